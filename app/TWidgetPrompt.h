@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/services/IPrompt.h"
+
+#include <QCoreApplication>
+
+class QWidget;
+
+// Questions and messages as message boxes with German buttons, file choices as file dialogs.
+class TWidgetPrompt : public IPrompt {
+    Q_DECLARE_TR_FUNCTIONS(TWidgetPrompt)
+
+public:
+    explicit TWidgetPrompt(QWidget* parent = nullptr)
+        : parent_(parent) {}
+
+    Answer Ask(const QString& text, Buttons buttons) override;
+    void Show(Kind kind, const QString& text) override;
+    QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString SaveFileName(const QString& caption, const QString& proposal, const QString& filter) override;
+    QString ExistingFolder(const QString& caption, const QString& folder) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,9 @@
+#include "app/services/Clock.h"
+
+namespace {
+const IClock* installed = nullptr;
+}
+
+QDateTime Now() { return installed ? installed->Now() : QDateTime::currentDateTime(); }
+
+void SetClock(const IClock* clock) { installed = clock; }

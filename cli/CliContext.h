@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// What a command of the command-line tool works with: its words (the program name and any
+// "-config FILE" removed) and the two output streams.
+struct CliContext {
+    QStringList words;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// Exit codes of the tool.
+enum CliExit { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+
+int RunSettingsCommand(CliContext& context);
+int RunDatabaseCommand(CliContext& context);

@@ -1,0 +1,50 @@
+#include "cli/CliContext.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+// The command words: the arguments without the program name and without "-config FILE", which
+// the settings store reads from the command line itself.
+QStringList CommandWords(const QStringList& arguments) {
+    QStringList words;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].trimmed().toLower() == QLatin1String("-config")) {
+            ++i;
+            continue;
+        }
+        words << arguments[i];
+    }
+    return words;
+}
+
+int Usage(QTextStream& err) {
+    err << "Aufruf: brivano-cli [-config DATEI] BEFEHL ...\n"
+           "  settings get SCHLÜSSEL          Wert einer Einstellung ausgeben\n"
+           "  settings set SCHLÜSSEL WERT     Einstellung schreiben\n"
+           "  db create [PFAD]                neue Datenbank anlegen\n"
+           "  db info                         Datei, Version und Zeilen je Tabelle\n"
+           "  db upgrade                      Datenbank auf die aktuelle Version bringen\n"
+           "  db backup                       Sicherungskopie anlegen\n"
+        << Qt::flush;
+    return ExitUsage;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Olvesk"));
+    QCoreApplication::setApplicationName(QStringLiteral("BRIVANO"));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliContext context{CommandWords(QCoreApplication::arguments()), out, err};
+    if (context.words.isEmpty())
+        return Usage(err);
+    const QString command = context.words.first();
+    if (command == QLatin1String("settings"))
+        return RunSettingsCommand(context);
+    if (command == QLatin1String("db"))
+        return RunDatabaseCommand(context);
+    return Usage(err);
+}

@@ -1,0 +1,1 @@
+// Holds the embedded resources of the program.

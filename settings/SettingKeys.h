@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The type a key is stored and read with.
+enum class SettingType { WideText, NarrowText, ScrambledText, Integer, Boolean, DateTime };
+
+// One key of the settings store: its name, type and default, declared once here and used by the
+// settings groups and the command-line tool alike.
+struct SettingKey {
+    const char* name;
+    SettingType type;
+    QVariant (*defaultValue)();
+
+    QString Name() const { return QString::fromLatin1(name); }
+    QVariant Default() const { return defaultValue(); }
+};
+
+namespace SettingKeys {
+// TSettingAuthentication
+extern const SettingKey AutologinEnabled;
+extern const SettingKey AutologinUsername;
+extern const SettingKey AutologinPassword;
+extern const SettingKey InitialUsername;
+// TSettingCustomStateColors
+extern const SettingKey CustomStateColorsEffort;
+extern const SettingKey CustomStateColorsInvoice;
+// TSettingDatabase
+extern const SettingKey DatabaseFilename;
+extern const SettingKey DatabaseHostname;
+extern const SettingKey DatabaseInstance;
+extern const SettingKey DatabaseUsername;
+extern const SettingKey DatabasePassword;
+extern const SettingKey DatabasePort;
+extern const SettingKey DatabaseDriverName;
+// TSettingPath
+extern const SettingKey FileDatabaseBackup;
+extern const SettingKey PathDatabaseBackup;
+// TSettingSetup
+extern const SettingKey SetupTimestamp;
+extern const SettingKey SetupProgress;
+// TSettingSystem
+extern const SettingKey LanguageCode;
+extern const SettingKey ScrambleKey;
+extern const SettingKey StatusReportURL;
+// TSettingUpdate
+extern const SettingKey UpdateURL;
+extern const SettingKey UpdateOnStartup;
+
+// Prefix of the per-request confirmation keys of TSettingRequest.
+inline constexpr const char* RequestPrefix = "__REQUEST_";
+} // namespace SettingKeys
+
+// Every fixed key, for tools that address keys by name.
+const QList<const SettingKey*>& AllSettingKeys();
+// The key of that name (exact spelling), or nullptr.
+const SettingKey* FindSettingKey(const QString& name);
+
+// Folder for per-user data: the database and its backups live below it.
+QString UserDataFolder();

@@ -1,0 +1,66 @@
+#include "tests/support/TestPaths.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCliSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString ini_;
+
+    QStringList Args(QStringList words) const { return QStringList{QStringLiteral("-config"), ini_} + words; }
+
+private slots:
+    void init() { ini_ = dir_.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction())); }
+
+    void getPrintsDefaultsAndStoredValues() {
+        QString out;
+        QCOMPARE(RunCli(Args({"settings", "get", "DatabasePort"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("3050\n"));
+        QCOMPARE(RunCli(Args({"settings", "get", "AutologinEnabled"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("true\n"));
+
+        QSettings(ini_, QSettings::IniFormat).setValue(QStringLiteral("Settings/AutologinEnabled"), 2);
+        QCOMPARE(RunCli(Args({"settings", "get", "AutologinEnabled"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("false\n"));
+    }
+
+    void setWritesWithTheKeysType() {
+        QString out, err;
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabasePort", "5432"})), 0);
+        QCOMPARE(RunCli(Args({"settings", "set", "UpdateOnStartup", "false"})), 0);
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabasePassword", "geheim"})), 0);
+        QSettings raw(ini_, QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("Settings/DatabasePort")).toString(), QStringLiteral("5432"));
+        QCOMPARE(raw.value(QStringLiteral("Settings/UpdateOnStartup")).toString(), QStringLiteral("0"));
+        QVERIFY(raw.value(QStringLiteral("Settings/DatabasePassword")).toString() != QStringLiteral("geheim"));
+        QCOMPARE(RunCli(Args({"settings", "get", "DatabasePassword"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("geheim\n"));
+
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabasePort", "viele"}), &out, &err), 2);
+        QVERIFY(!err.isEmpty());
+    }
+
+    void requestKeys() {
+        QString out;
+        QCOMPARE(RunCli(Args({"settings", "get", "__REQUEST_CONCLUDE"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("true\n"));
+        QCOMPARE(RunCli(Args({"settings", "set", "__REQUEST_CONCLUDE", "0"})), 0);
+        QCOMPARE(RunCli(Args({"settings", "get", "__REQUEST_CONCLUDE"}), &out), 0);
+        QCOMPARE(out, QStringLiteral("false\n"));
+    }
+
+    void unknownKeyIsAnError() {
+        QString out, err;
+        QCOMPARE(RunCli(Args({"settings", "get", "NoSuchKey"}), &out, &err), 2);
+        QVERIFY(out.isEmpty());
+        QVERIFY(err.contains(QStringLiteral("NoSuchKey")));
+        QCOMPARE(RunCli(Args({"settings", "set", "NoSuchKey", "1"}), &out, &err), 2);
+        QVERIFY(!QFile::exists(ini_));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliSettings)
+#include "tst_cli_settings.moc"
