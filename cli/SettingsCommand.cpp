@@ -14,9 +14,13 @@ QString Format(const QVariant& value) {
     }
 }
 
-bool IsRequestKey(const QString& key) { return key.startsWith(QLatin1String(SettingKeys::RequestPrefix)); }
+bool IsRequestKey(const QString& key) {
+    return key.startsWith(QLatin1String(SettingKeys::RequestPrefix));
+}
 
-QString RequestName(const QString& key) { return key.mid(qstrlen(SettingKeys::RequestPrefix)); }
+QString RequestName(const QString& key) {
+    return key.mid(qstrlen(SettingKeys::RequestPrefix));
+}
 
 int UnknownKey(CliContext& context, const QString& key) {
     context.err << QStringLiteral("Unbekannte Einstellung: %1").arg(key) << Qt::endl;

@@ -4,20 +4,44 @@
 #include <QStandardPaths>
 
 namespace {
-QVariant Empty() { return QString(); }
-QVariant True() { return true; }
-QVariant Zero() { return 0; }
-QVariant ZeroDays() { return 0.0; }
-QVariant Localhost() { return QStringLiteral("localhost"); }
-QVariant Port() { return 3050; }
-QVariant German() { return QStringLiteral("DE"); }
-QVariant DefaultDatabaseFile() { return UserDataFolder() + QStringLiteral("/Database/BRIVANO.db3"); }
-QVariant DefaultBackupFolder() { return UserDataFolder() + QStringLiteral("/Backup/"); }
+QVariant Empty() {
+    return QString();
+}
+QVariant True() {
+    return true;
+}
+QVariant Zero() {
+    return 0;
+}
+QVariant ZeroDays() {
+    return 0.0;
+}
+QVariant Localhost() {
+    return QStringLiteral("localhost");
+}
+QVariant Port() {
+    return 3050;
+}
+QVariant German() {
+    return QStringLiteral("DE");
+}
+QVariant DefaultDatabaseFile() {
+    return UserDataFolder() + QStringLiteral("/Database/BRIVANO.db3");
+}
+QVariant DefaultBackupFolder() {
+    return UserDataFolder() + QStringLiteral("/Backup/");
+}
 // Any fixed 20-character key works as long as reads and writes use the same one; kept as a
 // setting so that a deployment can choose its own.
-QVariant DefaultScrambleKey() { return QStringLiteral("q7Vx2LmR9tBz4KcW8nHd"); }
-QVariant DefaultUpdateURL() { return QStringLiteral("https://update.olvesk.at/brivano/Brivano.INF"); }
-QVariant DefaultStatusReportURL() { return QStringLiteral("https://update.olvesk.at/brivano/status.php"); }
+QVariant DefaultScrambleKey() {
+    return QStringLiteral("q7Vx2LmR9tBz4KcW8nHd");
+}
+QVariant DefaultUpdateURL() {
+    return QStringLiteral("https://update.olvesk.at/brivano/Brivano.INF");
+}
+QVariant DefaultStatusReportURL() {
+    return QStringLiteral("https://update.olvesk.at/brivano/status.php");
+}
 } // namespace
 
 namespace SettingKeys {
@@ -47,13 +71,14 @@ const SettingKey UpdateOnStartup{"UpdateOnStartup", SettingType::Boolean, True};
 
 const QList<const SettingKey*>& AllSettingKeys() {
     using namespace SettingKeys;
-    static const QList<const SettingKey*> keys{
-        &AutologinEnabled,   &AutologinUsername,  &AutologinPassword,       &InitialUsername,
-        &CustomStateColorsEffort, &CustomStateColorsInvoice, &DatabaseFilename, &DatabaseHostname,
-        &DatabaseInstance,   &DatabaseUsername,   &DatabasePassword,        &DatabasePort,
-        &DatabaseDriverName, &FileDatabaseBackup, &PathDatabaseBackup,      &SetupTimestamp,
-        &SetupProgress,      &LanguageCode,       &ScrambleKey,             &StatusReportURL,
-        &UpdateURL,          &UpdateOnStartup};
+    static const QList<const SettingKey*> keys{&AutologinEnabled,   &AutologinUsername,       &AutologinPassword,
+                                               &InitialUsername,    &CustomStateColorsEffort, &CustomStateColorsInvoice,
+                                               &DatabaseFilename,   &DatabaseHostname,        &DatabaseInstance,
+                                               &DatabaseUsername,   &DatabasePassword,        &DatabasePort,
+                                               &DatabaseDriverName, &FileDatabaseBackup,      &PathDatabaseBackup,
+                                               &SetupTimestamp,     &SetupProgress,           &LanguageCode,
+                                               &ScrambleKey,        &StatusReportURL,         &UpdateURL,
+                                               &UpdateOnStartup};
     return keys;
 }
 

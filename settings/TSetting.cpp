@@ -27,7 +27,8 @@ std::optional<bool> TSetting::ParseBool(const QString& text) {
     const QString t = text.trimmed().toLower();
     if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("ja") || t == QLatin1String("yes"))
         return true;
-    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("nein") || t == QLatin1String("no"))
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("nein") ||
+        t == QLatin1String("no"))
         return false;
     return std::nullopt;
 }
@@ -63,9 +64,13 @@ QStringList TSetting::CommandLine() {
     return QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
 }
 
-void TSetting::RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void TSetting::RegisterReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
-bool TSetting::UsesIniFile() const { return dynamic_cast<const TSettingConcreteIniFile*>(concrete_.get()); }
+bool TSetting::UsesIniFile() const {
+    return dynamic_cast<const TSettingConcreteIniFile*>(concrete_.get());
+}
 
 QString TSetting::ReadText(const SettingKey& key) {
     return concrete_->ReadWideString(key.Name(), key.Default().toString());
@@ -76,21 +81,33 @@ QByteArray TSetting::ReadNarrow(const SettingKey& key) {
 QByteArray TSetting::ReadScrambled(const SettingKey& key) {
     return concrete_->ReadScrambledString(key.Name(), key.Default().toString().toLatin1());
 }
-int TSetting::ReadInteger(const SettingKey& key) { return concrete_->ReadInteger(key.Name(), key.Default().toInt()); }
-bool TSetting::ReadBool(const SettingKey& key) { return concrete_->ReadBool(key.Name(), key.Default().toBool()); }
+int TSetting::ReadInteger(const SettingKey& key) {
+    return concrete_->ReadInteger(key.Name(), key.Default().toInt());
+}
+bool TSetting::ReadBool(const SettingKey& key) {
+    return concrete_->ReadBool(key.Name(), key.Default().toBool());
+}
 double TSetting::ReadDateTime(const SettingKey& key) {
     return concrete_->ReadDateTime(key.Name(), key.Default().toDouble());
 }
-void TSetting::WriteText(const SettingKey& key, const QString& value) { concrete_->WriteWideString(key.Name(), value); }
+void TSetting::WriteText(const SettingKey& key, const QString& value) {
+    concrete_->WriteWideString(key.Name(), value);
+}
 void TSetting::WriteNarrow(const SettingKey& key, const QByteArray& value) {
     concrete_->WriteNarrowString(key.Name(), value);
 }
 void TSetting::WriteScrambled(const SettingKey& key, const QByteArray& value) {
     concrete_->WriteScrambledString(key.Name(), value);
 }
-void TSetting::WriteInteger(const SettingKey& key, int value) { concrete_->WriteInteger(key.Name(), value); }
-void TSetting::WriteBool(const SettingKey& key, bool value) { concrete_->WriteBool(key.Name(), value); }
-void TSetting::WriteDateTime(const SettingKey& key, double value) { concrete_->WriteDateTime(key.Name(), value); }
+void TSetting::WriteInteger(const SettingKey& key, int value) {
+    concrete_->WriteInteger(key.Name(), value);
+}
+void TSetting::WriteBool(const SettingKey& key, bool value) {
+    concrete_->WriteBool(key.Name(), value);
+}
+void TSetting::WriteDateTime(const SettingKey& key, double value) {
+    concrete_->WriteDateTime(key.Name(), value);
+}
 
 QVariant TSetting::Read(const SettingKey& key) {
     switch (key.type) {
@@ -157,8 +174,14 @@ void TSettingRequest::SetRequestEnabled(const QString& requestName, bool enabled
     Store().WriteBool(KeyOf(requestName), enabled);
 }
 
-bool TSettingSetup::IsSetupDone() { return std::trunc(GetSetupTimestamp()) != 0.0; }
+bool TSettingSetup::IsSetupDone() {
+    return std::trunc(GetSetupTimestamp()) != 0.0;
+}
 
-void TSettingSetup::AddSetupProgress(int bits) { SetSetupProgress(GetSetupProgress() | bits); }
+void TSettingSetup::AddSetupProgress(int bits) {
+    SetSetupProgress(GetSetupProgress() | bits);
+}
 
-bool TSettingSetup::HasSetupProgress(int mask) { return (GetSetupProgress() & mask) == mask; }
+bool TSettingSetup::HasSetupProgress(int mask) {
+    return (GetSetupProgress() & mask) == mask;
+}

@@ -89,9 +89,7 @@ public:
     QString GetCustomStateColorsEffort() { return ReadText(SettingKeys::CustomStateColorsEffort); }
     void SetCustomStateColorsEffort(const QString& value) { WriteText(SettingKeys::CustomStateColorsEffort, value); }
     QString GetCustomStateColorsInvoice() { return ReadText(SettingKeys::CustomStateColorsInvoice); }
-    void SetCustomStateColorsInvoice(const QString& value) {
-        WriteText(SettingKeys::CustomStateColorsInvoice, value);
-    }
+    void SetCustomStateColorsInvoice(const QString& value) { WriteText(SettingKeys::CustomStateColorsInvoice, value); }
 };
 
 class TSettingDatabase : public TSetting {

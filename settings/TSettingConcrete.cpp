@@ -54,15 +54,21 @@ double TSettingConcrete::ReadDateTime(const QString& key, double defaultValue) {
     return ok ? value : defaultValue;
 }
 
-void TSettingConcrete::WriteWideString(const QString& key, const QString& value) { WriteRaw(key, value); }
+void TSettingConcrete::WriteWideString(const QString& key, const QString& value) {
+    WriteRaw(key, value);
+}
 
 void TSettingConcrete::WriteNarrowString(const QString& key, const QByteArray& value) {
     WriteRaw(key, FromNarrow(value));
 }
 
-void TSettingConcrete::WriteInteger(const QString& key, int value) { WriteRaw(key, QString::number(value)); }
+void TSettingConcrete::WriteInteger(const QString& key, int value) {
+    WriteRaw(key, QString::number(value));
+}
 
-void TSettingConcrete::WriteBool(const QString& key, bool value) { WriteInteger(key, value ? 1 : 0); }
+void TSettingConcrete::WriteBool(const QString& key, bool value) {
+    WriteInteger(key, value ? 1 : 0);
+}
 
 void TSettingConcrete::WriteDateTime(const QString& key, double value) {
     WriteRaw(key, QString::number(value, 'g', 17));

@@ -1,7 +1,9 @@
 #include "app/notification/Registries.h"
 
 namespace {
-template <typename Registry> RegistryCount CountOf(const char* name) { return {QString::fromLatin1(name), GetRegistry<Registry>().Count()}; }
+template <typename Registry> RegistryCount CountOf(const char* name) {
+    return {QString::fromLatin1(name), GetRegistry<Registry>().Count()};
+}
 } // namespace
 
 QList<RegistryCount> DataModuleRegistryCounts() {

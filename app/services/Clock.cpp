@@ -4,6 +4,10 @@ namespace {
 const IClock* installed = nullptr;
 }
 
-QDateTime Now() { return installed ? installed->Now() : QDateTime::currentDateTime(); }
+QDateTime Now() {
+    return installed ? installed->Now() : QDateTime::currentDateTime();
+}
 
-void SetClock(const IClock* clock) { installed = clock; }
+void SetClock(const IClock* clock) {
+    installed = clock;
+}

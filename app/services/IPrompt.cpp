@@ -16,11 +16,15 @@ IPrompt& Prompt() {
     return installed ? *installed : console;
 }
 
-void SetPrompt(IPrompt* prompt) { installed = prompt; }
+void SetPrompt(IPrompt* prompt) {
+    installed = prompt;
+}
 
 IPrompt::Answer TConsolePrompt::Ask(const QString& text, Buttons) {
     WriteLine(text);
     return Answer::No;
 }
 
-void TConsolePrompt::Show(Kind, const QString& text) { WriteLine(text); }
+void TConsolePrompt::Show(Kind, const QString& text) {
+    WriteLine(text);
+}

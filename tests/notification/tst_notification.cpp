@@ -70,7 +70,9 @@ private slots:
         SubjectSaved registry;
         QStringList log;
         Receiver a(QStringLiteral("a"), log), b(QStringLiteral("b"), log), c(QStringLiteral("c"), log);
-        b.action = [&] { registry.Remove(&b); };
+        b.action = [&] {
+            registry.Remove(&b);
+        };
         registry.Add(&a);
         registry.Add(&b);
         registry.Add(&c);
@@ -95,7 +97,9 @@ private slots:
         QStringList log;
         Receiver a(QStringLiteral("a"), log), b(QStringLiteral("b"), log), x(QStringLiteral("x"), log),
             y(QStringLiteral("y"), log);
-        a.action = [&] { inner.Notify(nullptr); };
+        a.action = [&] {
+            inner.Notify(nullptr);
+        };
         outer.Add(&a);
         outer.Add(&b);
         inner.Add(&x);

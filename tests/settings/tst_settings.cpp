@@ -32,12 +32,12 @@ private slots:
         QTest::newRow("no -config") << QStringList{"brivano"} << "";
         QTest::newRow("-config last") << QStringList{"brivano", "-config"} << "";
         QTest::newRow("upper case") << QStringList{"brivano", "-CONFIG", "my.ini"} << "my.ini";
-        QTest::newRow("blanks trimmed, case kept") << QStringList{"brivano", " -Config ", " /tmp/My.ini "}
-                                                   << "/tmp/My.ini";
-        QTest::newRow("later replaces earlier") << QStringList{"brivano", "-config", "a.ini", "-config", "b.ini"}
-                                                << "b.ini";
-        QTest::newRow("later without path keeps earlier") << QStringList{"brivano", "-config", "a.ini", "-config"}
-                                                          << "a.ini";
+        QTest::newRow("blanks trimmed, case kept")
+            << QStringList{"brivano", " -Config ", " /tmp/My.ini "} << "/tmp/My.ini";
+        QTest::newRow("later replaces earlier")
+            << QStringList{"brivano", "-config", "a.ini", "-config", "b.ini"} << "b.ini";
+        QTest::newRow("later without path keeps earlier")
+            << QStringList{"brivano", "-config", "a.ini", "-config"} << "a.ini";
         QTest::newRow("program path is walked too") << QStringList{"-config", "x.ini"} << "x.ini";
     }
 
@@ -119,7 +119,8 @@ private slots:
         authentication.SetAutologinPassword(plain);
         QCOMPARE(authentication.GetAutologinPassword(), plain);
 
-        const QString stored = QSettings(ini_, QSettings::IniFormat).value(QStringLiteral("Settings/AutologinPassword")).toString();
+        const QString stored =
+            QSettings(ini_, QSettings::IniFormat).value(QStringLiteral("Settings/AutologinPassword")).toString();
         QCOMPARE(stored.size(), plain.size() * 2);
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]*$")).match(stored).hasMatch());
     }

@@ -5,7 +5,9 @@ IPrompt::Answer ScriptedPrompt::Ask(const QString& text, Buttons) {
     return answers.isEmpty() ? Answer::No : answers.dequeue();
 }
 
-void ScriptedPrompt::Show(Kind, const QString& text) { messages << text; }
+void ScriptedPrompt::Show(Kind, const QString& text) {
+    messages << text;
+}
 
 QString ScriptedPrompt::OpenFileName(const QString& caption, const QString&, const QString&) {
     questions << caption;

@@ -1,0 +1,109 @@
+#include "database/ScriptRunner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+QString ErrorOf(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+} // namespace
+
+bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters, QString* error) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = text.constData();
+    const char* end = tail + text.size();
+    while (tail < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* next = nullptr;
+        if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &statement, &next) != SQLITE_OK) {
+            if (error)
+                *error = ErrorOf(db);
+            return false;
+        }
+        tail = next;
+        if (!statement) // only white space or comments were left
+            continue;
+        for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+            const char* name = sqlite3_bind_parameter_name(statement, i);
+            if (name && name[0])
+                Bind(statement, i, parameters.value(QString::fromUtf8(name + 1)));
+        }
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            if (error)
+                *error = ErrorOf(db);
+            sqlite3_finalize(statement);
+            return false;
+        }
+        sqlite3_finalize(statement);
+    }
+    return true;
+}
+
+bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error) {
+    return ExecuteBatch(db, sql, {}, error);
+}
+
+QVariant QueryValue(sqlite3* db, const QString& sql) {
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
+        return {};
+    QVariant value;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        switch (sqlite3_column_type(statement, 0)) {
+        case SQLITE_INTEGER:
+            value = static_cast<qlonglong>(sqlite3_column_int64(statement, 0));
+            break;
+        case SQLITE_FLOAT:
+            value = sqlite3_column_double(statement, 0);
+            break;
+        case SQLITE_NULL:
+            value = QVariant(QMetaType::fromType<QString>());
+            break;
+        default:
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+bool LoadScript(const QString& name, QString* text, QString* error) {
+    QFile file(QStringLiteral(":/sql/%1.sql").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error =
+                QCoreApplication::translate("ScriptRunner", "Das Skript %1 ist im Programm nicht enthalten.").arg(name);
+        return false;
+    }
+    *text = QString::fromUtf8(file.readAll());
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/notification/Registries.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+struct sqlite3;
+class QAction;
+
+// Owns the program's one connection to its database file: finds the file through the settings,
+// opens and closes it, creates new databases from the scripts the program carries, brings older
+// databases up to the current schema, and makes backups. Connection observers hear when the
+// connection opens and closes.
+class TDatabase : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int CurrentVersion = 19;
+    static constexpr int OldestUpgradableVersion = 15;
+
+    static TDatabase& GetInstance();
+    ~TDatabase() override;
+
+    // Opens the connection: asks for the file when it is missing, then upgrades an older
+    // database and tells the after-connect observers. True when connected afterwards.
+    static bool Connect();
+    static void ToggleConnection();
+    void Disconnect();
+    void Reconnect();
+    bool IsConnected() const { return db_ != nullptr; }
+    // The open connection, or nullptr.
+    sqlite3* Handle() const { return db_; }
+
+    void SetDatabaseFilename(const QString& path);
+    bool ReloadDatabaseFilename();
+    bool DatabaseFileExists() const;
+    const QString& GetCurrentFilename() const { return CurrentFilename; }
+    // The folder of the configured database file, with a trailing separator.
+    QString DatabaseFolder() const;
+
+    bool CreateDatabase();
+    // Moves (true) or copies (false) the database file to a new numbered backup file in the
+    // database folder; the path is kept in BackupTargetPath.
+    bool Backup(bool move);
+    const QString& GetBackupTargetPath() const { return BackupTargetPath; }
+
+    bool RunDefinitionScript(int version);
+    bool RunInitScript(int version);
+    bool RunImportScript(int version);
+
+    // Brings the open database to the current version; false when the connection had to be
+    // given up (a newer or unsupported database, a failed step).
+    bool UpgradeDatabase();
+    void ShowUpgradeNotice(int version);
+
+    // Deletes business data in chain order: 1 effort templates, 2 also efforts and the whole
+    // journal, 3 also invoices, 4 also customers; then reconnects.
+    bool ResetData(int depth);
+
+    // "&Verbinden" while disconnected, "&Trennen" while connected.
+    QString ToggleConnectionCaption() const;
+    // The shared action that connects or disconnects; created on first use.
+    QAction* ActionToggleConnection();
+
+    // Called instead of ending the program after a database newer than the program was refused
+    // (tests and tools replace it).
+    void SetNewerDatabaseHandler(std::function<void()> handler) { newerDatabaseHandler_ = std::move(handler); }
+
+    TConnectionObservers BeforeConnectObservers{&IConnectionObserver::BeforeConnect};
+    TConnectionObservers AfterConnectObservers{&IConnectionObserver::AfterConnect};
+    TConnectionObservers BeforeDisconnectObservers{&IConnectionObserver::BeforeDisconnect};
+    TConnectionObservers AfterDisconnectObservers{&IConnectionObserver::AfterDisconnect};
+
+signals:
+    // One upgrade step from version-1 to version begins; its data lies in backupPath.
+    void UpgradeStep(int version, const QString& backupPath);
+    void ConnectionChanged(bool connected);
+
+private:
+    TDatabase();
+    bool Open();
+    bool OpenHandle(bool create, QString* error);
+    void CloseHandle();
+    bool AfterConnect();
+    bool CheckVersionSupported();
+    bool RunScript(const QString& name, bool import);
+    bool RestoreStep(int version, const QString& backupPath, const QString& failure);
+    QString NextBackupPath() const;
+    bool CopyTo(const QString& target, QString* error);
+    void UpdateAction();
+
+    sqlite3* db_ = nullptr;
+    QString CurrentFilename;
+    QString BackupTargetPath;
+    bool Restructuring = false;
+    QString lastScriptError_;
+    QAction* actionToggleConnection_ = nullptr;
+    std::function<void()> newerDatabaseHandler_;
+};

@@ -1,0 +1,412 @@
+#include "database/LegacyPatterns.h"
+#include "database/TVersion.h"
+#include "tests/support/DatabaseFixture.h"
+#include "tests/support/HttpTestServer.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+namespace {
+const char* SystemUser = "B39381D8-1F01-4461-B463-DBA0F927E306";
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList Columns(TestConnection& c, const QString& schema, const QString& table) {
+    QStringList columns;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table).toUtf8();
+    sqlite3_prepare_v2(c.db, sql.constData(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    return columns;
+}
+} // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseFixture> f;
+    TDatabase& db = TDatabase::GetInstance();
+
+    // A version-16 database holding a row in every table, at the configured path.
+    void MakeVersion16(const QString& extraSql = {}) {
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.RunScript(QStringLiteral("DDL_16")), QString());
+        QCOMPARE(c.RunFile(FixturePath(QStringLiteral("v16_data.sql"))), QString());
+        if (!extraSql.isEmpty())
+            QCOMPARE(c.Exec(extraSql), QString());
+    }
+
+    int VersionOf(const QString& path) {
+        TestConnection c(path);
+        return c.Value(QStringLiteral("SELECT VERSION_ID FROM SYSTEM_VERSION")).toInt();
+    }
+
+private slots:
+    void init() { f = std::make_unique<DatabaseFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void createdDatabaseHoldsSchemaAndInitialData() {
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(!db.IsConnected());
+        QVERIFY(f->prompt.messages.isEmpty());
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 32);
+        QCOMPARE(
+            c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
+            73);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+        const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
+                                                    {"SYSTEM_EFFORTSTATE", 5},
+                                                    {"SYSTEM_INVOICESTATE", 7},
+                                                    {"SYSTEM_MASTER", 6},
+                                                    {"USER_ROLE", 3},
+                                                    {"USER_AUTHENTICATION", 1},
+                                                    {"SYSTEM_LANGUAGE", 2},
+                                                    {"SYSTEM_COUNTRY", 252},
+                                                    {"SYSTEM_COUNTRYNAME", 504},
+                                                    {"SYSTEM_COUNTRYLANGUAGE", 11},
+                                                    {"SYSTEM_UNIT", 12},
+                                                    {"SYSTEM_UNITNAME", 24},
+                                                    {"SYSTEM_CURRENCY", 157},
+                                                    {"SETUP_TAXRATE", 150},
+                                                    {"SYSTEM_JOURNALGROUP", 4},
+                                                    {"SYSTEM_JOURNALTYPE", 22},
+                                                    {"SYSTEM_JOURNALTYPENAME", 44},
+                                                    {"SYSTEM_LABEL", 12},
+                                                    {"SYSTEM_LABELNAME", 24},
+                                                    {"USER_COMPANY", 0},
+                                                    {"DATA_CUSTOMER", 0},
+                                                    {"USER_TAXRATE", 0},
+                                                    {"DATA_EFFORT", 0}};
+        for (const auto& [table, rows] : counts)
+            QVERIFY2(c.Count(table) == rows, table);
+        QCOMPARE(
+            c.Value("SELECT group_concat(COUNTRY_CODEISO2) FROM SYSTEM_COUNTRY WHERE COUNTRY_ISDEFAULT = 1").toString(),
+            QStringLiteral("AT"));
+        QCOMPARE(
+            c.Value("SELECT group_concat(CURRENCY_ID) FROM SYSTEM_CURRENCY WHERE CURRENCY_ISDEFAULT = 1").toString(),
+            QStringLiteral("EUR"));
+        QCOMPARE(c.Value("SELECT COUNTRYNAME_ACRONYM FROM SYSTEM_COUNTRYNAME WHERE COUNTRY_CODEISO2 = 'AT' AND "
+                         "LANGUAGE_CODE = 'DE'")
+                     .toString(),
+                 QStringLiteral("Österreich"));
+        // The built-in user is no login: its stored value matches no password.
+        const QString password = c.Value("SELECT AUTHENTICATION_PASSWORD FROM USER_AUTHENTICATION").toString();
+        QVERIFY(password != QStringLiteral("kestrila"));
+        QVERIFY(password.startsWith(QStringLiteral("$argon2id$")));
+        QCOMPARE(c.Value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    }
+
+    void currentDatabaseOpensWithoutBackupOrReport() {
+        HttpTestServer server;
+        TSettingSystem::GetInstance().SetStatusReportURL(server.Url(QStringLiteral("/status")));
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(db.IsConnected());
+        QCOMPARE(db.ToggleConnectionCaption(), QStringLiteral("&Trennen"));
+        QCoreApplication::processEvents();
+        QVERIFY(f->Backups().isEmpty());
+        QVERIFY(server.requests.isEmpty());
+        QVERIFY(f->prompt.messages.isEmpty());
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+        db.Disconnect();
+        QCOMPARE(db.ToggleConnectionCaption(), QStringLiteral("&Verbinden"));
+    }
+
+    void createMovesAnExistingFileAside() {
+        QVERIFY(db.CreateDatabase());
+        {
+            TestConnection c(f->databaseFile);
+            QCOMPARE(c.Exec("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES ('OLD', 'kept')"),
+                     QString());
+        }
+        QVERIFY(db.CreateDatabase());
+        QCOMPARE(f->Backups().size(), 1);
+        TestConnection backup(f->Folder() + "/" + f->Backups().first());
+        QCOMPARE(backup.Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'OLD'").toString(),
+                 QStringLiteral("kept"));
+        TestConnection fresh(f->databaseFile);
+        QCOMPARE(fresh.Count("SYSTEM_SETTING"), 3);
+    }
+
+    void backupsInOneSecondAreNumberedAndConsistent() {
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        QCOMPARE(ExecuteStatement(db.Handle(), "INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES "
+                                               "('WAL_ONLY', 'x')"),
+                 true);
+        QVERIFY(db.Backup(false));
+        QVERIFY(db.Backup(false));
+        QVERIFY(db.IsConnected());
+        QCOMPARE(f->Backups(),
+                 (QStringList{"BRIVANO_BACKUP_20261214-093000_1.db3", "BRIVANO_BACKUP_20261214-093000_2.db3"}));
+        QCOMPARE(TSettingPath::GetInstance().GetFileDatabaseBackup(), db.GetBackupTargetPath());
+        QVERIFY(db.GetBackupTargetPath().endsWith(QStringLiteral("_2.db3")));
+        // The row still lives only in the write-ahead log of the open connection.
+        for (const QString& name : f->Backups()) {
+            TestConnection copy(f->Folder() + "/" + name);
+            QCOMPARE(copy.Value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            QCOMPARE(copy.Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'WAL_ONLY'").toString(),
+                     QStringLiteral("x"));
+        }
+        // The clock moves on: a new stamp starts again at 1.
+        f->clock.AddSecs(1);
+        QVERIFY(db.Backup(true));
+        QVERIFY(!db.IsConnected());
+        QVERIFY(!db.DatabaseFileExists());
+        QVERIFY(db.GetBackupTargetPath().endsWith(QStringLiteral("BRIVANO_BACKUP_20261214-093001_1.db3")));
+    }
+
+    void upgradeFromVersion16CarriesEveryRow() {
+        MakeVersion16(
+            QStringLiteral(
+                "INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, AUTHENTICATION_ID, "
+                "INVOICE_ID) SELECT '20000000-0000-4000-8000-000000000001', '2021-06-01 12:00:00', 'vom System', "
+                "JOURNALTYPE_ID, '%1', INVOICE_ID FROM DATA_JOURNAL LIMIT 1")
+                .arg(SystemUser));
+        const QString original = f->dir.filePath(QStringLiteral("original16.db3"));
+        QVERIFY(QFile::copy(f->databaseFile, original));
+        HttpTestServer server;
+        TSettingSystem::GetInstance().SetStatusReportURL(server.Url(QStringLiteral("/status")));
+        QList<int> steps;
+        auto connection =
+            connect(&db, &TDatabase::UpgradeStep, this, [&steps](int version, const QString&) { steps << version; });
+
+        QVERIFY(TDatabase::Connect());
+        disconnect(connection);
+        QCOMPARE(steps, (QList<int>{17, 18, 19}));
+        QVERIFY(db.IsConnected());
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+
+        const QStringList backups = f->Backups();
+        QCOMPARE(backups.size(), 3);
+        QCOMPARE(VersionOf(f->Folder() + "/" + backups[0]), 16);
+        QCOMPARE(VersionOf(f->Folder() + "/" + backups[1]), 17);
+        QCOMPARE(VersionOf(f->Folder() + "/" + backups[2]), 18);
+
+        QCOMPARE(f->prompt.messages.size(), 1);
+        QVERIFY(f->prompt.messages.first().contains(QStringLiteral("zweierlei Arten")));
+
+        QCOMPARE(server.requests.size(), 1);
+        const QUrlQuery form = server.requests.first().Form();
+        QCOMPARE(server.requests.first().path, QByteArray("/status"));
+        QCOMPARE(form.queryItemValue("ver"), QStringLiteral("16"));
+        QCOMPARE(form.queryItemValue("err"), QStringLiteral("OK"));
+        QCOMPARE(QUrl::fromPercentEncoding(form.queryItemValue("id").toLatin1()),
+                 QStringLiteral("anna.huber@example.at"));
+
+        db.Disconnect();
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Exec(QStringLiteral("ATTACH '%1' AS OLD").arg(original)), QString());
+        QCOMPARE(c.Count("USER_AUTHENTICATION WHERE AUTHENTICATION_ACRONYM = 'System'"), 0);
+        QCOMPARE(c.Count("SETUP_TAXRATE"), 0);
+        QCOMPARE(c.Value("PRAGMA foreign_key_check").isValid(), false);
+        QVERIFY(
+            c.Value("SELECT JOURNAL_ID FROM DATA_JOURNAL WHERE JOURNAL_NOTE = 'vom System' AND AUTHENTICATION_ID IS "
+                    "NULL")
+                .isValid());
+
+        const QMap<QString, QString> renamed{
+            {"EFFORT_PRICENET", "EFFORT_PRICE_NET"},           {"EFFORT_PRICEGROSS", "EFFORT_PRICE_GROSS"},
+            {"EFFORT_PRICETAX", "EFFORT_PRICE_TAX"},           {"EFFORT_PRICESUMNET", "EFFORT_TOTAL_NET"},
+            {"EFFORT_PRICESUMGROSS", "EFFORT_TOTAL_GROSS_AS"}, {"EFFORT_PRICESUMTAX", "EFFORT_TOTAL_TAX_AS"}};
+        const QMap<QString, QString> skipRows{
+            {"USER_AUTHENTICATION", QStringLiteral("AUTHENTICATION_ACRONYM <> 'System'")},
+            {"DATA_JOURNAL", QStringLiteral("JOURNAL_NOTE <> 'vom System'")}};
+        int tables = 0;
+        sqlite3_stmt* list = nullptr;
+        sqlite3_prepare_v2(c.db,
+                           "SELECT name FROM OLD.sqlite_master WHERE type = 'table' AND name <> 'SYSTEM_VERSION' "
+                           "AND name <> 'SETUP_TAXRATE'",
+                           -1, &list, nullptr);
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+            const QStringList newColumns = Columns(c, "main", table);
+            QStringList oldSide, newSide;
+            for (const QString& column : Columns(c, "OLD", table)) {
+                const QString target = renamed.value(column, column);
+                QVERIFY2(newColumns.contains(target), qPrintable(table + "." + column));
+                oldSide << "quote(" + column + ")";
+                newSide << "quote(" + target + ")";
+            }
+            const QString where = skipRows.contains(table) ? " WHERE " + skipRows[table] : QString();
+            const QString oldRows = "SELECT " + oldSide.join(",") + " FROM OLD." + table + where;
+            const QString newRows = "SELECT " + newSide.join(",") + " FROM main." + table + where;
+            QVERIFY2(c.Value("SELECT count(*) FROM OLD." + table + where).toInt() > 0, qPrintable(table));
+            QVERIFY2(!c.Value(oldRows + " EXCEPT " + newRows).isValid(), qPrintable(table + ": rows lost or changed"));
+            QVERIFY2(!c.Value(newRows + " EXCEPT " + oldRows).isValid(), qPrintable(table + ": rows added"));
+            ++tables;
+        }
+        sqlite3_finalize(list);
+        QCOMPARE(tables, 30);
+        QCOMPARE(c.Value("SELECT count(*) FROM DATA_EFFORT WHERE EFFORT_TOTAL_CALC_TYPE = 0").toLongLong(),
+                 c.Count("DATA_EFFORT"));
+        QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
+    }
+
+    void failedStepPutsTheBackupBack() {
+        MakeVersion16(QStringLiteral("DROP TABLE DATA_ARTICLE"));
+        const QByteArray before = Digest(f->databaseFile);
+        HttpTestServer server;
+        TSettingSystem::GetInstance().SetStatusReportURL(server.Url(QStringLiteral("/status")));
+
+        QVERIFY(!TDatabase::Connect());
+        QVERIFY(!db.IsConnected());
+        QCOMPARE(f->Backups().size(), 1);
+        const QString backup = f->Folder() + "/" + f->Backups().first();
+        QCOMPARE(Digest(backup), before);
+        QCOMPARE(Digest(f->databaseFile), before);
+        QCOMPARE(VersionOf(f->databaseFile), 16);
+        QVERIFY(f->prompt.messages.size() >= 1);
+        const QString last = f->prompt.messages.last();
+        QVERIFY(last.contains(QStringLiteral("Version 17")));
+        QVERIFY(last.contains(QDir::toNativeSeparators(backup)));
+        QVERIFY(last.contains(QStringLiteral("DATA_ARTICLE")));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.first().Form().queryItemValue("ver"), QStringLiteral("16"));
+        QVERIFY(server.requests.first().Form().queryItemValue("err") != QStringLiteral("OK"));
+    }
+
+    void newerDatabaseIsRefusedUntouched() {
+        QVERIFY(db.CreateDatabase());
+        {
+            TestConnection c(f->databaseFile);
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 20");
+            c.Exec("PRAGMA journal_mode = DELETE");
+        }
+        const QByteArray before = Digest(f->databaseFile);
+        const QStringList files = QDir(f->Folder()).entryList(QDir::Files);
+
+        QVERIFY(!TDatabase::Connect());
+        QCOMPARE(f->terminations, 1);
+        QVERIFY(!db.IsConnected());
+        QCOMPARE(f->prompt.messages.size(), 1);
+        QVERIFY(f->prompt.messages.first().contains(QStringLiteral("neuer als das Programm")));
+        QCOMPARE(Digest(f->databaseFile), before);
+        QCOMPARE(QDir(f->Folder()).entryList(QDir::Files), files);
+    }
+
+    void unsupportedFilesAreRefusedUntouched_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("version 14") << "UPDATE SYSTEM_VERSION SET VERSION_ID = 14"
+                                    << "Version 14";
+        QTest::newRow("no version row") << "DELETE FROM SYSTEM_VERSION"
+                                        << "keine Datenbank dieses Programms";
+    }
+
+    void unsupportedFilesAreRefusedUntouched() {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(db.CreateDatabase());
+        {
+            TestConnection c(f->databaseFile);
+            c.Exec(sql);
+            c.Exec("PRAGMA journal_mode = DELETE");
+        }
+        const QByteArray before = Digest(f->databaseFile);
+        QVERIFY(!TDatabase::Connect());
+        QVERIFY(!db.IsConnected());
+        QCOMPARE(f->terminations, 0);
+        QCOMPARE(f->prompt.messages.size(), 1);
+        QVERIFY2(f->prompt.messages.first().contains(message), qPrintable(f->prompt.messages.first()));
+        QCOMPARE(Digest(f->databaseFile), before);
+        QVERIFY(f->Backups().isEmpty());
+    }
+
+    void missingFileAsksWhereItWent() {
+        QVERIFY(!TDatabase::Connect()); // answered No
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QVERIFY(f->prompt.questions.first().contains(QDir::toNativeSeparators(f->databaseFile)));
+        QVERIFY(!QFile::exists(f->databaseFile));
+
+        const QString moved = f->dir.filePath(QStringLiteral("moved/BRIVANO.db3"));
+        {
+            QDir().mkpath(f->dir.filePath(QStringLiteral("moved")));
+            TestConnection c(moved);
+            QCOMPARE(c.RunScript("DDL_19"), QString());
+            QCOMPARE(c.RunScript("INIT_19"), QString());
+        }
+        f->prompt.answers << IPrompt::Answer::Yes;
+        f->prompt.fileNames << moved;
+        QVERIFY(TDatabase::Connect());
+        QCOMPARE(db.GetCurrentFilename(), moved);
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), moved);
+    }
+
+    void changingTheFileNameCloses() {
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        db.SetDatabaseFilename(f->dir.filePath(QStringLiteral("other.db3")));
+        QVERIFY(!db.IsConnected());
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), f->dir.filePath(QStringLiteral("other.db3")));
+    }
+
+    void legacyPatterns_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("code and six digits") << "%s%0.6d"
+                                             << "0000"
+                                             << "0000{counter.6.0}";
+        QTest::newRow("text around") << "RE-%s-%0.4d/X"
+                                     << "01"
+                                     << "RE-01-{counter.4.0}/X";
+        QTest::newRow("counter before code") << "%0.8d-%s"
+                                             << "A"
+                                             << "{counter.8.0}-A";
+        QTest::newRow("width without dot") << "%06d"
+                                           << "0000"
+                                           << "{counter.6.0}";
+        QTest::newRow("no width") << "R%d"
+                                  << "0000"
+                                  << "R{counter}";
+        QTest::newRow("already new") << "00{counter.8}"
+                                     << "0000"
+                                     << "00{counter.8}";
+    }
+
+    void legacyPatterns() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        QCOMPARE(ConvertLegacyPattern(pattern, code), expected);
+    }
+
+    void legacyPatternsOfEveryCostCentre() {
+        MakeVersion16();
+        TestConnection c(f->databaseFile);
+        QString error;
+        QVERIFY(ConvertLegacyPatterns(c.db, &error));
+        QCOMPARE(c.Value("SELECT group_concat(COSTCENTER_INVOICENUMBERPATTERN, ' ') FROM (SELECT "
+                         "COSTCENTER_INVOICENUMBERPATTERN FROM USER_COSTCENTER ORDER BY 1)")
+                     .toString(),
+                 QStringLiteral("0000{counter.6.0} RE-WART-{counter.4.0}"));
+    }
+
+    void resetDeletesInChainOrder() {
+        MakeVersion16();
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(db.ResetData(2));
+        QVERIFY(db.IsConnected());
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Count("DATA_EFFORTTEMPLATE"), 0);
+        QCOMPARE(c.Count("DATA_EFFORT"), 0);
+        QCOMPARE(c.Count("DATA_JOURNAL"), 0);
+        QVERIFY(c.Count("DATA_INVOICE") > 0);
+        QVERIFY(c.Count("DATA_CUSTOMER") > 0);
+        QVERIFY(db.ResetData(4));
+        QCOMPARE(c.Count("DATA_INVOICE"), 0);
+        QCOMPARE(c.Count("DATA_CUSTOMER"), 0);
+        QVERIFY(c.Count("USER_COMPANY") > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

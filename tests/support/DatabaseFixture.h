@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/services/Clock.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+#include "tests/support/ScriptedPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sqlite3.h>
+
+// A fresh folder, settings file, prompt and fixed clock per test; the database module points at
+// "<folder>/Database/BRIVANO.db3".
+class DatabaseFixture {
+public:
+    DatabaseFixture()
+        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0))) {
+        TDatabase::GetInstance().Disconnect();
+        TSetting::SetCommandLine({QStringLiteral("test"), QStringLiteral("-config"), dir.filePath("settings.ini")});
+        SetClock(&clock);
+        databaseFile = dir.filePath(QStringLiteral("Database/BRIVANO.db3"));
+        QDir().mkpath(dir.filePath(QStringLiteral("Database")));
+        TDatabase::GetInstance().SetDatabaseFilename(databaseFile);
+        TDatabase::GetInstance().SetNewerDatabaseHandler([this] { ++terminations; });
+        TSettingSystem::GetInstance().SetStatusReportURL(QStringLiteral("http://127.0.0.1:9/unused"));
+    }
+    ~DatabaseFixture() {
+        TDatabase::GetInstance().Disconnect();
+        SetClock(nullptr);
+    }
+
+    QString Folder() const { return QFileInfo(databaseFile).absolutePath(); }
+    QStringList Backups() const {
+        return QDir(Folder()).entryList({QStringLiteral("BRIVANO_BACKUP_*.db3")}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    TFixedClock clock;
+    ScriptedPrompt prompt;
+    QString databaseFile;
+    int terminations = 0;
+};
+
+// A connection of the test's own to a database file, closed with the object.
+class TestConnection {
+public:
+    explicit TestConnection(const QString& path) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    ~TestConnection() { sqlite3_close(db); }
+
+    // Runs statements; returns the engine's message, empty on success.
+    QString Exec(const QString& sql) {
+        QString error;
+        return ExecuteBatch(db, sql, {}, &error) ? QString() : error;
+    }
+    QVariant Value(const QString& sql) { return QueryValue(db, sql); }
+    qlonglong Count(const QString& table) {
+        return Value(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
+    }
+    // Runs a carried script ("DDL_16", ...) and returns the engine's message, empty on success.
+    QString RunScript(const QString& name) {
+        QString text, error;
+        if (!LoadScript(name, &text, &error))
+            return error;
+        return Exec(text);
+    }
+    QString RunFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return Exec(QString::fromUtf8(file.readAll()));
+    }
+
+    sqlite3* db = nullptr;
+};
+
+inline QString FixturePath(const QString& name) {
+    return QStringLiteral(BRIVANO_SOURCE_DIR "/tests/fixtures/") + name;
+}
