@@ -1,0 +1,659 @@
+#include "data/RowSet.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+struct RowSet::Shared {
+    std::vector<FieldDef> fields;
+    QHash<QString, int> byName; // upper-case names
+    CalcHandler calc;
+    bool active = false;
+    std::vector<std::unique_ptr<Row>> rows;
+    std::vector<std::unique_ptr<Row>> deleted;
+    QHash<QString, IndexDef> indexes;
+    std::vector<RowSet*> cursors;
+    quint64 generation = 1;
+    quint64 changeOrder = 0;
+    int changes = 0;
+    quint64 contentVersion = 0;
+};
+
+namespace {
+QString Tr(const char* text) {
+    return QCoreApplication::translate("RowSet", text);
+}
+
+bool SameValue(const QVariant& a, const QVariant& b) {
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull)
+        return aNull == bNull;
+    return a == b;
+}
+
+const Row& EmptyRow() {
+    static const Row row;
+    return row;
+}
+} // namespace
+
+QVariant RowRef::Value(int field) const {
+    return set_.ValueOf(row_, values_, field);
+}
+
+QVariant RowRef::Value(const QString& field) const {
+    return Value(set_.FieldIndex(field));
+}
+
+void CalcValues::Set(const QString& field, const QVariant& value) {
+    const int index = set_.FieldIndex(field);
+    if (index >= 0)
+        values_[index] = value;
+}
+
+RowSet::RowSet(QObject* parent)
+    : QObject(parent) {
+    Attach(std::make_shared<Shared>());
+}
+
+RowSet::~RowSet() {
+    Detach();
+}
+
+void RowSet::Attach(std::shared_ptr<Shared> shared) {
+    shared_ = std::move(shared);
+    shared_->cursors.push_back(this);
+    viewValid_ = false;
+}
+
+void RowSet::Detach() {
+    if (!shared_)
+        return;
+    auto& cursors = shared_->cursors;
+    cursors.erase(std::remove(cursors.begin(), cursors.end(), this), cursors.end());
+    shared_.reset();
+}
+
+void RowSet::CloneCursor(RowSet& source) {
+    Detach();
+    Attach(source.shared_);
+    current_ = nullptr;
+    position_ = -1;
+    state_ = shared_->active ? State::Browse : State::Inactive;
+    First();
+    emit StateChanged();
+    emit RowsReset();
+}
+
+void RowSet::AddField(FieldDef field) {
+    shared_->byName.insert(field.name.toUpper(), static_cast<int>(shared_->fields.size()));
+    shared_->fields.push_back(std::move(field));
+}
+
+void RowSet::ClearFields() {
+    shared_->fields.clear();
+    shared_->byName.clear();
+}
+
+const std::vector<FieldDef>& RowSet::Fields() const {
+    return shared_->fields;
+}
+
+FieldDef& RowSet::FieldAt(int index) {
+    return shared_->fields.at(index);
+}
+
+int RowSet::FieldCount() const {
+    return static_cast<int>(shared_->fields.size());
+}
+
+int RowSet::FieldIndex(const QString& name) const {
+    return shared_->byName.value(name.toUpper(), -1);
+}
+
+void RowSet::SetCalcHandler(CalcHandler handler) {
+    shared_->calc = std::move(handler);
+}
+
+void RowSet::Load(std::vector<std::unique_ptr<Row>> rows) {
+    shared_->rows = std::move(rows);
+    shared_->deleted.clear();
+    shared_->changes = 0;
+    shared_->active = true;
+    for (RowSet* cursor : shared_->cursors) {
+        cursor->buffer_.clear();
+        cursor->current_ = nullptr;
+        cursor->position_ = -1;
+        cursor->SetState(State::Browse);
+    }
+    RowsChanged();
+}
+
+void RowSet::Close() {
+    shared_->rows.clear();
+    shared_->deleted.clear();
+    shared_->changes = 0;
+    shared_->active = false;
+    for (RowSet* cursor : shared_->cursors) {
+        cursor->buffer_.clear();
+        cursor->current_ = nullptr;
+        cursor->position_ = -1;
+        cursor->SetState(State::Inactive);
+    }
+    RowsChanged();
+}
+
+bool RowSet::IsActive() const {
+    return shared_->active;
+}
+
+void RowSet::SetState(State state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit StateChanged();
+}
+
+quint64 RowSet::ContentVersion() const {
+    return shared_->contentVersion;
+}
+
+void RowSet::RowsChanged() {
+    ++shared_->generation;
+    ++shared_->contentVersion;
+    // Copy: a receiver may add or remove cursors.
+    const std::vector<RowSet*> cursors = shared_->cursors;
+    for (RowSet* cursor : cursors) {
+        cursor->EnsureView();
+        emit cursor->RowsReset();
+        emit cursor->DataChanged(-1);
+    }
+}
+
+void RowSet::ValuesChanged() {
+    // The same rows with new values: only cursors that sort or filter need to rebuild.
+    ++shared_->contentVersion;
+    const std::vector<RowSet*> cursors = shared_->cursors;
+    for (RowSet* cursor : cursors) {
+        if (cursor->filter_ || !cursor->indexName_.isEmpty()) {
+            cursor->viewValid_ = false;
+            cursor->EnsureView();
+            emit cursor->RowsReset();
+        }
+        emit cursor->DataChanged(-1);
+    }
+}
+
+void RowSet::EnsureView() const {
+    if (viewValid_ && viewGeneration_ == shared_->generation)
+        return;
+    view_.clear();
+    view_.reserve(shared_->rows.size());
+    for (const auto& row : shared_->rows)
+        if (!filter_ || filter_(Ref(*row)))
+            view_.push_back(row.get());
+    SortView();
+    viewValid_ = true;
+    viewGeneration_ = shared_->generation;
+
+    auto* self = const_cast<RowSet*>(this);
+    const auto found = std::find(view_.begin(), view_.end(), current_);
+    if (current_ && found != view_.end()) {
+        self->position_ = static_cast<int>(found - view_.begin());
+    } else if (view_.empty()) {
+        self->current_ = nullptr;
+        self->position_ = -1;
+    } else {
+        self->position_ = std::clamp(position_, 0, static_cast<int>(view_.size()) - 1);
+        self->current_ = view_[position_];
+    }
+}
+
+void RowSet::SortView() const {
+    const auto index = shared_->indexes.constFind(indexName_);
+    if (indexName_.isEmpty() || index == shared_->indexes.cend())
+        return;
+    const IndexDef def = *index;
+    const FieldType type = shared_->fields[def.field].type;
+    const bool numeric = type == FieldType::Integer || type == FieldType::Float || type == FieldType::Decimal ||
+                         type == FieldType::Boolean;
+    struct Key {
+        bool null;
+        double number;
+        QString text;
+    };
+    std::vector<Key> keys(view_.size());
+    for (std::size_t i = 0; i < view_.size(); ++i) {
+        const QVariant value = ValueOf(*view_[i], view_[i]->values, def.field);
+        Key& key = keys[i];
+        key.null = !value.isValid() || value.isNull();
+        if (key.null)
+            continue;
+        if (numeric)
+            key.number = value.toDouble();
+        else
+            key.text = def.caseInsensitive ? value.toString().toCaseFolded() : value.toString();
+    }
+    std::vector<std::size_t> order(view_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto less = [&keys, numeric](std::size_t a, std::size_t b) {
+        const Key& x = keys[a];
+        const Key& y = keys[b];
+        if (x.null || y.null)
+            return x.null && !y.null;
+        return numeric ? x.number < y.number : QString::compare(x.text, y.text, Qt::CaseSensitive) < 0;
+    };
+    if (def.descending)
+        std::stable_sort(order.begin(), order.end(), [&less](std::size_t a, std::size_t b) { return less(b, a); });
+    else
+        std::stable_sort(order.begin(), order.end(), less);
+    std::vector<Row*> sorted(view_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        sorted[i] = view_[order[i]];
+    view_ = std::move(sorted);
+}
+
+int RowSet::RecordCount() const {
+    if (!shared_->active)
+        return 0;
+    EnsureView();
+    return static_cast<int>(view_.size());
+}
+
+int RowSet::RecNo() const {
+    if (!shared_->active)
+        return -1;
+    EnsureView();
+    return position_;
+}
+
+bool RowSet::HasCurrentRow() const {
+    return RecNo() >= 0;
+}
+
+Row* RowSet::CurrentRow() const {
+    EnsureView();
+    return current_;
+}
+
+void RowSet::MoveCurrent(Row* row) {
+    if (row == current_)
+        return;
+    current_ = row;
+    const auto found = std::find(view_.begin(), view_.end(), row);
+    position_ = found == view_.end() ? -1 : static_cast<int>(found - view_.begin());
+    emit DataChanged(-1);
+}
+
+bool RowSet::MoveTo(int position) {
+    if (!shared_->active)
+        return false;
+    EnsureView();
+    if (position < 0 || position >= static_cast<int>(view_.size()))
+        return false;
+    if (state_ == State::Edit || state_ == State::Insert) {
+        // Leaving a row posts it, as a grid does.
+        if (!Post())
+            return false;
+        EnsureView();
+    }
+    if (view_[position] != current_) {
+        current_ = view_[position];
+        position_ = position;
+        emit DataChanged(-1);
+    }
+    return true;
+}
+
+bool RowSet::First() {
+    return MoveTo(0);
+}
+
+bool RowSet::Last() {
+    return MoveTo(RecordCount() - 1);
+}
+
+bool RowSet::Next() {
+    const int position = RecNo();
+    return position >= 0 && position + 1 < RecordCount() && MoveTo(position + 1);
+}
+
+bool RowSet::Prior() {
+    const int position = RecNo();
+    return position > 0 && MoveTo(position - 1);
+}
+
+bool RowSet::Locate(const QString& field, const QVariant& value) {
+    const int index = FieldIndex(field);
+    if (index < 0 || !shared_->active)
+        return false;
+    EnsureView();
+    for (std::size_t i = 0; i < view_.size(); ++i)
+        if (SameValue(ValueOf(*view_[i], view_[i]->values, index), value))
+            return MoveTo(static_cast<int>(i));
+    return false;
+}
+
+RowRef RowSet::Ref(const Row& row) const {
+    return RowRef(*this, row, row.values);
+}
+
+QVariant RowSet::ValueOf(const Row& row, const std::vector<QVariant>& values, int field) const {
+    if (field < 0 || field >= FieldCount())
+        return {};
+    if (!shared_->fields[field].calculated)
+        return field < static_cast<int>(values.size()) ? values[field] : QVariant();
+    if (!shared_->calc)
+        return {};
+    std::vector<QVariant> calculated(shared_->fields.size());
+    CalcValues target(*this, calculated);
+    shared_->calc(RowRef(*this, row, values), target);
+    return calculated[field];
+}
+
+QVariant RowSet::Value(int field) const {
+    if (state_ == State::Edit || state_ == State::Insert)
+        return ValueOf(current_ && state_ == State::Edit ? *current_ : EmptyRow(), buffer_, field);
+    const Row* row = CurrentRow();
+    return row ? ValueOf(*row, row->values, field) : QVariant();
+}
+
+QVariant RowSet::Value(const QString& field) const {
+    return Value(FieldIndex(field));
+}
+
+bool RowSet::IsNull(const QString& field) const {
+    const QVariant value = Value(field);
+    return !value.isValid() || value.isNull();
+}
+
+QVariant RowSet::ValueAt(int position, int field) const {
+    if (position == RecNo())
+        return Value(field);
+    if (position < 0 || position >= RecordCount())
+        return {};
+    const Row* row = view_[position];
+    return ValueOf(*row, row->values, field);
+}
+
+QString RowSet::DisplayText(int field) const {
+    return DisplayTextAt(RecNo(), field);
+}
+
+QString RowSet::DisplayTextAt(int position, int field) const {
+    if (field < 0 || field >= FieldCount())
+        return {};
+    const auto own = displayFormats_.constFind(field);
+    if (own == displayFormats_.cend())
+        return ::DisplayText(shared_->fields[field], ValueAt(position, field));
+    FieldDef def = shared_->fields[field];
+    def.displayFormat = *own;
+    return ::DisplayText(def, ValueAt(position, field));
+}
+
+bool RowSet::SetValue(int field, const QVariant& value, QString* error) {
+    if (field < 0 || field >= FieldCount()) {
+        if (error)
+            *error = Tr("Unbekanntes Feld");
+        return false;
+    }
+    const FieldDef& def = shared_->fields[field];
+    if (def.readOnly || def.calculated) {
+        if (error)
+            *error = Tr("Das Feld '%1' kann nicht geändert werden.").arg(def.name);
+        return false;
+    }
+    if (state_ == State::Browse && !Edit(error))
+        return false;
+    if (state_ != State::Edit && state_ != State::Insert) {
+        if (error)
+            *error = Tr("Die Datenmenge ist nicht im Bearbeitungsmodus.");
+        return false;
+    }
+    if (SameValue(buffer_[field], value))
+        return true;
+    buffer_[field] = value;
+    emit DataChanged(field);
+    return true;
+}
+
+bool RowSet::SetValue(const QString& field, const QVariant& value, QString* error) {
+    return SetValue(FieldIndex(field), value, error);
+}
+
+bool RowSet::Edit(QString* error) {
+    if (state_ == State::Edit || state_ == State::Insert)
+        return true;
+    if (!CurrentRow()) {
+        if (error)
+            *error = Tr("Es gibt keinen Datensatz zum Bearbeiten.");
+        return false;
+    }
+    buffer_ = current_->values;
+    SetState(State::Edit);
+    return true;
+}
+
+bool RowSet::Append(QString* error) {
+    if (!shared_->active) {
+        if (error)
+            *error = Tr("Die Datenmenge ist nicht geöffnet.");
+        return false;
+    }
+    if ((state_ == State::Edit || state_ == State::Insert) && !Post(error))
+        return false;
+    buffer_.assign(shared_->fields.size(), QVariant());
+    SetState(State::Insert);
+    emit NewRecord();
+    emit DataChanged(-1);
+    return true;
+}
+
+bool RowSet::CheckRequired(QString* error) const {
+    for (std::size_t i = 0; i < shared_->fields.size(); ++i) {
+        const FieldDef& def = shared_->fields[i];
+        if (def.required && !def.calculated &&
+            (!buffer_[i].isValid() || buffer_[i].isNull() ||
+             (buffer_[i].typeId() == QMetaType::QString && buffer_[i].toString().isEmpty()))) {
+            if (error)
+                *error = Tr("Das Feld '%1' muss einen Wert haben.").arg(def.Label());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RowSet::Post(QString* error) {
+    if (state_ == State::Edit) {
+        if (!CheckRequired(error))
+            return false;
+        Row* row = current_;
+        bool changed = false;
+        for (std::size_t i = 0; i < buffer_.size() && !changed; ++i)
+            changed = !SameValue(buffer_[i], row->values[i]);
+        if (changed) {
+            if (row->status == Row::Unchanged) {
+                row->original = std::make_unique<std::vector<QVariant>>(std::move(row->values));
+                row->status = Row::Modified;
+                row->changeOrder = ++shared_->changeOrder;
+                ++shared_->changes;
+            }
+            row->values = std::move(buffer_);
+        }
+        buffer_.clear();
+        SetState(State::Browse);
+        if (changed)
+            ValuesChanged();
+        else
+            emit DataChanged(-1);
+        return true;
+    }
+    if (state_ == State::Insert) {
+        if (!CheckRequired(error))
+            return false;
+        auto row = std::make_unique<Row>();
+        row->values = std::move(buffer_);
+        row->status = Row::Inserted;
+        row->changeOrder = ++shared_->changeOrder;
+        ++shared_->changes;
+        current_ = row.get();
+        shared_->rows.push_back(std::move(row));
+        buffer_.clear();
+        SetState(State::Browse);
+        RowsChanged();
+        return true;
+    }
+    return true;
+}
+
+void RowSet::Cancel() {
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    buffer_.clear();
+    SetState(State::Browse);
+    emit DataChanged(-1);
+}
+
+bool RowSet::Delete(QString* error) {
+    if (state_ == State::Insert) {
+        Cancel();
+        return true;
+    }
+    Row* row = CurrentRow();
+    if (!row) {
+        if (error)
+            *error = Tr("Es gibt keinen Datensatz zum Löschen.");
+        return false;
+    }
+    buffer_.clear();
+    SetState(State::Browse);
+    auto& rows = shared_->rows;
+    const auto it = std::find_if(rows.begin(), rows.end(), [row](const auto& r) { return r.get() == row; });
+    std::unique_ptr<Row> removed = std::move(*it);
+    rows.erase(it);
+    if (removed->status == Row::Inserted) {
+        --shared_->changes; // never written: it simply goes
+    } else {
+        if (removed->status == Row::Unchanged)
+            ++shared_->changes;
+        removed->status = Row::Deleted;
+        removed->changeOrder = ++shared_->changeOrder;
+        shared_->deleted.push_back(std::move(removed));
+    }
+    current_ = nullptr; // the next row moves up into its position
+    RowsChanged();
+    return true;
+}
+
+int RowSet::ChangeCount() const {
+    return shared_->changes;
+}
+
+std::vector<Row*> RowSet::ChangedRows() const {
+    std::vector<Row*> changed;
+    for (const auto& row : shared_->rows)
+        if (row->status != Row::Unchanged)
+            changed.push_back(row.get());
+    for (const auto& row : shared_->deleted)
+        changed.push_back(row.get());
+    std::sort(changed.begin(), changed.end(), [](Row* a, Row* b) { return a->changeOrder < b->changeOrder; });
+    return changed;
+}
+
+void RowSet::MergeChange(Row* row) {
+    if (row->status == Row::Unchanged)
+        return;
+    --shared_->changes;
+    if (row->status == Row::Deleted) {
+        auto& deleted = shared_->deleted;
+        deleted.erase(std::remove_if(deleted.begin(), deleted.end(), [row](const auto& r) { return r.get() == row; }),
+                      deleted.end());
+        return;
+    }
+    row->status = Row::Unchanged;
+    row->original.reset();
+}
+
+void RowSet::CancelUpdates() {
+    auto& rows = shared_->rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r->status == Row::Inserted; }),
+               rows.end());
+    for (auto& row : rows) {
+        if (row->status == Row::Modified) {
+            row->values = std::move(*row->original);
+            row->original.reset();
+            row->status = Row::Unchanged;
+        }
+    }
+    for (auto& row : shared_->deleted) {
+        if (row->original) {
+            row->values = std::move(*row->original);
+            row->original.reset();
+        }
+        row->status = Row::Unchanged;
+        rows.push_back(std::move(row));
+    }
+    shared_->deleted.clear();
+    shared_->changes = 0;
+    for (RowSet* cursor : shared_->cursors)
+        cursor->Cancel();
+    RowsChanged();
+}
+
+void RowSet::RevertRow(Row* row) {
+    auto& rows = shared_->rows;
+    switch (row->status) {
+    case Row::Unchanged:
+        return;
+    case Row::Inserted:
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [row](const auto& r) { return r.get() == row; }),
+                   rows.end());
+        break;
+    case Row::Modified:
+        row->values = std::move(*row->original);
+        row->original.reset();
+        row->status = Row::Unchanged;
+        break;
+    case Row::Deleted: {
+        auto& deleted = shared_->deleted;
+        const auto it = std::find_if(deleted.begin(), deleted.end(), [row](const auto& r) { return r.get() == row; });
+        if (row->original) {
+            row->values = std::move(*row->original);
+            row->original.reset();
+        }
+        row->status = Row::Unchanged;
+        rows.push_back(std::move(*it));
+        deleted.erase(it);
+        break;
+    }
+    }
+    --shared_->changes;
+    RowsChanged();
+}
+
+void RowSet::AddIndex(const QString& name, int field, bool descending, bool caseInsensitive) {
+    shared_->indexes.insert(name, IndexDef{field, descending, caseInsensitive});
+}
+
+bool RowSet::HasIndex(const QString& name) const {
+    return shared_->indexes.contains(name);
+}
+
+void RowSet::SetIndexName(const QString& name) {
+    if (indexName_ == name)
+        return;
+    indexName_ = name;
+    viewValid_ = false;
+    EnsureView();
+    emit RowsReset();
+    emit DataChanged(-1);
+}
+
+void RowSet::SetFilter(Filter filter) {
+    filter_ = std::move(filter);
+    viewValid_ = false;
+    EnsureView();
+    emit RowsReset();
+    emit DataChanged(-1);
+}

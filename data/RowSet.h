@@ -1,0 +1,207 @@
+#pragma once
+
+#include "data/Field.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// One row of a row set: the engine's values by field position (calculated fields hold nothing),
+// and, while the row is changed and not yet written back, the values it was loaded with.
+struct Row {
+    enum Status : quint8 { Unchanged, Inserted, Modified, Deleted };
+
+    std::vector<QVariant> values;
+    std::unique_ptr<std::vector<QVariant>> original;
+    Status status = Unchanged;
+    quint64 changeOrder = 0; // order in the change log
+};
+
+class RowSet;
+
+// Read access to one row for filters and calculations.
+class RowRef {
+public:
+    RowRef(const RowSet& set, const Row& row, const std::vector<QVariant>& values)
+        : set_(set)
+        , row_(row)
+        , values_(values) {}
+    QVariant Value(int field) const;
+    QVariant Value(const QString& field) const;
+    QString AsString(const QString& field) const { return Value(field).toString(); }
+    qint64 AsInteger(const QString& field) const { return Value(field).toLongLong(); }
+    qint64 AsDecimal(const QString& field) const { return DecimalOf(Value(field)); }
+    const Row& GetRow() const { return row_; }
+
+private:
+    const RowSet& set_;
+    const Row& row_;
+    const std::vector<QVariant>& values_;
+};
+
+// Values of the calculated fields of one row, filled by the module's calculation handler.
+class CalcValues {
+public:
+    CalcValues(const RowSet& set, std::vector<QVariant>& values)
+        : set_(set)
+        , values_(values) {}
+    void Set(const QString& field, const QVariant& value);
+
+private:
+    const RowSet& set_;
+    std::vector<QVariant>& values_;
+};
+
+// All rows of a statement in memory, with a cursor, the browse/edit/insert states, a change log
+// of inserted, modified and deleted rows, calculated fields, named sort indexes and filters.
+// Several cursors can share one set of rows and one change log (CloneCursor).
+class RowSet : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using CalcHandler = std::function<void(const RowRef& row, CalcValues& calculated)>;
+    using Filter = std::function<bool(const RowRef& row)>;
+
+    explicit RowSet(QObject* parent = nullptr);
+    ~RowSet() override;
+
+    // Makes this cursor a second cursor on the rows, change log and fields of another one.
+    void CloneCursor(RowSet& source);
+
+    // Fields. Declared before the set is opened; an open set takes its fields from its
+    // statement when none were declared.
+    void AddField(FieldDef field);
+    void ClearFields();
+    const std::vector<FieldDef>& Fields() const;
+    FieldDef& FieldAt(int index);
+    int FieldCount() const;
+    // Position of a field by name (any case), or -1.
+    int FieldIndex(const QString& name) const;
+    void SetCalcHandler(CalcHandler handler);
+
+    // Opening and closing. Load takes the rows of a statement and makes the set active.
+    void Load(std::vector<std::unique_ptr<Row>> rows);
+    void Close();
+    bool IsActive() const;
+    State GetState() const { return state_; }
+
+    // The rows this cursor shows (filtered, in index order).
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // Position of the current row, -1 when there is none.
+    int RecNo() const;
+    bool First();
+    bool Last();
+    bool Next();
+    bool Prior();
+    bool MoveTo(int position);
+    // Moves to the first row whose field equals the value; false when there is none.
+    bool Locate(const QString& field, const QVariant& value);
+    bool HasCurrentRow() const;
+
+    // Values of the current row (of the edit buffer while editing).
+    QVariant Value(int field) const;
+    QVariant Value(const QString& field) const;
+    QString AsString(const QString& field) const { return Value(field).toString(); }
+    qint64 AsInteger(const QString& field) const { return Value(field).toLongLong(); }
+    qint64 AsDecimal(const QString& field) const { return DecimalOf(Value(field)); }
+    bool IsNull(const QString& field) const;
+    QString DisplayText(int field) const;
+    // Values of any shown row without moving the cursor (the edit buffer for the edited row).
+    QVariant ValueAt(int position, int field) const;
+    QString DisplayTextAt(int position, int field) const;
+    // A display format of this cursor only, over the field's own.
+    void SetDisplayFormat(int field, const QString& format) { displayFormats_.insert(field, format); }
+    // Sets a value of the current row; a row in browse state goes into edit state first.
+    // False (with a reason) when the field is read-only or there is no row.
+    bool SetValue(int field, const QVariant& value, QString* error = nullptr);
+    bool SetValue(const QString& field, const QVariant& value, QString* error = nullptr);
+    bool SetDecimal(const QString& field, qint64 tenThousandths) {
+        return SetValue(field, DecimalValue(tenThousandths));
+    }
+
+    // Editing.
+    bool Edit(QString* error = nullptr);
+    bool Append(QString* error = nullptr);
+    // Moves the edited or new row into the rows and the change log; false (with a reason) when a
+    // required field is empty.
+    bool Post(QString* error = nullptr);
+    void Cancel();
+    // Removes the current row; a loaded row stays in the change log until written back.
+    bool Delete(QString* error = nullptr);
+
+    // Change log.
+    int ChangeCount() const;
+    // Rows of the change log in the order they were changed: inserted and modified rows still
+    // in the set, and deleted rows.
+    std::vector<Row*> ChangedRows() const;
+    // After a successful write-back: the row is part of the database as it is now.
+    void MergeChange(Row* row);
+    // Drops the change log and restores every row as it was loaded.
+    void CancelUpdates();
+    // Undoes the change of one row of the change log.
+    void RevertRow(Row* row);
+
+    // Sorting: named indexes over one field; case-insensitive for texts.
+    void AddIndex(const QString& name, int field, bool descending, bool caseInsensitive = true);
+    bool HasIndex(const QString& name) const;
+    void SetIndexName(const QString& name);
+    QString IndexName() const { return indexName_; }
+
+    void SetFilter(Filter filter);
+    void ClearFilter() { SetFilter({}); }
+
+    // Grows whenever rows or values change; caches over the rows compare it.
+    quint64 ContentVersion() const;
+
+    // The current row (nullptr when there is none) and a reference for calculations.
+    Row* CurrentRow() const;
+    RowRef Ref(const Row& row) const;
+    // The value of a field in any row, calculated fields included.
+    QVariant ValueOf(const Row& row, const std::vector<QVariant>& values, int field) const;
+
+signals:
+    // The current row or a value changed; field -1 when no single field is meant (moving,
+    // posting, cancelling, loading).
+    void DataChanged(int field);
+    void StateChanged();
+    // The rows shown changed as a whole (loading, sorting, filtering, adding, removing).
+    void RowsReset();
+    // A new row was appended and waits for its defaults.
+    void NewRecord();
+
+private:
+    struct Shared;
+    struct IndexDef {
+        int field;
+        bool descending;
+        bool caseInsensitive;
+    };
+
+    void Attach(std::shared_ptr<Shared> shared);
+    void Detach();
+    void EnsureView() const;
+    // The rows changed as a whole: every cursor rebuilds what it shows and says so.
+    void RowsChanged();
+    void ValuesChanged();
+    void SetState(State state);
+    void MoveCurrent(Row* row);
+    bool CheckRequired(QString* error) const;
+    void SortView() const;
+
+    std::shared_ptr<Shared> shared_;
+    State state_ = State::Inactive;
+    std::vector<QVariant> buffer_;
+    Row* current_ = nullptr;
+    QString indexName_;
+    Filter filter_;
+    mutable std::vector<Row*> view_;
+    mutable quint64 viewGeneration_ = 0;
+    mutable bool viewValid_ = false;
+    mutable int position_ = -1;
+    QHash<int, QString> displayFormats_;
+};

@@ -1,0 +1,292 @@
+#include "data/RowSetProvider.h"
+
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+
+#include <QCoreApplication>
+#include <sqlite3.h>
+
+namespace {
+QString Tr(const char* text) {
+    return QCoreApplication::translate("RowSetProvider", text);
+}
+
+QString EngineError(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                          sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return {};
+    }
+}
+
+// Prepared statements of one write-back, by their text.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3* db)
+        : db_(db) {}
+    ~StatementCache() {
+        for (sqlite3_stmt* statement : statements_)
+            sqlite3_finalize(statement);
+    }
+    sqlite3_stmt* Get(const QString& sql) {
+        sqlite3_stmt*& statement = statements_[sql];
+        if (!statement) {
+            const QByteArray text = sql.toUtf8();
+            sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+        } else {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+        return statement;
+    }
+
+private:
+    sqlite3* db_;
+    QHash<QString, sqlite3_stmt*> statements_;
+};
+
+bool IsNull(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+} // namespace
+
+sqlite3* RowSetProvider::Connection() const {
+    return db_ ? db_ : TDatabase::GetInstance().Handle();
+}
+
+bool RowSetProvider::Open(RowSet& rows, QString* error) {
+    sqlite3* db = Connection();
+    if (!db) {
+        *error = Tr("Keine Verbindung zur Datenbank.");
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = SelectSql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        *error = EngineError(db);
+        return false;
+    }
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+        const char* name = sqlite3_bind_parameter_name(statement, i);
+        if (name && name[0])
+            Bind(statement, i, Params.value(QString::fromUtf8(name + 1)));
+    }
+
+    // Result column -> field position; columns no field asks for are left out.
+    const int columns = sqlite3_column_count(statement);
+    const bool declare = rows.FieldCount() == 0;
+    std::vector<int> target(columns, -1);
+    for (int c = 0; c < columns; ++c) {
+        const ColumnAlias alias = ParseColumnAlias(QString::fromUtf8(sqlite3_column_name(statement, c)));
+        if (declare) {
+            FieldDef field;
+            field.name = alias.name;
+            if (alias.hasType) {
+                field.type = alias.type;
+                field.size = alias.size;
+            } else if (const char* declared = sqlite3_column_decltype(statement, c)) {
+                field.type = FieldTypeOfSql(QString::fromUtf8(declared), &field.size);
+            }
+            rows.AddField(field);
+        }
+        target[c] = rows.FieldIndex(alias.name);
+    }
+
+    std::vector<std::unique_ptr<Row>> loaded;
+    const std::size_t fieldCount = rows.FieldCount();
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto row = std::make_unique<Row>();
+        row->values.resize(fieldCount);
+        for (int c = 0; c < columns; ++c)
+            if (target[c] >= 0)
+                row->values[target[c]] = ColumnValue(statement, c);
+        loaded.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        *error = EngineError(db);
+        sqlite3_finalize(statement);
+        return false;
+    }
+    sqlite3_finalize(statement);
+    rows.Load(std::move(loaded));
+    return true;
+}
+
+RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
+    ApplyResult result;
+    const std::vector<Row*> changed = rows.ChangedRows();
+    if (changed.empty())
+        return result;
+    sqlite3* db = Connection();
+    if (!db) {
+        result.failed = static_cast<int>(changed.size());
+        result.errors << Tr("Keine Verbindung zur Datenbank.");
+        return result;
+    }
+    const std::vector<FieldDef>& fields = rows.Fields();
+    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
+    ExecuteStatement(db, ownTransaction ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT rowset_apply"));
+
+    StatementCache cache(db);
+    std::vector<Row*> written;
+    QString sql;
+    std::vector<QVariant> values;
+    for (Row* row : changed) {
+        const std::vector<QVariant>& current = row->values;
+        const std::vector<QVariant>& previous = row->original ? *row->original : row->values;
+        sql.clear();
+        values.clear();
+        const QString* own = row->status == Row::Inserted  ? &InsertSql
+                             : row->status == Row::Deleted ? &DeleteSql
+                                                           : &UpdateSql;
+        sqlite3_stmt* statement = nullptr;
+        if (!own->isEmpty()) {
+            statement = cache.Get(*own);
+            if (statement) {
+                for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+                    const char* raw = sqlite3_bind_parameter_name(statement, i);
+                    if (!raw || !raw[0])
+                        continue;
+                    QString name = QString::fromUtf8(raw + 1);
+                    bool old = false;
+                    if (name.startsWith(QLatin1String("NEW_"), Qt::CaseInsensitive)) {
+                        name = name.mid(4);
+                    } else if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+                        name = name.mid(4);
+                        old = true;
+                    }
+                    const int field = rows.FieldIndex(name);
+                    Bind(statement, i, field < 0 ? Params.value(name) : (old ? previous : current)[field]);
+                }
+            }
+        } else {
+            // The WHERE clause that finds the row as it was loaded.
+            auto locate = [&](QString& text) {
+                QStringList conditions;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    const FieldDef& def = fields[f];
+                    if (def.calculated || def.type == FieldType::Blob || (!def.key && !def.writeBack))
+                        continue;
+                    const bool take = def.key || LocateBy == Locate::KeyAndWritten ||
+                                      (LocateBy == Locate::KeyAndChanged && row->original &&
+                                       !(IsNull(previous[f]) && IsNull(current[f])) && previous[f] != current[f]);
+                    if (!take)
+                        continue;
+                    conditions << def.name + QStringLiteral(" IS ?");
+                    values.push_back(previous[f]);
+                }
+                text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+            };
+            if (row->status == Row::Inserted) {
+                QStringList columns, marks;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    // Empty columns are left to the table's defaults.
+                    if (fields[f].calculated || !fields[f].writeBack || IsNull(current[f]))
+                        continue;
+                    columns << fields[f].name;
+                    marks << QStringLiteral("?");
+                    values.push_back(current[f]);
+                }
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(UpdateTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            } else if (row->status == Row::Deleted) {
+                sql = QStringLiteral("DELETE FROM ") + UpdateTable;
+                locate(sql);
+            } else {
+                QStringList assignments;
+                for (std::size_t f = 0; f < fields.size(); ++f) {
+                    if (fields[f].calculated || !fields[f].writeBack)
+                        continue;
+                    if ((IsNull(previous[f]) && IsNull(current[f])) ||
+                        (!IsNull(previous[f]) && !IsNull(current[f]) && previous[f] == current[f]))
+                        continue;
+                    assignments << fields[f].name + QStringLiteral(" = ?");
+                    values.push_back(current[f]);
+                }
+                if (assignments.isEmpty()) {
+                    written.push_back(row);
+                    continue;
+                }
+                sql = QStringLiteral("UPDATE %1 SET %2").arg(UpdateTable, assignments.join(QStringLiteral(", ")));
+                locate(sql);
+            }
+            statement = cache.Get(sql);
+            for (std::size_t i = 0; statement && i < values.size(); ++i)
+                Bind(statement, static_cast<int>(i) + 1, values[i]);
+        }
+
+        QString failure;
+        if (!statement) {
+            failure = EngineError(db);
+        } else if (sqlite3_step(statement) != SQLITE_DONE) {
+            failure = EngineError(db);
+        } else if (row->status != Row::Inserted && sqlite3_changes(db) == 0) {
+            failure = Tr("Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.");
+        }
+        if (statement)
+            sqlite3_reset(statement);
+        if (failure.isEmpty()) {
+            written.push_back(row);
+        } else {
+            ++result.failed;
+            result.errors << failure;
+        }
+    }
+
+    QString error;
+    const bool committed = ExecuteStatement(
+        db, ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE rowset_apply"), &error);
+    if (!committed) {
+        ExecuteStatement(db, ownTransaction ? QStringLiteral("ROLLBACK")
+                                            : QStringLiteral("ROLLBACK TO rowset_apply; RELEASE rowset_apply"));
+        result.failed = static_cast<int>(changed.size());
+        result.errors << error;
+        return result;
+    }
+    for (Row* row : written)
+        rows.MergeChange(row);
+    result.applied = static_cast<int>(written.size());
+    return result;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/notification/Observers.h"
+#include "data/RowSet.h"
+#include "data/RowSetProvider.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+
+// Base of every list and record module: a select statement with named parameters, a provider,
+// an in-memory row set with change log, the four actions (add, save, delete, refresh), and the
+// reaction to the database connection opening and closing.
+class TDataModuleBase : public QObject, public IConnectionObserver {
+    Q_OBJECT
+
+public:
+    TDataModuleBase(QObject* owner, bool doNotOpen, QString keyField = {}, QString nameField = {});
+    ~TDataModuleBase() override;
+
+    RowSet& ClientDataSet() { return *clientDataSet_; }
+    RowSetProvider& Provider() { return provider_; }
+
+    // The module's actions, made on first request (tools without a window never need them).
+    QAction* ActionAdd();
+    QAction* ActionSave();
+    QAction* ActionDelete();
+    QAction* ActionRefresh();
+
+    void OpenData();
+    // Opens or closes every row set of the module; the first error stops and is shown.
+    void ToggleConnections(bool active);
+    void AppendRecord();
+    void EditCurrent();
+    void PostCurrent();
+    bool ApplyChanges();
+    void DeleteCurrent();
+    // Asks before deleting the current row.
+    void DeleteWithConfirmation();
+    void RefreshData(bool saveFirst);
+
+    int RecordCount() const;
+    bool IsEditing() const;
+    bool HasChanges() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    bool HasSavedRecord() const { return !IsEmpty() && !HasChanges(); }
+    bool NeedsPost() const { return NewRecordPending && clientDataSet_->ChangeCount() == 0; }
+    QString GetDisplayName() const;
+
+    void SetSortField(const QString& name);
+    void SetSortFieldNo(int number);
+    void SetSortDirection(const QString& direction) { sortDirection_ = direction; }
+    QString SortDirection() const { return sortDirection_; }
+    void ApplySort();
+    // A click on a column title: flips the direction, then sorts by that column.
+    void SortByColumn(int column);
+    // The name of the sort index for a field number and direction.
+    static QString SortIndexName(int fieldNumber, const QString& direction);
+
+    // The result field of the first row whose flag field is 1, read on a second cursor.
+    QString GetDefaultRowValue(const QString& resultField, const QString& flagField);
+    // A value for the field that no row of the list has yet: base, then base + suffix(1), ...
+    static QString UniqueValue(TDataModuleBase& list, const QString& base, const QString& fieldName,
+                               const QString& suffixFormat);
+    // One labelled line for printouts, or empty when the field is empty or switched off.
+    QString GetPrintField(const QString& fieldName);
+    virtual QString GetCurrencySymbol();
+
+    // While the main window closes, modules leave their rows alone.
+    static void SetApplicationClosing(bool closing);
+
+    void AfterConnect() override { ToggleConnections(true); }
+    void BeforeDisconnect() override { ToggleConnections(false); }
+
+    bool NewRecordPending = false;
+    bool Ready = false;
+    QString NameField;
+    QString KeyField;
+    bool DoNotOpen = false;
+
+protected:
+    // Derived modules call this at the end of their constructor, once their statement and
+    // fields are set: display formats are applied and the rows opened when connected.
+    void CompleteConstruction();
+    // Called with the number of rows whenever the data change; the customer list announces it.
+    virtual void RecordCountHook(int) {}
+    // After the change log was written without a failed row.
+    virtual void AfterApply() {}
+    // The label of a field on printouts (the module's text for it).
+    virtual QString FieldLabel(const QString& fieldName) const;
+    // Further row sets of the module that follow the connection.
+    void AddRowSet(RowSet* rows, RowSetProvider* provider);
+    // Shows "Database Error: %s - %s".
+    static void ReportDatabaseError(const QString& handler, const QString& text);
+
+private:
+    void ApplyDisplayFormats();
+    void CreateActions();
+    void RetranslateActions();
+    bool event(QEvent* event) override;
+
+    RowSet* clientDataSet_;
+    RowSetProvider provider_;
+    std::vector<std::pair<RowSet*, RowSetProvider*>> rowSets_;
+    QAction* actionAdd_ = nullptr;
+    QAction* actionSave_ = nullptr;
+    QAction* actionDelete_ = nullptr;
+    QAction* actionRefresh_ = nullptr;
+    QString sortField_;
+    int sortFieldNo_ = -1;
+    QString sortDirection_;
+    QString currencySymbol_;
+};
+
+// A record module that edits a row of another module's row set in place: its row set is a second
+// cursor sharing the rows and the change log of the other.
+class TDataModuleCloneBase : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDataModuleCloneBase(QObject* owner);
+
+    RowSet& ClientDataSet() { return *clientDataSet_; }
+    // Makes the row set a second cursor on the source and applies this module's display formats.
+    void CloneFrom(RowSet& source);
+
+    bool NewRecordPending = false;
+    bool Ready = false;
+    bool Flag = false;
+
+private:
+    RowSet* clientDataSet_;
+};

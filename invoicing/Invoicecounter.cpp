@@ -1,0 +1,148 @@
+#include "invoicing/Invoicecounter.h"
+
+#include <sqlite3.h>
+
+using namespace SQLiteDB;
+
+namespace {
+QString Lines(std::initializer_list<const char*> lines) {
+    QString text;
+    for (const char* line : lines)
+        text += QLatin1String(line) + QLatin1Char('\n');
+    return text;
+}
+
+const QString Reading = QStringLiteral("INVOICECOUNTER_READING");
+const QString Counter = QStringLiteral("USER_INVOICECOUNTER");
+const QString Costcenter = QStringLiteral("USER_COSTCENTER");
+} // namespace
+
+Invoicecounter::Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date)
+    : costcenterId_(costcenterId)
+    , resetInterval_(resetInterval)
+    , date_(date) {
+    SLQuery& query = Query();
+    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_ID"), Costcenter));
+    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN"), Costcenter));
+    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_ACRONYM"), Costcenter));
+    query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_RESETINTERVAL"), Costcenter));
+    query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_ISDEFAULT"), Costcenter));
+    query.AddField(std::make_unique<IntegerField>(Reading, Counter));
+    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_YEAR"), Counter));
+    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_MONTH"), Counter));
+    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_DAY"), Counter));
+}
+
+QString Invoicecounter::SelectSQL() const {
+    static const QString text = Lines({
+        "SELECT USER_INVOICECOUNTER.* ",
+        "FROM USER_INVOICECOUNTER ",
+        "LEFT JOIN USER_COSTCENTER ON USER_COSTCENTER.COSTCENTER_ID = USER_INVOICECOUNTER.COSTCENTER_ID ",
+        "WHERE USER_INVOICECOUNTER.COSTCENTER_ID = :COSTCENTER_ID ",
+        "AND ( ",
+        "( ",
+        "USER_COSTCENTER.COSTCENTER_RESETINTERVAL = 0 AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_YEAR IS NULL ",
+        ") OR (",
+        "USER_COSTCENTER.COSTCENTER_RESETINTERVAL = 1 AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_YEAR = :INVOICECOUNTER_YEAR AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_MONTH IS NULL ",
+        " ) OR (",
+        "USER_COSTCENTER.COSTCENTER_RESETINTERVAL = 2 AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_YEAR = :INVOICECOUNTER_YEAR AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_MONTH = :INVOICECOUNTER_MONTH AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_DAY IS NULL ",
+        " ) OR (",
+        "USER_COSTCENTER.COSTCENTER_RESETINTERVAL = 3 AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_YEAR = :INVOICECOUNTER_YEAR AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_MONTH = :INVOICECOUNTER_MONTH AND ",
+        "USER_INVOICECOUNTER.INVOICECOUNTER_DAY = :INVOICECOUNTER_DAY ",
+        " ) )",
+    });
+    return text;
+}
+
+QString Invoicecounter::InsertSQL() const {
+    static const QString text = Lines({
+        "INSERT INTO USER_INVOICECOUNTER ( ",
+        "COSTCENTER_ID, ",
+        "INVOICECOUNTER_READING, ",
+        "INVOICECOUNTER_YEAR, ",
+        "INVOICECOUNTER_MONTH, ",
+        "INVOICECOUNTER_DAY",
+        ") VALUES (",
+        ":COSTCENTER_ID, ",
+        ":INVOICECOUNTER_READING, ",
+        ":INVOICECOUNTER_YEAR, ",
+        ":INVOICECOUNTER_MONTH, ",
+        ":INVOICECOUNTER_DAY",
+        ")",
+    });
+    return text;
+}
+
+QString Invoicecounter::UpdateSQL() const {
+    static const QString text = Lines({
+        "UPDATE USER_INVOICECOUNTER SET ",
+        "INVOICECOUNTER_READING = :INVOICECOUNTER_READING ",
+        "WHERE ( INVOICECOUNTER_YEAR = :INVOICECOUNTER_YEAR OR ( :INVOICECOUNTER_YEAR IS NULL AND "
+        "INVOICECOUNTER_YEAR IS NULL ) ) ",
+        "AND ( INVOICECOUNTER_MONTH = :INVOICECOUNTER_MONTH OR ( :INVOICECOUNTER_MONTH IS NULL AND "
+        "INVOICECOUNTER_MONTH IS NULL ) )",
+        "AND ( INVOICECOUNTER_DAY = :INVOICECOUNTER_DAY OR ( :INVOICECOUNTER_DAY IS NULL AND "
+        "INVOICECOUNTER_DAY IS NULL ) ) ",
+        "AND COSTCENTER_ID = :COSTCENTER_ID ",
+    });
+    return text;
+}
+
+// Period parts the interval does not use are bound as NULL.
+void Invoicecounter::AddPeriodParams(SLQuery& query) const {
+    auto part = [&](const char* name, int value, int fromInterval) {
+        query.AddParam(std::make_unique<IntegerParam>(QLatin1String(name), value,
+                                                      resetInterval_ < fromInterval ? ParamBase::Null : 0));
+    };
+    query.AddParam(std::make_unique<StringParam>(QStringLiteral("COSTCENTER_ID"), costcenterId_));
+    part("INVOICECOUNTER_YEAR", date_.year(), 1);
+    part("INVOICECOUNTER_MONTH", date_.month(), 2);
+    part("INVOICECOUNTER_DAY", date_.day(), 3);
+}
+
+bool Invoicecounter::RunSelect() {
+    SLQuery& query = Query();
+    query.SetSQL(SelectSQL());
+    AddPeriodParams(query);
+    return query.Execute();
+}
+
+int Invoicecounter::Read(bool addOne) {
+    if (!RunSelect())
+        throw Error(Query().LastError());
+    int reading = 0;
+    if (Query().First())
+        if (const FieldBase* field = Query().FindCurrentField(Reading, Counter))
+            reading = field->AsInteger();
+    return addOne ? reading + 1 : reading;
+}
+
+bool Invoicecounter::Store(int reading) {
+    try {
+        if (!RunSelect())
+            return false;
+        SLQuery writer(this, TableText(), &SLConnection::Shared());
+        AddPeriodParams(writer);
+        writer.AddParam(std::make_unique<IntegerParam>(Reading, reading));
+        const QString text = Query().RowCount() == 0 ? InsertSQL() : UpdateSQL();
+        return writer.ExecuteDirect(text) == SQLITE_DONE;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool Invoicecounter::Advance() {
+    try {
+        return Store(Read(false) + 1);
+    } catch (const Error&) {
+        return false;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/SQLiteDB.h"
+
+#include <QDate>
+#include <QString>
+
+// The reading of a cost centre's invoice counter for the period a date falls into. Short-lived:
+// create one for a single read or store. Its statements run on the program's connection, so a
+// caller's open transaction covers them.
+class Invoicecounter : public SQLiteDB::Record {
+public:
+    // resetInterval: 0 never, 1 yearly, 2 monthly, 3 daily.
+    Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date);
+
+    // The stored reading of the period (0 without a row), plus one when addOne is set. Raises
+    // SQLiteDB::Error when the select fails; its text has been shown to the user already.
+    int Read(bool addOne);
+    // Writes the reading as the period's row; false when it could not be written.
+    bool Store(int reading);
+    // Stores one more than the current reading (1 without a row).
+    bool Advance();
+
+    QString SelectSQL() const override;
+    QString InsertSQL() const override;
+    QString UpdateSQL() const override;
+
+private:
+    void AddPeriodParams(SQLiteDB::SLQuery& query) const;
+    bool RunSelect();
+
+    QString costcenterId_;
+    int resetInterval_;
+    QDate date_;
+};
