@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 
 // Wall-clock seconds of a callable.
 template <typename F> double SecondsOf(F&& work) {
@@ -13,4 +17,29 @@ template <typename F> double SecondsOf(F&& work) {
 // The folder of the project's sources, for fixtures.
 inline QString SourceDir() {
     return QStringLiteral(BRIVANO_SOURCE_DIR);
+}
+
+// Best times of a measurement and of the reference it is held against, printed side by side.
+struct Comparison {
+    const char* name;
+    double limit; // the largest allowed ratio own / reference
+    double own = 0;
+    double reference = 0;
+
+    void Own(double seconds) { own = own == 0 ? seconds : std::min(own, seconds); }
+    void Reference(double seconds) { reference = reference == 0 ? seconds : std::min(reference, seconds); }
+    double Ratio() const { return reference > 0 ? own / reference : 0; }
+    bool Holds() const { return Ratio() <= limit; }
+};
+
+// Prints every comparison; the exit code says whether all held.
+inline int Report(const std::vector<Comparison*>& comparisons) {
+    std::printf("\n%-28s %12s %12s %8s %8s\n", "measurement", "own [ms]", "reference", "ratio", "limit");
+    bool all = true;
+    for (const Comparison* c : comparisons) {
+        std::printf("%-28s %12.3f %12.3f %8.3f %8.3f %s\n", c->name, c->own * 1000, c->reference * 1000, c->Ratio(),
+                    c->limit, c->Holds() ? "ok" : "MISSED");
+        all = all && c->Holds();
+    }
+    return all ? 0 : 1;
 }

@@ -40,7 +40,7 @@ SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 85.0, 102.0
 
 QTemporaryDir* work = nullptr;
 QString source16; // the generated version-16 file, copied before every run
-double ownSeconds = 0, shellSeconds = 0;
+Comparison upgrade{"upgrade 16 -> 19", 3.0};
 
 bool Exec(sqlite3* db, const QString& sql) {
     QString error;
@@ -104,7 +104,7 @@ void BM_UpgradeThroughProgram(benchmark::State& state) {
         });
         database.Disconnect();
         state.SetIterationTime(seconds);
-        ownSeconds = ownSeconds == 0 ? seconds : std::min(ownSeconds, seconds);
+        upgrade.Own(seconds);
     }
 }
 
@@ -126,7 +126,7 @@ void BM_UpgradeThroughShell(benchmark::State& state) {
             }
         });
         state.SetIterationTime(seconds);
-        shellSeconds = shellSeconds == 0 ? seconds : std::min(shellSeconds, seconds);
+        upgrade.Reference(seconds);
     }
 }
 } // namespace
@@ -152,7 +152,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nupgrade 16 -> 19, best of 3: program %.3f s, sqlite3 shell %.3f s, ratio %.2f (limit 3.00)\n",
-                ownSeconds, shellSeconds, ownSeconds / shellSeconds);
-    return ownSeconds <= 3 * shellSeconds ? 0 : 1;
+    // own: the program's upgrade; reference: the sqlite3 shell's .backup and scripts.
+    return Report({&upgrade});
 }

@@ -8,8 +8,11 @@ struct RowSet::Shared {
     QHash<QString, int> byName; // upper-case names
     CalcHandler calc;
     bool active = false;
-    std::vector<std::unique_ptr<Row>> rows;
-    std::vector<std::unique_ptr<Row>> deleted;
+    // Before the rows: members go in reverse order, and the rows live in the arena.
+    std::unique_ptr<CellArena> arena;
+    std::vector<RowPtr> rows;
+    std::vector<RowPtr> deleted;
+    quint32 nextSerial = 0;
     QHash<QString, IndexDef> indexes;
     std::vector<RowSet*> cursors;
     quint64 generation = 1;
@@ -38,7 +41,7 @@ const Row& EmptyRow() {
 } // namespace
 
 QVariant RowRef::Value(int field) const {
-    return set_.ValueOf(row_, values_, field);
+    return set_.ValueOf(row_, field, buffer_);
 }
 
 QVariant RowRef::Value(const QString& field) const {
@@ -115,9 +118,31 @@ void RowSet::SetCalcHandler(CalcHandler handler) {
     shared_->calc = std::move(handler);
 }
 
-void RowSet::Load(std::vector<std::unique_ptr<Row>> rows) {
-    shared_->rows = std::move(rows);
+void RowDeleter::operator()(Row* row) const {
+    if (row->inArena)
+        row->~Row();
+    else
+        delete row;
+}
+
+RowPtr NewRow(CellArena* arena) {
+    if (!arena)
+        return RowPtr(new Row);
+    Row* row = new (arena->Allocate(sizeof(Row))) Row;
+    row->inArena = true;
+    return RowPtr(row);
+}
+
+void RowSet::Load(std::vector<RowPtr> rows, std::unique_ptr<CellArena> arena) {
+    // The old rows go before the arena they live in.
+    shared_->rows.clear();
     shared_->deleted.clear();
+    shared_->rows = std::move(rows);
+    shared_->nextSerial = 0;
+    for (auto& row : shared_->rows)
+        row->serial = shared_->nextSerial++;
+    shared_->deleted.clear();
+    shared_->arena = std::move(arena);
     shared_->changes = 0;
     shared_->active = true;
     for (RowSet* cursor : shared_->cursors) {
@@ -132,6 +157,7 @@ void RowSet::Load(std::vector<std::unique_ptr<Row>> rows) {
 void RowSet::Close() {
     shared_->rows.clear();
     shared_->deleted.clear();
+    shared_->arena.reset();
     shared_->changes = 0;
     shared_->active = false;
     for (RowSet* cursor : shared_->cursors) {
@@ -156,6 +182,11 @@ void RowSet::SetState(State state) {
 
 quint64 RowSet::ContentVersion() const {
     return shared_->contentVersion;
+}
+
+void RowSet::ForEachRow(const std::function<void(const Row&)>& visit) const {
+    for (const auto& row : shared_->rows)
+        visit(*row);
 }
 
 void RowSet::RowsChanged() {
@@ -224,7 +255,7 @@ void RowSet::SortView() const {
     };
     std::vector<Key> keys(view_.size());
     for (std::size_t i = 0; i < view_.size(); ++i) {
-        const QVariant value = ValueOf(*view_[i], view_[i]->values, def.field);
+        const QVariant value = ValueOf(*view_[i], def.field);
         Key& key = keys[i];
         key.null = !value.isValid() || value.isNull();
         if (key.null)
@@ -330,33 +361,36 @@ bool RowSet::Locate(const QString& field, const QVariant& value) {
         return false;
     EnsureView();
     for (std::size_t i = 0; i < view_.size(); ++i)
-        if (SameValue(ValueOf(*view_[i], view_[i]->values, index), value))
+        if (SameValue(ValueOf(*view_[i], index), value))
             return MoveTo(static_cast<int>(i));
     return false;
 }
 
 RowRef RowSet::Ref(const Row& row) const {
-    return RowRef(*this, row, row.values);
+    return RowRef(*this, row);
 }
 
-QVariant RowSet::ValueOf(const Row& row, const std::vector<QVariant>& values, int field) const {
+QVariant RowSet::ValueOf(const Row& row, int field, const std::vector<QVariant>* buffer) const {
     if (field < 0 || field >= FieldCount())
         return {};
-    if (!shared_->fields[field].calculated)
-        return field < static_cast<int>(values.size()) ? values[field] : QVariant();
+    if (!shared_->fields[field].calculated) {
+        if (!buffer)
+            return row.values.Get(field);
+        return field < static_cast<int>(buffer->size()) ? (*buffer)[field] : QVariant();
+    }
     if (!shared_->calc)
         return {};
     std::vector<QVariant> calculated(shared_->fields.size());
     CalcValues target(*this, calculated);
-    shared_->calc(RowRef(*this, row, values), target);
+    shared_->calc(RowRef(*this, row, buffer), target);
     return calculated[field];
 }
 
 QVariant RowSet::Value(int field) const {
     if (state_ == State::Edit || state_ == State::Insert)
-        return ValueOf(current_ && state_ == State::Edit ? *current_ : EmptyRow(), buffer_, field);
+        return ValueOf(current_ && state_ == State::Edit ? *current_ : EmptyRow(), field, &buffer_);
     const Row* row = CurrentRow();
-    return row ? ValueOf(*row, row->values, field) : QVariant();
+    return row ? ValueOf(*row, field) : QVariant();
 }
 
 QVariant RowSet::Value(const QString& field) const {
@@ -374,7 +408,7 @@ QVariant RowSet::ValueAt(int position, int field) const {
     if (position < 0 || position >= RecordCount())
         return {};
     const Row* row = view_[position];
-    return ValueOf(*row, row->values, field);
+    return ValueOf(*row, field);
 }
 
 QString RowSet::DisplayText(int field) const {
@@ -430,7 +464,8 @@ bool RowSet::Edit(QString* error) {
             *error = Tr("Es gibt keinen Datensatz zum Bearbeiten.");
         return false;
     }
-    buffer_ = current_->values;
+    buffer_ = current_->values.ToVector();
+    buffer_.resize(shared_->fields.size());
     SetState(State::Edit);
     return true;
 }
@@ -471,15 +506,15 @@ bool RowSet::Post(QString* error) {
         Row* row = current_;
         bool changed = false;
         for (std::size_t i = 0; i < buffer_.size() && !changed; ++i)
-            changed = !SameValue(buffer_[i], row->values[i]);
+            changed = !SameValue(buffer_[i], row->values.Get(static_cast<int>(i)));
         if (changed) {
             if (row->status == Row::Unchanged) {
-                row->original = std::make_unique<std::vector<QVariant>>(std::move(row->values));
+                row->original = std::make_unique<std::vector<QVariant>>(row->values.ToVector());
                 row->status = Row::Modified;
                 row->changeOrder = ++shared_->changeOrder;
                 ++shared_->changes;
             }
-            row->values = std::move(buffer_);
+            row->values.Assign(buffer_);
         }
         buffer_.clear();
         SetState(State::Browse);
@@ -492,8 +527,9 @@ bool RowSet::Post(QString* error) {
     if (state_ == State::Insert) {
         if (!CheckRequired(error))
             return false;
-        auto row = std::make_unique<Row>();
-        row->values = std::move(buffer_);
+        RowPtr row = NewRow();
+        row->serial = shared_->nextSerial++;
+        row->values.Assign(buffer_);
         row->status = Row::Inserted;
         row->changeOrder = ++shared_->changeOrder;
         ++shared_->changes;
@@ -530,7 +566,7 @@ bool RowSet::Delete(QString* error) {
     SetState(State::Browse);
     auto& rows = shared_->rows;
     const auto it = std::find_if(rows.begin(), rows.end(), [row](const auto& r) { return r.get() == row; });
-    std::unique_ptr<Row> removed = std::move(*it);
+    RowPtr removed = std::move(*it);
     rows.erase(it);
     if (removed->status == Row::Inserted) {
         --shared_->changes; // never written: it simply goes
@@ -581,14 +617,14 @@ void RowSet::CancelUpdates() {
                rows.end());
     for (auto& row : rows) {
         if (row->status == Row::Modified) {
-            row->values = std::move(*row->original);
+            row->values.Assign(*row->original);
             row->original.reset();
             row->status = Row::Unchanged;
         }
     }
     for (auto& row : shared_->deleted) {
         if (row->original) {
-            row->values = std::move(*row->original);
+            row->values.Assign(*row->original);
             row->original.reset();
         }
         row->status = Row::Unchanged;
@@ -611,7 +647,7 @@ void RowSet::RevertRow(Row* row) {
                    rows.end());
         break;
     case Row::Modified:
-        row->values = std::move(*row->original);
+        row->values.Assign(*row->original);
         row->original.reset();
         row->status = Row::Unchanged;
         break;
@@ -619,7 +655,7 @@ void RowSet::RevertRow(Row* row) {
         auto& deleted = shared_->deleted;
         const auto it = std::find_if(deleted.begin(), deleted.end(), [row](const auto& r) { return r.get() == row; });
         if (row->original) {
-            row->values = std::move(*row->original);
+            row->values.Assign(*row->original);
             row->original.reset();
         }
         row->status = Row::Unchanged;

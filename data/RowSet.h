@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Cells.h"
 #include "data/Field.h"
 
 #include <QHash>
@@ -14,21 +15,32 @@
 struct Row {
     enum Status : quint8 { Unchanged, Inserted, Modified, Deleted };
 
-    std::vector<QVariant> values;
+    Cells values;
     std::unique_ptr<std::vector<QVariant>> original;
     Status status = Unchanged;
+    bool inArena = false;
+    quint32 serial = 0;      // unique within its row set, for caches over the rows
     quint64 changeOrder = 0; // order in the change log
 };
+
+// Rows of a load live in the load's arena; only rows made later are freed one by one.
+struct RowDeleter {
+    void operator()(Row* row) const;
+};
+using RowPtr = std::unique_ptr<Row, RowDeleter>;
+// A new row in the arena (or on the heap without one).
+RowPtr NewRow(CellArena* arena = nullptr);
 
 class RowSet;
 
 // Read access to one row for filters and calculations.
 class RowRef {
 public:
-    RowRef(const RowSet& set, const Row& row, const std::vector<QVariant>& values)
+    // The row as stored, or its edit buffer.
+    RowRef(const RowSet& set, const Row& row, const std::vector<QVariant>* buffer = nullptr)
         : set_(set)
         , row_(row)
-        , values_(values) {}
+        , buffer_(buffer) {}
     QVariant Value(int field) const;
     QVariant Value(const QString& field) const;
     QString AsString(const QString& field) const { return Value(field).toString(); }
@@ -39,7 +51,7 @@ public:
 private:
     const RowSet& set_;
     const Row& row_;
-    const std::vector<QVariant>& values_;
+    const std::vector<QVariant>* buffer_;
 };
 
 // Values of the calculated fields of one row, filled by the module's calculation handler.
@@ -83,8 +95,9 @@ public:
     int FieldIndex(const QString& name) const;
     void SetCalcHandler(CalcHandler handler);
 
-    // Opening and closing. Load takes the rows of a statement and makes the set active.
-    void Load(std::vector<std::unique_ptr<Row>> rows);
+    // Opening and closing. Load takes the rows of a statement (with the arena their cells live
+    // in) and makes the set active.
+    void Load(std::vector<RowPtr> rows, std::unique_ptr<CellArena> arena = {});
     void Close();
     bool IsActive() const;
     State GetState() const { return state_; }
@@ -155,14 +168,16 @@ public:
     void SetFilter(Filter filter);
     void ClearFilter() { SetFilter({}); }
 
+    // Every row of the set in load order, whatever this cursor filters.
+    void ForEachRow(const std::function<void(const Row&)>& visit) const;
     // Grows whenever rows or values change; caches over the rows compare it.
     quint64 ContentVersion() const;
 
     // The current row (nullptr when there is none) and a reference for calculations.
     Row* CurrentRow() const;
     RowRef Ref(const Row& row) const;
-    // The value of a field in any row, calculated fields included.
-    QVariant ValueOf(const Row& row, const std::vector<QVariant>& values, int field) const;
+    // The value of a field in any row (or its edit buffer), calculated fields included.
+    QVariant ValueOf(const Row& row, int field, const std::vector<QVariant>* buffer = nullptr) const;
 
 signals:
     // The current row or a value changed; field -1 when no single field is meant (moving,

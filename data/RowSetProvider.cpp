@@ -43,23 +43,6 @@ void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
     }
 }
 
-QVariant ColumnValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                          sqlite3_column_bytes(statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default:
-        return {};
-    }
-}
-
 // Prepared statements of one write-back, by their text.
 class StatementCache {
 public:
@@ -133,15 +116,37 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
         target[c] = rows.FieldIndex(alias.name);
     }
 
-    std::vector<std::unique_ptr<Row>> loaded;
-    const std::size_t fieldCount = rows.FieldCount();
+    std::vector<RowPtr> loaded;
+    auto arena = std::make_unique<CellArena>();
+    const int fieldCount = rows.FieldCount();
+    Cells::Builder builder;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        auto row = std::make_unique<Row>();
-        row->values.resize(fieldCount);
-        for (int c = 0; c < columns; ++c)
-            if (target[c] >= 0)
-                row->values[target[c]] = ColumnValue(statement, c);
+        builder.Reset(fieldCount);
+        for (int c = 0; c < columns; ++c) {
+            const int field = target[c];
+            if (field < 0)
+                continue;
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                builder.SetInteger(field, sqlite3_column_int64(statement, c));
+                break;
+            case SQLITE_FLOAT:
+                builder.SetReal(field, sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                builder.SetText(field, reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                sqlite3_column_bytes(statement, c));
+                break;
+            case SQLITE_BLOB:
+                builder.SetBlob(field, sqlite3_column_blob(statement, c), sqlite3_column_bytes(statement, c));
+                break;
+            default:
+                break;
+            }
+        }
+        RowPtr row = NewRow(arena.get());
+        row->values = builder.Build(arena.get());
         loaded.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -150,7 +155,7 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
         return false;
     }
     sqlite3_finalize(statement);
-    rows.Load(std::move(loaded));
+    rows.Load(std::move(loaded), std::move(arena));
     return true;
 }
 
@@ -174,8 +179,8 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
     QString sql;
     std::vector<QVariant> values;
     for (Row* row : changed) {
-        const std::vector<QVariant>& current = row->values;
-        const std::vector<QVariant>& previous = row->original ? *row->original : row->values;
+        const std::vector<QVariant> current = row->values.ToVector();
+        const std::vector<QVariant>& previous = row->original ? *row->original : current;
         sql.clear();
         values.clear();
         const QString* own = row->status == Row::Inserted  ? &InsertSql

@@ -188,6 +188,8 @@ bool TDataModuleBase::ApplyChanges() {
                            .arg(QString::fromLatin1(UnitName), tr("Keine Verbindung zur Datenbank.")));
         return false;
     }
+    if (!BeforeApply())
+        return false;
     const RowSetProvider::ApplyResult result = provider_.Apply(*clientDataSet_);
     for (const QString& failure : result.errors)
         ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);

@@ -85,6 +85,9 @@ protected:
     void CompleteConstruction();
     // Called with the number of rows whenever the data change; the customer list announces it.
     virtual void RecordCountHook(int) {}
+    // Before the change log is written: the module may still adjust the logged rows; false keeps
+    // the log unwritten.
+    virtual bool BeforeApply() { return true; }
     // After the change log was written without a failed row.
     virtual void AfterApply() {}
     // The label of a field on printouts (the module's text for it).
@@ -93,12 +96,12 @@ protected:
     void AddRowSet(RowSet* rows, RowSetProvider* provider);
     // Shows "Database Error: %s - %s".
     static void ReportDatabaseError(const QString& handler, const QString& text);
+    bool event(QEvent* event) override;
 
 private:
     void ApplyDisplayFormats();
     void CreateActions();
     void RetranslateActions();
-    bool event(QEvent* event) override;
 
     RowSet* clientDataSet_;
     RowSetProvider provider_;

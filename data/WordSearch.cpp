@@ -1,6 +1,14 @@
 #include "data/WordSearch.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
+
+namespace {
+// Never typed into a search box: a word cannot reach across two columns or two rows.
+constexpr QChar ColumnEnd(0x1F);
+constexpr char RowEnd = 0x1E;
+} // namespace
 
 WordSearch::WordSearch(const RowSet& rows, QStringList columns)
     : rows_(rows) {
@@ -14,41 +22,53 @@ QStringList WordSearch::Words(const QString& text) {
     return words;
 }
 
-const std::string& WordSearch::Haystack(const Row& row) {
-    if (version_ != rows_.ContentVersion()) {
-        haystacks_.clear();
-        version_ = rows_.ContentVersion();
-    }
-    auto [it, inserted] = haystacks_.try_emplace(&row);
-    if (inserted) {
+void WordSearch::Build() {
+    if (built_ && version_ == rows_.ContentVersion())
+        return;
+    built_ = true;
+    version_ = rows_.ContentVersion();
+    text_.clear();
+    starts_.clear();
+    ends_.clear();
+    rows_.ForEachRow([this](const Row& row) {
         QString text;
         for (int field : fields_) {
-            if (field < 0)
-                continue;
-            text += rows_.ValueOf(row, row.values, field).toString();
-            text += QChar(0x1F); // a word never reaches across two columns
+            if (field >= 0)
+                text += rows_.ValueOf(row, field).toString();
+            text += ColumnEnd;
         }
-        it->second = text.toCaseFolded().toStdString();
-    }
-    return it->second;
-}
-
-bool WordSearch::Matches(const Row& row, const std::vector<std::string>& foldedWords) {
-    const std::string_view haystack = Haystack(row);
-    for (const std::string& word : foldedWords)
-        if (haystack.find(word) == std::string_view::npos)
-            return false;
-    return true;
+        if (row.serial >= starts_.size()) {
+            starts_.resize(row.serial + 1, 0);
+            ends_.resize(row.serial + 1, 0);
+        }
+        starts_[row.serial] = text_.size();
+        text_ += text.toCaseFolded().toStdString();
+        ends_[row.serial] = text_.size();
+        text_ += RowEnd;
+    });
 }
 
 RowSet::Filter WordSearch::FilterFor(const QString& text) {
     const QStringList words = Words(text);
     if (words.isEmpty())
         return {};
+    Build();
     std::vector<std::string> folded;
     for (const QString& word : words)
         folded.push_back(word.toCaseFolded().toStdString());
-    return [this, folded](const RowRef& row) {
-        return Matches(row.GetRow(), folded);
+
+    // Each row's text is a slice of one buffer, so the search walks memory in order.
+    auto matches = std::make_shared<std::vector<bool>>(starts_.size(), false);
+    const std::string_view all(text_);
+    for (std::size_t serial = 0; serial < starts_.size(); ++serial) {
+        const std::string_view row = all.substr(starts_[serial], ends_[serial] - starts_[serial]);
+        bool found = true;
+        for (std::size_t w = 0; w < folded.size() && found; ++w)
+            found = row.find(folded[w]) != std::string_view::npos;
+        (*matches)[serial] = found;
+    }
+    return [matches](const RowRef& row) {
+        const quint32 serial = row.GetRow().serial;
+        return serial < matches->size() && (*matches)[serial];
     };
 }

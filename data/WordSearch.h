@@ -3,13 +3,13 @@
 #include "data/RowSet.h"
 
 #include <QStringList>
-#include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 // The word search of the lists: a row matches when every word of the search text occurs, in any
-// case, in at least one of the searched columns. The folded text of each row is kept until the
-// rows change, so typing into a search box filters without touching the database.
+// case, in at least one of the searched columns. The folded text of all rows is kept in one
+// buffer until the rows change, so typing into a search box filters without touching the
+// database and without walking the rows' values again.
 class WordSearch {
 public:
     WordSearch(const RowSet& rows, QStringList columns);
@@ -18,13 +18,15 @@ public:
     static QStringList Words(const QString& text);
     // A row filter for the text; an empty (or blank) text gives no filter.
     RowSet::Filter FilterFor(const QString& text);
-    bool Matches(const Row& row, const std::vector<std::string>& foldedWords);
 
 private:
-    const std::string& Haystack(const Row& row);
+    void Build();
 
     const RowSet& rows_;
     std::vector<int> fields_;
     quint64 version_ = 0;
-    std::unordered_map<const Row*, std::string> haystacks_;
+    bool built_ = false;
+    std::string text_;              // the rows' folded texts, one after the other
+    std::vector<std::size_t> ends_; // by row serial: where its text ends in text_
+    std::vector<std::size_t> starts_;
 };

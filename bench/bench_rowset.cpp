@@ -1,0 +1,248 @@
+// The row set against the engine it sits on, on ten years of efforts and a customer list:
+// loading 100,000 efforts, sorting them by a text, a three-word search over 10,000 customers and
+// writing back 10,000 changed efforts.
+#include "bench/BenchSupport.h"
+#include "data/RowSetProvider.h"
+#include "data/WordSearch.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM, TAXRATE_ISDEFAULT) VALUES (20.0, 'Normal', 1);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_NUMBER, CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_CITY,
+  CUSTOMER_ZIPCODE, CUSTOMER_UID, CUSTOMER_EMAIL, CUSTOMER_DESCRIPTION, CUSTOMER_ACTIVE, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i), 'K-' || i,
+  CASE i % 4 WHEN 0 THEN 'Gasthof ' WHEN 1 THEN 'Tischlerei ' WHEN 2 THEN 'Kanzlei ' ELSE 'Bäckerei ' END ||
+  'Huber-' || (i * 7919 % 10007),
+  'Hauptstraße ' || i, CASE i % 3 WHEN 0 THEN 'Wien' WHEN 1 THEN 'Graz' ELSE 'Salzburg' END,
+  printf('%04d', 1000 + i % 9000), printf('ATU%08d', i), 'kunde' || i || '@example.at',
+  'Stammkunde seit ' || (2000 + i % 25), 1, 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX,
+  EFFORT_TOTAL_NET, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_CALC_TYPE, EFFORT_QUANTITY,
+  EFFORT_DATECREATED, EFFORT_DESCRIPTION, EFFORT_DESCRIPTION_VISIBILITY, TAXRATE_VALUE, CUSTOMER_ID)
+SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || (i * 7919 % 100003), 85.5, 102.6, 17.1,
+  85.5 * (i % 7 + 1), 102.6 * (i % 7 + 1), 17.1 * (i % 7 + 1), 0, i % 7 + 1,
+  datetime('2016-01-01', '+' || (i % 3650) || ' days'), 'Beschreibung der Leistung ' || i, 0, 20.0,
+  printf('C0000000-0000-4000-8000-%012d', i % 10000 + 1) FROM n;
+)SQL";
+
+const char* EffortColumns =
+    "EFFORT_ID, EFFORT_ACRONYM, EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX, EFFORT_TOTAL_NET, "
+    "EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_TAX_PS, EFFORT_TOTAL_CALC_TYPE, "
+    "EFFORT_ORDERPOSITION, EFFORT_QUANTITY, EFFORT_DATECREATED, EFFORT_DATEBILLED, EFFORT_DESCRIPTION, "
+    "EFFORT_DESCRIPTION_VISIBILITY, TAXRATE_VALUE, CUSTOMER_ID, INVOICE_ID, ARTICLE_ID, UNIT_ID";
+const QStringList SearchColumns{"CUSTOMER_ACRONYM", "CUSTOMER_CITY",        "CUSTOMER_ZIPCODE",
+                                "CUSTOMER_UID",     "CUSTOMER_DESCRIPTION", "CUSTOMER_EMAIL"};
+const char* SearchText = "huber wien 2007";
+
+Comparison load{"load 100,000 efforts", 1.5};
+Comparison sorting{"sort by text, no case", 1.0};
+Comparison search{"three-word search", 0.1};
+Comparison apply{"write back 10,000 rows", 2.0};
+
+sqlite3* Db() {
+    return TDatabase::GetInstance().Handle();
+}
+
+QString EffortSelect() {
+    return QStringLiteral("SELECT %1 FROM DATA_EFFORT").arg(EffortColumns);
+}
+
+// Steps through a statement reading every column as the row set would, without keeping it.
+qint64 StepAll(sqlite3_stmt* statement) {
+    qint64 sum = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                sum += sqlite3_column_int64(statement, c);
+                break;
+            case SQLITE_FLOAT:
+                sum += static_cast<qint64>(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return sum;
+}
+
+qint64 RunQuery(const QString& sql, const QStringList& texts = {}) {
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_prepare_v2(Db(), text.constData(), -1, &statement, nullptr);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QByteArray value = texts[i].toUtf8();
+        sqlite3_bind_text(statement, i + 1, value.constData(), -1, SQLITE_TRANSIENT);
+    }
+    const qint64 sum = StepAll(statement);
+    sqlite3_finalize(statement);
+    return sum;
+}
+
+void LoadEfforts(RowSet& rows) {
+    RowSetProvider provider;
+    provider.SelectSql = EffortSelect();
+    QString error;
+    if (!provider.Open(rows, &error))
+        qFatal("%s", qPrintable(error));
+}
+
+void BM_Load(benchmark::State& state) {
+    for (auto _ : state) {
+        RowSet rows;
+        const double seconds = SecondsOf([&] { LoadEfforts(rows); });
+        state.SetIterationTime(seconds);
+        load.Own(seconds);
+        load.Reference(SecondsOf([] { benchmark::DoNotOptimize(RunQuery(EffortSelect())); }));
+    }
+}
+
+void BM_Sort(benchmark::State& state) {
+    RowSet rows;
+    LoadEfforts(rows);
+    const int field = rows.FieldIndex("EFFORT_ACRONYM");
+    int round = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Idx_%1").arg(++round);
+        const double seconds = SecondsOf([&] {
+            rows.AddIndex(name, field, false, true);
+            rows.SetIndexName(name);
+        });
+        state.SetIterationTime(seconds);
+        sorting.Own(seconds);
+        sorting.Reference(SecondsOf(
+            [] { benchmark::DoNotOptimize(RunQuery(EffortSelect() + " ORDER BY EFFORT_ACRONYM COLLATE NOCASE")); }));
+    }
+}
+
+void BM_Search(benchmark::State& state) {
+    RowSet rows;
+    RowSetProvider provider;
+    provider.SelectSql = "SELECT * FROM DATA_CUSTOMER";
+    QString error;
+    provider.Open(rows, &error);
+    WordSearch words(rows, SearchColumns);
+    rows.SetFilter(words.FilterFor(SearchText)); // the first search folds the rows once
+    std::printf("search finds %d of %d customers\n", rows.RecordCount(), 10000);
+
+    QStringList clauses, patterns;
+    for (const QString& word : WordSearch::Words(SearchText)) {
+        QStringList columns;
+        for (const QString& column : SearchColumns) {
+            columns << column + " LIKE ?";
+            patterns << "%" + word + "%";
+        }
+        clauses << "(" + columns.join(" OR ") + ")";
+    }
+    const QString like = "SELECT * FROM DATA_CUSTOMER WHERE " + clauses.join(" AND ");
+    for (auto _ : state) {
+        rows.ClearFilter();
+        const double seconds = SecondsOf([&] { rows.SetFilter(words.FilterFor(SearchText)); });
+        state.SetIterationTime(seconds);
+        search.Own(seconds);
+        search.Reference(SecondsOf([&] { benchmark::DoNotOptimize(RunQuery(like, patterns)); }));
+    }
+}
+
+void BM_Apply(benchmark::State& state) {
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        RowSet rows;
+        RowSetProvider provider;
+        provider.SelectSql = EffortSelect();
+        provider.UpdateTable = "DATA_EFFORT";
+        QString error;
+        provider.Open(rows, &error);
+        rows.FieldAt(0).key = true;
+
+        // The same statements through the C API: one UPDATE of the text, the row found by its key
+        // and the previous value of every column, in one transaction.
+        std::vector<std::vector<QVariant>> previous;
+        for (bool more = rows.MoveTo(50000); more && previous.size() < 10000; more = rows.Next())
+            previous.push_back(rows.CurrentRow()->values.ToVector());
+        QStringList conditions;
+        for (const FieldDef& field : rows.Fields())
+            conditions << field.name + " IS ?";
+        const QByteArray sql = ("UPDATE DATA_EFFORT SET EFFORT_ACRONYM = ? WHERE " + conditions.join(" AND ")).toUtf8();
+        const QString referenceText = QStringLiteral("Referenz %1").arg(round);
+        apply.Reference(SecondsOf([&] {
+            ExecuteStatement(Db(), "BEGIN");
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(Db(), sql.constData(), -1, &statement, nullptr);
+            const QByteArray text = referenceText.toUtf8();
+            for (const auto& values : previous) {
+                sqlite3_bind_text(statement, 1, text.constData(), -1, SQLITE_TRANSIENT);
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    const QVariant& v = values[i];
+                    const int index = static_cast<int>(i) + 2;
+                    if (v.isNull() || !v.isValid())
+                        sqlite3_bind_null(statement, index);
+                    else if (v.typeId() == QMetaType::LongLong)
+                        sqlite3_bind_int64(statement, index, v.toLongLong());
+                    else if (v.typeId() == QMetaType::Double)
+                        sqlite3_bind_double(statement, index, v.toDouble());
+                    else {
+                        const QByteArray t = v.toString().toUtf8();
+                        sqlite3_bind_text(statement, index, t.constData(), -1, SQLITE_TRANSIENT);
+                    }
+                }
+                if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(Db()) != 1)
+                    qFatal("reference update failed");
+                sqlite3_reset(statement);
+            }
+            sqlite3_finalize(statement);
+            ExecuteStatement(Db(), "COMMIT");
+        }));
+
+        provider.Open(rows, &error); // the rows as they are now
+        for (bool more = rows.MoveTo(50000); more && rows.ChangeCount() < 10000; more = rows.Next())
+            rows.SetValue(1, QStringLiteral("Geändert %1").arg(round));
+        rows.Post();
+        RowSetProvider::ApplyResult result;
+        const double seconds = SecondsOf([&] { result = provider.Apply(rows); });
+        if (result.failed != 0 || result.applied != 10000)
+            qFatal("write-back failed: %s", qPrintable(result.errors.value(0)));
+        state.SetIterationTime(seconds);
+        apply.Own(seconds);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTemporaryDir dir;
+    TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+    if (!database.CreateDatabase() || !TDatabase::Connect())
+        return 2;
+    QString error;
+    if (!ExecuteBatch(Db(), Generate, {}, &error))
+        qFatal("%s", qPrintable(error));
+
+    using Function = void (*)(benchmark::State&);
+    const std::pair<const char*, Function> benchmarks[] = {
+        {"Load", BM_Load}, {"Sort", BM_Sort}, {"Search", BM_Search}, {"Apply", BM_Apply}};
+    for (const auto& [name, function] : benchmarks)
+        benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // own: the row set; reference: the same work in SQLite through its C API.
+    return Report({&load, &sorting, &search, &apply});
+}

@@ -1,0 +1,185 @@
+#include "data/Cells.h"
+
+#include <cstring>
+#include <mutex>
+#include <sys/mman.h>
+
+namespace {
+constexpr std::size_t ChunkSize = 4 << 20;
+// Chunks of closed lists are kept for the next load (a list refreshed is the common case), up to
+// this much memory.
+constexpr std::size_t PoolLimit = 256 << 20;
+
+struct ChunkPool {
+    std::mutex mutex;
+    std::vector<char*> chunks;
+    ~ChunkPool() {
+        for (char* chunk : chunks)
+            munmap(chunk, ChunkSize);
+    }
+};
+
+ChunkPool& Pool() {
+    static ChunkPool pool;
+    return pool;
+}
+
+char* TakeChunk(std::size_t size) {
+    if (size == ChunkSize) {
+        ChunkPool& pool = Pool();
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        if (!pool.chunks.empty()) {
+            char* chunk = pool.chunks.back();
+            pool.chunks.pop_back();
+            return chunk;
+        }
+    }
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<char*>(memory);
+}
+
+void GiveChunk(char* chunk, std::size_t size) {
+    if (size == ChunkSize) {
+        ChunkPool& pool = Pool();
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        if (pool.chunks.size() * ChunkSize < PoolLimit) {
+            pool.chunks.push_back(chunk);
+            return;
+        }
+    }
+    munmap(chunk, size);
+}
+} // namespace
+
+CellArena::~CellArena() {
+    for (const auto& [memory, size] : chunks_)
+        GiveChunk(memory, size);
+}
+
+char* CellArena::Allocate(std::size_t size) {
+    size = (size + 7) & ~std::size_t(7);
+    if (chunks_.empty() || used_ + size > chunks_.back().second) {
+        const std::size_t chunk = std::max(ChunkSize, size);
+        chunks_.emplace_back(TakeChunk(chunk), chunk);
+        used_ = 0;
+    }
+    char* block = chunks_.back().first + used_;
+    used_ += size;
+    return block;
+}
+
+Cells& Cells::operator=(Cells&& other) noexcept {
+    if (this != &other) {
+        if (owned_)
+            delete[] block_;
+        block_ = std::exchange(other.block_, nullptr);
+        count_ = std::exchange(other.count_, 0);
+        owned_ = std::exchange(other.owned_, false);
+    }
+    return *this;
+}
+
+Cells::~Cells() {
+    if (owned_)
+        delete[] block_;
+}
+
+void Cells::Builder::Reset(int count) {
+    cells_.assign(count, Cell{0, 0});
+    bytes_.clear();
+}
+
+void Cells::Builder::SetInteger(int index, qint64 value) {
+    cells_[index] = Cell{value, quint32(Integer) << Cell::KindShift};
+}
+
+void Cells::Builder::SetReal(int index, double value) {
+    Cell& cell = cells_[index];
+    std::memcpy(&cell.number, &value, sizeof value);
+    cell.lengthAndKind = quint32(Real) << Cell::KindShift;
+}
+
+void Cells::Builder::SetText(int index, const char* text, int length) {
+    cells_[index] = Cell{static_cast<qint64>(bytes_.size()), quint32(length) | (quint32(Text) << Cell::KindShift)};
+    bytes_.append(text, length);
+}
+
+void Cells::Builder::SetBlob(int index, const void* data, int length) {
+    SetText(index, static_cast<const char*>(data), length);
+    cells_[index].lengthAndKind = quint32(length) | (quint32(Blob) << Cell::KindShift);
+}
+
+Cells Cells::Builder::Build(CellArena* arena) const {
+    Cells cells;
+    cells.count_ = static_cast<int>(cells_.size());
+    const std::size_t head = sizeof(Cell) * cells_.size();
+    cells.block_ = arena ? arena->Allocate(head + bytes_.size()) : new char[head + bytes_.size()];
+    cells.owned_ = arena == nullptr;
+    std::memcpy(cells.block_, cells_.data(), head);
+    if (!bytes_.empty())
+        std::memcpy(cells.block_ + head, bytes_.data(), bytes_.size());
+    return cells;
+}
+
+QVariant Cells::Get(int index) const {
+    if (index < 0 || index >= count_)
+        return {};
+    const Cell* cell = CellAt(index);
+    switch (cell->Kind()) {
+    case Integer:
+        return QVariant(static_cast<qlonglong>(cell->number));
+    case Real: {
+        double value;
+        std::memcpy(&value, &cell->number, sizeof value);
+        return QVariant(value);
+    }
+    case Text:
+        return QVariant(QString::fromUtf8(Bytes() + cell->number, cell->Length()));
+    case Blob:
+        return QVariant(QByteArray(Bytes() + cell->number, cell->Length()));
+    default:
+        return {};
+    }
+}
+
+std::vector<QVariant> Cells::ToVector() const {
+    std::vector<QVariant> values(count_);
+    for (int i = 0; i < count_; ++i)
+        values[i] = Get(i);
+    return values;
+}
+
+void Cells::Assign(const std::vector<QVariant>& values) {
+    Builder builder;
+    builder.Reset(static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        const int index = static_cast<int>(i);
+        if (!value.isValid() || value.isNull())
+            continue;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            builder.SetInteger(index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            builder.SetReal(index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            builder.SetBlob(index, bytes.constData(), static_cast<int>(bytes.size()));
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            builder.SetText(index, text.constData(), static_cast<int>(text.size()));
+        }
+        }
+    }
+    *this = builder.Build();
+}
