@@ -26,6 +26,10 @@ int Usage(QTextStream& err) {
            "  db info                         Datei, Version und Zeilen je Tabelle\n"
            "  db upgrade                      Datenbank auf die aktuelle Version bringen\n"
            "  db backup                       Sicherungskopie anlegen\n"
+           "  user add NAME E-MAIL --role ADMIN|EDITOR\n"
+           "                                  Benutzer anlegen (Kennwort: eine Zeile der Standardeingabe)\n"
+           "  user passwd NAME                Kennwort ändern (eine Zeile der Standardeingabe)\n"
+           "  user list                       Benutzer mit E-Mail, Rolle und Status ausgeben\n"
         << Qt::flush;
     return ExitUsage;
 }
@@ -46,5 +50,7 @@ int main(int argc, char* argv[]) {
         return RunSettingsCommand(context);
     if (command == QLatin1String("db"))
         return RunDatabaseCommand(context);
+    if (command == QLatin1String("user"))
+        return RunUserCommand(context);
     return Usage(err);
 }

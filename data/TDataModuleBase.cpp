@@ -1,6 +1,7 @@
 #include "data/TDataModuleBase.h"
 
 #include "app/services/IPrompt.h"
+#include "app/services/LanguageDispatcher.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
@@ -27,6 +28,7 @@ TDataModuleBase::TDataModuleBase(QObject* owner, bool doNotOpen, QString keyFiel
     connect(clientDataSet_, &RowSet::NewRecord, this, [this] { NewRecordPending = true; });
     connect(clientDataSet_, &RowSet::RowsReset, this, [this] { RecordCountHook(RecordCount()); });
 
+    JoinLanguageDispatcher(this);
     TDatabase& database = TDatabase::GetInstance();
     database.AfterConnectObservers.Add(this);
     database.BeforeDisconnectObservers.Add(this);
@@ -34,6 +36,7 @@ TDataModuleBase::TDataModuleBase(QObject* owner, bool doNotOpen, QString keyFiel
 }
 
 TDataModuleBase::~TDataModuleBase() {
+    LeaveLanguageDispatcher(this);
     TDatabase& database = TDatabase::GetInstance();
     database.AfterConnectObservers.Remove(this);
     database.BeforeDisconnectObservers.Remove(this);
@@ -57,7 +60,7 @@ void TDataModuleBase::CreateActions() {
     actionRefresh_->setObjectName(QStringLiteral("ActionRefresh"));
     actionRefresh_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(actionAdd_, &QAction::triggered, this, &TDataModuleBase::AppendRecord);
-    connect(actionSave_, &QAction::triggered, this, &TDataModuleBase::ApplyChanges);
+    connect(actionSave_, &QAction::triggered, this, &TDataModuleBase::ExecuteSave);
     connect(actionDelete_, &QAction::triggered, this, &TDataModuleBase::DeleteWithConfirmation);
     connect(actionRefresh_, &QAction::triggered, this, [this] { RefreshData(false); });
 

@@ -35,6 +35,8 @@ public:
     void EditCurrent();
     void PostCurrent();
     bool ApplyChanges();
+    // What the save action does; modules with more to do on saving override it.
+    virtual bool ExecuteSave() { return ApplyChanges(); }
     void DeleteCurrent();
     // Asks before deleting the current row.
     void DeleteWithConfirmation();

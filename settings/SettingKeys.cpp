@@ -36,6 +36,10 @@ QVariant DefaultBackupFolder() {
 QVariant DefaultScrambleKey() {
     return QStringLiteral("q7Vx2LmR9tBz4KcW8nHd");
 }
+// The password the setup page proposes for the first administrator.
+QVariant AdministratorPassword() {
+    return QStringLiteral("kestrila");
+}
 QVariant DefaultUpdateURL() {
     return QStringLiteral("https://update.olvesk.at/brivano/Brivano.INF");
 }
@@ -49,6 +53,8 @@ const SettingKey AutologinEnabled{"AutologinEnabled", SettingType::Boolean, True
 const SettingKey AutologinUsername{"AutologinUsername", SettingType::WideText, Empty};
 const SettingKey AutologinPassword{"AutologinPassword", SettingType::ScrambledText, Empty};
 const SettingKey InitialUsername{"InitialUsername", SettingType::WideText, Empty};
+const SettingKey DefaultAdministratorPassword{"DefaultAdministratorPassword", SettingType::WideText,
+                                              AdministratorPassword};
 const SettingKey CustomStateColorsEffort{"CustomStateColorsEffort", SettingType::WideText, Empty};
 const SettingKey CustomStateColorsInvoice{"CustomStateColorsInvoice", SettingType::WideText, Empty};
 const SettingKey DatabaseFilename{"DatabaseFilename", SettingType::WideText, DefaultDatabaseFile};
@@ -71,13 +77,28 @@ const SettingKey UpdateOnStartup{"UpdateOnStartup", SettingType::Boolean, True};
 
 const QList<const SettingKey*>& AllSettingKeys() {
     using namespace SettingKeys;
-    static const QList<const SettingKey*> keys{&AutologinEnabled,   &AutologinUsername,       &AutologinPassword,
-                                               &InitialUsername,    &CustomStateColorsEffort, &CustomStateColorsInvoice,
-                                               &DatabaseFilename,   &DatabaseHostname,        &DatabaseInstance,
-                                               &DatabaseUsername,   &DatabasePassword,        &DatabasePort,
-                                               &DatabaseDriverName, &FileDatabaseBackup,      &PathDatabaseBackup,
-                                               &SetupTimestamp,     &SetupProgress,           &LanguageCode,
-                                               &ScrambleKey,        &StatusReportURL,         &UpdateURL,
+    static const QList<const SettingKey*> keys{&AutologinEnabled,
+                                               &AutologinUsername,
+                                               &AutologinPassword,
+                                               &InitialUsername,
+                                               &DefaultAdministratorPassword,
+                                               &CustomStateColorsEffort,
+                                               &CustomStateColorsInvoice,
+                                               &DatabaseFilename,
+                                               &DatabaseHostname,
+                                               &DatabaseInstance,
+                                               &DatabaseUsername,
+                                               &DatabasePassword,
+                                               &DatabasePort,
+                                               &DatabaseDriverName,
+                                               &FileDatabaseBackup,
+                                               &PathDatabaseBackup,
+                                               &SetupTimestamp,
+                                               &SetupProgress,
+                                               &LanguageCode,
+                                               &ScrambleKey,
+                                               &StatusReportURL,
+                                               &UpdateURL,
                                                &UpdateOnStartup};
     return keys;
 }

@@ -24,6 +24,7 @@ extern const SettingKey AutologinEnabled;
 extern const SettingKey AutologinUsername;
 extern const SettingKey AutologinPassword;
 extern const SettingKey InitialUsername;
+extern const SettingKey DefaultAdministratorPassword;
 // TSettingCustomStateColors
 extern const SettingKey CustomStateColorsEffort;
 extern const SettingKey CustomStateColorsInvoice;

@@ -79,6 +79,7 @@ public:
     void SetAutologinPassword(const QByteArray& value) { WriteScrambled(SettingKeys::AutologinPassword, value); }
     QString GetInitialUsername() { return ReadText(SettingKeys::InitialUsername); }
     void SetInitialUsername(const QString& value) { WriteText(SettingKeys::InitialUsername, value); }
+    QString GetDefaultAdministratorPassword() { return ReadText(SettingKeys::DefaultAdministratorPassword); }
 };
 
 class TSettingCustomStateColors : public TSetting {

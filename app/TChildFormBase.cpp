@@ -1,0 +1,78 @@
+#include "app/TChildFormBase.h"
+
+#include "app/services/IPrompt.h"
+#include "data/RowSet.h"
+#include "data/TDataModuleBase.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+TChildFormBase::TChildFormBase(QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content_ = new QVBoxLayout;
+    layout->addLayout(content_, 1);
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    layout->addWidget(statusBar_);
+}
+
+QString TChildFormBase::Caption(const QString& title, const QString& name, bool modified) {
+    return QStringLiteral("%1: [%2]%3")
+        .arg(title, name.isEmpty() ? tr("neu") : name, modified ? QStringLiteral("*") : QString());
+}
+
+void TChildFormBase::SetCaption(const QString& title, const QString& name, const RowSet* dataset) {
+    const bool modified = dataset && (dataset->ChangeCount() > 0 || dataset->GetState() == RowSet::State::Edit ||
+                                      dataset->GetState() == RowSet::State::Insert);
+    setWindowTitle(Caption(title, name, modified));
+}
+
+void TChildFormBase::AskToSave(bool& canClose) {
+    switch (Prompt().Ask(tr("Wollen Sie die Änderungen speichern?"), IPrompt::Buttons::YesNoCancel)) {
+    case IPrompt::Answer::Cancel:
+        canClose = false;
+        break;
+    case IPrompt::Answer::Yes:
+        Save();
+        break;
+    case IPrompt::Answer::No:
+        break;
+    }
+}
+
+void TChildFormBase::QueryCloseDataset(RowSet& dataset, bool& canClose) {
+    if (dataset.GetState() == RowSet::State::Edit || dataset.GetState() == RowSet::State::Insert)
+        AskToSave(canClose);
+}
+
+void TChildFormBase::QueryCloseModule(TDataModuleBase& module, bool& canClose) {
+    if (module.HasChanges())
+        AskToSave(canClose);
+}
+
+void TChildFormBase::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    QueryClose(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    Destroying = true;
+    event->accept();
+}
+
+void TChildFormBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            window->close();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,514 @@
+#include "app/TFormMain.h"
+
+#include "app/TAboutBox.h"
+#include "app/TChildFormBase.h"
+#include "app/TFormAuthentication.h"
+#include "app/TFormDebug.h"
+#include "app/TIcons.h"
+#include "customers/TLanguages.h"
+#include "data/TDataModuleBase.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+#include "users/TAuthentication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSplashScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+TFormMain* mainWindow = nullptr;
+
+struct ActionSpec {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool standard; // a clipboard, window or file action of the platform
+};
+
+// Every action of the main window, with its German caption and shortcut.
+const ActionSpec Specs[] = {
+    {"ActionFileNew", QT_TRANSLATE_NOOP("TFormMain", "&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), false},
+    {"ActionFileOpen", QT_TRANSLATE_NOOP("TFormMain", "Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), true},
+    {"ActionFileSave", QT_TRANSLATE_NOOP("TFormMain", "&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), false},
+    {"ActionFileSaveAll", QT_TRANSLATE_NOOP("TFormMain", "&Alles Speichern"),
+     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), false},
+    {"ActionFileSaveAs", QT_TRANSLATE_NOOP("TFormMain", "Speichern &unter..."), {}, true},
+    {"ActionWindowClose", QT_TRANSLATE_NOOP("TFormMain", "&Schließen"), {}, true},
+    {"ActionFileExit", QT_TRANSLATE_NOOP("TFormMain", "&Beenden"), {}, true},
+    {"ActionClose", QT_TRANSLATE_NOOP("TFormMain", "&Programm beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), false},
+    {"ActionEditCut", QT_TRANSLATE_NOOP("TFormMain", "&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X), true},
+    {"ActionEditCopy", QT_TRANSLATE_NOOP("TFormMain", "&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C), true},
+    {"ActionEditPaste", QT_TRANSLATE_NOOP("TFormMain", "&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V), true},
+    {"WindowCascade", QT_TRANSLATE_NOOP("TFormMain", "Ü&berlappend"), {}, true},
+    {"WindowTileHorizontal", QT_TRANSLATE_NOOP("TFormMain", "Hori&zontal anordnen"), {}, true},
+    {"WindowTileVertical", QT_TRANSLATE_NOOP("TFormMain", "&Vertikal anordnen"), {}, true},
+    {"WindowMinimizeAll", QT_TRANSLATE_NOOP("TFormMain", "&Alle verkleinern"), {}, true},
+    {"WindowArrange", QT_TRANSLATE_NOOP("TFormMain", "Alle an&ordnen"), {}, true},
+    {"ActionSettings", QT_TRANSLATE_NOOP("TFormMain", "&Einstellungen"), QKeySequence(Qt::Key_F4), false},
+    {"ActionEffortsShow", QT_TRANSLATE_NOOP("TFormMain", "&Leistungsübersicht"), QKeySequence(Qt::Key_F7), false},
+    {"ActionInvoicesShow", QT_TRANSLATE_NOOP("TFormMain", "&Rechnungsübersicht"), QKeySequence(Qt::Key_F8), false},
+    {"ActionCustomersShow", QT_TRANSLATE_NOOP("TFormMain", "&Kundenübersicht"), QKeySequence(Qt::Key_F10), false},
+    {"ActionEfforttemplatesShow", QT_TRANSLATE_NOOP("TFormMain", "Leistungsvorlagen"),
+     QKeySequence(Qt::CTRL | Qt::Key_F7), false},
+    {"ActionJournalsShow", QT_TRANSLATE_NOOP("TFormMain", "&Journal"), QKeySequence(Qt::Key_F11), false},
+    {"ActionEffortAdd", QT_TRANSLATE_NOOP("TFormMain", "&Leistung"), {}, false},
+    {"ActionInvoiceAdd", QT_TRANSLATE_NOOP("TFormMain", "&Rechnung"), {}, false},
+    {"ActionCustomerAdd", QT_TRANSLATE_NOOP("TFormMain", "&Kunde"), {}, false},
+    {"ActionSetup", QT_TRANSLATE_NOOP("TFormMain", "&Setup"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), false},
+    {"ActionPrintEnvelopeC5", QT_TRANSLATE_NOOP("TFormMain", "Kuvert C5"), {}, false},
+    {"ActionAuthenticate", QT_TRANSLATE_NOOP("TFormMain", "Benutzer wechseln / abmelden"), QKeySequence(Qt::Key_F12),
+     false},
+    {"ActionOpenDebugForm", QT_TRANSLATE_NOOP("TFormMain", "Debugger"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
+     false},
+    {"ActionHelpAbout", QT_TRANSLATE_NOOP("TFormMain", "&Info..."), {}, true},
+};
+
+// The small picture tiled over the empty area behind the child windows.
+QPixmap BackgroundTile() {
+    QPixmap tile(37, 33);
+    tile.fill(QColor(0xE8, 0xEC, 0xF1));
+    QPainter painter(&tile);
+    painter.setPen(QColor(0xDC, 0xE2, 0xE9));
+    painter.drawLine(0, 32, 36, 0);
+    painter.drawLine(0, 16, 18, 0);
+    return tile;
+}
+
+QPixmap SplashPicture() {
+    QPixmap picture(572, 425);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("Arial"), 40, QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("BRIVANO"));
+    return picture;
+}
+} // namespace
+
+TFormMain* TFormMain::Instance() {
+    return mainWindow;
+}
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent) {
+    // The connection is opened by the start-up sequence, never before the main window exists.
+    Q_ASSERT(!TDatabase::GetInstance().IsConnected());
+    mainWindow = this;
+    setObjectName(QStringLiteral("FormMain"));
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    mdiArea_->setBackground(QBrush(BackgroundTile()));
+    setCentralWidget(mdiArea_);
+    CreateActions();
+    CreateMenusAndToolBar();
+    CreateNavigationPane();
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusTimer_ = new QTimer(this);
+    statusTimer_->setObjectName(QStringLiteral("TimerClearStatusBar"));
+    statusTimer_->setInterval(10000);
+    statusTimer_->setSingleShot(true);
+    connect(statusTimer_, &QTimer::timeout, this, [this] { statusBar()->clearMessage(); });
+
+    TAuthentication::GetInstance().Observers().Add(this);
+    GetRegistry<CustomersCountObserver>().Add(this);
+    loginWindow_ = new TFormAuthentication(this);
+    loginWindow_->setObjectName(QStringLiteral("FormAuthentication"));
+    splash_ = new QSplashScreen(SplashPicture());
+    resize(1100, 750);
+    Retranslate();
+    AuthenticationChanged();
+}
+
+TFormMain::~TFormMain() {
+    Closing = true;
+    TAuthentication::GetInstance().Observers().Remove(this);
+    GetRegistry<CustomersCountObserver>().Remove(this);
+    delete splash_;
+    if (mainWindow == this)
+        mainWindow = nullptr;
+}
+
+void TFormMain::CreateActions() {
+    for (const ActionSpec& spec : Specs) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(spec.name));
+        action->setShortcut(spec.shortcut);
+        action->setProperty("standard", spec.standard);
+        actions_.insert(action->objectName(), action);
+    }
+    const struct {
+        const char* name;
+        int icon;
+    } icons[] = {{"ActionFileSave", TIcons::Save}, {"ActionCustomerAdd", TIcons::Add}};
+    for (const auto& [name, icon] : icons)
+        Action(QString::fromLatin1(name))->setIcon(TIcons::GetInstance().ActiveImages(icon));
+    Action("ActionFileNew")->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+    Action("ActionFileOpen")->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    Action("ActionFileSaveAll")->setIcon(QIcon::fromTheme(QStringLiteral("document-save-all")));
+    Action("ActionEditCut")->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    Action("ActionEditCopy")->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    Action("ActionEditPaste")->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    Action("WindowCascade")->setIcon(QIcon::fromTheme(QStringLiteral("window-duplicate")));
+    Action("WindowTileHorizontal")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-top-bottom")));
+    Action("WindowTileVertical")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-left-right")));
+    Action("ActionFileSave")->setEnabled(false);
+
+    auto on = [this](const char* name, auto slot) {
+        connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    };
+    on("ActionFileSave", [this] {
+        if (QMdiSubWindow* active = mdiArea_->activeSubWindow())
+            if (auto* child = qobject_cast<TChildFormBase*>(active->widget()))
+                child->Save();
+    });
+    on("ActionFileSaveAll", [this] {
+        for (TChildFormBase* child : Children())
+            child->Save();
+    });
+    on("ActionWindowClose", [this] { mdiArea_->closeActiveSubWindow(); });
+    on("ActionFileExit", [this] { close(); });
+    on("ActionClose", [this] { close(); });
+    on("ActionEditCut", [this] { ClipboardAction("cut"); });
+    on("ActionEditCopy", [this] { ClipboardAction("copy"); });
+    on("ActionEditPaste", [this] { ClipboardAction("paste"); });
+    on("WindowCascade", [this] { mdiArea_->cascadeSubWindows(); });
+    on("WindowTileHorizontal", [this] { TileChildren(Qt::Horizontal); });
+    on("WindowTileVertical", [this] { TileChildren(Qt::Vertical); });
+    on("WindowMinimizeAll", [this] {
+        for (QMdiSubWindow* window : mdiArea_->subWindowList())
+            window->showMinimized();
+    });
+    on("WindowArrange", [this] { mdiArea_->tileSubWindows(); });
+    for (const char* view : {"ActionSettings", "ActionEffortsShow", "ActionInvoicesShow", "ActionCustomersShow",
+                             "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd", "ActionInvoiceAdd",
+                             "ActionCustomerAdd", "ActionSetup", "ActionPrintEnvelopeC5"})
+        on(view, [this, view] { ShowView(QString::fromLatin1(view)); });
+    on("ActionAuthenticate", [this] {
+        TAuthentication& authentication = TAuthentication::GetInstance();
+        if (authentication.IsLoggedIn())
+            authentication.LogoutByUser();
+        else
+            ShowLogin();
+    });
+    on("ActionOpenDebugForm", [this] {
+        auto* debug = new TFormDebug(this);
+        debug->show();
+    });
+    on("ActionHelpAbout", [this] { ShowAbout(); });
+}
+
+void TFormMain::CreateMenusAndToolBar() {
+    auto menu = [this](const char* name) {
+        QMenu* m = menuBar()->addMenu(QString());
+        m->setObjectName(QString::fromLatin1(name));
+        menus_.insert(m->objectName(), m);
+        return m;
+    };
+    QMenu* file = menu("MenuFile");
+    QMenu* fileNew = file->addMenu(QString());
+    fileNew->setObjectName(QStringLiteral("MenuFileNew"));
+    menus_.insert(fileNew->objectName(), fileNew);
+    fileNew->addAction(Action("ActionEffortAdd"));
+    fileNew->addAction(Action("ActionInvoiceAdd"));
+    fileNew->addAction(Action("ActionCustomerAdd"));
+    file->addAction(Action("ActionFileOpen"));
+    file->addAction(Action("ActionFileSave"));
+    file->addAction(Action("ActionFileSaveAll"));
+    file->addAction(Action("ActionFileSaveAs"));
+    file->addSeparator();
+    file->addAction(Action("ActionAuthenticate"));
+    file->addSeparator();
+    file->addAction(Action("ActionClose"));
+
+    QMenu* edit = menu("MenuEdit");
+    edit->addAction(Action("ActionEditCut"));
+    edit->addAction(Action("ActionEditCopy"));
+    edit->addAction(Action("ActionEditPaste"));
+
+    QMenu* view = menu("MenuView");
+    view->addAction(Action("ActionEffortsShow"));
+    view->addAction(Action("ActionInvoicesShow"));
+    view->addSeparator();
+    view->addAction(Action("ActionCustomersShow"));
+    view->addAction(Action("ActionEfforttemplatesShow"));
+    view->addSeparator();
+    view->addAction(Action("ActionJournalsShow"));
+
+    QMenu* extras = menu("MenuExtras");
+    extras->addAction(Action("ActionSettings"));
+    extras->addAction(Action("ActionSetup"));
+    extras->addAction(Action("ActionOpenDebugForm"));
+    Action("ActionSetup")->setVisible(false);
+    Action("ActionOpenDebugForm")->setVisible(false);
+    // Hidden actions keep their shortcuts: the window itself listens to them.
+    addAction(Action("ActionSetup"));
+    addAction(Action("ActionOpenDebugForm"));
+    addAction(Action("ActionWindowClose"));
+
+    QMenu* window = menu("MenuWindow");
+    for (const char* name :
+         {"WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll", "WindowArrange"})
+        window->addAction(Action(QString::fromLatin1(name)));
+    window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        // The list of open windows below the arrangement entries.
+        const QList<QAction*> entries = window->actions();
+        for (QAction* entry : entries)
+            if (entry->property("windowEntry").toBool())
+                window->removeAction(entry), entry->deleteLater();
+        for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+            QAction* entry = window->addAction(child->windowTitle());
+            entry->setProperty("windowEntry", true);
+            connect(entry, &QAction::triggered, mdiArea_, [this, child] { mdiArea_->setActiveSubWindow(child); });
+        }
+    });
+
+    QMenu* help = menu("MenuHelp");
+    help->addAction(Action("ActionHelpAbout"));
+
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    for (const char* name : {"ActionFileNew", "ActionFileOpen", "ActionFileSave", "ActionFileSaveAll"})
+        toolBar_->addAction(Action(QString::fromLatin1(name)));
+    toolBar_->addSeparator();
+    for (const char* name : {"ActionEditCut", "ActionEditCopy", "ActionEditPaste"})
+        toolBar_->addAction(Action(QString::fromLatin1(name)));
+    toolBar_->addSeparator();
+    for (const char* name : {"WindowCascade", "WindowTileHorizontal", "WindowTileVertical"})
+        toolBar_->addAction(Action(QString::fromLatin1(name)));
+    toolBar_->addSeparator();
+    for (const char* name : {"ActionCustomerAdd", "ActionInvoiceAdd", "ActionEffortAdd"}) {
+        toolBar_->addAction(Action(QString::fromLatin1(name)));
+        if (auto* button = toolBar_->widgetForAction(Action(QString::fromLatin1(name))))
+            button->setProperty("textButton", true);
+    }
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void TFormMain::CreateNavigationPane() {
+    navigation_ = new QDockWidget(this);
+    navigation_->setObjectName(QStringLiteral("NavigationPane"));
+    navigation_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    navigation_->setTitleBarWidget(new QWidget(navigation_));
+    navigationPages_ = new QTabWidget(navigation_);
+    navigationPages_->setObjectName(QStringLiteral("PageControlNavigation"));
+    navigationPages_->setTabPosition(QTabWidget::South);
+    auto* customers = new QWidget;
+    customers->setObjectName(QStringLiteral("TabSheetCustomers"));
+    auto* templates = new QWidget;
+    templates->setObjectName(QStringLiteral("TabSheetEfforttemplates"));
+    navigationPages_->addTab(customers, QString());
+    navigationPages_->addTab(templates, QString());
+    navigation_->setWidget(navigationPages_);
+    navigation_->setMinimumWidth(313);
+    addDockWidget(Qt::LeftDockWidgetArea, navigation_);
+}
+
+void TFormMain::Retranslate() {
+    for (const ActionSpec& spec : Specs)
+        Action(QString::fromLatin1(spec.name))->setText(tr(spec.caption));
+    const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
+    Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
+    menus_["MenuFile"]->setTitle(tr("&Datei"));
+    menus_["MenuFileNew"]->setTitle(tr("&Neu"));
+    menus_["MenuEdit"]->setTitle(tr("&Bearbeiten"));
+    menus_["MenuView"]->setTitle(tr("&Ansicht"));
+    menus_["MenuExtras"]->setTitle(tr("&Extras"));
+    menus_["MenuWindow"]->setTitle(tr("&Fenster"));
+    menus_["MenuHelp"]->setTitle(tr("&Hilfe"));
+    toolBar_->setWindowTitle(tr("Werkzeugleiste"));
+    CountChanged(nullptr);
+    navigationPages_->setTabText(1, tr("Leistungsvorlagen"));
+    if (startupDone_)
+        SetApplicationCaption();
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+QAction* TFormMain::Action(const QString& name) const {
+    return actions_.value(name);
+}
+
+void TFormMain::SetApplicationCaption() {
+    setWindowTitle(tr("BRIVANO %1 - Version %2%3")
+                       .arg(QDate::currentDate().year())
+                       .arg(QCoreApplication::applicationVersion(), QString()));
+}
+
+void TFormMain::SetFileSaveEnabled(bool enabled) {
+    if (!Closing)
+        Action("ActionFileSave")->setEnabled(enabled);
+}
+
+void TFormMain::EnableActions(bool enabled) {
+    for (QAction* action : actions_)
+        if (!action->property("standard").toBool() && action->objectName() != QLatin1String("ActionAuthenticate"))
+            action->setEnabled(enabled);
+}
+
+QList<TChildFormBase*> TFormMain::Children() const {
+    QList<TChildFormBase*> children;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = qobject_cast<TChildFormBase*>(window->widget()))
+            children << child;
+    return children;
+}
+
+void TFormMain::CloseAllChildren() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        window->close();
+}
+
+void TFormMain::RefreshOpenInvoiceWindows() {
+    for (TChildFormBase* child : Children())
+        child->RefreshPrintout();
+}
+
+QMdiSubWindow* TFormMain::AddChild(TChildFormBase* child) {
+    QMdiSubWindow* window = mdiArea_->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    return window;
+}
+
+void TFormMain::RegisterView(const QString& actionName, std::function<TChildFormBase*()> factory) {
+    views_.insert(actionName, std::move(factory));
+}
+
+void TFormMain::ShowView(const QString& actionName) {
+    const auto factory = views_.constFind(actionName);
+    if (factory == views_.cend())
+        return;
+    if (TChildFormBase* child = (*factory)())
+        AddChild(child);
+}
+
+void TFormMain::ShowLogin() {
+    loginWindow_->exec();
+}
+
+void TFormMain::ShowAbout() {
+    TAboutBox about(this);
+    about.exec();
+}
+
+void TFormMain::ClipboardAction(const char* method) {
+    if (QWidget* focus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focus, method);
+}
+
+void TFormMain::TileChildren(Qt::Orientation orientation) {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        windows[i]->showNormal();
+        if (orientation == Qt::Horizontal)
+            windows[i]->setGeometry(0, area.height() * i / count, area.width(), area.height() / count);
+        else
+            windows[i]->setGeometry(area.width() * i / count, 0, area.width() / count, area.height());
+    }
+}
+
+void TFormMain::AuthenticationChanged() {
+    const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
+    navigation_->setVisible(loggedIn);
+    Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
+    EnableActions(loggedIn);
+    if (!loggedIn) {
+        TDatabase::GetInstance().Disconnect();
+        CloseAllChildren();
+        loginWindow_->ClearEdits();
+    }
+}
+
+void TFormMain::CountChanged(TCustomers*) {
+    const int count = customerCount_ ? customerCount_() : 0;
+    navigationPages_->setTabText(0, tr("Kunden (%1)").arg(count));
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!startupStarted_) {
+        startupStarted_ = true;
+        QTimer::singleShot(0, this, &TFormMain::RunStartup);
+    }
+}
+
+void TFormMain::RunStartup() {
+    SetApplicationCaption();
+    splash_->show();
+    QCoreApplication::processEvents();
+    Action("ActionFileNew")->setVisible(false);
+    Action("ActionFileOpen")->setVisible(false);
+    Action("ActionFileSaveAs")->setVisible(false);
+    navigationPages_->setCurrentIndex(0);
+
+    if (!TSettingSetup::GetInstance().IsSetupDone()) {
+        if (!RunSetupWizard()) {
+            splash_->close();
+            close();
+            return;
+        }
+    }
+    if (!TDatabase::Connect())
+        OpenDatabaseSettings();
+    splash_->close();
+    TLanguages::GetInstance().ApplyStoredLanguage();
+    if (!TAuthentication::GetInstance().AutoLogin())
+        ShowLogin();
+    CreateDockedFrames();
+    CheckForUpdate();
+    startupDone_ = true;
+    emit StartupFinished();
+}
+
+bool TFormMain::RunSetupWizard() {
+    // The first-run wizard creates the database and the organisation here; until it exists the
+    // program goes on with the configured database.
+    return true;
+}
+
+void TFormMain::OpenDatabaseSettings() {
+    // The settings dialog's database page opens here once the settings dialog exists; meanwhile
+    // the messages shown by the connect attempt tell the user what is wrong.
+}
+
+void TFormMain::CreateDockedFrames() {
+    // The customer and effort-template list frames fill the two navigation pages here.
+}
+
+void TFormMain::CheckForUpdate() {
+    // The online update check runs here (when "UpdateOnStartup" is set) once it exists.
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    Closing = true;
+    TDataModuleBase::SetApplicationClosing(true);
+    event->accept();
+}

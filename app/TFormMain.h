@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/notification/Registries.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplashScreen;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class TChildFormBase;
+class TFormAuthentication;
+
+// The main window: menus, tool bar, the navigation pane with the customer and effort-template
+// pages, the status bar, and the child windows of every view. Its first show runs the start-up
+// sequence: settings, database, language, login, views.
+class TFormMain : public QMainWindow,
+                  public IAuthenticationObserver,
+                  public IObservationReceiverCountChanged<TCustomers> {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The application's main window, while one exists.
+    static TFormMain* Instance();
+
+    void SetApplicationCaption();
+    // Editing windows report their modified state; ignored while the window closes.
+    void SetFileSaveEnabled(bool enabled);
+    // Enables or disables every plain action but "ActionAuthenticate"; the clipboard, window and
+    // file actions of the platform stay as they are.
+    void EnableActions(bool enabled);
+    void CloseAllChildren();
+    void RefreshOpenInvoiceWindows();
+
+    // Shows a child window inside the main window.
+    QMdiSubWindow* AddChild(TChildFormBase* child);
+    QList<TChildFormBase*> Children() const;
+    // The factory of the child window a "show" action opens (a new window every time).
+    void RegisterView(const QString& actionName, std::function<TChildFormBase*()> factory);
+    // The number of customers shown on the "Kunden" page.
+    void SetCustomerCounter(std::function<int()> counter) { customerCount_ = std::move(counter); }
+
+    QAction* Action(const QString& name) const;
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    TFormAuthentication* LoginWindow() const { return loginWindow_; }
+    QTabWidget* NavigationPages() const { return navigationPages_; }
+    bool IsClosing() const { return Closing; }
+    // Whether the start-up sequence has run.
+    bool StartupDone() const { return startupDone_; }
+
+    void AuthenticationChanged() override;
+    void CountChanged(TCustomers* sender) override;
+
+signals:
+    void StartupFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenusAndToolBar();
+    void CreateNavigationPane();
+    void Retranslate();
+    void RunStartup();
+    // Steps of the start-up sequence that later parts of the program take over.
+    bool RunSetupWizard();
+    void OpenDatabaseSettings();
+    void CreateDockedFrames();
+    void CheckForUpdate();
+
+    void ShowView(const QString& actionName);
+    void ShowLogin();
+    void ShowAbout();
+    void ClipboardAction(const char* method);
+    void TileChildren(Qt::Orientation orientation);
+
+    bool Closing = false;
+    bool startupDone_ = false;
+    bool startupStarted_ = false;
+    QMdiArea* mdiArea_;
+    QDockWidget* navigation_ = nullptr;
+    QTabWidget* navigationPages_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, std::function<TChildFormBase*()>> views_;
+    std::function<int()> customerCount_;
+    TFormAuthentication* loginWindow_;
+    QSplashScreen* splash_;
+    QTimer* statusTimer_;
+};

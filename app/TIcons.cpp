@@ -1,0 +1,55 @@
+#include "app/TIcons.h"
+
+#include <QHash>
+
+namespace {
+// The one table from the program's icon numbers to theme icons.
+const QHash<int, QString>& Table() {
+    static const QHash<int, QString> table{
+        {TIcons::Print, QStringLiteral("document-print")},
+        {TIcons::Add, QStringLiteral("list-add")},
+        {TIcons::Delete, QStringLiteral("edit-delete")},
+        {TIcons::First, QStringLiteral("go-first")},
+        {TIcons::Previous, QStringLiteral("go-previous")},
+        {TIcons::Next, QStringLiteral("go-next")},
+        {TIcons::Last, QStringLiteral("go-last")},
+        {TIcons::Invalid, QStringLiteral("dialog-error")},
+        {TIcons::Connect, QStringLiteral("network-connect")},
+        {TIcons::Save, QStringLiteral("document-save")},
+        {TIcons::Refresh, QStringLiteral("view-refresh")},
+        {TIcons::Valid, QStringLiteral("dialog-ok-apply")},
+        {375, QStringLiteral("document-edit")},
+        {377, QStringLiteral("document-preview")},
+        {728, QStringLiteral("mail-mark-read")},
+    };
+    return table;
+}
+} // namespace
+
+TIcons& TIcons::GetInstance() {
+    static TIcons instance;
+    return instance;
+}
+
+QString TIcons::ThemeName(int index) {
+    return Table().value(index);
+}
+
+QIcon TIcons::ActiveImages(int index) const {
+    const QString name = ThemeName(index);
+    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+}
+
+QIcon TIcons::DisabledImages(int index) const {
+    const QIcon active = ActiveImages(index);
+    if (active.isNull())
+        return {};
+    return QIcon(active.pixmap(QSize(16, 16), QIcon::Disabled));
+}
+
+#include <QLabel>
+
+void SetValidityImage(QLabel* image, bool valid) {
+    image->clear();
+    image->setPixmap(TIcons::GetInstance().ActiveImages(valid ? TIcons::Valid : TIcons::Invalid).pixmap(16, 16));
+}

@@ -1,0 +1,148 @@
+#include "app/services/Keys.h"
+#include "cli/CliContext.h"
+
+#include "database/TDatabase.h"
+#include "users/TAuthentication.h"
+#include "users/TUsers.h"
+
+#include <iostream>
+#include <sqlite3.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+const QString Acronym = QStringLiteral("AUTHENTICATION_ACRONYM");
+
+int Usage(CliContext& context) {
+    context.err << "Aufruf: brivano-cli [-config DATEI] user add NAME E-MAIL --role ADMIN|EDITOR | user passwd NAME | "
+                   "user list"
+                << Qt::endl;
+    return ExitUsage;
+}
+
+int Fail(CliContext& context, const QString& message) {
+    context.err << message << Qt::endl;
+    return ExitFailure;
+}
+
+bool Connect() {
+    // A database newer than the program ends the tool with an error instead of a silent exit 0.
+    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitFailure); });
+    return TDatabase::Connect();
+}
+
+// One line of standard input, never echoed when typed at a terminal.
+QString ReadPassword(CliContext& context) {
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        context.err << "Kennwort: " << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        context.err << Qt::endl;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+
+// Whether any user, the built-in system user included, has that name.
+bool NameTaken(const QString& name) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(TDatabase::GetInstance().Handle(),
+                       "SELECT 1 FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ACRONYM = ?", -1, &statement, nullptr);
+    const QByteArray text = name.toUtf8();
+    sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    const bool taken = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return taken;
+}
+
+// Moves the list to the user of that name; false when there is none.
+bool LocateUser(TUsers& users, const QString& name) {
+    return users.ClientDataSet().Locate(Acronym, name);
+}
+
+int Add(CliContext& context) {
+    const QStringList& w = context.words;
+    const QString name = w[2];
+    const QString email = w[3];
+    const QString role = w[5];
+    if (name.trimmed().isEmpty())
+        return Fail(context, QStringLiteral("Der Benutzername darf nicht leer sein."));
+    if (!IsValidEmail(email))
+        return Fail(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
+    if (!Connect())
+        return ExitFailure;
+    TRoles roles;
+    if (!roles.ClientDataSet().Locate(QStringLiteral("ROLE_CODE"), role))
+        return Fail(context, QStringLiteral("Unbekannte Rolle: %1 (erlaubt: ADMIN, EDITOR)").arg(role));
+    if (NameTaken(name))
+        return Fail(context, QStringLiteral("Ein Benutzer namens %1 existiert bereits.").arg(name));
+    const QString password = ReadPassword(context);
+    if (password.isEmpty())
+        return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+
+    TUsers users;
+    users.AppendRecord();
+    RowSet& rows = users.ClientDataSet();
+    rows.SetValue(Acronym, name);
+    rows.SetValue(QStringLiteral("AUTHENTICATION_EMAIL"), email);
+    rows.SetValue(QStringLiteral("AUTHENTICATION_PASSWORD"), password);
+    rows.SetValue(QStringLiteral("ROLE_CODE"), role);
+    if (!users.ApplyChanges())
+        return ExitFailure;
+    context.out << "Benutzer angelegt: " << name << Qt::endl;
+    return ExitOk;
+}
+
+int Passwd(CliContext& context) {
+    const QString name = context.words[2];
+    if (!Connect())
+        return ExitFailure;
+    TUsers users;
+    if (!LocateUser(users, name))
+        return Fail(context, QStringLiteral("Benutzer nicht gefunden: %1").arg(name));
+    const QString password = ReadPassword(context);
+    if (password.isEmpty())
+        return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+    if (!TAuthentication::GetInstance().SetPassword(users.ClientDataSet().AsString(QStringLiteral("AUTHENTICATION_ID")),
+                                                    password))
+        return Fail(context, QStringLiteral("Das Kennwort von %1 konnte nicht gespeichert werden.").arg(name));
+    context.out << "Kennwort geändert: " << name << Qt::endl;
+    return ExitOk;
+}
+
+int List(CliContext& context) {
+    if (!Connect())
+        return ExitFailure;
+    TUsers users;
+    RowSet& rows = users.ClientDataSet();
+    for (bool more = rows.First(); more; more = rows.Next())
+        context.out << rows.AsString(Acronym) << "\t" << rows.AsString(QStringLiteral("AUTHENTICATION_EMAIL")) << "\t"
+                    << rows.AsString(QStringLiteral("ROLE_CODE")) << "\t"
+                    << (rows.AsInteger(QStringLiteral("AUTHENTICATION_ACTIVE")) != 0 ? "aktiv" : "inaktiv") << "\n";
+    context.out.flush();
+    return ExitOk;
+}
+} // namespace
+
+int RunUserCommand(CliContext& context) {
+    const QStringList& w = context.words;
+    const QString sub = w.value(1);
+    if (sub == QLatin1String("add") && w.size() == 6 && w[4] == QLatin1String("--role"))
+        return Add(context);
+    if (sub == QLatin1String("passwd") && w.size() == 3)
+        return Passwd(context);
+    if (sub == QLatin1String("list") && w.size() == 2)
+        return List(context);
+    return Usage(context);
+}

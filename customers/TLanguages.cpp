@@ -1,0 +1,95 @@
+#include "customers/TLanguages.h"
+
+#include "app/services/IPrompt.h"
+#include "app/services/LanguageDispatcher.h"
+#include "settings/TSetting.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+const QString German = QStringLiteral("Deutsch");
+const QString English = QStringLiteral("English");
+} // namespace
+
+TLanguages& TLanguages::GetInstance() {
+    static TLanguages* instance = new TLanguages; // lives until the process ends
+    return *instance;
+}
+
+TLanguages::TLanguages()
+    : TDataModuleBase(nullptr, false, QStringLiteral("LANGUAGE_CODE"), QString()) {
+    // The languages module drives the switch; it does not follow it.
+    LeaveLanguageDispatcher(this);
+    setObjectName(QStringLiteral("Languages"));
+    Provider().SelectSql = QStringLiteral("SELECT *\nFROM SYSTEM_LANGUAGE");
+    Provider().UpdateTable = QStringLiteral("SYSTEM_LANGUAGE");
+    RowSet& rows = ClientDataSet();
+    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsKey());
+    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_NAME"), FieldType::String, 100));
+    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_ACTIVE"), FieldType::Integer).AsRequired());
+    CompleteConstruction();
+    current_ = German;
+}
+
+QStringList TLanguages::LanguageNames() {
+    return {German, English};
+}
+
+void TLanguages::ApplyLanguageByName(const QString& name) {
+    if (!LanguageNames().contains(name))
+        return;
+    if (installed_) {
+        QCoreApplication::removeTranslator(&translator_);
+        QCoreApplication::removeTranslator(&qtTranslator_);
+        installed_ = false;
+    }
+    if (name == English) {
+        if (translator_.load(QStringLiteral(":/i18n/brivano_en.qm"))) {
+            QCoreApplication::installTranslator(&translator_);
+            installed_ = true;
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    } else {
+        // German is the language of the source texts; only Qt's own dialogs need a translation.
+        if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&qtTranslator_);
+            installed_ = true;
+        }
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    current_ = name;
+    // Widgets hear the switch from the application; modules from the dispatcher.
+    AnnounceLanguageChange();
+}
+
+void TLanguages::ApplyLanguageByCode(const QString& code) {
+    OpenData();
+    RowSet cursor;
+    cursor.CloneCursor(ClientDataSet());
+    for (bool more = cursor.First(); more; more = cursor.Next()) {
+        if (cursor.AsString(QStringLiteral("LANGUAGE_CODE")) == code) {
+            ApplyLanguageByName(cursor.AsString(QStringLiteral("LANGUAGE_NAME")));
+            return;
+        }
+    }
+    // Without the table (no database yet) the two known codes still work.
+    if (!ClientDataSet().IsActive())
+        ApplyLanguageByName(code.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0 ? English : German);
+}
+
+void TLanguages::ApplyStoredLanguage() {
+    ApplyLanguageByCode(TSettingSystem::GetInstance().GetLanguageCode());
+}
+
+bool TLanguages::ExecuteSave() {
+    RowSet& rows = ClientDataSet();
+    if (!rows.HasCurrentRow())
+        return ApplyChanges();
+    TSettingSystem::GetInstance().SetLanguageCode(rows.AsString(QStringLiteral("LANGUAGE_CODE")));
+    ApplyLanguageByName(rows.AsString(QStringLiteral("LANGUAGE_NAME")));
+    return ApplyChanges();
+}

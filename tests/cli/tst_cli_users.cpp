@@ -1,0 +1,119 @@
+#include "tests/support/DatabaseFixture.h"
+#include "tests/support/TestPaths.h"
+#include "users/Secrets.h"
+
+class TestCliUsers : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString ini_, file_;
+    int runs_ = 0;
+
+    QStringList Args(QStringList words) const { return QStringList{QStringLiteral("-config"), ini_} + words; }
+    QString List() {
+        QString out, err;
+        [&] {
+            QCOMPARE(RunCli(Args({"user", "list"}), &out, &err), 0);
+        }();
+        return out;
+    }
+    QString Stored(const QString& name) {
+        TestConnection c(file_);
+        return c
+            .Value(QStringLiteral("SELECT AUTHENTICATION_PASSWORD FROM USER_AUTHENTICATION "
+                                  "WHERE AUTHENTICATION_ACRONYM = '%1'")
+                       .arg(name))
+            .toString();
+    }
+
+private slots:
+    void init() {
+        const QString folder = dir_.filePath(QString::number(++runs_));
+        QDir().mkpath(folder + "/Database");
+        ini_ = folder + "/settings.ini";
+        file_ = folder + "/Database/BRIVANO.db3";
+        // No report server in these runs: a closed port fails at once.
+        QCOMPARE(RunCli(Args({"settings", "set", "StatusReportURL", "http://127.0.0.1:9/status"})), 0);
+        QCOMPARE(RunCli(Args({"db", "create", file_})), 0);
+    }
+
+    void addThenList() {
+        QString out, err;
+        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Apfel 1\n"),
+                 0);
+        QVERIFY2(out.contains("anna"), qPrintable(out + err));
+        QCOMPARE(RunCli(Args({"user", "add", "bert", "bert@example.at", "--role", "EDITOR"}), &out, &err, "Birne-2"),
+                 0);
+        {
+            TestConnection c(file_);
+            c.Exec("UPDATE USER_AUTHENTICATION SET AUTHENTICATION_ACTIVE = 0 WHERE AUTHENTICATION_ACRONYM = 'bert'");
+        }
+        const QString list = List();
+        QStringList lines = list.split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        QCOMPARE(lines,
+                 (QStringList{"anna\tanna@example.com\tADMIN\taktiv", "bert\tbert@example.at\tEDITOR\tinaktiv"}));
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Apfel 1"));
+        QVERIFY(Secrets::VerifyPassword(Stored("bert"), "Birne-2"));
+    }
+
+    void passwd() {
+        QCOMPARE(
+            RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr, "alt\n"), 0);
+        QString out, err;
+        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "Neu und lang\n"), 0);
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Neu und lang"));
+        QVERIFY(!Secrets::VerifyPassword(Stored("anna"), "alt"));
+
+        const QString before = Stored("System");
+        for (const QString name : {"emil", "System"}) {
+            QCOMPARE(RunCli(Args({"user", "passwd", name}), &out, &err, "x\n"), 1);
+            QVERIFY2(err.contains("Benutzer nicht gefunden: " + name), qPrintable(err));
+        }
+        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\n"), 1);
+        QVERIFY(err.contains("Kennwort darf nicht leer"));
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Neu und lang"));
+        QCOMPARE(Stored("System"), before);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        const QStringList add{"user", "add"};
+        QTest::newRow("duplicate name") << add + QStringList{"anna", "other@example.com", "--role", "EDITOR"}
+                                        << QByteArray("x\n") << 1 << "existiert bereits";
+        QTest::newRow("built-in name") << add + QStringList{"System", "sys@example.com", "--role", "ADMIN"}
+                                       << QByteArray("x\n") << 1 << "existiert bereits";
+        QTest::newRow("no dot in domain") << add + QStringList{"bert", "bert@example", "--role", "EDITOR"}
+                                          << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse: bert@example";
+        QTest::newRow("no at sign") << add + QStringList{"bert", "bert.example.com", "--role", "EDITOR"}
+                                    << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse";
+        QTest::newRow("empty line") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"}
+                                    << QByteArray("\n") << 1 << "Kennwort darf nicht leer";
+        QTest::newRow("no input") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"} << QByteArray()
+                                  << 1 << "Kennwort darf nicht leer";
+        QTest::newRow("system role") << add + QStringList{"bert", "bert@example.com", "--role", "SYSTEM"}
+                                     << QByteArray("x\n") << 1 << "Unbekannte Rolle: SYSTEM";
+        QTest::newRow("no role") << add + QStringList{"bert", "bert@example.com"} << QByteArray("x\n") << 2
+                                 << "Aufruf:";
+    }
+
+    void refusals() {
+        QFETCH(QStringList, words);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr, "a\n"),
+                 0);
+        const QString before = List();
+        QString out, err;
+        QCOMPARE(RunCli(Args(words), &out, &err, input), exitCode);
+        QVERIFY2(err.contains(error), qPrintable(err));
+        QCOMPARE(List(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliUsers)
+#include "tst_cli_users.moc"

@@ -1,0 +1,213 @@
+#include "users/TAuthentication.h"
+
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+#include "users/Secrets.h"
+
+#include <QMap>
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+const QLatin1String TokenKeyPrefix("AUTOLOGIN_TOKEN_");
+
+sqlite3* Db() {
+    return TDatabase::GetInstance().Handle();
+}
+
+bool EnsureConnected() {
+    return TDatabase::GetInstance().IsConnected() || TDatabase::Connect();
+}
+
+// The rows of a query whose named parameters are bound from the map, every column as text.
+std::vector<QStringList> SelectRows(const QString& sql, const QMap<QString, QString>& parameters) {
+    std::vector<QStringList> rows;
+    sqlite3* db = Db();
+    if (!db)
+        return rows;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
+        return rows;
+    for (auto it = parameters.begin(); it != parameters.end(); ++it) {
+        const int index =
+            sqlite3_bind_parameter_index(statement, (QStringLiteral(":") + it.key()).toUtf8().constData());
+        const QByteArray value = it.value().toUtf8();
+        if (index > 0)
+            sqlite3_bind_text(statement, index, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                     sqlite3_column_bytes(statement, c));
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+bool Execute(const QString& sql, const QMap<QString, QVariant>& parameters) {
+    sqlite3* db = Db();
+    QString error;
+    return db && ExecuteBatch(db, sql, parameters, &error);
+}
+
+QString StoredTokenHash(const QString& userId) {
+    const auto rows = SelectRows(QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                                 {{QStringLiteral("KEY"), TAuthentication::TokenKey(userId)}});
+    return rows.empty() ? QString() : rows.front().value(0);
+}
+} // namespace
+
+TAuthentication& TAuthentication::GetInstance() {
+    static TAuthentication instance;
+    return instance;
+}
+
+QString TAuthentication::TokenKey(const QString& userId) {
+    return TokenKeyPrefix + userId;
+}
+
+std::vector<TAuthentication::Candidate> TAuthentication::Candidates(const QString& name) {
+    std::vector<Candidate> candidates;
+    if (name.isEmpty())
+        return candidates;
+    // Table order decides between users that share a name or an e-mail address.
+    const auto rows =
+        SelectRows(QStringLiteral("SELECT AUTHENTICATION_ID, AUTHENTICATION_EMAIL, ROLE_CODE, AUTHENTICATION_PASSWORD\n"
+                                  "FROM USER_AUTHENTICATION\n"
+                                  "WHERE (AUTHENTICATION_ACRONYM = :NAME OR AUTHENTICATION_EMAIL = :NAME)\n"
+                                  "AND ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
+                                  "ORDER BY USER_AUTHENTICATION.ROWID"),
+                   {{QStringLiteral("NAME"), name}});
+    for (const QStringList& row : rows)
+        candidates.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
+    return candidates;
+}
+
+void TAuthentication::SetCurrentUser(const Candidate* user) {
+    currentUserId_ = user ? user->id : QString();
+    currentUserEmail_ = user ? user->email : QString();
+    currentRoleCode_ = user ? user->role : QString();
+    observers_.Notify();
+}
+
+bool TAuthentication::Login(const QString& name, const QString& password) {
+    std::optional<Candidate> found;
+    if (!password.isEmpty() && EnsureConnected()) {
+        for (const Candidate& candidate : Candidates(name)) {
+            if (Secrets::IsPasswordHash(candidate.password)) {
+                if (Secrets::VerifyPassword(candidate.password, password))
+                    found = candidate;
+            } else if (candidate.password == password) {
+                // A password kept as text by an older version: accepted once, then kept as a hash.
+                const QString hash = Secrets::HashPassword(password);
+                if (!hash.isEmpty())
+                    Execute(QStringLiteral("UPDATE USER_AUTHENTICATION SET AUTHENTICATION_PASSWORD = :HASH "
+                                           "WHERE AUTHENTICATION_ID = :ID AND AUTHENTICATION_PASSWORD = :OLD"),
+                            {{QStringLiteral("HASH"), hash},
+                             {QStringLiteral("ID"), candidate.id},
+                             {QStringLiteral("OLD"), candidate.password}});
+                found = candidate;
+            }
+            if (found)
+                break;
+        }
+    }
+    SetCurrentUser(found ? &*found : nullptr);
+    return IsLoggedIn();
+}
+
+bool TAuthentication::AutoLogin() {
+    TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
+    if (!settings.GetAutologinEnabled())
+        return false;
+    std::optional<Candidate> found;
+    const QByteArray token = settings.GetAutologinPassword();
+    if (!token.isEmpty() && EnsureConnected()) {
+        const QString hash = Secrets::TokenHash(token);
+        for (const Candidate& candidate : Candidates(settings.GetAutologinUsername())) {
+            if (Secrets::SameHash(StoredTokenHash(candidate.id), hash)) {
+                found = candidate;
+                break;
+            }
+        }
+    }
+    SetCurrentUser(found ? &*found : nullptr);
+    if (!found) {
+        settings.SetAutologinEnabled(false);
+        // Whatever was kept (a void token, or a password an older version stored) is of no use.
+        settings.SetAutologinPassword({});
+    }
+    return IsLoggedIn();
+}
+
+void TAuthentication::Logout() {
+    SetCurrentUser(nullptr);
+}
+
+void TAuthentication::LogoutByUser() {
+    VoidStoredToken();
+    Logout();
+}
+
+void TAuthentication::VoidStoredToken() {
+    TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
+    const QByteArray token = settings.GetAutologinPassword();
+    if (!token.isEmpty())
+        Execute(QStringLiteral("DELETE FROM SYSTEM_SETTING WHERE SETTING_KEY LIKE 'AUTOLOGIN\\_TOKEN\\_%' ESCAPE '\\' "
+                               "AND SETTING_VALUE = :HASH"),
+                {{QStringLiteral("HASH"), Secrets::TokenHash(token)}});
+    settings.SetAutologinPassword({});
+}
+
+bool TAuthentication::RememberLogin(const QString& name) {
+    if (!IsLoggedIn() || !Db())
+        return false;
+    VoidStoredToken();
+    const QByteArray token = Secrets::NewToken();
+    if (token.isEmpty() ||
+        !Execute(
+            QStringLiteral("INSERT OR REPLACE INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, :HASH)"),
+            {{QStringLiteral("KEY"), TokenKey(currentUserId_)}, {QStringLiteral("HASH"), Secrets::TokenHash(token)}}))
+        return false;
+    TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
+    settings.SetAutologinEnabled(true);
+    settings.SetAutologinUsername(name);
+    settings.SetAutologinPassword(token);
+    return true;
+}
+
+void TAuthentication::ForgetLogin() {
+    VoidStoredToken();
+    TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
+    settings.SetAutologinEnabled(false);
+    settings.SetAutologinUsername({});
+}
+
+bool TAuthentication::SetPassword(const QString& userId, const QString& newPassword) {
+    sqlite3* db = Db();
+    if (!db || newPassword.isEmpty())
+        return false;
+    const QString hash = Secrets::HashPassword(newPassword);
+    if (hash.isEmpty() || !Execute(QStringLiteral("UPDATE USER_AUTHENTICATION SET AUTHENTICATION_PASSWORD = :HASH "
+                                                  "WHERE AUTHENTICATION_ID = :ID AND ROLE_CODE <> 'SYSTEM'"),
+                                   {{QStringLiteral("HASH"), hash}, {QStringLiteral("ID"), userId}}))
+        return false;
+    if (sqlite3_changes(db) != 1)
+        return false;
+    VoidAutologinToken(userId);
+    return true;
+}
+
+void TAuthentication::VoidAutologinToken(const QString& userId) {
+    TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
+    const QByteArray token = settings.GetAutologinPassword();
+    if (!token.isEmpty() && Secrets::SameHash(StoredTokenHash(userId), Secrets::TokenHash(token)))
+        settings.SetAutologinPassword({});
+    Execute(QStringLiteral("DELETE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+            {{QStringLiteral("KEY"), TokenKey(userId)}});
+}

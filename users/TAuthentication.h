@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/notification/Registries.h"
+
+#include <QString>
+#include <vector>
+
+// Who is logged in: performs the login by name or e-mail and password, the automatic login by a
+// stored token, and the logout, and tells its observers every time the current user is set.
+// Passwords are kept as Argon2id hashes; the automatic login keeps only a token, and the
+// database only the token's hash.
+class TAuthentication {
+public:
+    static TAuthentication& GetInstance();
+
+    // Logs in the first active, non-system user whose name or e-mail is the name and whose
+    // password matches; nobody otherwise. Opens the connection when it is closed.
+    bool Login(const QString& name, const QString& password);
+    // Logs in with the stored name and token when automatic login is switched on; any failure
+    // switches it off.
+    bool AutoLogin();
+    // Nobody is logged in afterwards.
+    void Logout();
+    // The user's own logout: the stored automatic login is voided first.
+    void LogoutByUser();
+
+    // After a successful login: keeps the name and a new token for the next automatic login.
+    bool RememberLogin(const QString& name);
+    // Switches automatic login off and voids its token.
+    void ForgetLogin();
+
+    // Stores the password's hash and voids the user's automatic-login token. Refused for an
+    // empty password and for the built-in system user.
+    bool SetPassword(const QString& userId, const QString& newPassword);
+    // Deletes the user's automatic-login token; the settings store forgets it when it was this one.
+    void VoidAutologinToken(const QString& userId);
+
+    bool IsLoggedIn() const { return !currentUserId_.isEmpty(); }
+    const QString& CurrentUserId() const { return currentUserId_; }
+    const QString& CurrentUserEmail() const { return currentUserEmail_; }
+    const QString& CurrentRoleCode() const { return currentRoleCode_; }
+    bool IsAdministrator() const { return currentRoleCode_ == QLatin1String("ADMIN"); }
+    bool MayAdministerUsers() const { return IsLoggedIn() && IsAdministrator(); }
+    bool MayResetData() const { return IsLoggedIn() && IsAdministrator(); }
+
+    AuthenticationObservers& Observers() { return observers_; }
+
+    // The SYSTEM_SETTING key of a user's automatic-login token hash.
+    static QString TokenKey(const QString& userId);
+
+private:
+    struct Candidate {
+        QString id, email, role, password;
+    };
+
+    TAuthentication() = default;
+    // Active users other than the system user whose name or e-mail is the name, in table order.
+    static std::vector<Candidate> Candidates(const QString& name);
+    void SetCurrentUser(const Candidate* user);
+    // Deletes the database row of the token kept in the settings store and forgets the token.
+    void VoidStoredToken();
+
+    QString currentUserId_;
+    QString currentUserEmail_;
+    QString currentRoleCode_;
+    AuthenticationObservers observers_;
+};

@@ -1,0 +1,164 @@
+#include "users/TUsers.h"
+
+#include "app/services/IPrompt.h"
+#include "app/services/Keys.h"
+#include "settings/TSetting.h"
+#include "users/Secrets.h"
+#include "users/TAuthentication.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace {
+const QString Id = QStringLiteral("AUTHENTICATION_ID");
+const QString Acronym = QStringLiteral("AUTHENTICATION_ACRONYM");
+const QString Email = QStringLiteral("AUTHENTICATION_EMAIL");
+const QString Password = QStringLiteral("AUTHENTICATION_PASSWORD");
+const QString Active = QStringLiteral("AUTHENTICATION_ACTIVE");
+const QString Role = QStringLiteral("ROLE_CODE");
+
+// The bit of SetupProgress that records the first administrator.
+constexpr int SetupStepAuthentication = 8;
+} // namespace
+
+TUsersBase::TUsersBase(QObject* owner, bool doNotOpen, QString defaultRole)
+    : TDataModuleBase(owner, doNotOpen, Id, Acronym)
+    , defaultRole_(std::move(defaultRole)) {
+    Provider().SelectSql = QStringLiteral("SELECT *\n"
+                                          "FROM USER_AUTHENTICATION\n"
+                                          "JOIN USER_ROLE ON USER_ROLE.ROLE_CODE = USER_AUTHENTICATION.ROLE_CODE\n"
+                                          "WHERE USER_AUTHENTICATION.ROLE_CODE <> 'SYSTEM'");
+    Provider().UpdateTable = QStringLiteral("USER_AUTHENTICATION");
+    RowSet& rows = ClientDataSet();
+    rows.AddField(FieldDef::Of(Id, FieldType::String, 36).AsKey());
+    rows.AddField(FieldDef::Of(Acronym, FieldType::String, 250).AsRequired().WithLabel(tr("Benutzername")));
+    rows.AddField(FieldDef::Of(Email, FieldType::String, 250).AsRequired().WithLabel(tr("E-Mail")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("AUTHENTICATION_FIRSTNAME"), FieldType::String, 250).WithLabel(tr("Vorname")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("AUTHENTICATION_LASTNAME"), FieldType::String, 250).WithLabel(tr("Zuname")));
+    rows.AddField(FieldDef::Of(Password, FieldType::String, 250).AsRequired().WithLabel(tr("Kennwort")));
+    rows.AddField(FieldDef::Of(Active, FieldType::Integer).WithLabel(tr("Aktiv")));
+    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_DESCRIPTION"), FieldType::Memo, 4095)
+                      .WithLabel(tr("Beschreibung")));
+    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_IMAGE"), FieldType::Blob));
+    rows.AddField(FieldDef::Of(Role, FieldType::String, 10).AsRequired().WithLabel(tr("Rolle, Funktion")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("ROLE_ACRONYM"), FieldType::String, 250).AsLookup().WithLabel(tr("Rolle")));
+    connect(&rows, &RowSet::NewRecord, this, &TUsersBase::SetDefaults);
+}
+
+void TUsersBase::SetDefaults() {
+    RowSet& rows = ClientDataSet();
+    rows.SetValue(Id, NewGuid());
+    rows.SetValue(Active, 1);
+    if (!defaultRole_.isEmpty())
+        rows.SetValue(Role, defaultRole_);
+}
+
+bool TUsersBase::BeforeApply() {
+    changedPasswords_.clear();
+    // A second cursor, so that the user's current row stays where it is.
+    RowSet cursor;
+    cursor.CloneCursor(ClientDataSet());
+    const int password = cursor.FieldIndex(Password);
+    for (bool more = cursor.First(); more; more = cursor.Next()) {
+        const Row* row = cursor.CurrentRow();
+        if (row->status != Row::Inserted && row->status != Row::Modified)
+            continue;
+        const QString typed = cursor.Value(password).toString();
+        if (typed.isEmpty() || Secrets::IsPasswordHash(typed))
+            continue;
+        const QString hash = Secrets::HashPassword(typed);
+        if (hash.isEmpty()) {
+            Prompt().Error(tr("Das Kennwort von '%1' konnte nicht verschlüsselt werden; es wurde nichts gespeichert.")
+                               .arg(cursor.AsString(Acronym)));
+            return false;
+        }
+        cursor.SetValue(password, hash);
+        cursor.Post();
+        if (row->status == Row::Modified)
+            changedPasswords_ << cursor.AsString(Id);
+    }
+    return true;
+}
+
+void TUsersBase::AfterApply() {
+    for (const QString& id : std::as_const(changedPasswords_))
+        TAuthentication::GetInstance().VoidAutologinToken(id);
+    changedPasswords_.clear();
+}
+
+QAction* TUsersBase::ActionSaveAndContinue() {
+    if (!actionSaveAndContinue_) {
+        actionSaveAndContinue_ = new QAction(this);
+        actionSaveAndContinue_->setObjectName(QStringLiteral("ActionSaveAndContinue"));
+        connect(actionSaveAndContinue_, &QAction::triggered, this, &TUsersBase::SaveAndContinue);
+        RetranslateActions();
+    }
+    return actionSaveAndContinue_;
+}
+
+void TUsersBase::RetranslateActions() {
+    if (actionSaveAndContinue_)
+        actionSaveAndContinue_->setText(tr("Weiter"));
+}
+
+bool TUsersBase::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateActions();
+    return TDataModuleBase::event(event);
+}
+
+bool TUsersBase::SaveAndContinue() {
+    RowSet& rows = ClientDataSet();
+    const QString id = rows.AsString(Id);
+    const QString name = rows.AsString(Acronym);
+    const QString password = rows.AsString(Password);
+    if (!ApplyChanges())
+        return false;
+    TSettingSetup::GetInstance().AddSetupProgress(SetupStepAuthentication);
+    TAuthentication& authentication = TAuthentication::GetInstance();
+    // A kept password is only a hash here: the user continues when already logged in.
+    if (Secrets::IsPasswordHash(password))
+        return authentication.CurrentUserId() == id;
+    return authentication.Login(name, password);
+}
+
+TUsers::TUsers(QObject* owner, bool doNotOpen)
+    : TUsersBase(owner, doNotOpen, QString()) {
+    setObjectName(QStringLiteral("Users"));
+    CompleteConstruction();
+}
+
+TAdministrators::TAdministrators(QObject* owner, bool doNotOpen)
+    : TUsersBase(owner, doNotOpen, QStringLiteral("ADMIN")) {
+    setObjectName(QStringLiteral("Administrators"));
+    ClientDataSet().SetFilter(
+        [](const RowRef& row) { return row.AsString(QStringLiteral("ROLE_CODE")) == QLatin1String("ADMIN"); });
+    CompleteConstruction();
+}
+
+void TAdministrators::FillEmptyFields() {
+    RowSet& rows = ClientDataSet();
+    const std::pair<QString, QString> proposals[] = {
+        {Acronym, tr("Administrator")},
+        {Email, QStringLiteral("administrator@localhost.invalid")},
+        {Password, TSettingAuthentication::GetInstance().GetDefaultAdministratorPassword()}};
+    for (const auto& [field, value] : proposals)
+        if (rows.AsString(field).isEmpty())
+            rows.SetValue(field, value);
+}
+
+TRoles::TRoles(QObject* owner, bool doNotOpen)
+    : TDataModuleBase(owner, doNotOpen, QStringLiteral("ROLE_CODE"), QStringLiteral("ROLE_ACRONYM")) {
+    setObjectName(QStringLiteral("Roles"));
+    Provider().SelectSql = QStringLiteral("SELECT *\n"
+                                          "FROM USER_ROLE\n"
+                                          "WHERE USER_ROLE.ROLE_CODE <> 'SYSTEM'");
+    Provider().UpdateTable = QStringLiteral("USER_ROLE");
+    ClientDataSet().AddField(FieldDef::Of(QStringLiteral("ROLE_CODE"), FieldType::String, 10).AsKey());
+    ClientDataSet().AddField(
+        FieldDef::Of(QStringLiteral("ROLE_ACRONYM"), FieldType::String, 250).AsRequired().WithLabel(tr("Rolle")));
+    CompleteConstruction();
+}
