@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -62,7 +63,11 @@ void TLanguages::ApplyLanguageByName(const QString& name) {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     current_ = name;
-    // Widgets hear the switch from the application; modules from the dispatcher.
+    // The application tells its windows only while its event loop runs; telling it again is
+    // harmless and also covers the time before (start-up, tests).
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    // Modules are not widgets: the dispatcher tells them.
     AnnounceLanguageChange();
 }
 

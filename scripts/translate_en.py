@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Fill in the English texts of resources/translations/brivano_en.ts.
+
+Developer tool only. lupdate (see scripts/update-translations) collects the German
+source texts into the .ts file; this script then writes the English text of every
+message it knows from the table below and marks it finished. Messages it does not
+know are listed on stderr: add them to EN (or, where one German text needs different
+English texts in different classes, to EN_IN_CONTEXT) and run it again.
+
+A message the table does not know keeps whatever translation the file already holds
+(for example one typed in Qt Linguist).
+
+Usage: python3 scripts/translate_en.py [--strict] [TS-FILE]
+  --strict   exit with status 1 when a message is left without a finished translation
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                          "resources", "translations", "brivano_en.ts")
+
+# German source text -> English text. Keep the accelerator ampersand (one "&" per
+# text) and every placeholder (%1, %2, ...). Texts from the product's documentation
+# are used word for word.
+EN = {
+    # --- main window: menus, actions, tool bar, title
+    "&Datei": "&File",
+    "&Bearbeiten": "&Edit",
+    "&Ansicht": "&View",
+    "&Extras": "&Tools",
+    "&Fenster": "&Window",
+    "&Hilfe": "&Help",
+    "&Neu": "&New",
+    "Ö&ffnen...": "&Open...",
+    "&Speichern": "&Save",
+    "&Alles Speichern": "Save a&ll",
+    "Speichern &unter...": "Save &as...",
+    "&Schließen": "&Close",
+    "&Beenden": "E&xit",
+    "&Programm beenden": "&Quit application",
+    "&Ausschneiden": "Cu&t",
+    "&Kopieren": "&Copy",
+    "&Einfügen": "&Paste",
+    "Ü&berlappend": "&Cascade",
+    "Hori&zontal anordnen": "Tile &horizontally",
+    "&Vertikal anordnen": "Tile &vertically",
+    "&Alle verkleinern": "&Minimise all",
+    "Alle an&ordnen": "&Arrange all",
+    "&Einstellungen": "&Settings",
+    "&Leistungsübersicht": "&Service overview",
+    "&Rechnungsübersicht": "&Invoice overview",
+    "&Kundenübersicht": "&Customer overview",
+    "Leistungsvorlagen": "Service templates",
+    "&Journal": "&Journal",
+    "&Leistung": "&Service",
+    "&Rechnung": "&Invoice",
+    "&Kunde": "&Customer",
+    "&Setup": "Set&up",
+    "Kuvert C5": "C5 envelope",
+    "Benutzer wechseln / abmelden": "Switch user / log out",
+    "Abmelden, Benutzer wechseln": "Log out, switch user",
+    "Anmelden": "Log in",
+    "Debugger": "Debugger",
+    "&Info...": "&About...",
+    "Werkzeugleiste": "Toolbar",
+    "BRIVANO %1 - Version %2%3": "BRIVANO %1 - Version %2%3",
+    "Kunden (%1)": "Customers (%1)",
+
+    # --- about box
+    "Info über Brivano": "About BRIVANO",
+    "Hinweis zu den verwendeten Icons:": "Note on the icons used:",
+    "Die Symbole stammen aus dem Symbolthema der Arbeitsumgebung (Breeze, KDE e.V., LGPL 3); "
+    "die Landesflaggen aus famfamfam.com (Mark James, frei verwendbar).":
+        "The icons come from the desktop's icon theme (Breeze, KDE e.V., LGPL 3); "
+        "the country flags from famfamfam.com (Mark James, free to use).",
+    "Version: ": "Version: ",
+    "DB Version: %1": "DB version: %1",
+
+    # --- child windows, prompts
+    "neu": "new",
+    "Wollen Sie die Änderungen speichern?": "Do you want to save the changes?",
+    "&Ja": "&Yes",
+    "&Nein": "&No",
+    "Abbrechen": "Cancel",
+    "Meldung nicht mehr anzeigen": "Do not show this message again",
+
+    # --- login window
+    "Authentifizierung": "Authentication",
+    "Benutzername": "Username",
+    "Kennwort": "Password",
+    "Anmeldeinformation speichern": "Remember login details",
+    "Fehler bei der Anmeldung an %1@%2. Benutzername oder Kennwort falsch":
+        "Error on logging in to %1@%2. Username or password incorrect.",
+
+    # --- data modules, row sets
+    "dd.mm.yyyy": "dd/mm/yyyy",
+    "&Hinzufügen": "&Add",
+    "&Löschen": "&Delete",
+    "&Aktualisieren": "&Refresh",
+    "%1: Fehler beim Anfügen eines Eintrags: %2": "%1: Error adding a record: %2",
+    "%1: Fehler beim Speichern eines Eintrags: %2": "%1: Error saving a record: %2",
+    "%1: Fehler beim Löschen eines Eintrags: %2": "%1: Error deleting a record: %2",
+    "Keine Verbindung zur Datenbank.": "No connection to the database.",
+    "Möchten sie den Datensatz '%1' wirklich löschen?": "Do you really want to delete the record '%1'?",
+    "Unbekanntes Feld: %1": "Unknown field: %1",
+    "Unbekanntes Feld": "Unknown field",
+    "Das Feld '%1' kann nicht geändert werden.": "The field '%1' cannot be changed.",
+    "Die Datenmenge ist nicht im Bearbeitungsmodus.": "The dataset is not in edit mode.",
+    "Es gibt keinen Datensatz zum Bearbeiten.": "There is no record to edit.",
+    "Die Datenmenge ist nicht geöffnet.": "The dataset is not open.",
+    "Das Feld '%1' muss einen Wert haben.": "The field '%1' must have a value.",
+    "Es gibt keinen Datensatz zum Löschen.": "There is no record to delete.",
+    "Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.":
+        "The record was not found; it has been changed or deleted in the meantime.",
+
+    # --- database lifecycle
+    "Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. "
+    "Falls Sie diese gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank "
+    "verschoben haben, können Sie hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?":
+        "No database found in the expected location (%1). If you deleted the file, you should "
+        "restore it. If you moved the database you should update the path. Do you want to start "
+        "the search dialog now?",
+    "Datenbank suchen": "Find database",
+    "SQLite Databankfiles (*.db3);;Alle Dateien (*)": "SQLite database files (*.db3);;All Files (*)",
+    "Zu wenig Speicher": "Not enough memory",
+    "Die Datenbankdatei %1 existiert nicht.": "The database file %1 does not exist.",
+    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
+    "Die Datenbank wurde aus der Sicherung %3 wiederhergestellt und ist unverändert.":
+        "Upgrading the database to version %1 failed:\n%2\n\n"
+        "The database was restored from the backup %3 and is unchanged.",
+    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
+    "Ihre Daten liegen unverändert in der Sicherung %3.":
+        "Upgrading the database to version %1 failed:\n%2\n\n"
+        "Your data is unchanged in the backup %3.",
+    "Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine "
+    "aktuelle Programmversion ausführen. Brivano wird beendet.":
+        "The database is newer than the application. A new version of the application is "
+        "required. BRIVANO is closing.",
+    "Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.":
+        "The file %1 is not a database of this application. It has not been changed.",
+    "Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 "
+    "aktualisieren. Die Datei wurde nicht verändert.":
+        "The database has version %1. This application can only upgrade databases from "
+        "version %2 onwards. The file has not been changed.",
+    "Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.":
+        "With this update, the generation of invoice numbers has been extended with additional features.",
+    "ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem "
+    "erforderlichen Muster entsprechen!":
+        "IMPORTANT: You must check that the invoice numbers still match the pattern you require!",
+    "Für weitere Informationen besuchen Sie bitte ": "For more information, please visit ",
+    "Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.":
+        "VAT on services can now be calculated in two different ways.",
+    "&Trennen": "&Disconnect",
+    "&Verbinden": "&Connect",
+    "Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen":
+        "Connect to the database or close the existing connection",
+    "Das Skript %1 ist im Programm nicht enthalten.": "The script %1 is not included in the application.",
+
+    # --- users and roles
+    "E-Mail": "Email",
+    "Vorname": "First name",
+    "Zuname": "Surname",
+    "Aktiv": "Active",
+    "Beschreibung": "Description",
+    "Rolle, Funktion": "Role, function",
+    "Rolle": "Role",
+    "Administrator": "Administrator",
+    "Das Kennwort von '%1' konnte nicht verschlüsselt werden; es wurde nichts gespeichert.":
+        "The password of '%1' could not be encrypted; nothing was saved.",
+    "Weiter": "Continue",
+}
+
+# (context, German source text) -> English text, for a German text whose English
+# depends on the class it appears in. Takes precedence over EN.
+EN_IN_CONTEXT = {
+}
+
+PLACEHOLDER = re.compile(r"%L?\d+")
+
+
+def accelerators(text):
+    """The accelerator marks of a text: '&' not doubled ('&&' is a literal ampersand)."""
+    return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+def check(source, english):
+    """Problems with an English text compared to its German source."""
+    problems = []
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(english)):
+        problems.append("placeholders differ")
+    if accelerators(source) != accelerators(english):
+        problems.append("accelerator '&' count differs")
+    return problems
+
+
+def lookup(context, source):
+    if (context, source) in EN_IN_CONTEXT:
+        return EN_IN_CONTEXT[(context, source)]
+    return EN.get(source)
+
+
+# --- writing the file the way lupdate does, so that its next run changes nothing
+
+def protect(text, attribute=False):
+    out = []
+    for ch in text:
+        if ch == "&":
+            out.append("&amp;")
+        elif ch == "<":
+            out.append("&lt;")
+        elif ch == ">":
+            out.append("&gt;")
+        elif ch == '"':
+            out.append("&quot;")
+        elif ch == "'":
+            out.append("&apos;")
+        elif ord(ch) < 0x20 and ch not in "\n\t\r" or (attribute and ch in "\n\t\r"):
+            out.append("&#x%x;" % ord(ch))
+        else:
+            out.append(ch)
+    return "".join(out)
+
+
+# Elements lupdate always writes with an end tag, even when empty.
+OPEN_CLOSE = {"translation", "source", "numerusform", "name", "comment", "extracomment",
+              "translatorcomment", "oldsource", "oldcomment"}
+
+
+def serialize(element, out):
+    attrs = "".join(' %s="%s"' % (k, protect(v, True)) for k, v in element.attrib.items())
+    if element.text is None and len(element) == 0 and element.tag not in OPEN_CLOSE:
+        out.append("<%s%s/>" % (element.tag, attrs))
+    else:
+        out.append("<%s%s>" % (element.tag, attrs))
+        out.append(protect(element.text or ""))
+        for child in element:
+            serialize(child, out)
+        out.append("</%s>" % element.tag)
+    out.append(protect(element.tail or ""))
+
+
+def main(argv):
+    strict = "--strict" in argv
+    args = [a for a in argv if a != "--strict"]
+    if any(a.startswith("-") for a in args) or len(args) > 1:
+        print(__doc__, file=sys.stderr)
+        return 2
+    path = os.path.normpath(args[0] if args else DEFAULT_TS)
+
+    tree = ET.parse(path)
+    root = tree.getroot()
+    filled = kept = 0
+    unknown = []
+    bad = []
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            if translation is None:
+                translation = ET.SubElement(message, "translation")
+            if translation.get("type") in ("obsolete", "vanished"):
+                continue
+            english = lookup(name, source)
+            if english is None:
+                done = translation.get("type") != "unfinished" and (
+                    (translation.text or "").strip() or len(translation))
+                if done:
+                    kept += 1
+                else:
+                    unknown.append((name, source))
+                continue
+            problems = check(source, english)
+            if problems:
+                bad.append((name, source, english, problems))
+            if message.get("numerus") == "yes":
+                # English has two forms; a plain string serves both, a tuple gives each.
+                forms = list(english) if isinstance(english, (tuple, list)) else [english, english]
+                # Keep lupdate's layout: one form a line, the end tag on its own line.
+                inner = message.text or "\n        "
+                indent = inner + "    "
+                for child in list(translation):
+                    translation.remove(child)
+                translation.text = indent
+                for i, form in enumerate(forms):
+                    el = ET.SubElement(translation, "numerusform")
+                    el.text = form
+                    el.tail = indent if i + 1 < len(forms) else inner
+            else:
+                translation.text = english
+            translation.attrib.pop("type", None)
+            filled += 1
+
+    out = ['<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n']
+    serialize(root, out)
+    text = "".join(out)
+    if not text.endswith("\n"):
+        text += "\n"
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+    print("%s: %d message(s) translated, %d kept from the file, %d unknown"
+          % (path, filled, kept, len(unknown)), file=sys.stderr)
+    for name, source, english, problems in bad:
+        print("warning: %s: %r -> %r: %s" % (name, source, english, ", ".join(problems)), file=sys.stderr)
+    for name, source in unknown:
+        print("unknown: %s: %r" % (name, source), file=sys.stderr)
+    return 1 if strict and unknown else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

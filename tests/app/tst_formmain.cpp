@@ -1,0 +1,295 @@
+#include "app/TChildFormBase.h"
+#include "app/TFormAuthentication.h"
+#include "app/TFormDebug.h"
+#include "app/TFormMain.h"
+#include "app/TRequestDialog.h"
+#include "app/services/Keys.h"
+#include "customers/TLanguages.h"
+#include "data/RowSet.h"
+#include "tests/users/UserRows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+// A child window that records what is asked of it.
+class ProbeChild : public TChildFormBase {
+public:
+    ProbeChild(int number, QStringList& log)
+        : number_(number)
+        , log_(log) {
+        setWindowTitle(Caption(QStringLiteral("Probe"), QString::number(number), false));
+    }
+    void Save() override { log_ << QStringLiteral("save %1").arg(number_); }
+    void AddNew() override {}
+    void ModifiedChanged(bool) override {}
+    bool modified = false;
+
+protected:
+    void QueryClose(bool& canClose) override {
+        if (!modified)
+            return;
+        RowSet rows; // stands for the window's record being edited
+        rows.AddField(FieldDef::Of("X", FieldType::Integer));
+        rows.Load({});
+        rows.Append();
+        QueryCloseDataset(rows, canClose);
+    }
+
+private:
+    int number_;
+    QStringList& log_;
+};
+
+// Answers the next modal dialog of the given class, as a user would, once it is up.
+template <typename Dialog, typename F> void WhenModal(F&& answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start();
+}
+} // namespace
+
+class TestFormMain : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseFixture> f;
+    std::unique_ptr<TFormMain> window;
+    TAuthentication& auth = TAuthentication::GetInstance();
+
+    bool Enabled(const char* action) { return window->Action(QString::fromLatin1(action))->isEnabled(); }
+
+private slots:
+    void init() {
+        f = std::make_unique<DatabaseFixture>();
+        QVERIFY(TDatabase::GetInstance().CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        AddUser("ID-ANNA", "anna", "anna@example.com", "Apfel-1", "ADMIN");
+        auth.Logout();
+        TDatabase::GetInstance().Disconnect();
+        window = std::make_unique<TFormMain>();
+    }
+    void cleanup() {
+        window.reset();
+        auth.Logout();
+        TLanguages::GetInstance().ApplyLanguageByName("Deutsch");
+        f.reset();
+    }
+
+    void actionsFollowTheLogin() {
+        const QStringList plain{"ActionCustomerAdd",  "ActionInvoiceAdd",    "ActionEffortAdd", "ActionEffortsShow",
+                                "ActionInvoicesShow", "ActionCustomersShow", "ActionSettings"};
+        const QStringList standard{"ActionEditCut", "ActionEditCopy",       "ActionEditPaste",
+                                   "WindowCascade", "WindowTileHorizontal", "WindowTileVertical"};
+        for (const QString& name : plain)
+            QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
+        for (const QString& name : standard)
+            QVERIFY2(window->Action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(Enabled("ActionAuthenticate"));
+        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Anmelden"));
+        QVERIFY(window->findChild<QDockWidget*>("NavigationPane")->isHidden());
+
+        QVERIFY(auth.Login("anna@example.com", "Apfel-1"));
+        for (const QString& name : plain)
+            QVERIFY2(window->Action(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Abmelden, Benutzer wechseln"));
+        QVERIFY(!window->findChild<QDockWidget*>("NavigationPane")->isHidden());
+        QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+
+        window->Action("ActionAuthenticate")->trigger(); // logs out
+        QVERIFY(!auth.IsLoggedIn());
+        QVERIFY(!TDatabase::GetInstance().IsConnected());
+        QVERIFY(!Enabled("ActionCustomerAdd"));
+        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Anmelden"));
+    }
+
+    void menusAndShortcuts() {
+        QStringList titles;
+        for (QAction* menu : window->menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Extras", "&Fenster", "&Hilfe"}));
+        const QList<std::pair<const char*, QKeySequence>> shortcuts{
+            {"ActionFileSaveAll", QKeySequence("Ctrl+Alt+S")},
+            {"ActionClose", QKeySequence("Ctrl+Q")},
+            {"ActionSettings", QKeySequence("F4")},
+            {"ActionCustomersShow", QKeySequence("F10")},
+            {"ActionAuthenticate", QKeySequence("F12")},
+            {"ActionOpenDebugForm", QKeySequence("Ctrl+Alt+D")}};
+        for (const auto& [name, shortcut] : shortcuts)
+            QCOMPARE(window->Action(name)->shortcut(), shortcut);
+        QVERIFY(!window->Action("ActionOpenDebugForm")->isVisible());
+        QVERIFY(!window->Action("ActionFileSave")->isEnabled());
+    }
+
+    void viewsSaveAndSaveAll() {
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QStringList log;
+        int opened = 0;
+        window->RegisterView("ActionCustomersShow", [&] { return new ProbeChild(++opened, log); });
+        window->Action("ActionFileSave")->trigger(); // no child window: nothing happens
+        for (int i = 0; i < 3; ++i)
+            window->Action("ActionCustomersShow")->trigger(); // a new window every time
+        QCOMPARE(window->MdiArea()->subWindowList().size(), 3);
+        window->Action("ActionFileSaveAll")->trigger();
+        QCOMPARE(log, (QStringList{"save 1", "save 2", "save 3"}));
+        log.clear();
+        window->MdiArea()->setActiveSubWindow(window->MdiArea()->subWindowList(QMdiArea::CreationOrder)[1]);
+        window->Action("ActionFileSave")->trigger();
+        QCOMPARE(log, QStringList{"save 2"});
+        window->SetFileSaveEnabled(true);
+        QVERIFY(Enabled("ActionFileSave"));
+
+        // Esc closes a child window.
+        QTest::keyClick(window->Children().first(), Qt::Key_Escape);
+        QTRY_COMPARE(window->MdiArea()->subWindowList().size(), 2);
+    }
+
+    void closingAsksEveryChild() {
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QStringList log;
+        auto* child = new ProbeChild(1, log);
+        child->modified = true;
+        window->AddChild(child);
+        f->prompt.answers << IPrompt::Answer::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(f->prompt.questions, QStringList{"Wollen Sie die Änderungen speichern?"});
+        QVERIFY(!window->IsClosing());
+        f->prompt.answers << IPrompt::Answer::Yes;
+        QVERIFY(window->close());
+        QCOMPARE(log, QStringList{"save 1"});
+        QVERIFY(window->IsClosing());
+        TDataModuleBase::SetApplicationClosing(false);
+    }
+
+    void caption() {
+        QCOMPARE(TChildFormBase::Caption("Kunde", "", true), QStringLiteral("Kunde: [neu]*"));
+        QCOMPARE(TChildFormBase::Caption("Kunde", "Gasthof Seewirt", false),
+                 QStringLiteral("Kunde: [Gasthof Seewirt]"));
+        QStringList log;
+        ProbeChild child(1, log);
+        RowSet rows;
+        rows.AddField(FieldDef::Of("X", FieldType::Integer));
+        rows.Load({});
+        rows.Append();
+        child.SetCaption("Kunde", "", &rows);
+        QCOMPARE(child.windowTitle(), QStringLiteral("Kunde: [neu]*"));
+        rows.Cancel();
+        child.SetCaption("Kunde", "", &rows);
+        QCOMPARE(child.windowTitle(), QStringLiteral("Kunde: [neu]"));
+    }
+
+    void requestWithSuppression() {
+        TRequestDialog& requests = TRequestDialog::GetInstance();
+        WhenModal<QMessageBox>([](QMessageBox* box) {
+            box->checkBox()->setChecked(true);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(requests.ShowRequest("INVOICE_CONCLUDE", "Abschließen?", QMessageBox::No, QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No),
+                 QMessageBox::Yes);
+        QVERIFY(!TSettingRequest::GetInstance().IsRequestEnabled("INVOICE_CONCLUDE"));
+        // Switched off: the default comes back at once, without a dialog.
+        QCOMPARE(requests.ShowRequest("INVOICE_CONCLUDE", "Abschließen?", QMessageBox::No, QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No),
+                 QMessageBox::No);
+    }
+
+    void keysAndAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "anna@example.com" << true;
+        QTest::newRow("dots and hyphens") << "a.b-c@mail-server.co.at" << true;
+        QTest::newRow("no dot after @") << "anna@localhost" << false;
+        QTest::newRow("blank") << "anna huber@example.com" << false;
+        QTest::newRow("top level too long") << "a@b.abcdefghijklmnopqrstu" << false;
+    }
+
+    void keysAndAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        QCOMPARE(IsValidEmail(address), valid);
+        const QString key = NewGuid();
+        QCOMPARE(key.size(), 36);
+        for (int position : {9, 14, 19, 24})
+            QCOMPARE(key[position - 1], QLatin1Char('-'));
+        QCOMPARE(key, key.toUpper());
+        QVERIFY(!key.contains('{'));
+        QVERIFY(NewGuid() != key);
+    }
+
+    void debugListing() {
+        window.reset(); // its customer-count receiver would show
+        TFormDebug debug;
+        debug.PrintObservers();
+        QCOMPARE(debug.Listing(), QString()); // nothing registered anywhere
+        debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(true);
+        debug.PrintObservers();
+        const QStringList lines = debug.Listing().split('\n');
+        QCOMPARE(lines.size(), 17);
+        QVERIFY(lines.contains("EffortsChangedObserver: 0"));
+        QCOMPARE(lines.first(), QStringLiteral("CustomerChangedObserver: 0"));
+        window = std::make_unique<TFormMain>();
+        debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(false);
+        debug.PrintObservers();
+        QCOMPARE(debug.Listing(), QStringLiteral("CustomersCountObserver: 1"));
+    }
+
+    void languageSwitch() {
+        TLanguages& languages = TLanguages::GetInstance();
+        languages.ApplyLanguageByName("English");
+        QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Log in"));
+        languages.ApplyLanguageByName("Deutsch");
+        QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
+        QVERIFY(languages.HasLanguage());
+        // The stored code decides at start-up.
+        TSettingSystem::GetInstance().SetLanguageCode("EN");
+        QVERIFY(TDatabase::Connect());
+        languages.ApplyStoredLanguage();
+        QCOMPARE(languages.CurrentLanguage(), QStringLiteral("English"));
+    }
+
+    void startupLogsInThroughTheLoginWindow() {
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) {
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserAcronym"), "anna");
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserPassword"), "Apfel-1");
+            login->findChild<QPushButton*>("ButtonLogin")->click();
+        });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY(auth.IsLoggedIn());
+        QVERIFY(TDatabase::GetInstance().IsConnected());
+        QVERIFY(window->windowTitle().startsWith("BRIVANO " + QString::number(QDate::currentDate().year())));
+        QVERIFY(Enabled("ActionCustomersShow"));
+        QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+    }
+
+    void startupWithAutomaticLogin() {
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QVERIFY(auth.RememberLogin("anna"));
+        auth.Logout();
+        TDatabase::GetInstance().Disconnect();
+        window->show();
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY(auth.IsLoggedIn());
+        QCOMPARE(auth.CurrentUserId(), QStringLiteral("ID-ANNA"));
+    }
+};
+
+QTEST_MAIN(TestFormMain)
+#include "tst_formmain.moc"
