@@ -4,6 +4,7 @@
 #include "app/services/IPrompt.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(BRIVANO_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
+    // Outside a desktop session Qt finds no icon theme; the program's icons come from Breeze.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
     TFormMain window;
     TWidgetPrompt prompt(&window);
