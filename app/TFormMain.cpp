@@ -29,7 +29,7 @@
 namespace {
 TFormMain* mainWindow = nullptr;
 
-struct ActionSpec {
+struct ActionDefinition {
     const char* name;
     const char* caption;
     QKeySequence shortcut;
@@ -37,7 +37,7 @@ struct ActionSpec {
 };
 
 // Every action of the main window, with its German caption and shortcut.
-const ActionSpec Specs[] = {
+const ActionDefinition ActionDefinitions[] = {
     {"ActionFileNew", QT_TRANSLATE_NOOP("TFormMain", "&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), false},
     {"ActionFileOpen", QT_TRANSLATE_NOOP("TFormMain", "Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), true},
     {"ActionFileSave", QT_TRANSLATE_NOOP("TFormMain", "&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), false},
@@ -142,11 +142,11 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::CreateActions() {
-    for (const ActionSpec& spec : Specs) {
+    for (const ActionDefinition& definition : ActionDefinitions) {
         auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setShortcut(spec.shortcut);
-        action->setProperty("standard", spec.standard);
+        action->setObjectName(QString::fromLatin1(definition.name));
+        action->setShortcut(definition.shortcut);
+        action->setProperty("standard", definition.standard);
         actions_.insert(action->objectName(), action);
     }
     const struct {
@@ -318,8 +318,8 @@ void TFormMain::CreateNavigationPane() {
 }
 
 void TFormMain::Retranslate() {
-    for (const ActionSpec& spec : Specs)
-        Action(QString::fromLatin1(spec.name))->setText(tr(spec.caption));
+    for (const ActionDefinition& definition : ActionDefinitions)
+        Action(QString::fromLatin1(definition.name))->setText(tr(definition.caption));
     const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
     Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
     menus_["MenuFile"]->setTitle(tr("&Datei"));
