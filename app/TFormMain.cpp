@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 TFormMain* mainWindow = nullptr;
@@ -290,12 +291,13 @@ void TFormMain::CreateMenusAndToolBar() {
     for (const char* name : {"WindowCascade", "WindowTileHorizontal", "WindowTileVertical"})
         toolBar_->addAction(Action(QString::fromLatin1(name)));
     toolBar_->addSeparator();
+    // Icons only, but for the three buttons that create a record, which carry their caption.
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* name : {"ActionCustomerAdd", "ActionInvoiceAdd", "ActionEffortAdd"}) {
         toolBar_->addAction(Action(QString::fromLatin1(name)));
-        if (auto* button = toolBar_->widgetForAction(Action(QString::fromLatin1(name))))
-            button->setProperty("textButton", true);
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(Action(QString::fromLatin1(name)))))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
-    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 void TFormMain::CreateNavigationPane() {

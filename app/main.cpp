@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -15,7 +16,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(BRIVANO_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    // Outside a desktop session Qt finds no icon theme; the program's icons come from Breeze.
+    // Outside a desktop session Qt finds no icon theme, sometimes not even the system's icon
+    // folders; the program's icons come from Breeze.
+    QStringList iconFolders = QIcon::themeSearchPaths();
+    for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory))
+        if (!iconFolders.contains(folder))
+            iconFolders << folder;
+    QIcon::setThemeSearchPaths(iconFolders);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
