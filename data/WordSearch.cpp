@@ -22,6 +22,16 @@ QStringList WordSearch::Words(const QString& text) {
     return words;
 }
 
+WordSearch::Signature WordSearch::SignatureOf(std::string_view text) {
+    Signature signature{};
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const unsigned bit =
+            (static_cast<unsigned char>(text[i - 1]) * 31u + static_cast<unsigned char>(text[i])) & 255u;
+        signature[bit >> 6] |= quint64(1) << (bit & 63);
+    }
+    return signature;
+}
+
 void WordSearch::Build() {
     if (built_ && version_ == rows_.ContentVersion())
         return;
@@ -30,6 +40,7 @@ void WordSearch::Build() {
     text_.clear();
     starts_.clear();
     ends_.clear();
+    signatures_.clear();
     rows_.ForEachRow([this](const Row& row) {
         QString text;
         for (int field : fields_) {
@@ -40,10 +51,13 @@ void WordSearch::Build() {
         if (row.serial >= starts_.size()) {
             starts_.resize(row.serial + 1, 0);
             ends_.resize(row.serial + 1, 0);
+            signatures_.resize(row.serial + 1, Signature{});
         }
         starts_[row.serial] = text_.size();
         text_ += text.toCaseFolded().toStdString();
         ends_[row.serial] = text_.size();
+        signatures_[row.serial] =
+            SignatureOf(std::string_view(text_).substr(starts_[row.serial], ends_[row.serial] - starts_[row.serial]));
         text_ += RowEnd;
     });
 }
@@ -54,13 +68,22 @@ RowSet::Filter WordSearch::FilterFor(const QString& text) {
         return {};
     Build();
     std::vector<std::string> folded;
-    for (const QString& word : words)
+    Signature wanted{};
+    for (const QString& word : words) {
         folded.push_back(word.toCaseFolded().toStdString());
+        const Signature own = SignatureOf(folded.back());
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            wanted[i] |= own[i];
+    }
 
     // Each row's text is a slice of one buffer, so the search walks memory in order.
     auto matches = std::make_shared<std::vector<bool>>(starts_.size(), false);
     const std::string_view all(text_);
     for (std::size_t serial = 0; serial < starts_.size(); ++serial) {
+        const Signature& has = signatures_[serial];
+        if ((has[0] & wanted[0]) != wanted[0] || (has[1] & wanted[1]) != wanted[1] ||
+            (has[2] & wanted[2]) != wanted[2] || (has[3] & wanted[3]) != wanted[3])
+            continue;
         const std::string_view row = all.substr(starts_[serial], ends_[serial] - starts_[serial]);
         bool found = true;
         for (std::size_t w = 0; w < folded.size() && found; ++w)

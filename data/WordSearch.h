@@ -3,7 +3,9 @@
 #include "data/RowSet.h"
 
 #include <QStringList>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The word search of the lists: a row matches when every word of the search text occurs, in any
@@ -20,6 +22,11 @@ public:
     RowSet::Filter FilterFor(const QString& text);
 
 private:
+    // Which pairs of neighbouring bytes a text holds, hashed into 256 bits: a row can hold a
+    // word only if it holds all of the word's pairs, which rules most rows out at once.
+    using Signature = std::array<quint64, 4>;
+    static Signature SignatureOf(std::string_view text);
+
     void Build();
 
     const RowSet& rows_;
@@ -29,4 +36,5 @@ private:
     std::string text_;              // the rows' folded texts, one after the other
     std::vector<std::size_t> ends_; // by row serial: where its text ends in text_
     std::vector<std::size_t> starts_;
+    std::vector<Signature> signatures_;
 };

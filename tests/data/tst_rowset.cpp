@@ -1,4 +1,5 @@
 #include "data/RowSetProvider.h"
+#include "data/WordSearch.h"
 #include "tests/data/ItemTable.h"
 
 #include <QLocale>
@@ -258,6 +259,47 @@ private slots:
         QCOMPARE(rows.AsDecimal("TOTAL"), 60000);
         rows.SetValue("QTY", 5);
         QCOMPARE(rows.AsDecimal("TOTAL"), 75000);
+    }
+
+    void wordSearch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("empty text: no filter") << "  "
+                                               << "1,2,3,4";
+        QTest::newRow("any case") << "APFEL"
+                                  << "2";
+        QTest::newRow("every word, any column") << "chili 12,9"
+                                                << "";
+        QTest::newRow("words in two columns") << "chili c"
+                                              << "3";
+        QTest::newRow("two blanks give no empty word") << "birne  rn"
+                                                       << "1";
+        QTest::newRow("not across two columns") << "birne4"
+                                                << "";
+        QTest::newRow("part of a word") << "e"
+                                        << "1,2";
+        QTest::newRow("umlaut folded") << "ÄPFEL"
+                                       << "";
+    }
+
+    void wordSearch() {
+        QFETCH(QString, text);
+        QFETCH(QString, ids);
+        RowSet rows;
+        Open(rows);
+        WordSearch search(rows, {"NAME", "ID", "QTY"});
+        rows.SetFilter(search.FilterFor(text));
+        QStringList found;
+        for (bool more = rows.First(); more; more = rows.Next())
+            found << rows.AsString("ID");
+        QCOMPARE(found.join(','), ids);
+        // A changed value is searched as it is now.
+        rows.ClearFilter();
+        QVERIFY(rows.Locate("ID", "4"));
+        rows.SetValue("NAME", "Erdäpfel");
+        rows.Post();
+        rows.SetFilter(search.FilterFor("ERDÄPFEL"));
+        QCOMPARE(rows.RecordCount(), 1);
     }
 
     void signalsNameTheField() {
