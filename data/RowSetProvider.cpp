@@ -15,34 +15,6 @@ QString EngineError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    }
-}
-
 // Prepared statements of one write-back, by their text.
 class StatementCache {
 public:
@@ -93,7 +65,7 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
     for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
         const char* name = sqlite3_bind_parameter_name(statement, i);
         if (name && name[0])
-            Bind(statement, i, Params.value(QString::fromUtf8(name + 1)));
+            BindValue(statement, i, Params.value(QString::fromUtf8(name + 1)));
     }
 
     // Result column -> field position; columns no field asks for are left out.
@@ -203,7 +175,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
                         old = true;
                     }
                     const int field = rows.FieldIndex(name);
-                    Bind(statement, i, field < 0 ? Params.value(name) : (old ? previous : current)[field]);
+                    BindValue(statement, i, field < 0 ? Params.value(name) : (old ? previous : current)[field]);
                 }
             }
         } else {
@@ -259,7 +231,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
             }
             statement = cache.Get(sql);
             for (std::size_t i = 0; statement && i < values.size(); ++i)
-                Bind(statement, static_cast<int>(i) + 1, values[i]);
+                BindValue(statement, static_cast<int>(i) + 1, values[i]);
         }
 
         QString failure;

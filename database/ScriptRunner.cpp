@@ -9,26 +9,6 @@ QString ErrorOf(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    }
-}
 } // namespace
 
 bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters, QString* error) {
@@ -49,7 +29,7 @@ bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>
         for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
             const char* name = sqlite3_bind_parameter_name(statement, i);
             if (name && name[0])
-                Bind(statement, i, parameters.value(QString::fromUtf8(name + 1)));
+                BindValue(statement, i, parameters.value(QString::fromUtf8(name + 1)));
         }
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -106,4 +86,32 @@ bool LoadScript(const QString& name, QString* text, QString* error) {
     if (text->startsWith(QChar(0xFEFF)))
         text->remove(0, 1);
     return true;
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    }
 }
