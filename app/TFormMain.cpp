@@ -485,8 +485,12 @@ void TFormMain::RunStartup() {
 }
 
 bool TFormMain::RunSetupWizard() {
-    // The first-run wizard creates the database and the organisation here; until it exists the
-    // program goes on with the configured database.
+    // The first-run wizard takes this step over. Until then a first run gets at least its
+    // database: a new one at the configured place, as the wizard's database page would make it.
+    TDatabase& database = TDatabase::GetInstance();
+    database.ReloadDatabaseFilename();
+    if (!database.DatabaseFileExists() && database.CreateDatabase())
+        TSettingSetup::GetInstance().AddSetupProgress(2);
     return true;
 }
 

@@ -278,6 +278,21 @@ private slots:
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
     }
 
+    void firstRunMakesTheDatabase() {
+        QVERIFY(QFile::remove(f->databaseFile));
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) { login->reject(); });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY(f->prompt.questions.isEmpty()); // no question about a missing file
+        QVERIFY(QFile::exists(f->databaseFile));
+        QVERIFY(TSettingSetup::GetInstance().HasSetupProgress(2));
+        QVERIFY(!auth.IsLoggedIn()); // login cancelled: nobody, no connection, actions off
+        QVERIFY(!TDatabase::GetInstance().IsConnected());
+        QVERIFY(!Enabled("ActionCustomersShow"));
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+    }
+
     void startupWithAutomaticLogin() {
         QVERIFY(TDatabase::Connect());
         QVERIFY(auth.Login("anna", "Apfel-1"));
