@@ -22,10 +22,6 @@ struct RowSet::Shared {
 };
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RowSet", text);
-}
-
 bool SameValue(const QVariant& a, const QVariant& b) {
     const bool aNull = !a.isValid() || a.isNull();
     const bool bNull = !b.isValid() || b.isNull();
@@ -429,20 +425,20 @@ QString RowSet::DisplayTextAt(int position, int field) const {
 bool RowSet::SetValue(int field, const QVariant& value, QString* error) {
     if (field < 0 || field >= FieldCount()) {
         if (error)
-            *error = Tr("Unbekanntes Feld");
+            *error = tr("Unbekanntes Feld");
         return false;
     }
     const FieldDef& def = shared_->fields[field];
     if (def.readOnly || def.calculated) {
         if (error)
-            *error = Tr("Das Feld '%1' kann nicht geändert werden.").arg(def.name);
+            *error = tr("Das Feld '%1' kann nicht geändert werden.").arg(def.name);
         return false;
     }
     if (state_ == State::Browse && !Edit(error))
         return false;
     if (state_ != State::Edit && state_ != State::Insert) {
         if (error)
-            *error = Tr("Die Datenmenge ist nicht im Bearbeitungsmodus.");
+            *error = tr("Die Datenmenge ist nicht im Bearbeitungsmodus.");
         return false;
     }
     if (SameValue(buffer_[field], value))
@@ -461,7 +457,7 @@ bool RowSet::Edit(QString* error) {
         return true;
     if (!CurrentRow()) {
         if (error)
-            *error = Tr("Es gibt keinen Datensatz zum Bearbeiten.");
+            *error = tr("Es gibt keinen Datensatz zum Bearbeiten.");
         return false;
     }
     buffer_ = current_->values.ToVector();
@@ -473,7 +469,7 @@ bool RowSet::Edit(QString* error) {
 bool RowSet::Append(QString* error) {
     if (!shared_->active) {
         if (error)
-            *error = Tr("Die Datenmenge ist nicht geöffnet.");
+            *error = tr("Die Datenmenge ist nicht geöffnet.");
         return false;
     }
     if ((state_ == State::Edit || state_ == State::Insert) && !Post(error))
@@ -492,7 +488,7 @@ bool RowSet::CheckRequired(QString* error) const {
             (!buffer_[i].isValid() || buffer_[i].isNull() ||
              (buffer_[i].typeId() == QMetaType::QString && buffer_[i].toString().isEmpty()))) {
             if (error)
-                *error = Tr("Das Feld '%1' muss einen Wert haben.").arg(def.Label());
+                *error = tr("Das Feld '%1' muss einen Wert haben.").arg(def.Label());
             return false;
         }
     }
@@ -559,7 +555,7 @@ bool RowSet::Delete(QString* error) {
     Row* row = CurrentRow();
     if (!row) {
         if (error)
-            *error = Tr("Es gibt keinen Datensatz zum Löschen.");
+            *error = tr("Es gibt keinen Datensatz zum Löschen.");
         return false;
     }
     buffer_.clear();

@@ -7,10 +7,6 @@
 #include <sqlite3.h>
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RowSetProvider", text);
-}
-
 QString EngineError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
@@ -53,7 +49,7 @@ sqlite3* RowSetProvider::Connection() const {
 bool RowSetProvider::Open(RowSet& rows, QString* error) {
     sqlite3* db = Connection();
     if (!db) {
-        *error = Tr("Keine Verbindung zur Datenbank.");
+        *error = tr("Keine Verbindung zur Datenbank.");
         return false;
     }
     sqlite3_stmt* statement = nullptr;
@@ -139,7 +135,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
     sqlite3* db = Connection();
     if (!db) {
         result.failed = static_cast<int>(changed.size());
-        result.errors << Tr("Keine Verbindung zur Datenbank.");
+        result.errors << tr("Keine Verbindung zur Datenbank.");
         return result;
     }
     const std::vector<FieldDef>& fields = rows.Fields();
@@ -240,7 +236,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
         } else if (sqlite3_step(statement) != SQLITE_DONE) {
             failure = EngineError(db);
         } else if (row->status != Row::Inserted && sqlite3_changes(db) == 0) {
-            failure = Tr("Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.");
+            failure = tr("Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.");
         }
         if (statement)
             sqlite3_reset(statement);

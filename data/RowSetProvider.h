@@ -2,6 +2,7 @@
 
 #include "data/RowSet.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ struct sqlite3;
 // update table, either with generated statements or with the module's own ones, whose
 // parameters ":NEW_<column>" and ":OLD_<column>" take the new and the previous value.
 class RowSetProvider {
+    Q_DECLARE_TR_FUNCTIONS(RowSetProvider)
+
 public:
     // How a changed or deleted row is found in the update table: its key columns together with
     // the previous values of every written-back column, of the changed ones only, or the key only.

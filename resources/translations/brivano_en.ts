@@ -4,37 +4,37 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="432"/>
+        <location filename="../../data/RowSet.cpp" line="428"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="438"/>
+        <location filename="../../data/RowSet.cpp" line="434"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="445"/>
+        <location filename="../../data/RowSet.cpp" line="441"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="464"/>
+        <location filename="../../data/RowSet.cpp" line="460"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="476"/>
+        <location filename="../../data/RowSet.cpp" line="472"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="495"/>
+        <location filename="../../data/RowSet.cpp" line="491"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="562"/>
+        <location filename="../../data/RowSet.cpp" line="558"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
     </message>
@@ -42,13 +42,13 @@
 <context>
     <name>RowSetProvider</name>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="84"/>
-        <location filename="../../data/RowSetProvider.cpp" line="170"/>
+        <location filename="../../data/RowSetProvider.cpp" line="52"/>
+        <location filename="../../data/RowSetProvider.cpp" line="138"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="271"/>
+        <location filename="../../data/RowSetProvider.cpp" line="239"/>
         <source>Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.</source>
         <translation>The record was not found; it has been changed or deleted in the meantime.</translation>
     </message>
@@ -56,7 +56,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="102"/>
+        <location filename="../../database/ScriptRunner.cpp" line="82"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -318,211 +318,211 @@ Your data is unchanged in the backup %3.</translation>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="41"/>
-        <location filename="../../app/TFormMain.cpp" line="326"/>
+        <location filename="../../app/TFormMain.cpp" line="42"/>
+        <location filename="../../app/TFormMain.cpp" line="328"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="42"/>
+        <location filename="../../app/TFormMain.cpp" line="43"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="43"/>
+        <location filename="../../app/TFormMain.cpp" line="44"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="44"/>
+        <location filename="../../app/TFormMain.cpp" line="45"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="46"/>
+        <location filename="../../app/TFormMain.cpp" line="47"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="47"/>
+        <location filename="../../app/TFormMain.cpp" line="48"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="48"/>
+        <location filename="../../app/TFormMain.cpp" line="49"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="49"/>
+        <location filename="../../app/TFormMain.cpp" line="50"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="51"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
-        <location filename="../../app/TFormMain.cpp" line="334"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="336"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="72"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="324"/>
-        <location filename="../../app/TFormMain.cpp" line="435"/>
+        <location filename="../../app/TFormMain.cpp" line="326"/>
+        <location filename="../../app/TFormMain.cpp" line="437"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="324"/>
-        <location filename="../../app/TFormMain.cpp" line="435"/>
+        <location filename="../../app/TFormMain.cpp" line="326"/>
+        <location filename="../../app/TFormMain.cpp" line="437"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="325"/>
+        <location filename="../../app/TFormMain.cpp" line="327"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="327"/>
+        <location filename="../../app/TFormMain.cpp" line="329"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="328"/>
+        <location filename="../../app/TFormMain.cpp" line="330"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="329"/>
+        <location filename="../../app/TFormMain.cpp" line="331"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="330"/>
+        <location filename="../../app/TFormMain.cpp" line="332"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="331"/>
+        <location filename="../../app/TFormMain.cpp" line="333"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="332"/>
+        <location filename="../../app/TFormMain.cpp" line="334"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="350"/>
+        <location filename="../../app/TFormMain.cpp" line="352"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="446"/>
+        <location filename="../../app/TFormMain.cpp" line="448"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
