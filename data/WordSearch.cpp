@@ -66,19 +66,31 @@ RowSet::Filter WordSearch::FilterFor(const QString& text) {
     const QStringList words = Words(text);
     if (words.isEmpty())
         return {};
-    Build();
-    std::vector<std::string> folded;
-    Signature wanted{};
+    auto query = std::make_shared<Query>();
     for (const QString& word : words) {
-        folded.push_back(word.toCaseFolded().toStdString());
-        const Signature own = SignatureOf(folded.back());
-        for (std::size_t i = 0; i < wanted.size(); ++i)
-            wanted[i] |= own[i];
+        query->words.push_back(word.toCaseFolded().toStdString());
+        const Signature own = SignatureOf(query->words.back());
+        for (std::size_t i = 0; i < query->wanted.size(); ++i)
+            query->wanted[i] |= own[i];
     }
+    // The answer is worked out for all rows at once and again whenever the rows change, so an
+    // edited row is judged by what it holds now.
+    return [this, query](const RowRef& row) {
+        if (!query->valid || query->version != rows_.ContentVersion())
+            Run(*query);
+        const quint32 serial = row.GetRow().serial;
+        return serial < query->matches.size() && query->matches[serial];
+    };
+}
 
+void WordSearch::Run(Query& query) {
+    Build();
+    query.valid = true;
+    query.version = version_;
+    query.matches.assign(starts_.size(), false);
     // Each row's text is a slice of one buffer, so the search walks memory in order.
-    auto matches = std::make_shared<std::vector<bool>>(starts_.size(), false);
     const std::string_view all(text_);
+    const Signature& wanted = query.wanted;
     for (std::size_t serial = 0; serial < starts_.size(); ++serial) {
         const Signature& has = signatures_[serial];
         if ((has[0] & wanted[0]) != wanted[0] || (has[1] & wanted[1]) != wanted[1] ||
@@ -86,12 +98,8 @@ RowSet::Filter WordSearch::FilterFor(const QString& text) {
             continue;
         const std::string_view row = all.substr(starts_[serial], ends_[serial] - starts_[serial]);
         bool found = true;
-        for (std::size_t w = 0; w < folded.size() && found; ++w)
-            found = row.find(folded[w]) != std::string_view::npos;
-        (*matches)[serial] = found;
+        for (std::size_t w = 0; w < query.words.size() && found; ++w)
+            found = row.find(query.words[w]) != std::string_view::npos;
+        query.matches[serial] = found;
     }
-    return [matches](const RowRef& row) {
-        const quint32 serial = row.GetRow().serial;
-        return serial < matches->size() && (*matches)[serial];
-    };
 }

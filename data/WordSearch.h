@@ -18,7 +18,8 @@ public:
 
     // The words of a search text: split at every single blank, empty words dropped.
     static QStringList Words(const QString& text);
-    // A row filter for the text; an empty (or blank) text gives no filter.
+    // A row filter for the text; an empty (or blank) text gives no filter. The filter refers to
+    // this object, which must outlive it.
     RowSet::Filter FilterFor(const QString& text);
 
 private:
@@ -27,7 +28,17 @@ private:
     using Signature = std::array<quint64, 4>;
     static Signature SignatureOf(std::string_view text);
 
+    // One search text and its answer for every row, by row serial.
+    struct Query {
+        std::vector<std::string> words;
+        Signature wanted{};
+        bool valid = false;
+        quint64 version = 0;
+        std::vector<bool> matches;
+    };
+
     void Build();
+    void Run(Query& query);
 
     const RowSet& rows_;
     std::vector<int> fields_;

@@ -293,12 +293,14 @@ private slots:
         for (bool more = rows.First(); more; more = rows.Next())
             found << rows.AsString("ID");
         QCOMPARE(found.join(','), ids);
-        // A changed value is searched as it is now.
-        rows.ClearFilter();
-        QVERIFY(rows.Locate("ID", "4"));
-        rows.SetValue("NAME", "Erdäpfel");
-        rows.Post();
+        // A changed value is searched as it is now, also by a filter already set.
         rows.SetFilter(search.FilterFor("ERDÄPFEL"));
+        QCOMPARE(rows.RecordCount(), 0);
+        RowSet editor;
+        editor.CloneCursor(rows);
+        QVERIFY(editor.Locate("ID", "4"));
+        editor.SetValue("NAME", "Erdäpfel");
+        editor.Post();
         QCOMPARE(rows.RecordCount(), 1);
     }
 
