@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t ChunkSize = 4 << 20;
 // Chunks of closed lists are kept for the next load (a list refreshed is the common case), up to
 // this much memory.
-constexpr std::size_t PoolLimit = 256 << 20;
+constexpr std::size_t PoolLimit = 64 << 20;
 
 struct ChunkPool {
     std::mutex mutex;
