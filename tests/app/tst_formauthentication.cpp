@@ -28,8 +28,7 @@ class TestFormAuthentication : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         AddUser("ID-ANNA", "anna", "anna@example.com", "Apfel-1", "ADMIN");
         auth.Logout();
         form = std::make_unique<TFormAuthentication>();

@@ -76,8 +76,7 @@ class TestFormMain : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         AddUser("ID-ANNA", "anna", "anna@example.com", "Apfel-1", "ADMIN");
         auth.Logout();
         TDatabase::GetInstance().Disconnect();

@@ -18,8 +18,7 @@ private slots:
 
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         CreateItemTable(Db());
     }
     void cleanup() { f.reset(); }

@@ -25,8 +25,7 @@ private slots:
 
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         db = TDatabase::GetInstance().Handle();
         CreateItemTable(db);
         provider = RowSetProvider();

@@ -14,8 +14,7 @@ class TestSettingDB : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
     }
     void cleanup() { f.reset(); }
 
@@ -60,8 +59,7 @@ private slots:
         TSettingDB::GetInstance().ApplyChanges();
         // Another database: the value of the old one does not come along, the default row does.
         TDatabase::GetInstance().SetDatabaseFilename(f->dir.filePath("zweite.db3"));
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         QCOMPARE(respite->Value(), QStringLiteral("14"));
         QCOMPARE(Stored("INVOICE_DEFAULT_DESIRED_RESPITE").toString(), QStringLiteral("14"));
         TDatabase::GetInstance().Disconnect();

@@ -70,8 +70,7 @@ class TestSQLiteDB : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         QVERIFY(ExecuteStatement(Handle(), QStringLiteral("CREATE TABLE ITEM (ITEM_ID INTEGER PRIMARY KEY, "
                                                           "ITEM_NAME VARCHAR(50), ITEM_QTY INTEGER)")));
         QVERIFY(ExecuteStatement(

@@ -34,8 +34,7 @@ class TestInvoicecounter : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         QString sql = QStringLiteral("INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, "
                                      "AUTHENTICATION_ID) VALUES ('%1', 'Test', 'AT', '%2');")
                           .arg(Company, SystemUser);

@@ -33,6 +33,9 @@ public:
         SetClock(nullptr);
     }
 
+    // A new current database at the configured place, connected.
+    static bool CreateAndConnect() { return TDatabase::GetInstance().CreateDatabase() && TDatabase::Connect(); }
+
     QString Folder() const { return QFileInfo(databaseFile).absolutePath(); }
     QStringList Backups() const {
         return QDir(Folder()).entryList({QStringLiteral("BRIVANO_BACKUP_*.db3")}, QDir::Files, QDir::Name);

@@ -34,8 +34,7 @@ class TestAuthentication : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        QVERIFY(TDatabase::GetInstance().CreateDatabase());
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(DatabaseFixture::CreateAndConnect());
         auth.Logout();
         AddUser(Anna, "anna", "anna@example.com", "Apfel-1", "ADMIN");
         AddUser(Bert, "bert", "bert@example.com", "Birne-2");
