@@ -1,13 +1,17 @@
 #include "data/Cells.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
+// Chunks start small and double up to the large size, which is taken prefaulted from the system.
+constexpr std::size_t FirstChunk = 16 << 10;
 constexpr std::size_t ChunkSize = 4 << 20;
-// Chunks of closed lists are kept for the next load (a list refreshed is the common case), up to
-// this much memory.
+// Large chunks of closed lists are kept for the next load (a list refreshed is the common case),
+// up to this much memory.
 constexpr std::size_t PoolLimit = 64 << 20;
 
 struct ChunkPool {
@@ -25,6 +29,12 @@ ChunkPool& Pool() {
 }
 
 char* TakeChunk(std::size_t size) {
+    if (size < ChunkSize) {
+        char* memory = static_cast<char*>(std::malloc(size));
+        if (!memory)
+            throw std::bad_alloc();
+        return memory;
+    }
     if (size == ChunkSize) {
         ChunkPool& pool = Pool();
         const std::lock_guard<std::mutex> lock(pool.mutex);
@@ -40,11 +50,20 @@ char* TakeChunk(std::size_t size) {
     return static_cast<char*>(memory);
 }
 
-void GiveChunk(char* chunk, std::size_t size) {
+// used: how much of the chunk held cells; the pages beyond it go back to the system.
+void GiveChunk(char* chunk, std::size_t size, std::size_t used) {
+    if (size < ChunkSize) {
+        std::free(chunk);
+        return;
+    }
     if (size == ChunkSize) {
         ChunkPool& pool = Pool();
         const std::lock_guard<std::mutex> lock(pool.mutex);
         if (pool.chunks.size() * ChunkSize < PoolLimit) {
+            const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+            const std::size_t keep = (used + page - 1) / page * page;
+            if (keep < size)
+                madvise(chunk + keep, size - keep, MADV_DONTNEED);
             pool.chunks.push_back(chunk);
             return;
         }
@@ -54,20 +73,38 @@ void GiveChunk(char* chunk, std::size_t size) {
 } // namespace
 
 CellArena::~CellArena() {
-    for (const auto& [memory, size] : chunks_)
-        GiveChunk(memory, size);
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        const auto& [memory, size] = chunks_[i];
+        GiveChunk(memory, size, i + 1 == chunks_.size() ? used_ : size);
+    }
 }
 
 char* CellArena::Allocate(std::size_t size) {
     size = (size + 7) & ~std::size_t(7);
     if (chunks_.empty() || used_ + size > chunks_.back().second) {
-        const std::size_t chunk = std::max(ChunkSize, size);
+        std::size_t chunk = chunks_.empty() ? FirstChunk : std::min(chunks_.back().second * 2, ChunkSize);
+        while (chunk < size && chunk < ChunkSize)
+            chunk *= 2;
+        chunk = std::max(chunk, size); // a block larger than a chunk gets one of its own
         chunks_.emplace_back(TakeChunk(chunk), chunk);
         used_ = 0;
     }
     char* block = chunks_.back().first + used_;
     used_ += size;
     return block;
+}
+
+std::size_t CellArena::Reserved() const {
+    std::size_t total = 0;
+    for (const auto& chunk : chunks_)
+        total += chunk.second;
+    return total;
+}
+
+std::size_t CellArena::PooledBytes() {
+    ChunkPool& pool = Pool();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    return pool.chunks.size() * ChunkSize;
 }
 
 Cells& Cells::operator=(Cells&& other) noexcept {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// Memory for the cells of a whole load, taken from the system in large prefaulted chunks: a
-// list of a hundred thousand rows then costs a few system calls instead of as many allocations
-// and page faults as it has rows.
+// Memory for the cells of a whole load, taken in chunks that grow with the load: a list of one
+// row takes a small block, a list of a hundred thousand rows a few large prefaulted chunks, so it
+// costs a few system calls instead of as many allocations and page faults as it has rows.
 class CellArena {
 public:
     CellArena() = default;
@@ -15,6 +15,11 @@ public:
     CellArena& operator=(const CellArena&) = delete;
     ~CellArena();
     char* Allocate(std::size_t size);
+    // Bytes taken from the system (or the pool) for this arena.
+    std::size_t Reserved() const;
+
+    // Bytes of large chunks kept for the next load, resident at most as far as they were used.
+    static std::size_t PooledBytes();
 
 private:
     std::vector<std::pair<char*, std::size_t>> chunks_;

@@ -3,6 +3,15 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+// What a write-back inside an open transaction changed in memory, to undo it on rollback.
+struct RowSet::PendingMerge {
+    Row* row;
+    RowPtr deleted; // a deleted row stays alive until the transaction ends
+    Row::Status status;
+    std::unique_ptr<std::vector<QVariant>> original;
+    quint64 changeOrder;
+};
+
 struct RowSet::Shared {
     std::vector<FieldDef> fields;
     QHash<QString, int> byName; // upper-case names
@@ -19,6 +28,7 @@ struct RowSet::Shared {
     quint64 changeOrder = 0;
     int changes = 0;
     quint64 contentVersion = 0;
+    std::vector<PendingMerge> pending;
 };
 
 namespace {
@@ -131,6 +141,7 @@ RowPtr NewRow(CellArena* arena) {
 
 void RowSet::Load(std::vector<RowPtr> rows, std::unique_ptr<CellArena> arena) {
     // The old rows go before the arena they live in.
+    shared_->pending.clear();
     shared_->rows.clear();
     shared_->deleted.clear();
     shared_->rows = std::move(rows);
@@ -151,6 +162,7 @@ void RowSet::Load(std::vector<RowPtr> rows, std::unique_ptr<CellArena> arena) {
 }
 
 void RowSet::Close() {
+    shared_->pending.clear();
     shared_->rows.clear();
     shared_->deleted.clear();
     shared_->arena.reset();
@@ -190,11 +202,25 @@ void RowSet::RowsChanged() {
     ++shared_->contentVersion;
     // Copy: a receiver may add or remove cursors.
     const std::vector<RowSet*> cursors = shared_->cursors;
+    for (RowSet* cursor : cursors)
+        cursor->CancelOrphanedEdit();
     for (RowSet* cursor : cursors) {
         cursor->EnsureView();
         emit cursor->RowsReset();
         emit cursor->DataChanged(-1);
     }
+}
+
+void RowSet::CancelOrphanedEdit() {
+    if (state_ != State::Edit || !current_)
+        return;
+    const auto& rows = shared_->rows;
+    if (std::any_of(rows.begin(), rows.end(), [this](const auto& row) { return row.get() == current_; }))
+        return;
+    buffer_.clear();
+    current_ = nullptr;
+    SetState(State::Browse);
+    emit EditCancelled();
 }
 
 void RowSet::ValuesChanged() {
@@ -227,6 +253,9 @@ void RowSet::EnsureView() const {
     const auto found = std::find(view_.begin(), view_.end(), current_);
     if (current_ && found != view_.end()) {
         self->position_ = static_cast<int>(found - view_.begin());
+    } else if (state_ == State::Edit && current_) {
+        // The edited row no longer passes this cursor's filter: the edit stays on it.
+        self->position_ = -1;
     } else if (view_.empty()) {
         self->current_ = nullptr;
         self->position_ = -1;
@@ -558,6 +587,14 @@ bool RowSet::Delete(QString* error) {
             *error = tr("Es gibt keinen Datensatz zum Löschen.");
         return false;
     }
+    for (const RowSet* cursor : shared_->cursors) {
+        if (cursor != this && cursor->state_ == State::Edit && cursor->current_ == row) {
+            if (error)
+                *error = tr("Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht "
+                            "gelöscht werden.");
+            return false;
+        }
+    }
     buffer_.clear();
     SetState(State::Browse);
     auto& rows = shared_->rows;
@@ -605,6 +642,82 @@ void RowSet::MergeChange(Row* row) {
     }
     row->status = Row::Unchanged;
     row->original.reset();
+}
+
+void RowSet::MergeChangeInTransaction(Row* row) {
+    if (row->status == Row::Unchanged)
+        return;
+    PendingMerge merge{row, nullptr, row->status, std::move(row->original), row->changeOrder};
+    if (row->status == Row::Deleted) {
+        auto& deleted = shared_->deleted;
+        const auto it = std::find_if(deleted.begin(), deleted.end(), [row](const auto& r) { return r.get() == row; });
+        merge.deleted = std::move(*it);
+        deleted.erase(it);
+    } else {
+        row->status = Row::Unchanged;
+    }
+    --shared_->changes;
+    shared_->pending.push_back(std::move(merge));
+}
+
+std::weak_ptr<void> RowSet::TransactionToken() const {
+    return std::static_pointer_cast<void>(shared_);
+}
+
+void RowSet::EndTransaction(const std::weak_ptr<void>& token, bool committed) {
+    const auto shared = std::static_pointer_cast<Shared>(token.lock());
+    if (!shared || shared->pending.empty() || shared->cursors.empty())
+        return;
+    RowSet* cursor = shared->cursors.front();
+    if (committed)
+        shared->pending.clear();
+    else
+        cursor->RollbackMerges();
+    // Receivers may run statements, which the engine forbids inside its hooks.
+    QMetaObject::invokeMethod(
+        cursor, [cursor] { cursor->RowsChanged(); }, Qt::QueuedConnection);
+}
+
+// Newest first, so that a row written twice ends with the values it had before the transaction.
+void RowSet::RollbackMerges() {
+    auto& pending = shared_->pending;
+    auto& deleted = shared_->deleted;
+    auto findDeleted = [&deleted](Row* row) {
+        return std::find_if(deleted.begin(), deleted.end(), [row](const auto& r) { return r.get() == row; });
+    };
+    for (auto merge = pending.rbegin(); merge != pending.rend(); ++merge) {
+        Row* row = merge->row;
+        if (merge->status == Row::Deleted) {
+            row->status = Row::Deleted;
+            row->original = std::move(merge->original);
+            row->changeOrder = merge->changeOrder;
+            deleted.push_back(std::move(merge->deleted));
+            ++shared_->changes;
+        } else if (row->status == Row::Unchanged) {
+            row->status = merge->status;
+            row->original = std::move(merge->original);
+            row->changeOrder = merge->changeOrder;
+            ++shared_->changes;
+        } else if (merge->status == Row::Modified) {
+            // Changed again since: located by the values the database holds again.
+            row->original = std::move(merge->original);
+        } else if (row->status == Row::Deleted) {
+            // Inserted, then deleted: it never reaches the database.
+            deleted.erase(findDeleted(row));
+            --shared_->changes;
+        } else {
+            row->status = Row::Inserted;
+            row->original.reset();
+        }
+    }
+    pending.clear();
+    ++shared_->generation;
+    ++shared_->contentVersion;
+}
+
+void RowSet::SetStoredValues(Row* row, const std::vector<QVariant>& values) {
+    row->values.Assign(values);
+    ++shared_->contentVersion;
 }
 
 void RowSet::CancelUpdates() {

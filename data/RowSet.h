@@ -154,6 +154,18 @@ public:
     std::vector<Row*> ChangedRows() const;
     // After a successful write-back: the row is part of the database as it is now.
     void MergeChange(Row* row);
+    // The same for a write-back inside a transaction that is still open: the row leaves the log
+    // now and comes back to it when that transaction is rolled back (EndTransaction).
+    void MergeChangeInTransaction(Row* row);
+    // Names this cursor's shared rows for EndTransaction without keeping them alive.
+    std::weak_ptr<void> TransactionToken() const;
+    // The transaction of earlier MergeChangeInTransaction calls ended. Changes only memory and
+    // announces the change later, so it may run inside the engine's commit and rollback hooks.
+    static void EndTransaction(const std::weak_ptr<void>& token, bool committed);
+    // Replaces the values of a row with what the database stored (its defaults after an insert);
+    // ValuesWritten announces the new values once for all rows.
+    void SetStoredValues(Row* row, const std::vector<QVariant>& values);
+    void ValuesWritten() { ValuesChanged(); }
     // Drops the change log and restores every row as it was loaded.
     void CancelUpdates();
     // Undoes the change of one row of the change log.
@@ -188,6 +200,8 @@ signals:
     void RowsReset();
     // A new row was appended and waits for its defaults.
     void NewRecord();
+    // The row this cursor edited went away (reverted or reloaded elsewhere); its edit was dropped.
+    void EditCancelled();
 
 private:
     struct Shared;
@@ -197,7 +211,11 @@ private:
         bool caseInsensitive;
     };
 
+    struct PendingMerge;
     void Attach(std::shared_ptr<Shared> shared);
+    void RollbackMerges();
+    // An editing cursor whose row left the set drops its edit.
+    void CancelOrphanedEdit();
     void Detach();
     void EnsureView() const;
     // The rows changed as a whole: every cursor rebuilds what it shows and says so.

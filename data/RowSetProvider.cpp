@@ -4,6 +4,7 @@
 #include "database/TDatabase.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -39,6 +40,94 @@ private:
 
 bool IsNull(const QVariant& value) {
     return !value.isValid() || value.isNull();
+}
+
+// Row sets written inside a caller's transaction, per connection, until it commits or rolls back.
+// The engine's hooks see every end of a transaction, also one forced by an error.
+class OpenTransactions {
+public:
+    static void Add(sqlite3* db, std::weak_ptr<void> token) {
+        auto& tokens = Waiting()[db];
+        tokens.push_back(std::move(token));
+        sqlite3_commit_hook(db, &OpenTransactions::Committed, db);
+        sqlite3_rollback_hook(db, &OpenTransactions::RolledBack, db);
+    }
+
+private:
+    static QHash<sqlite3*, std::vector<std::weak_ptr<void>>>& Waiting() {
+        static QHash<sqlite3*, std::vector<std::weak_ptr<void>>> waiting;
+        return waiting;
+    }
+    static void End(void* db, bool committed) {
+        const std::vector<std::weak_ptr<void>> tokens = Waiting().take(static_cast<sqlite3*>(db));
+        for (const auto& token : tokens)
+            RowSet::EndTransaction(token, committed);
+    }
+    static int Committed(void* db) {
+        End(db, true);
+        return 0;
+    }
+    static void RolledBack(void* db) { End(db, false); }
+};
+
+// What the database stored for an inserted row: by its key, or by the row id the insert gave.
+std::vector<QVariant> ReadBack(sqlite3* db, StatementCache& cache, const QString& table,
+                               const std::vector<FieldDef>& fields, std::vector<QVariant> values) {
+    QStringList columns, keys;
+    std::vector<QVariant> keyValues;
+    std::vector<std::size_t> targets;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (fields[f].calculated || !fields[f].writeBack)
+            continue;
+        columns << fields[f].name;
+        targets.push_back(f);
+        if (fields[f].key) {
+            keys << fields[f].name + QStringLiteral(" IS ?");
+            keyValues.push_back(values[f]);
+        }
+    }
+    const bool byKey = !keys.isEmpty() && std::none_of(keyValues.begin(), keyValues.end(), IsNull);
+    if (columns.isEmpty())
+        return values;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(columns.join(QStringLiteral(", ")), table,
+                                 byKey ? keys.join(QStringLiteral(" AND ")) : QStringLiteral("rowid = ?"));
+    sqlite3_stmt* statement = cache.Get(sql);
+    if (!statement)
+        return values;
+    if (byKey) {
+        for (std::size_t i = 0; i < keyValues.size(); ++i)
+            BindValue(statement, static_cast<int>(i) + 1, keyValues[i]);
+    } else {
+        sqlite3_bind_int64(statement, 1, sqlite3_last_insert_rowid(db));
+    }
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        for (std::size_t c = 0; c < targets.size(); ++c) {
+            const int column = static_cast<int>(c);
+            QVariant& value = values[targets[c]];
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                value = QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
+                break;
+            case SQLITE_FLOAT:
+                value = QVariant(sqlite3_column_double(statement, column));
+                break;
+            case SQLITE_TEXT:
+                value =
+                    QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                               sqlite3_column_bytes(statement, column)));
+                break;
+            case SQLITE_BLOB:
+                value = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                            sqlite3_column_bytes(statement, column)));
+                break;
+            default:
+                value = QVariant();
+            }
+        }
+    }
+    sqlite3_reset(statement);
+    return values;
 }
 } // namespace
 
@@ -144,6 +233,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
 
     StatementCache cache(db);
     std::vector<Row*> written;
+    std::vector<std::pair<Row*, std::vector<QVariant>>> stored; // inserted rows as the database holds them
     QString sql;
     std::vector<QVariant> values;
     for (Row* row : changed) {
@@ -242,9 +332,18 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
             sqlite3_reset(statement);
         if (failure.isEmpty()) {
             written.push_back(row);
-        } else {
-            ++result.failed;
-            result.errors << failure;
+            if (row->status == Row::Inserted)
+                stored.emplace_back(row, ReadBack(db, cache, UpdateTable, fields, current));
+            continue;
+        }
+        ++result.failed;
+        result.errors << failure;
+        if (sqlite3_get_autocommit(db)) {
+            // The engine rolled the whole transaction back (a trigger's RAISE(ROLLBACK), a full
+            // disk): nothing of this write-back is in the database, and later rows must not be
+            // written on their own.
+            result.failed = static_cast<int>(changed.size());
+            return result;
         }
     }
 
@@ -258,8 +357,18 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
         result.errors << error;
         return result;
     }
-    for (Row* row : written)
-        rows.MergeChange(row);
+    for (const auto& [row, values] : stored)
+        rows.SetStoredValues(row, values);
+    for (Row* row : written) {
+        if (ownTransaction)
+            rows.MergeChange(row);
+        else
+            rows.MergeChangeInTransaction(row);
+    }
+    if (!ownTransaction && !written.empty())
+        OpenTransactions::Add(db, rows.TransactionToken());
+    if (!stored.empty())
+        rows.ValuesWritten();
     result.applied = static_cast<int>(written.size());
     return result;
 }

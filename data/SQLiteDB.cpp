@@ -2,6 +2,7 @@
 
 #include "app/notification/Registries.h"
 #include "app/services/IPrompt.h"
+#include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
 
@@ -147,8 +148,11 @@ void AlphaNumericField::Load(sqlite3_stmt* statement, int column) {
 DataRow::DataRow(SLQuery* query, int state)
     : state_(state)
     , query_(query) {
-    for (const auto& def : query->FieldDefs())
+    for (const auto& def : query->FieldDefs()) {
         fields_.push_back(CreateField(*def, this));
+        if (state == Inserted)
+            fields_.back()->Clear();
+    }
 }
 
 FieldBase* DataRow::FindField(const QString& name, const QString& table) const {
@@ -368,7 +372,18 @@ bool SLQuery::SaveRows() {
             ++index;
             continue;
         }
-        if (!SaveRow(row))
+        // A row that spans two tables is written to both or to neither.
+        Prepare();
+        sqlite3* db = connection_->Handle();
+        if (!ExecuteStatement(db, QStringLiteral("SAVEPOINT sqlitedb_row"), &lastError_))
+            return false;
+        if (!SaveRow(row)) {
+            // Unless the engine has already rolled back the whole transaction.
+            if (!sqlite3_get_autocommit(db))
+                ExecuteStatement(db, QStringLiteral("ROLLBACK TO sqlitedb_row; RELEASE sqlitedb_row"));
+            return false;
+        }
+        if (!ExecuteStatement(db, QStringLiteral("RELEASE sqlitedb_row"), &lastError_))
             return false;
         if (state != DataRow::Deleted) {
             row.SetState(DataRow::Loaded);
@@ -409,10 +424,21 @@ bool SLQuery::SaveRow(DataRow& row) {
         ownerText = state == DataRow::Inserted   ? owner_->InsertSQL()
                     : state == DataRow::Modified ? owner_->UpdateSQL()
                                                  : owner_->DeleteSQL();
+    sqlite3* db = connection_->Handle();
+    // A changed or deleted row that matches nothing has not been written.
+    auto finished = [&](int result, const QString& table) {
+        if (result != SQLITE_DONE)
+            return false;
+        if (state != DataRow::Inserted && sqlite3_changes(db) == 0) {
+            lastError_ = QStringLiteral("SQLiteDB::SLQuery::SaveRows: no row found in %1").arg(table);
+            return false;
+        }
+        return true;
+    };
     if (!ownerText.isEmpty()) {
         for (const auto& field : row.Fields())
             addField(*field);
-        return RunDirect(ownerText, params) == SQLITE_DONE;
+        return finished(RunDirect(ownerText, params), tableText_);
     }
 
     QStringList tables;
@@ -466,7 +492,7 @@ bool SLQuery::SaveRow(DataRow& row) {
                         keys[i] + QLatin1Char('\n');
             text += QStringLiteral(";\n\n");
         }
-        if (RunDirect(text, params) != SQLITE_DONE)
+        if (!finished(RunDirect(text, params), table))
             return false;
     }
     return true;

@@ -168,6 +168,8 @@ public:
     virtual void SetNull() = 0;
     // Takes the value of a result column without marking the row modified.
     virtual void Load(sqlite3_stmt* statement, int column) = 0;
+    // Empties the field without marking the row modified: a new row holds NULL until set.
+    void Clear() { null_ = true; }
 
 protected:
     // Announces the owning row as modified.
@@ -317,8 +319,9 @@ public:
 
     // Appends a row in state Inserted and makes it current.
     DataRow* AppendRow();
-    // Writes back every inserted, modified and deleted row; false at the first statement that
-    // does not finish. Raises what Prepare raises.
+    // Writes back every inserted, modified and deleted row, each row's statements as one
+    // savepoint; false at the first row a statement refuses or, for a changed or deleted row,
+    // finds nothing to change. Raises what Prepare raises.
     bool SaveRows();
 
 private:

@@ -27,6 +27,7 @@ TDataModuleBase::TDataModuleBase(QObject* owner, bool doNotOpen, QString keyFiel
 
     connect(clientDataSet_, &RowSet::NewRecord, this, [this] { NewRecordPending = true; });
     connect(clientDataSet_, &RowSet::RowsReset, this, [this] { RecordCountHook(RecordCount()); });
+    connect(clientDataSet_, &RowSet::EditCancelled, this, &TDataModuleBase::ReportCancelledEdit);
 
     JoinLanguageDispatcher(this);
     TDatabase& database = TDatabase::GetInstance();
@@ -224,6 +225,11 @@ void TDataModuleBase::DeleteCurrent() {
         AfterApply();
 }
 
+void TDataModuleBase::ReportCancelledEdit() {
+    Prompt().Warning(tr("Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran "
+                        "wurden nicht übernommen."));
+}
+
 void TDataModuleBase::DeleteWithConfirmation() {
     if (Prompt().Ask(tr("Möchten sie den Datensatz '%1' wirklich löschen?").arg(GetDisplayName())) ==
         IPrompt::Answer::Yes)
@@ -376,6 +382,7 @@ TDataModuleCloneBase::TDataModuleCloneBase(QObject* owner)
     : QObject(owner)
     , clientDataSet_(new RowSet(this)) {
     clientDataSet_->setObjectName(QStringLiteral("ClientDataSet"));
+    connect(clientDataSet_, &RowSet::EditCancelled, this, &TDataModuleBase::ReportCancelledEdit);
 }
 
 void TDataModuleCloneBase::CloneFrom(RowSet& source) {

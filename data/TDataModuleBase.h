@@ -69,6 +69,8 @@ public:
     QString GetPrintField(const QString& fieldName);
     virtual QString GetCurrencySymbol();
 
+    // The row an edit was on went away elsewhere; says so.
+    static void ReportCancelledEdit();
     // While the main window closes, modules leave their rows alone.
     static void SetApplicationClosing(bool closing);
 

@@ -1,5 +1,7 @@
 #include "invoicing/Invoicecounter.h"
 
+#include "database/ScriptRunner.h"
+
 #include <sqlite3.h>
 
 using namespace SQLiteDB;
@@ -133,16 +135,32 @@ bool Invoicecounter::Store(int reading) {
         AddPeriodParams(writer);
         writer.AddParam(std::make_unique<IntegerParam>(Reading, reading));
         const QString text = Query().RowCount() == 0 ? InsertSQL() : UpdateSQL();
-        return writer.ExecuteDirect(text) == SQLITE_DONE;
+        if (writer.ExecuteDirect(text) != SQLITE_DONE)
+            return false;
+        // The update can miss the row the select found (the period layout of the cost centre
+        // and the interval given here differ): then nothing was counted.
+        return sqlite3_changes(writer.Connection()->Handle()) > 0;
     } catch (const Error&) {
         return false;
     }
 }
 
+// Read and store are one savepoint: a writer that changes the reading in between makes the store
+// fail (the engine refuses to write on an outdated snapshot) instead of handing out a number twice.
 bool Invoicecounter::Advance() {
+    sqlite3* db = SLConnection::Shared().Handle();
+    const bool guarded = db && ExecuteStatement(db, QStringLiteral("SAVEPOINT invoicecounter_advance"));
+    bool stored = false;
     try {
-        return Store(Read(false) + 1);
+        stored = Store(Read(false) + 1);
     } catch (const Error&) {
-        return false;
+        stored = false;
     }
+    if (guarded) {
+        if (stored)
+            stored = ExecuteStatement(db, QStringLiteral("RELEASE invoicecounter_advance"));
+        if (!stored && !sqlite3_get_autocommit(db))
+            ExecuteStatement(db, QStringLiteral("ROLLBACK TO invoicecounter_advance; RELEASE invoicecounter_advance"));
+    }
+    return stored;
 }

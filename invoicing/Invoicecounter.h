@@ -16,9 +16,9 @@ public:
     // The stored reading of the period (0 without a row), plus one when addOne is set. Raises
     // SQLiteDB::Error when the select fails; its text has been shown to the user already.
     int Read(bool addOne);
-    // Writes the reading as the period's row; false when it could not be written.
+    // Writes the reading as the period's row; false when it could not be written or no row changed.
     bool Store(int reading);
-    // Stores one more than the current reading (1 without a row).
+    // Stores one more than the current reading (1 without a row), read and stored in one savepoint.
     bool Advance();
 
     QString SelectSQL() const override;

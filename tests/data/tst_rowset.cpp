@@ -3,6 +3,7 @@
 #include "tests/data/ItemTable.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 
 class TestRowSet : public QObject {
     Q_OBJECT
@@ -201,6 +202,135 @@ private slots:
         QCOMPARE(Stored("SELECT NAME FROM T_ITEM WHERE ID = '1'").toString(), QStringLiteral("birne"));
     }
 
+    // A caller's rollback gives the rows back to the change log, so that they can still be saved.
+    void changesStayLoggedUntilTheCallerCommits_data() {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("rollback") << false;
+        QTest::newRow("commit") << true;
+    }
+    void changesStayLoggedUntilTheCallerCommits() {
+        QFETCH(bool, commit);
+        RowSet rows;
+        Open(rows);
+        QVERIFY(ExecuteStatement(db, "BEGIN"));
+        QVERIFY(rows.Locate("ID", "1"));
+        rows.SetValue("NAME", "Birne");
+        rows.Post();
+        QVERIFY(rows.Locate("ID", "2"));
+        rows.Delete();
+        rows.Append();
+        rows.SetValue("ID", "9");
+        rows.Post();
+        QCOMPARE(provider.Apply(rows).failed, 0);
+        // Changed again inside the same transaction and written a second time.
+        QVERIFY(rows.Locate("ID", "1"));
+        rows.SetValue("QTY", 40);
+        rows.Post();
+        QVERIFY(rows.Locate("ID", "9"));
+        rows.SetValue("NAME", "Feige");
+        rows.Post();
+        QCOMPARE(provider.Apply(rows).failed, 0);
+        QCOMPARE(rows.ChangeCount(), 0);
+        QVERIFY(ExecuteStatement(db, commit ? "COMMIT" : "ROLLBACK"));
+        QCOMPARE(rows.ChangeCount(), commit ? 0 : 3);
+        if (!commit) {
+            QCOMPARE(Stored("SELECT count(*) FROM T_ITEM").toInt(), 4);
+            const auto result = provider.Apply(rows);
+            QCOMPARE(result.failed, 0);
+            QCOMPARE(result.applied, 3);
+        }
+        QCOMPARE(rows.ChangeCount(), 0);
+        QCOMPARE(Stored("SELECT group_concat(ID || ':' || ifnull(NAME, '') || ':' || ifnull(QTY, ''), ',') FROM "
+                        "(SELECT * FROM T_ITEM ORDER BY ID)")
+                     .toString(),
+                 QStringLiteral("1:Birne:40,3:Chili:1,4::2,9:Feige:"));
+    }
+
+    // After an insert the row holds what the database stored, so it can be changed and saved again.
+    void insertedRowCanBeSavedAgain() {
+        RowSet rows;
+        Open(rows);
+        rows.Append();
+        rows.SetValue("ID", "9");
+        rows.SetValue("NAME", "Feige");
+        rows.Post();
+        QCOMPARE(provider.Apply(rows).failed, 0);
+        QCOMPARE(rows.AsInteger("ACTIVE"), 1); // the table's default
+        rows.SetValue("NAME", "Feige getrocknet");
+        rows.Post();
+        const auto result = provider.Apply(rows);
+        QCOMPARE(result.failed, 0);
+        QCOMPARE(Stored("SELECT NAME FROM T_ITEM WHERE ID = '9'").toString(), QStringLiteral("Feige getrocknet"));
+    }
+
+    // An error that ends the whole transaction stops the write: no later row lands in autocommit.
+    void rolledBackTransactionStopsTheWrite_data() {
+        QTest::addColumn<bool>("callersTransaction");
+        QTest::newRow("own transaction") << false;
+        QTest::newRow("caller's transaction") << true;
+    }
+    void rolledBackTransactionStopsTheWrite() {
+        QFETCH(bool, callersTransaction);
+        QVERIFY(ExecuteStatement(db, "CREATE TRIGGER T_ITEM_STOP BEFORE UPDATE ON T_ITEM WHEN NEW.QTY = 666 "
+                                     "BEGIN SELECT RAISE(ROLLBACK, 'abgelehnt'); END"));
+        RowSet rows;
+        Open(rows);
+        if (callersTransaction)
+            QVERIFY(ExecuteStatement(db, "BEGIN"));
+        QVERIFY(rows.Locate("ID", "1"));
+        rows.SetValue("QTY", 666);
+        rows.Post();
+        QVERIFY(rows.Locate("ID", "3"));
+        rows.SetValue("NAME", "Chili scharf");
+        rows.Post();
+        const auto result = provider.Apply(rows);
+        QCOMPARE(result.applied, 0);
+        QCOMPARE(result.failed, 2);
+        QCOMPARE(rows.ChangeCount(), 2);
+        QCOMPARE(sqlite3_get_autocommit(db), 1);
+        QCOMPARE(Stored("SELECT NAME FROM T_ITEM WHERE ID = '3'").toString(), QStringLiteral("Chili"));
+    }
+
+    // A cursor that edits a row keeps it: another cursor may not delete it, and a row that goes
+    // anyway ends the edit with a notice instead of moving the edit onto a neighbour.
+    void editingCursorKeepsItsRow() {
+        RowSet rows;
+        Open(rows);
+        RowSet editor;
+        editor.CloneCursor(rows);
+        QVERIFY(editor.Locate("ID", "2"));
+        editor.SetValue("NAME", "Apfel grün");
+        QVERIFY(rows.Locate("ID", "2"));
+        QString error;
+        QVERIFY(!rows.Delete(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(rows.Locate("ID", "1"));
+        QVERIFY(rows.Delete()); // another row may go
+        QCOMPARE(editor.GetState(), RowSet::State::Edit);
+        QCOMPARE(editor.AsString("ID"), QStringLiteral("2"));
+        QVERIFY(editor.Post());
+        QCOMPARE(provider.Apply(rows).failed, 0);
+        QCOMPARE(Stored("SELECT group_concat(ID || ':' || ifnull(NAME, ''), ',') FROM (SELECT * FROM T_ITEM ORDER "
+                        "BY ID)")
+                     .toString(),
+                 QStringLiteral("2:Apfel grün,3:Chili,4:"));
+
+        // A new row reverted under an editing cursor.
+        rows.Append();
+        rows.SetValue("ID", "8");
+        rows.Post();
+        QVERIFY(editor.Locate("ID", "8"));
+        editor.SetValue("NAME", "Kaki");
+        QSignalSpy cancelled(&editor, &RowSet::EditCancelled);
+        rows.RevertRow(rows.ChangedRows().front());
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(editor.GetState(), RowSet::State::Browse);
+        QVERIFY(editor.Post());
+        QCOMPARE(rows.ChangeCount(), 0);
+        QCOMPARE(provider.Apply(rows).applied, 0);
+        QCOMPARE(Stored("SELECT count(*) FROM T_ITEM").toInt(), 3);
+    }
+
     void clonesShareRowsAndChangeLog() {
         RowSet rows;
         Open(rows);
@@ -225,6 +355,30 @@ private slots:
         QCOMPARE(provider.Apply(clone).failed, 0); // saving through either cursor writes both changes
         QCOMPARE(rows.ChangeCount(), 0);
         QCOMPARE(Stored("SELECT count(*) FROM T_ITEM").toInt(), 5);
+    }
+
+    // A small list takes a small block; a large one at most one chunk more than it fills.
+    void arenaGrowsWithTheLoad() {
+        for (int lists = 0; lists < 40; ++lists) {
+            CellArena oneRow;
+            oneRow.Allocate(sizeof(Row));
+            oneRow.Allocate(120);
+            QVERIFY(oneRow.Reserved() <= 16 << 10);
+        }
+        std::size_t used = 0;
+        {
+            CellArena large;
+            for (int row = 0; row < 100000; ++row) {
+                large.Allocate(200);
+                used += 200;
+            }
+            QVERIFY(large.Reserved() >= used);
+            QVERIFY(large.Reserved() <= used + (4 << 20));
+            large.Allocate(10 << 20); // larger than a chunk
+            QVERIFY(large.Reserved() <= used + (14 << 20) + (4 << 20));
+        }
+        QVERIFY(CellArena::PooledBytes() <= used + (4 << 20));
+        QVERIFY(CellArena::PooledBytes() <= std::size_t(64) << 20);
     }
 
     void sortIndexes_data() {

@@ -46,8 +46,11 @@ int Id(const DataRow* row) {
 }
 
 int TraceStatement(unsigned, void* context, void* statement, void*) {
-    const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
-    static_cast<QStringList*>(context)->append(QString::fromUtf8(text));
+    const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    // The savepoint around each saved row is not what these tests look at.
+    if (!text.startsWith(QLatin1String("SAVEPOINT")) && !text.startsWith(QLatin1String("RELEASE")) &&
+        !text.startsWith(QLatin1String("ROLLBACK")))
+        static_cast<QStringList*>(context)->append(text);
     return 0;
 }
 } // namespace
@@ -424,6 +427,60 @@ private slots:
         QVERIFY(query.LastError().contains(QStringLiteral("UNIQUE")));
         QCOMPARE(query.CurrentRow()->State(), int(DataRow::Inserted));
         QCOMPARE(Items(), QStringLiteral("1|Apple|5;2|Pear|7;3|NULL|NULL"));
+    }
+
+    // A changed or deleted row the database no longer holds is a failure, not a silent success.
+    void saveFailsWhenNoRowMatches_data() {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("update") << false;
+        QTest::newRow("delete") << true;
+    }
+    void saveFailsWhenNoRowMatches() {
+        QFETCH(bool, deleting);
+        ItemRecord record;
+        SLQuery& query = record.Query();
+        QVERIFY(query.Execute());
+        query.Next();
+        QVERIFY(ExecuteStatement(Handle(), QStringLiteral("DELETE FROM ITEM WHERE ITEM_ID = 2")));
+        if (deleting)
+            query.CurrentRow()->SetState(DataRow::Deleted);
+        else
+            query.FindCurrentField(QStringLiteral("ITEM_NAME"))->SetFromString(QStringLiteral("Quince"));
+        QVERIFY(!query.SaveRows());
+        QVERIFY(query.LastError().contains(QStringLiteral("ITEM")));
+        QVERIFY(query.CurrentRow()->State() != int(DataRow::Loaded));
+    }
+
+    // A row over two tables is written to both or to neither; a new row's empty fields are NULL.
+    void rowOverTwoTablesIsOneStep() {
+        QVERIFY(ExecuteStatement(Handle(), QStringLiteral("CREATE TABLE NOTE (NOTE_ID INTEGER PRIMARY KEY, "
+                                                          "NOTE_TEXT VARCHAR(20) CHECK (NOTE_TEXT <> 'nein'), "
+                                                          "NOTE_SIZE INTEGER)")));
+        ItemRecord record;
+        SLQuery& query = record.Query();
+        query.AddField(
+            std::make_unique<IntegerField>(QStringLiteral("NOTE_ID"), QStringLiteral("NOTE"), FieldDef::Key));
+        query.AddField(std::make_unique<StringField>(QStringLiteral("NOTE_TEXT"), QStringLiteral("NOTE")));
+        query.AddField(std::make_unique<IntegerField>(QStringLiteral("NOTE_SIZE"), QStringLiteral("NOTE")));
+        QVERIFY(query.Execute());
+        auto append = [&](int id, const QString& note) {
+            query.AppendRow();
+            static_cast<IntegerField*>(query.FindCurrentField(QStringLiteral("ITEM_ID")))->SetValue(id);
+            static_cast<IntegerField*>(query.FindCurrentField(QStringLiteral("NOTE_ID")))->SetValue(id);
+            query.FindCurrentField(QStringLiteral("NOTE_TEXT"))->SetFromString(note);
+        };
+        append(4, QStringLiteral("ja"));
+        QVERIFY(query.FindCurrentField(QStringLiteral("ITEM_QTY"))->IsNull());
+        QVERIFY2(query.SaveRows(), qPrintable(query.LastError()));
+        append(5, QStringLiteral("nein"));
+        QVERIFY(!query.SaveRows());
+        QVERIFY(query.LastError().contains(QStringLiteral("CHECK")));
+        QCOMPARE(Items(), QStringLiteral("1|Apple|5;2|Pear|7;3|NULL|NULL;4|NULL|NULL"));
+        TestConnection c(f->databaseFile);
+        QCOMPARE(
+            c.Value(QStringLiteral("SELECT group_concat(NOTE_ID || NOTE_TEXT || ifnull(NOTE_SIZE, '-')) FROM NOTE"))
+                .toString(),
+            QStringLiteral("4ja-"));
     }
 };
 

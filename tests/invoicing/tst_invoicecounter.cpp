@@ -120,6 +120,46 @@ private slots:
         QCOMPARE(Rows(Costcenter(1)), QStringLiteral("%1|2024|NULL|NULL").arg(reading));
     }
 
+    // The select finds the yearly row, but a monthly counter's update matches none: nothing counted.
+    void storeThatChangesNoRowFails() {
+        const QDate date(2024, 5, 6);
+        QVERIFY(Invoicecounter(Costcenter(1), 1, date).Store(3));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!Invoicecounter(Costcenter(1), 2, date).Advance());
+        QCOMPARE(Rows(Costcenter(1)), QStringLiteral("3|2024|NULL|NULL"));
+    }
+
+    // Another program counts between the read and the store of an advance: the advance fails.
+    void writerBetweenReadAndStoreFails() {
+        const QDate date(2024, 5, 6);
+        QVERIFY(Invoicecounter(Costcenter(1), 1, date).Store(3));
+        struct Other {
+            TestConnection connection;
+            bool wrote = false;
+            QString error;
+        } other{TestConnection(f->databaseFile), false, {}};
+        auto trace = [](unsigned, void* context, void* statement, void*) {
+            auto* other = static_cast<Other*>(context);
+            const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+            if (!other->wrote && text.startsWith(QLatin1String("UPDATE USER_INVOICECOUNTER"))) {
+                other->wrote = true;
+                other->error =
+                    other->connection.Exec(QStringLiteral("UPDATE USER_INVOICECOUNTER SET INVOICECOUNTER_READING = 4"));
+            }
+            return 0;
+        };
+        sqlite3_trace_v2(Handle(), SQLITE_TRACE_STMT, trace, &other);
+        const bool advanced = Invoicecounter(Costcenter(1), 1, date).Advance();
+        sqlite3_trace_v2(Handle(), 0, nullptr, nullptr);
+        QVERIFY(other.wrote);
+        QCOMPARE(other.error, QString());
+        QVERIFY(!advanced);
+        QCOMPARE(Rows(Costcenter(1)), QStringLiteral("4|2024|NULL|NULL"));
+        QCOMPARE(sqlite3_get_autocommit(Handle()), 1);
+        QVERIFY(Invoicecounter(Costcenter(1), 1, date).Advance()); // the next try counts on
+        QCOMPARE(Rows(Costcenter(1)), QStringLiteral("5|2024|NULL|NULL"));
+    }
+
     void failuresAreReported() {
         // An unknown cost centre violates the foreign key: the insert does not finish.
         Invoicecounter unknown(QStringLiteral("00000000-0000-0000-0000-000000000000"), 0, QDate(2024, 1, 1));
