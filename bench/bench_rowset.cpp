@@ -1,6 +1,7 @@
 // The row set against the engine it sits on, on ten years of efforts and a customer list:
-// loading 100,000 efforts, sorting them by a text, a three-word search over 10,000 customers and
-// writing back 10,000 changed efforts.
+// loading 100,000 efforts (the first load of a fresh process, as a user meets it when a list
+// opens), sorting them by a text, a three-word search over 10,000 customers (the first one after
+// a load, and repeated ones) and writing back 10,000 changed efforts.
 #include "bench/BenchSupport.h"
 #include "data/RowSetProvider.h"
 #include "data/WordSearch.h"
@@ -9,6 +10,8 @@
 #include "settings/TSetting.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -44,10 +47,15 @@ const QStringList SearchColumns{"CUSTOMER_ACRONYM", "CUSTOMER_CITY",        "CUS
                                 "CUSTOMER_UID",     "CUSTOMER_DESCRIPTION", "CUSTOMER_EMAIL"};
 const char* SearchText = "huber wien 2007";
 
-Comparison load{"load 100,000 efforts", 1.5};
-Comparison sorting{"sort by text, no case", 1.0};
-Comparison search{"three-word search", 0.1};
+Comparison load{"first load 100,000 efforts", 1.5};
+Comparison sorting{"first sort by text, no case", 1.0};
+Comparison firstSearch{"first three-word search", 1.0};
+Comparison search{"repeated three-word search", 0.1};
 Comparison apply{"write back 10,000 rows", 2.0};
+
+// Peak memory of the load in the fresh process, and the size of the values it loaded.
+double loadPeakMiB = 0;
+double loadDataMiB = 0;
 
 sqlite3* Db() {
     return TDatabase::GetInstance().Handle();
@@ -58,29 +66,36 @@ QString EffortSelect() {
 }
 
 // Steps through a statement reading every column as the row set would, without keeping it.
-qint64 StepAll(sqlite3_stmt* statement) {
+// Adds the size of the values read to bytes when given.
+qint64 StepAll(sqlite3_stmt* statement, qint64* bytes = nullptr) {
     qint64 sum = 0;
+    qint64 size = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
             switch (sqlite3_column_type(statement, c)) {
             case SQLITE_INTEGER:
                 sum += sqlite3_column_int64(statement, c);
+                size += 8;
                 break;
             case SQLITE_FLOAT:
                 sum += static_cast<qint64>(sqlite3_column_double(statement, c));
+                size += 8;
                 break;
             case SQLITE_TEXT:
                 sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
+                size += sqlite3_column_bytes(statement, c);
                 break;
             default:
                 break;
             }
         }
     }
+    if (bytes)
+        *bytes += size;
     return sum;
 }
 
-qint64 RunQuery(const QString& sql, const QStringList& texts = {}) {
+qint64 RunQuery(const QString& sql, const QStringList& texts = {}, qint64* bytes = nullptr) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     sqlite3_prepare_v2(Db(), text.constData(), -1, &statement, nullptr);
@@ -88,7 +103,7 @@ qint64 RunQuery(const QString& sql, const QStringList& texts = {}) {
         const QByteArray value = texts[i].toUtf8();
         sqlite3_bind_text(statement, i + 1, value.constData(), -1, SQLITE_TRANSIENT);
     }
-    const qint64 sum = StepAll(statement);
+    const qint64 sum = StepAll(statement, bytes);
     sqlite3_finalize(statement);
     return sum;
 }
@@ -101,44 +116,91 @@ void LoadEfforts(RowSet& rows) {
         qFatal("%s", qPrintable(error));
 }
 
+// A value of /proc/self/status in KiB ("VmRSS", "VmHWM").
+double StatusKiB(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// In a fresh process: connects to the database (like for both), then loads the efforts into a
+// row set ("own") or steps through the same statement ("reference"). Prints the seconds, the
+// peak memory the work added (MiB) and the size of the values read (MiB).
+int FirstLoadChild(const QString& kind, const QString& path) {
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (!TDatabase::Connect())
+        return 2;
+    const double before = StatusKiB("VmRSS");
+    qint64 bytes = 0;
+    double seconds;
+    RowSet rows;
+    if (kind == QLatin1String("own"))
+        seconds = SecondsOf([&] { LoadEfforts(rows); });
+    else
+        seconds = SecondsOf([&] { benchmark::DoNotOptimize(RunQuery(EffortSelect(), {}, &bytes)); });
+    std::printf("%.6f %.3f %.3f\n", seconds, (StatusKiB("VmHWM") - before) / 1024, bytes / 1048576.0);
+    return 0;
+}
+
+QList<double> RunChild(const QString& kind, const QString& path) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--first-load", kind, path, "-config", path + ".ini"});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        qFatal("first-load child failed: %s", child.readAllStandardError().constData());
+    QList<double> figures;
+    for (const QByteArray& word : child.readAllStandardOutput().trimmed().split(' '))
+        figures << word.toDouble();
+    return figures;
+}
+
 void BM_Load(benchmark::State& state) {
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    ExecuteStatement(Db(), "PRAGMA wal_checkpoint(TRUNCATE)");
     for (auto _ : state) {
-        RowSet rows;
-        const double seconds = SecondsOf([&] { LoadEfforts(rows); });
-        state.SetIterationTime(seconds);
-        load.Own(seconds);
-        load.Reference(SecondsOf([] { benchmark::DoNotOptimize(RunQuery(EffortSelect())); }));
+        const QList<double> own = RunChild("own", path);
+        const QList<double> reference = RunChild("reference", path);
+        state.SetIterationTime(own[0]);
+        load.Own(own[0]);
+        load.Reference(reference[0]);
+        loadPeakMiB = own[1];
+        loadDataMiB = reference[2];
     }
 }
 
+// The first sort of a freshly loaded list by a column, against SQLite sorting the same key.
 void BM_Sort(benchmark::State& state) {
-    RowSet rows;
-    LoadEfforts(rows);
-    const int field = rows.FieldIndex("EFFORT_ACRONYM");
-    int round = 0;
     for (auto _ : state) {
-        const QString name = QStringLiteral("Idx_%1").arg(++round);
+        RowSet rows;
+        LoadEfforts(rows);
+        const int field = rows.FieldIndex("EFFORT_ACRONYM");
         const double seconds = SecondsOf([&] {
-            rows.AddIndex(name, field, false, true);
-            rows.SetIndexName(name);
+            rows.AddIndex("Idx_2_ASC", field, false, true);
+            rows.SetIndexName("Idx_2_ASC");
         });
         state.SetIterationTime(seconds);
         sorting.Own(seconds);
-        sorting.Reference(SecondsOf(
-            [] { benchmark::DoNotOptimize(RunQuery(EffortSelect() + " ORDER BY EFFORT_ACRONYM COLLATE NOCASE")); }));
+        sorting.Reference(SecondsOf([] {
+            benchmark::DoNotOptimize(RunQuery("SELECT rowid FROM DATA_EFFORT ORDER BY EFFORT_ACRONYM COLLATE NOCASE"));
+        }));
     }
 }
 
-void BM_Search(benchmark::State& state) {
-    RowSet rows;
+void LoadCustomers(RowSet& rows) {
     RowSetProvider provider;
     provider.SelectSql = "SELECT * FROM DATA_CUSTOMER";
     QString error;
-    provider.Open(rows, &error);
-    WordSearch words(rows, SearchColumns);
-    rows.SetFilter(words.FilterFor(SearchText)); // the first search folds the rows once
-    std::printf("search finds %d of %d customers\n", rows.RecordCount(), 10000);
+    if (!provider.Open(rows, &error))
+        qFatal("%s", qPrintable(error));
+}
 
+// The first search after a load (the folded text is built then) and repeated searches on the
+// same rows, both against the LIKE query a search box would otherwise run.
+void BM_Search(benchmark::State& state) {
     QStringList clauses, patterns;
     for (const QString& word : WordSearch::Words(SearchText)) {
         QStringList columns;
@@ -150,11 +212,25 @@ void BM_Search(benchmark::State& state) {
     }
     const QString like = "SELECT * FROM DATA_CUSTOMER WHERE " + clauses.join(" AND ");
     for (auto _ : state) {
-        rows.ClearFilter();
-        const double seconds = SecondsOf([&] { rows.SetFilter(words.FilterFor(SearchText)); });
-        state.SetIterationTime(seconds);
-        search.Own(seconds);
-        search.Reference(SecondsOf([&] { benchmark::DoNotOptimize(RunQuery(like, patterns)); }));
+        RowSet rows;
+        LoadCustomers(rows);
+        WordSearch words(rows, SearchColumns);
+        const double first = SecondsOf([&] { rows.SetFilter(words.FilterFor(SearchText)); });
+        const int found = rows.RecordCount();
+        double again = 0;
+        for (int round = 0; round < 5; ++round) {
+            rows.ClearFilter();
+            const double seconds = SecondsOf([&] { rows.SetFilter(words.FilterFor(SearchText)); });
+            again = round == 0 ? seconds : std::min(again, seconds);
+        }
+        if (rows.RecordCount() != found)
+            qFatal("repeated search found another result");
+        const double reference = SecondsOf([&] { benchmark::DoNotOptimize(RunQuery(like, patterns)); });
+        state.SetIterationTime(first);
+        firstSearch.Own(first);
+        firstSearch.Reference(reference);
+        search.Own(again);
+        search.Reference(reference);
     }
 }
 
@@ -225,6 +301,11 @@ void BM_Apply(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("--first-load")) {
+        TSetting::SetCommandLine({"bench", "-config", arguments[3] + ".ini"});
+        return FirstLoadChild(arguments[2], arguments[3]);
+    }
     QTemporaryDir dir;
     TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
     TDatabase& database = TDatabase::GetInstance();
@@ -244,5 +325,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // own: the row set; reference: the same work in SQLite through its C API.
-    return Report({&load, &sorting, &search, &apply});
+    const int result = Report({&load, &sorting, &firstSearch, &search, &apply});
+    std::printf("\npeak memory of the first load: %.1f MiB for %.1f MiB of values\n", loadPeakMiB, loadDataMiB);
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "data/Cells.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -7,9 +8,11 @@
 #include <unistd.h>
 
 namespace {
-// Chunks start small and double up to the large size, which is taken prefaulted from the system.
+// Chunks start small and grow fourfold up to the large size, which is taken from the system in
+// huge pages: touching fresh memory page by page costs more than reading the rows from the file.
 constexpr std::size_t FirstChunk = 16 << 10;
 constexpr std::size_t ChunkSize = 4 << 20;
+constexpr std::size_t HugePage = 2 << 20;
 // Large chunks of closed lists are kept for the next load (a list refreshed is the common case),
 // up to this much memory.
 constexpr std::size_t PoolLimit = 64 << 20;
@@ -44,10 +47,18 @@ char* TakeChunk(std::size_t size) {
             return chunk;
         }
     }
-    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    // Mapped with room to start on a huge-page boundary; the rest is given back at once.
+    void* memory = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
-    return static_cast<char*>(memory);
+    char* raw = static_cast<char*>(memory);
+    char* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(raw) + HugePage - 1) & ~(HugePage - 1));
+    if (aligned > raw)
+        munmap(raw, static_cast<std::size_t>(aligned - raw));
+    if (char* end = aligned + size; end < raw + size + HugePage)
+        munmap(end, static_cast<std::size_t>(raw + size + HugePage - end));
+    madvise(aligned, size, MADV_HUGEPAGE);
+    return aligned;
 }
 
 // used: how much of the chunk held cells; the pages beyond it go back to the system.
@@ -82,10 +93,12 @@ CellArena::~CellArena() {
 char* CellArena::Allocate(std::size_t size) {
     size = (size + 7) & ~std::size_t(7);
     if (chunks_.empty() || used_ + size > chunks_.back().second) {
-        std::size_t chunk = chunks_.empty() ? FirstChunk : std::min(chunks_.back().second * 2, ChunkSize);
+        std::size_t chunk = chunks_.empty() ? FirstChunk : std::min(chunks_.back().second * 4, ChunkSize);
         while (chunk < size && chunk < ChunkSize)
-            chunk *= 2;
-        chunk = std::max(chunk, size); // a block larger than a chunk gets one of its own
+            chunk *= 4;
+        chunk = std::min(chunk, ChunkSize);
+        if (size > chunk) // a block larger than a chunk gets one of its own, in whole huge pages
+            chunk = (size + HugePage - 1) / HugePage * HugePage;
         chunks_.emplace_back(TakeChunk(chunk), chunk);
         used_ = 0;
     }
@@ -178,6 +191,43 @@ QVariant Cells::Get(int index) const {
         return QVariant(QByteArray(Bytes() + cell->number, cell->Length()));
     default:
         return {};
+    }
+}
+
+bool Cells::TextAt(int index, std::string_view* text) const {
+    if (index < 0 || index >= count_)
+        return false;
+    const Cell* cell = CellAt(index);
+    if (cell->Kind() != Text)
+        return false;
+    *text = std::string_view(Bytes() + cell->number, cell->Length());
+    return true;
+}
+
+bool FoldsByByte(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80)
+            continue;
+        if (byte != 0xC3 || i + 1 >= utf8.size() || (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) != 0x80)
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+void AppendFolded(std::string& target, std::string_view utf8) {
+    if (!FoldsByByte(utf8)) {
+        target += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toCaseFolded().toStdString();
+        return;
+    }
+    const std::size_t start = target.size();
+    target.resize(start + utf8.size());
+    char* out = target.data() + start;
+    char previous = 0;
+    for (const char byte : utf8) {
+        *out++ = FoldedByte(byte, previous);
+        previous = byte;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Memory for the cells of a whole load, taken in chunks that grow with the load: a list of one
@@ -25,6 +26,22 @@ private:
     std::vector<std::pair<char*, std::size_t>> chunks_;
     std::size_t used_ = 0;
 };
+
+// Appends a text in UTF-8 with its case folded as QString::toCaseFolded folds it; ASCII and
+// Latin-1 letters are folded byte by byte, anything else through QString.
+void AppendFolded(std::string& target, std::string_view utf8);
+// Whether a UTF-8 text holds only ASCII and Latin-1 characters, which FoldedByte folds.
+bool FoldsByByte(std::string_view utf8);
+// One byte of such a text folded, given the byte before it (0 at the start): capitals to small
+// letters, U+00C0 to U+00DE (but the multiplication sign) to U+00E0 to U+00FE.
+inline char FoldedByte(char byte, char previous) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<char>(b + 32);
+    if (static_cast<unsigned char>(previous) == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97)
+        return static_cast<char>(b + 0x20);
+    return byte;
+}
 
 // One value: the integer, the double's bits or the offset of the bytes, and the length of the
 // bytes with the kind in its top bits. Twelve bytes, so that long lists stay small.
@@ -51,6 +68,8 @@ public:
     int Size() const { return count_; }
     // The value as the engine gave it: invalid for NULL, qlonglong, double, QString or QByteArray.
     QVariant Get(int index) const;
+    // The UTF-8 bytes of a text value without converting them; false for any other value.
+    bool TextAt(int index, std::string_view* text) const;
     std::vector<QVariant> ToVector() const;
     void Assign(const std::vector<QVariant>& values);
 

@@ -273,40 +273,106 @@ void RowSet::SortView() const {
     const FieldType type = shared_->fields[def.field].type;
     const bool numeric = type == FieldType::Integer || type == FieldType::Float || type == FieldType::Decimal ||
                          type == FieldType::Boolean;
-    struct Key {
-        bool null;
-        double number;
-        QString text;
+    // Keys are made once per row: numbers as doubles, texts as (folded) UTF-8 in one buffer,
+    // whose byte order is the order of the characters. Kept small: fresh memory is slow to touch.
+    struct TextKey {
+        quint32 start, length;
     };
-    std::vector<Key> keys(view_.size());
-    for (std::size_t i = 0; i < view_.size(); ++i) {
-        const QVariant value = ValueOf(*view_[i], def.field);
-        Key& key = keys[i];
-        key.null = !value.isValid() || value.isNull();
-        if (key.null)
-            continue;
-        if (numeric)
-            key.number = value.toDouble();
-        else
-            key.text = def.caseInsensitive ? value.toString().toCaseFolded() : value.toString();
-    }
-    std::vector<std::size_t> order(view_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    auto less = [&keys, numeric](std::size_t a, std::size_t b) {
-        const Key& x = keys[a];
-        const Key& y = keys[b];
-        if (x.null || y.null)
-            return x.null && !y.null;
-        return numeric ? x.number < y.number : QString::compare(x.text, y.text, Qt::CaseSensitive) < 0;
-    };
-    if (def.descending)
-        std::stable_sort(order.begin(), order.end(), [&less](std::size_t a, std::size_t b) { return less(b, a); });
+    std::vector<double> numbers;
+    std::vector<TextKey> texts;
+    std::string buffer;
+    std::vector<bool> nulls;
+    if (numeric)
+        numbers.resize(view_.size());
     else
-        std::stable_sort(order.begin(), order.end(), less);
+        texts.resize(view_.size());
+    nulls.resize(view_.size(), false);
+    for (std::size_t i = 0; i < view_.size(); ++i) {
+        const Row& row = *view_[i];
+        std::string_view raw;
+        if (!numeric && TextOf(row, def.field, &raw)) {
+            const std::size_t start = buffer.size();
+            if (def.caseInsensitive)
+                AppendFolded(buffer, raw);
+            else
+                buffer.append(raw);
+            texts[i] = {static_cast<quint32>(start), static_cast<quint32>(buffer.size() - start)};
+            continue;
+        }
+        const QVariant value = ValueOf(row, def.field);
+        nulls[i] = !value.isValid() || value.isNull();
+        if (nulls[i]) {
+            continue;
+        } else if (numeric) {
+            numbers[i] = value.toDouble();
+        } else {
+            const std::size_t start = buffer.size();
+            const std::string text = value.toString().toStdString();
+            if (def.caseInsensitive)
+                AppendFolded(buffer, text);
+            else
+                buffer += text;
+            texts[i] = {static_cast<quint32>(start), static_cast<quint32>(buffer.size() - start)};
+        }
+    }
+    // Texts are sorted by eight bytes at a time after the prefix they all share (lists often
+    // share one), the whole text only where those are equal; equal keys keep their order.
+    std::size_t shared = std::string::npos;
+    if (!numeric) {
+        const TextKey* first = nullptr;
+        for (std::size_t i = 0; i < texts.size() && shared != 0; ++i) {
+            if (nulls[i])
+                continue;
+            if (!first) {
+                first = &texts[i];
+                shared = first->length;
+                continue;
+            }
+            const std::size_t most = std::min<std::size_t>(shared, texts[i].length);
+            std::size_t k = 0;
+            while (k < most && buffer[first->start + k] == buffer[texts[i].start + k])
+                ++k;
+            shared = k;
+        }
+        if (shared == std::string::npos)
+            shared = 0;
+    }
+    struct Entry {
+        quint64 prefix; // the eight bytes after the shared prefix, most significant first
+        quint32 index;
+    };
+    std::vector<Entry> order(view_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        quint64 prefix = 0;
+        if (!numeric && !nulls[i])
+            for (std::size_t k = 0; k < 8; ++k)
+                prefix = (prefix << 8) |
+                         (shared + k < texts[i].length ? static_cast<unsigned char>(buffer[texts[i].start + shared + k])
+                                                       : 0u);
+        order[i] = {prefix, static_cast<quint32>(i)};
+    }
+    const char* const bytes = buffer.data();
+    const bool descending = def.descending;
+    auto compare = [&](const Entry& a, const Entry& b) {
+        if (nulls[a.index] || nulls[b.index])
+            return int(nulls[b.index]) - int(nulls[a.index]);
+        if (numeric)
+            return numbers[a.index] < numbers[b.index] ? -1 : numbers[b.index] < numbers[a.index] ? 1 : 0;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        const std::string_view x(bytes + texts[a.index].start, texts[a.index].length);
+        const std::string_view y(bytes + texts[b.index].start, texts[b.index].length);
+        return x.compare(y);
+    };
+    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        const int c = compare(a, b);
+        if (c != 0)
+            return descending ? c > 0 : c < 0;
+        return a.index < b.index;
+    });
     std::vector<Row*> sorted(view_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        sorted[i] = view_[order[i]];
+        sorted[i] = view_[order[i].index];
     view_ = std::move(sorted);
 }
 
@@ -409,6 +475,23 @@ QVariant RowSet::ValueOf(const Row& row, int field, const std::vector<QVariant>*
     CalcValues target(*this, calculated);
     shared_->calc(RowRef(*this, row, buffer), target);
     return calculated[field];
+}
+
+bool RowSet::TextOf(const Row& row, int field, std::string_view* text) const {
+    if (field < 0 || field >= FieldCount() || shared_->fields[field].calculated)
+        return false;
+    return row.values.TextAt(field, text);
+}
+
+void RowSet::AppendFoldedValue(std::string& target, const Row& row, int field) const {
+    std::string_view text;
+    if (TextOf(row, field, &text)) {
+        AppendFolded(target, text);
+        return;
+    }
+    const QVariant value = ValueOf(row, field);
+    if (value.isValid() && !value.isNull())
+        AppendFolded(target, value.toString().toStdString());
 }
 
 QVariant RowSet::Value(int field) const {

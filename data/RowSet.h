@@ -190,6 +190,11 @@ public:
     RowRef Ref(const Row& row) const;
     // The value of a field in any row (or its edit buffer), calculated fields included.
     QVariant ValueOf(const Row& row, int field, const std::vector<QVariant>* buffer = nullptr) const;
+    // The stored UTF-8 bytes of a text field of a row, without converting them; false when the
+    // field is calculated or the value is no text (NULL, a number).
+    bool TextOf(const Row& row, int field, std::string_view* text) const;
+    // Appends the folded text of a field of a row (numbers as their text), for searching and sorting.
+    void AppendFoldedValue(std::string& target, const Row& row, int field) const;
 
 signals:
     // The current row or a value changed; field -1 when no single field is meant (moving,

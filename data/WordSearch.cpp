@@ -1,13 +1,42 @@
 #include "data/WordSearch.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace {
-// Never typed into a search box: a word cannot reach across two columns or two rows.
-constexpr QChar ColumnEnd(0x1F);
-constexpr char RowEnd = 0x1E;
+unsigned PairBit(char first, char second) {
+    return (static_cast<unsigned char>(first) * 31u + static_cast<unsigned char>(second)) & 255u;
+}
+
+// Whether a stored text holds a folded word, folding the text while comparing. A word starts
+// with an ASCII byte or a lead byte, which folding changes only from a capital letter.
+bool ContainsFolding(std::string_view raw, std::string_view word) {
+    if (word.empty())
+        return true;
+    if (raw.size() < word.size())
+        return false;
+    const char first = word[0];
+    const char capital = first >= 'a' && first <= 'z' ? static_cast<char>(first - 32) : first;
+    const char* data = raw.data();
+    const char* const last = data + (raw.size() - word.size());
+    for (const char* at = data; at <= last; ++at) {
+        if (first == capital) {
+            at = static_cast<const char*>(std::memchr(at, first, static_cast<std::size_t>(last - at) + 1));
+            if (!at)
+                return false;
+        } else if (*at != first && *at != capital) {
+            continue;
+        }
+        std::size_t k = 1;
+        while (k < word.size() && FoldedByte(at[k], at[k - 1]) == word[k])
+            ++k;
+        if (k == word.size())
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 WordSearch::WordSearch(const RowSet& rows, QStringList columns)
@@ -22,14 +51,30 @@ QStringList WordSearch::Words(const QString& text) {
     return words;
 }
 
-WordSearch::Signature WordSearch::SignatureOf(std::string_view text) {
-    Signature signature{};
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const unsigned bit =
-            (static_cast<unsigned char>(text[i - 1]) * 31u + static_cast<unsigned char>(text[i])) & 255u;
+void WordSearch::AddPairs(Signature& signature, std::string_view folded) {
+    for (std::size_t i = 1; i < folded.size(); ++i) {
+        const unsigned bit = PairBit(folded[i - 1], folded[i]);
         signature[bit >> 6] |= quint64(1) << (bit & 63);
     }
-    return signature;
+}
+
+template <typename Visit>
+bool WordSearch::ForEachColumn(const Row& row, std::string& scratch, bool byByte, Visit visit) const {
+    bool allRaw = true;
+    for (int field : fields_) {
+        if (field < 0)
+            continue;
+        std::string_view text;
+        if (rows_.TextOf(row, field, &text) && (byByte || FoldsByByte(text))) {
+            visit(text, true);
+            continue;
+        }
+        allRaw = false;
+        scratch.clear();
+        rows_.AppendFoldedValue(scratch, row, field);
+        visit(std::string_view(scratch), false);
+    }
+    return allRaw;
 }
 
 void WordSearch::Build() {
@@ -37,28 +82,32 @@ void WordSearch::Build() {
         return;
     built_ = true;
     version_ = rows_.ContentVersion();
-    text_.clear();
-    starts_.clear();
-    ends_.clear();
     signatures_.clear();
-    rows_.ForEachRow([this](const Row& row) {
-        QString text;
-        for (int field : fields_) {
-            if (field >= 0)
-                text += rows_.ValueOf(row, field).toString();
-            text += ColumnEnd;
+    byByte_.clear();
+    std::string scratch;
+    rows_.ForEachRow([&](const Row& row) {
+        if (row.serial >= signatures_.size()) {
+            signatures_.resize(std::max<std::size_t>(row.serial + 1, signatures_.size() * 2), Signature{});
+            byByte_.resize(signatures_.size(), false);
         }
-        if (row.serial >= starts_.size()) {
-            starts_.resize(row.serial + 1, 0);
-            ends_.resize(row.serial + 1, 0);
-            signatures_.resize(row.serial + 1, Signature{});
-        }
-        starts_[row.serial] = text_.size();
-        text_ += text.toCaseFolded().toStdString();
-        ends_[row.serial] = text_.size();
-        signatures_[row.serial] =
-            SignatureOf(std::string_view(text_).substr(starts_[row.serial], ends_[row.serial] - starts_[row.serial]));
-        text_ += RowEnd;
+        Signature& signature = signatures_[row.serial];
+        signature = Signature{};
+        byByte_[row.serial] = ForEachColumn(row, scratch, false, [&signature](std::string_view text, bool raw) {
+            if (!raw) {
+                AddPairs(signature, text);
+                return;
+            }
+            char previous = 0, previousFolded = 0;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const char folded = FoldedByte(text[i], previous);
+                if (i) {
+                    const unsigned bit = PairBit(previousFolded, folded);
+                    signature[bit >> 6] |= quint64(1) << (bit & 63);
+                }
+                previous = text[i];
+                previousFolded = folded;
+            }
+        });
     });
 }
 
@@ -68,10 +117,10 @@ RowSet::Filter WordSearch::FilterFor(const QString& text) {
         return {};
     auto query = std::make_shared<Query>();
     for (const QString& word : words) {
-        query->words.push_back(word.toCaseFolded().toStdString());
-        const Signature own = SignatureOf(query->words.back());
-        for (std::size_t i = 0; i < query->wanted.size(); ++i)
-            query->wanted[i] |= own[i];
+        std::string folded;
+        AppendFolded(folded, word.toStdString());
+        AddPairs(query->wanted, folded);
+        query->words.push_back(std::move(folded));
     }
     // The answer is worked out for all rows at once and again whenever the rows change, so an
     // edited row is judged by what it holds now.
@@ -87,19 +136,24 @@ void WordSearch::Run(Query& query) {
     Build();
     query.valid = true;
     query.version = version_;
-    query.matches.assign(starts_.size(), false);
-    // Each row's text is a slice of one buffer, so the search walks memory in order.
-    const std::string_view all(text_);
+    query.matches.assign(signatures_.size(), false);
     const Signature& wanted = query.wanted;
-    for (std::size_t serial = 0; serial < starts_.size(); ++serial) {
-        const Signature& has = signatures_[serial];
+    std::string scratch;
+    rows_.ForEachRow([&](const Row& row) {
+        const Signature& has = signatures_[row.serial];
         if ((has[0] & wanted[0]) != wanted[0] || (has[1] & wanted[1]) != wanted[1] ||
             (has[2] & wanted[2]) != wanted[2] || (has[3] & wanted[3]) != wanted[3])
-            continue;
-        const std::string_view row = all.substr(starts_[serial], ends_[serial] - starts_[serial]);
-        bool found = true;
-        for (std::size_t w = 0; w < query.words.size() && found; ++w)
-            found = row.find(query.words[w]) != std::string_view::npos;
-        query.matches[serial] = found;
-    }
+            return;
+        bool all = true;
+        for (std::size_t w = 0; w < query.words.size() && all; ++w) {
+            const std::string_view word = query.words[w];
+            bool found = false;
+            ForEachColumn(row, scratch, byByte_[row.serial], [&found, word](std::string_view text, bool raw) {
+                if (!found)
+                    found = raw ? ContainsFolding(text, word) : text.find(word) != std::string_view::npos;
+            });
+            all = found;
+        }
+        query.matches[row.serial] = all;
+    });
 }

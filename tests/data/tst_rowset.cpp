@@ -457,6 +457,21 @@ private slots:
         QCOMPARE(rows.RecordCount(), 1);
     }
 
+    // Folding byte by byte gives what QString folds, for the letters it handles and the others.
+    void foldsAsQStringFolds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << "Hauptstraße 12, WIEN";
+        QTest::newRow("latin-1 capitals") << "ÄÖÜ ÀÉÎ ØÞ × ÷ ÿ";
+        QTest::newRow("micro sign and others") << "µ Ő Ł Σ İ";
+        QTest::newRow("empty") << "";
+    }
+    void foldsAsQStringFolds() {
+        QFETCH(QString, text);
+        std::string folded = "x";
+        AppendFolded(folded, text.toStdString());
+        QCOMPARE(QString::fromStdString(folded), "x" + text.toCaseFolded());
+    }
+
     void signalsNameTheField() {
         RowSet rows;
         Open(rows);
