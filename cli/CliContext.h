@@ -17,3 +17,4 @@ enum CliExit { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 int RunSettingsCommand(CliContext& context);
 int RunDatabaseCommand(CliContext& context);
 int RunUserCommand(CliContext& context);
+int RunJournalCommand(CliContext& context);

@@ -30,6 +30,8 @@ int Usage(QTextStream& err) {
            "                                  Benutzer anlegen (Kennwort: eine Zeile der Standardeingabe)\n"
            "  user passwd NAME                Kennwort ändern (eine Zeile der Standardeingabe)\n"
            "  user list                       Benutzer mit E-Mail, Rolle und Status ausgeben\n"
+           "  journal list [--invoice ID] [--customer ID]\n"
+           "                                  Journaleinträge ausgeben, die neuesten zuerst\n"
         << Qt::flush;
     return ExitUsage;
 }
@@ -52,5 +54,7 @@ int main(int argc, char* argv[]) {
         return RunDatabaseCommand(context);
     if (command == QLatin1String("user"))
         return RunUserCommand(context);
+    if (command == QLatin1String("journal"))
+        return RunJournalCommand(context);
     return Usage(err);
 }

@@ -159,7 +159,7 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
     std::vector<int> target(columns, -1);
     for (int c = 0; c < columns; ++c) {
         const ColumnAlias alias = ParseColumnAlias(QString::fromUtf8(sqlite3_column_name(statement, c)));
-        if (declare) {
+        if (declare && rows.FieldIndex(alias.name) < 0) {
             FieldDef field;
             field.name = alias.name;
             if (alias.hasType) {
@@ -170,7 +170,10 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
             }
             rows.AddField(field);
         }
-        target[c] = rows.FieldIndex(alias.name);
+        // With "SELECT *" over joins a name can come twice: the first table's column wins.
+        const int field = rows.FieldIndex(alias.name);
+        if (field >= 0 && std::find(target.begin(), target.begin() + c, field) == target.begin() + c)
+            target[c] = field;
     }
 
     std::vector<RowPtr> loaded;

@@ -149,6 +149,7 @@ void TDataModuleBase::ToggleConnections(bool active) {
             continue;
         }
         QString error;
+        BeforeOpen(*rows, *provider);
         if (!provider->Open(*rows, &error)) {
             Prompt().Error(QStringLiteral("%1 (%2): %3")
                                .arg(QStringLiteral("TDataModuleBase::ToggleConnections"), objectName(), error));
@@ -246,6 +247,7 @@ void TDataModuleBase::RefreshData(bool saveFirst) {
     const QVariant current = key >= 0 ? clientDataSet_->Value(key) : QVariant();
     const int position = clientDataSet_->RecNo();
     QString error;
+    BeforeOpen(*clientDataSet_, provider_);
     if (!provider_.Open(*clientDataSet_, &error)) {
         Prompt().Error(
             QStringLiteral("%1 (%2): %3").arg(QStringLiteral("TDataModuleBase::RefreshData"), objectName(), error));

@@ -89,6 +89,8 @@ protected:
     void CompleteConstruction();
     // Called with the number of rows whenever the data change; the customer list announces it.
     virtual void RecordCountHook(int) {}
+    // Before a row set of the module is opened or refreshed: the module binds its parameters.
+    virtual void BeforeOpen(RowSet&, RowSetProvider&) {}
     // Before the change log is written: the module may still adjust the logged rows; false keeps
     // the log unwritten.
     virtual bool BeforeApply() { return true; }

@@ -65,6 +65,22 @@ private slots:
         QVERIFY(error.contains(QStringLiteral("NOPE")));
     }
 
+    // "SELECT *" over a join names a column twice: the first table's value is the field's.
+    void firstColumnOfANameWins() {
+        RowSetProvider p;
+        p.SelectSql =
+            QStringLiteral("SELECT T_ITEM.*, T_CHILD.* FROM T_ITEM JOIN T_CHILD ON T_CHILD.ITEM_ID = T_ITEM.ID");
+        for (bool declared : {false, true}) {
+            RowSet rows;
+            if (declared)
+                DeclareItemFields(rows);
+            QString error;
+            QVERIFY2(p.Open(rows, &error), qPrintable(error));
+            QCOMPARE(rows.AsString("ID"), QStringLiteral("3"));
+            QCOMPARE(rows.FieldIndex("ID"), 0);
+        }
+    }
+
     void editPostCancelAndTheChangeLog() {
         RowSet rows;
         Open(rows);

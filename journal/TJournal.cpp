@@ -1,0 +1,143 @@
+#include "journal/TJournal.h"
+
+#include "app/notification/Registries.h"
+#include "app/services/Clock.h"
+#include "app/services/IPrompt.h"
+#include "app/services/Keys.h"
+#include "journal/TJournaltype.h"
+#include "settings/TSetting.h"
+#include "users/TAuthentication.h"
+
+namespace {
+QString Lines(std::initializer_list<const char*> lines) {
+    QStringList text;
+    for (const char* line : lines)
+        text << QString::fromUtf8(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+QVariant NullIfEmpty(const QString& id) {
+    return id.isEmpty() ? QVariant() : QVariant(id);
+}
+} // namespace
+
+TJournal::TJournal(QObject* owner, QString invoiceId, QString customerId)
+    : TDataModuleBase(owner, false, QStringLiteral("JOURNAL_ID"), QStringLiteral("JOURNAL_NOTE"))
+    , invoiceId_(std::move(invoiceId))
+    , customerId_(std::move(customerId)) {
+    setObjectName(QStringLiteral("Journal"));
+    Provider().SelectSql = Lines({
+        "SELECT *",
+        "FROM DATA_JOURNAL",
+        "JOIN SYSTEM_JOURNALTYPE ",
+        "\tON SYSTEM_JOURNALTYPE.JOURNALTYPE_ID = DATA_JOURNAL.JOURNALTYPE_ID",
+        "JOIN SYSTEM_JOURNALTYPENAME ",
+        "\tON SYSTEM_JOURNALTYPENAME.JOURNALTYPE_ID = SYSTEM_JOURNALTYPE.JOURNALTYPE_ID ",
+        "\tAND SYSTEM_JOURNALTYPENAME.LANGUAGE_CODE = :LANGUAGE_CODE",
+        "JOIN SYSTEM_JOURNALGROUP",
+        "\tON SYSTEM_JOURNALGROUP.JOURNALGROUP_ID = SYSTEM_JOURNALTYPE.JOURNALGROUP_ID",
+        "JOIN USER_AUTHENTICATION",
+        "\tON USER_AUTHENTICATION.AUTHENTICATION_ID = DATA_JOURNAL.AUTHENTICATION_ID",
+        "JOIN DATA_INVOICE ",
+        "\tON DATA_INVOICE.INVOICE_ID = DATA_JOURNAL.INVOICE_ID",
+        "LEFT JOIN DATA_CUSTOMER",
+        "\tON DATA_CUSTOMER.CUSTOMER_ID = DATA_INVOICE.CUSTOMER_ID",
+        "WHERE (:INVOICE_ID IS NULL OR DATA_JOURNAL.INVOICE_ID = :INVOICE_ID)",
+        "AND (:CUSTOMER_ID IS NULL OR DATA_CUSTOMER.CUSTOMER_ID = :CUSTOMER_ID)",
+        "ORDER BY DATA_JOURNAL.JOURNAL_DATE DESC",
+    });
+    Provider().UpdateTable = QStringLiteral("DATA_JOURNAL");
+    RowSet& rows = ClientDataSet();
+    auto lookup = [&rows](const char* name, FieldType type, int size, const QString& label = {}) {
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(label));
+    };
+    rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_ID"), FieldType::String, 36).AsKey());
+    rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_DATE"), FieldType::DateTime).WithLabel(tr("Datum")));
+    rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_NOTE"), FieldType::Memo, 4095).WithLabel(tr("Notiz")));
+    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPE_ID"), FieldType::String, 36).AsRequired());
+    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_ID"), FieldType::String, 36));
+    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36));
+    lookup("JOURNALTYPE_CODE", FieldType::String, 255);
+    lookup("JOURNALTYPE_ICON", FieldType::Integer, 0);
+    lookup("JOURNALTYPE_COLOR", FieldType::Integer, 0);
+    lookup("JOURNALTYPENAME_TEXT", FieldType::String, 4095, tr("Ereignis"));
+    lookup("JOURNALGROUP_CODE", FieldType::String, 255);
+    lookup("JOURNALGROUP_ICON", FieldType::Integer, 0);
+    lookup("AUTHENTICATION_ACRONYM", FieldType::String, 250, tr("Benutzer"));
+    lookup("INVOICE_NUMBER", FieldType::String, 250);
+    lookup("INVOICE_ACRONYM", FieldType::String, 250);
+    lookup("CUSTOMER_ID", FieldType::String, 36);
+    lookup("CUSTOMER_ACRONYM", FieldType::String, 250);
+    lookup("CUSTOMER_CITY", FieldType::String, 250);
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_OUTLINE"), FieldType::String, 1023)
+                      .AsCalculated()
+                      .WithLabel(tr("Kunde")));
+    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_OUTLINE"), FieldType::String, 1023)
+                      .AsCalculated()
+                      .WithLabel(tr("Rechnung")));
+    rows.SetCalcHandler([this](const RowRef& row, CalcValues& calculated) { Calculate(row, calculated); });
+    connect(&rows, &RowSet::NewRecord, this, &TJournal::SetDefaults);
+    auto announce = [this] {
+        if (constructed_)
+            GetRegistry<JournalChangedObserver>().Notify(this);
+    };
+    connect(&rows, &RowSet::RowsReset, this, announce);
+    connect(&rows, &RowSet::DataChanged, this, announce);
+    CompleteConstruction();
+    constructed_ = true;
+}
+
+void TJournal::BeforeOpen(RowSet&, RowSetProvider& provider) {
+    provider.Params.insert(QStringLiteral("CUSTOMER_ID"), NullIfEmpty(customerId_));
+    provider.Params.insert(QStringLiteral("INVOICE_ID"), NullIfEmpty(invoiceId_));
+    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+}
+
+void TJournal::Calculate(const RowRef& row, CalcValues& calculated) const {
+    const QVariant city = row.Value(QStringLiteral("CUSTOMER_CITY"));
+    const bool hasCity = city.isValid() && !city.isNull();
+    calculated.Set(QStringLiteral("CUSTOMER_OUTLINE"),
+                   row.AsString(QStringLiteral("CUSTOMER_ACRONYM")) +
+                       (hasCity ? QStringLiteral(", \r\n") + city.toString() : QString()));
+    const QVariant number = row.Value(QStringLiteral("INVOICE_NUMBER"));
+    calculated.Set(QStringLiteral("INVOICE_OUTLINE"),
+                   number.isValid() && !number.isNull()
+                       ? number.toString()
+                       : QStringLiteral("%1 (%2)").arg(row.AsString(QStringLiteral("INVOICE_ACRONYM")),
+                                                       row.AsString(QStringLiteral("INVOICE_ID"))));
+}
+
+void TJournal::SetDefaults() {
+    RowSet& rows = ClientDataSet();
+    rows.SetValue(QStringLiteral("JOURNAL_ID"), NewGuid());
+    // Milliseconds keep entries of the same second in their order.
+    rows.SetValue(QStringLiteral("JOURNAL_DATE"), Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    rows.SetValue(QStringLiteral("INVOICE_ID"), NullIfEmpty(invoiceId_));
+    rows.SetValue(QStringLiteral("AUTHENTICATION_ID"), NullIfEmpty(TAuthentication::GetInstance().CurrentUserId()));
+}
+
+TJournaltype& TJournal::Journaltypes() {
+    if (!journaltypes_)
+        journaltypes_ = new TJournaltype(this);
+    return *journaltypes_;
+}
+
+bool TJournal::AddEntry(const QString& groupCode, const QString& kindCode, const QString& note) {
+    const QString kind = Journaltypes().LookupId(groupCode, kindCode);
+    if (kind.isEmpty()) {
+        Prompt().Error(tr("Die Journalart '%1/%2' ist nicht bekannt; der Eintrag wurde nicht geschrieben.")
+                           .arg(groupCode, kindCode));
+        return false;
+    }
+    OpenData();
+    AppendRecord();
+    RowSet& rows = ClientDataSet();
+    rows.SetValue(QStringLiteral("JOURNALTYPE_ID"), kind);
+    rows.SetValue(QStringLiteral("JOURNAL_NOTE"), note.isEmpty() ? QVariant() : QVariant(note));
+    if (!ApplyChanges()) {
+        rows.CancelUpdates();
+        return false;
+    }
+    RefreshData(false);
+    return true;
+}
