@@ -78,6 +78,7 @@ EN = {
         "the country flags from famfamfam.com (Mark James, free to use).",
     "Version: ": "Version: ",
     "DB Version: %1": "DB version: %1",
+    "Noch nicht verfügbar": "Not available yet",
 
     # --- child windows, prompts
     "neu": "new",
