@@ -324,6 +324,18 @@ private slots:
         QCOMPARE(languages.CurrentLanguage(), QStringLiteral("English"));
     }
 
+    // Qt's own dialogs (file, print, buttons) speak the language of the program.
+    void qtDialogsFollowTheLanguage() {
+        TLanguages& languages = TLanguages::GetInstance();
+        languages.ApplyLanguageByName("Deutsch");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+        languages.ApplyLanguageByName("English");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        languages.ApplyLanguageByName("Deutsch");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+
     void startupLogsInThroughTheLoginWindow() {
         window->show();
         WhenModal<TFormAuthentication>([](TFormAuthentication* login) {
