@@ -103,7 +103,7 @@ void TFormAuthentication::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return; // the window system showing it again (restored), not the program opening it
-    // Asked before the logout, which closes the connection.
+    // Asked before the logout, after which the main window closes the connection.
     ShowNoUserHint(TAuthentication::UsersWhoCanLogIn() == 0);
     TAuthentication::GetInstance().Logout();
     TSettingAuthentication& settings = TSettingAuthentication::GetInstance();

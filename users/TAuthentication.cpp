@@ -97,8 +97,14 @@ bool TAuthentication::PasswordMatches(const Candidate& candidate, const QString&
 }
 
 int TAuthentication::UsersWhoCanLogIn() {
-    if (!Db())
-        return -1;
+    TDatabase& database = TDatabase::GetInstance();
+    if (!database.IsConnected()) {
+        // An existing file is opened (the next login opens it anyway); a missing one is not
+        // asked about here.
+        database.ReloadDatabaseFilename();
+        if (!database.DatabaseFileExists() || !TDatabase::Connect())
+            return -1;
+    }
     const auto rows = SelectRows(QStringLiteral("SELECT count(*) FROM USER_AUTHENTICATION\n"
                                                 "WHERE ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
                                                 "AND AUTHENTICATION_PASSWORD <> ''"),

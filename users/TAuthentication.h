@@ -20,8 +20,8 @@ public:
     // password matches; nobody otherwise. Opens the connection when it is closed.
     bool Login(const QString& name, const QString& password);
     LoginResult LastLoginResult() const { return lastLoginResult_; }
-    // How many users could log in (active, with a password, not the system user); -1 without
-    // a connection.
+    // How many users could log in (active, with a password, not the system user); opens the
+    // connection when the database file exists; -1 when it cannot be opened.
     static int UsersWhoCanLogIn();
     // Logs in with the stored name and token when automatic login is switched on; any failure
     // switches it off.

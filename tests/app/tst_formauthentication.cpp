@@ -182,6 +182,7 @@ private slots:
         QVERIFY(hint->isHidden());
         form->hide();
         ExecuteStatement(TDatabase::GetInstance().Handle(), "UPDATE USER_AUTHENTICATION SET AUTHENTICATION_ACTIVE = 0");
+        TDatabase::GetInstance().Disconnect(); // as after a logout
         form->show();
         QVERIFY(!hint->isHidden());
         QVERIFY2(hint->text().contains("brivano-cli user add NAME E-MAIL --role ADMIN"), qPrintable(hint->text()));

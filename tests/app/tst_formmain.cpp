@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -349,6 +350,22 @@ private slots:
         QVERIFY(window->windowTitle().startsWith("BRIVANO " + QString::number(QDate::currentDate().year())));
         QVERIFY(Enabled("ActionFileSaveAll"));
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+    }
+
+    void startupWithoutUsersSaysHowToMakeOne() {
+        QVERIFY(TDatabase::Connect());
+        ExecuteStatement(TDatabase::GetInstance().Handle(),
+                         "DELETE FROM USER_AUTHENTICATION WHERE ROLE_CODE <> 'SYSTEM'");
+        TDatabase::GetInstance().Disconnect();
+        window->show();
+        QString hint;
+        WhenModal<TFormAuthentication>([&hint](TFormAuthentication* login) {
+            auto* label = login->findChild<QLabel*>("LabelHint");
+            hint = label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+            login->reject();
+        });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY2(hint.contains("brivano-cli user add NAME E-MAIL --role ADMIN"), qPrintable(hint));
     }
 
     void firstRunMakesTheDatabase() {
