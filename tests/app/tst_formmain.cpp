@@ -361,7 +361,7 @@ private slots:
         QString hint;
         WhenModal<TFormAuthentication>([&hint](TFormAuthentication* login) {
             auto* label = login->findChild<QLabel*>("LabelHint");
-            hint = label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+            hint = label && label->isVisible() ? label->text() : QStringLiteral("(no hint)");
             login->reject();
         });
         QTRY_VERIFY(window->StartupDone());
