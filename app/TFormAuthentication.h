@@ -29,8 +29,12 @@ private:
     void ButtonLoginClick();
     void UpdateButtonLogin();
     void Retranslate();
+    // Shows or hides the hint that no user can log in yet, and how to make the first one.
+    void ShowNoUserHint(bool show);
+    static QString NoUserText();
 
     QLabel* labelTitle_;
+    QLabel* labelHint_;
     QLineEdit* editUserAcronym_;
     QLineEdit* editUserPassword_;
     QCheckBox* checkBoxAutologinEnabled_;

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 TFormMain* mainWindow = nullptr;
@@ -74,6 +76,12 @@ const ActionDefinition ActionDefinitions[] = {
      false},
     {"ActionHelpAbout", QT_TRANSLATE_NOOP("TFormMain", "&Info..."), {}, true},
 };
+
+// The actions that open the window of a view; each stays disabled until its view registers.
+const char* const ViewActions[] = {"ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow",
+                                   "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
+                                   "ActionEffortAdd",     "ActionInvoiceAdd",          "ActionCustomerAdd",
+                                   "ActionSetup",         "ActionPrintEnvelopeC5"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -193,9 +201,7 @@ void TFormMain::CreateActions() {
             window->showMinimized();
     });
     on("WindowArrange", [this] { mdiArea_->tileSubWindows(); });
-    for (const char* view : {"ActionSettings", "ActionEffortsShow", "ActionInvoicesShow", "ActionCustomersShow",
-                             "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd", "ActionInvoiceAdd",
-                             "ActionCustomerAdd", "ActionSetup", "ActionPrintEnvelopeC5"})
+    for (const char* view : ViewActions)
         on(view, [this, view] { ShowView(QString::fromLatin1(view)); });
     on("ActionAuthenticate", [this] {
         TAuthentication& authentication = TAuthentication::GetInstance();
@@ -250,11 +256,9 @@ void TFormMain::CreateMenusAndToolBar() {
 
     QMenu* extras = menu("MenuExtras");
     extras->addAction(Action("ActionSettings"));
-    extras->addAction(Action("ActionSetup"));
-    extras->addAction(Action("ActionOpenDebugForm"));
-    Action("ActionSetup")->setVisible(false);
-    Action("ActionOpenDebugForm")->setVisible(false);
-    // Hidden actions keep their shortcuts: the window itself listens to them.
+    // Setup and debugger have no menu entry, yet their shortcuts work: they are not hidden (Qt
+    // disables a hidden action's shortcut) but kept out of the menus, and the window itself
+    // listens to them.
     addAction(Action("ActionSetup"));
     addAction(Action("ActionOpenDebugForm"));
     addAction(Action("ActionWindowClose"));
@@ -332,6 +336,7 @@ void TFormMain::Retranslate() {
     menus_["MenuWindow"]->setTitle(tr("&Fenster"));
     menus_["MenuHelp"]->setTitle(tr("&Hilfe"));
     toolBar_->setWindowTitle(tr("Werkzeugleiste"));
+    UpdateViewHints();
     CountChanged(nullptr);
     navigationPages_->setTabText(1, tr("Leistungsvorlagen"));
     if (startupDone_)
@@ -360,9 +365,26 @@ void TFormMain::SetFileSaveEnabled(bool enabled) {
 }
 
 void TFormMain::EnableActions(bool enabled) {
+    actionsEnabled_ = enabled;
     for (QAction* action : actions_)
         if (!action->property("standard").toBool() && action->objectName() != QLatin1String("ActionAuthenticate"))
-            action->setEnabled(enabled);
+            action->setEnabled(enabled &&
+                               (!IsViewAction(action->objectName()) || views_.contains(action->objectName())));
+}
+
+bool TFormMain::IsViewAction(const QString& name) {
+    return std::any_of(std::begin(ViewActions), std::end(ViewActions),
+                       [&](const char* view) { return name == QLatin1String(view); });
+}
+
+void TFormMain::UpdateViewHints() {
+    // An entry whose window does not exist yet says so instead of doing nothing.
+    for (const char* view : ViewActions) {
+        QAction* action = Action(QString::fromLatin1(view));
+        const QString hint = views_.contains(action->objectName()) ? QString() : tr("Noch nicht verfügbar");
+        action->setStatusTip(hint);
+        action->setToolTip(hint);
+    }
 }
 
 QList<TChildFormBase*> TFormMain::Children() const {
@@ -392,6 +414,8 @@ QMdiSubWindow* TFormMain::AddChild(TChildFormBase* child) {
 
 void TFormMain::RegisterView(const QString& actionName, std::function<TChildFormBase*()> factory) {
     views_.insert(actionName, std::move(factory));
+    UpdateViewHints();
+    EnableActions(actionsEnabled_);
 }
 
 void TFormMain::ShowView(const QString& actionName) {

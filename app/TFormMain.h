@@ -82,6 +82,8 @@ private:
     void CheckForUpdate();
 
     void ShowView(const QString& actionName);
+    static bool IsViewAction(const QString& name);
+    void UpdateViewHints();
     void ShowLogin();
     void ShowAbout();
     void ClipboardAction(const char* method);
@@ -90,6 +92,7 @@ private:
     bool Closing = false;
     bool startupDone_ = false;
     bool startupStarted_ = false;
+    bool actionsEnabled_ = false;
     QMdiArea* mdiArea_;
     QDockWidget* navigation_ = nullptr;
     QTabWidget* navigationPages_ = nullptr;

@@ -31,6 +31,15 @@ int InvalidValue(CliContext& context, const QString& key, const QString& value) 
     context.err << QStringLiteral("Ungültiger Wert für %1: %2").arg(key, value) << Qt::endl;
     return ExitUsage;
 }
+
+// The store drops a failed write silently; a command must not report success for it.
+int Written(CliContext& context, const QString& key, const TSetting& settings) {
+    if (settings.LastWriteError().isEmpty())
+        return ExitOk;
+    context.err << QStringLiteral("Die Einstellung %1 wurde nicht gespeichert: %2").arg(key, settings.LastWriteError())
+                << Qt::endl;
+    return ExitUsage;
+}
 } // namespace
 
 int RunSettingsCommand(CliContext& context) {
@@ -55,15 +64,16 @@ int RunSettingsCommand(CliContext& context) {
             const auto enabled = TSetting::ParseBool(value);
             if (!enabled)
                 return InvalidValue(context, key, value);
-            TSettingRequest().SetRequestEnabled(RequestName(key), *enabled);
-            return ExitOk;
+            TSettingRequest requests;
+            requests.SetRequestEnabled(RequestName(key), *enabled);
+            return Written(context, key, requests);
         }
         const SettingKey* definition = FindSettingKey(key);
         if (!definition)
             return UnknownKey(context, key);
         if (!settings.WriteFromText(*definition, value))
             return InvalidValue(context, key, value);
-        return ExitOk;
+        return Written(context, key, settings);
     }
     context.err << QStringLiteral("Aufruf: brivano-cli [-config DATEI] settings get SCHLÜSSEL | settings set "
                                   "SCHLÜSSEL WERT")

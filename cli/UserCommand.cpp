@@ -1,15 +1,19 @@
 #include "app/services/Keys.h"
 #include "cli/CliContext.h"
 
+#include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "users/TAuthentication.h"
 #include "users/TUsers.h"
 
+#include <QStringDecoder>
 #include <iostream>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <variant>
 
 namespace {
 const QString Acronym = QStringLiteral("AUTHENTICATION_ACRONYM");
@@ -32,8 +36,10 @@ bool Connect() {
     return TDatabase::Connect();
 }
 
-// One line of standard input, never echoed when typed at a terminal.
-QString ReadPassword(CliContext& context) {
+// One line of standard input, never echoed when typed at a terminal; nothing when it is not
+// UTF-8 (decoding would turn every invalid byte into the same replacement character, and so
+// different passwords into one).
+std::optional<QString> ReadPassword(CliContext& context) {
     const bool terminal = isatty(STDIN_FILENO);
     termios saved{};
     if (terminal) {
@@ -51,7 +57,21 @@ QString ReadPassword(CliContext& context) {
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return QString::fromStdString(line);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString password = utf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    return password;
+}
+
+// The password for the user, or the exit code of the refusal.
+std::variant<QString, int> TypedPassword(CliContext& context) {
+    const std::optional<QString> password = ReadPassword(context);
+    if (!password)
+        return Fail(context, QStringLiteral("Das Kennwort ist kein gültiger UTF-8-Text; es wurde nichts gespeichert."));
+    if (password->isEmpty())
+        return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+    return *password;
 }
 
 // Whether any user, the built-in system user included, has that name.
@@ -85,21 +105,36 @@ int Add(CliContext& context) {
     TRoles roles;
     if (!roles.ClientDataSet().Locate(QStringLiteral("ROLE_CODE"), role))
         return Fail(context, QStringLiteral("Unbekannte Rolle: %1 (erlaubt: ADMIN, EDITOR)").arg(role));
+    // Checked again below; here so that nobody types a password for a name that is taken.
     if (NameTaken(name))
         return Fail(context, QStringLiteral("Ein Benutzer namens %1 existiert bereits.").arg(name));
-    const QString password = ReadPassword(context);
-    if (password.isEmpty())
-        return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+    const auto password = TypedPassword(context);
+    if (const int* refused = std::get_if<int>(&password))
+        return *refused;
 
     TUsers users;
+    // The name check and the insert in one write transaction: of two tools adding the same name
+    // at once, the second waits and then finds the first one's user.
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    QString error;
+    if (!ExecuteStatement(db, QStringLiteral("BEGIN IMMEDIATE"), &error))
+        return Fail(context, QStringLiteral("Die Datenbank ist nicht beschreibbar: %1").arg(error));
+    if (NameTaken(name)) {
+        ExecuteStatement(db, QStringLiteral("ROLLBACK"));
+        return Fail(context, QStringLiteral("Ein Benutzer namens %1 existiert bereits.").arg(name));
+    }
     users.AppendRecord();
     RowSet& rows = users.ClientDataSet();
     rows.SetValue(Acronym, name);
     rows.SetValue(QStringLiteral("AUTHENTICATION_EMAIL"), email);
-    rows.SetValue(QStringLiteral("AUTHENTICATION_PASSWORD"), password);
+    rows.SetValue(QStringLiteral("AUTHENTICATION_PASSWORD"), std::get<QString>(password));
     rows.SetValue(QStringLiteral("ROLE_CODE"), role);
-    if (!users.ApplyChanges())
+    if (!users.ApplyChanges() || !ExecuteStatement(db, QStringLiteral("COMMIT"), &error)) {
+        ExecuteStatement(db, QStringLiteral("ROLLBACK"));
+        if (!error.isEmpty())
+            context.err << error << Qt::endl;
         return ExitFailure;
+    }
     context.out << "Benutzer angelegt: " << name << Qt::endl;
     return ExitOk;
 }
@@ -111,11 +146,11 @@ int Passwd(CliContext& context) {
     TUsers users;
     if (!LocateUser(users, name))
         return Fail(context, QStringLiteral("Benutzer nicht gefunden: %1").arg(name));
-    const QString password = ReadPassword(context);
-    if (password.isEmpty())
-        return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+    const auto password = TypedPassword(context);
+    if (const int* refused = std::get_if<int>(&password))
+        return *refused;
     if (!TAuthentication::GetInstance().SetPassword(users.ClientDataSet().AsString(QStringLiteral("AUTHENTICATION_ID")),
-                                                    password))
+                                                    std::get<QString>(password)))
         return Fail(context, QStringLiteral("Das Kennwort von %1 konnte nicht gespeichert werden.").arg(name));
     context.out << "Kennwort geändert: " << name << Qt::endl;
     return ExitOk;

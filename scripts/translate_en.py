@@ -78,6 +78,7 @@ EN = {
         "the country flags from famfamfam.com (Mark James, free to use).",
     "Version: ": "Version: ",
     "DB Version: %1": "DB version: %1",
+    "Noch nicht verfügbar": "Not available yet",
 
     # --- child windows, prompts
     "neu": "new",
@@ -94,6 +95,11 @@ EN = {
     "Anmeldeinformation speichern": "Remember login details",
     "Fehler bei der Anmeldung an %1@%2. Benutzername oder Kennwort falsch":
         "Error on logging in to %1@%2. Username or password incorrect.",
+    "Die Anmeldung ist nicht möglich: keine Verbindung zur Datenbank %1.":
+        "Cannot log in: no connection to the database %1.",
+    "Das Benutzerkonto %1 ist deaktiviert.": "The user account %1 is deactivated.",
+    "Es gibt noch keinen Benutzer, der sich anmelden kann. Legen Sie den ersten mit dem Befehl\n%1\nan.":
+        "There is no user yet who can log in. Create the first one with the command\n%1",
 
     # --- data modules, row sets
     "dd.mm.yyyy": "dd/mm/yyyy",

@@ -27,6 +27,8 @@ public:
 
     TSettingConcrete& Store() { return *concrete_; }
     bool UsesIniFile() const;
+    // Why this group's last write did not reach the store; empty when it did.
+    const QString& LastWriteError() const { return concrete_->LastWriteError(); }
 
     // Typed access through the key table, with the key's default.
     QString ReadText(const SettingKey& key);

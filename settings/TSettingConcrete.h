@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QSettings;
@@ -27,21 +28,28 @@ public:
     void WriteBool(const QString& key, bool value);
     void WriteDateTime(const QString& key, double value);
 
+    // Why the last write did not reach the store (folder is a file, no permission, ...); empty
+    // when it did. Writes stay silent otherwise: callers that must know ask here.
+    const QString& LastWriteError() const { return lastWriteError_; }
+
     // The reversible scrambling of the password keys: each byte XOR key[(i + 1) mod length],
     // written as upper-case hexadecimal.
     static QByteArray Scramble(const QByteArray& plain, const QByteArray& key);
     static QByteArray Unscramble(const QByteArray& scrambled, const QByteArray& key);
 
 protected:
-    // A settings object positioned where the keys live, opened for one operation.
-    virtual std::unique_ptr<QSettings> Open() const = 0;
+    // The stored text of a key; nothing when it is missing or the store cannot be read.
+    virtual std::optional<QString> ReadRaw(const QString& key) const = 0;
+    // Stores the text of a key; the reason when it could not be stored, empty otherwise.
+    virtual QString WriteRaw(const QString& key, const QString& value) const = 0;
     virtual QByteArray ToNarrow(const QString& text) const = 0;
     virtual QString FromNarrow(const QByteArray& bytes) const = 0;
 
 private:
-    std::optional<QString> ReadRaw(const QString& key) const;
-    void WriteRaw(const QString& key, const QString& value) const;
+    void Write(const QString& key, const QString& value);
     QByteArray CurrentScrambleKey();
+
+    QString lastWriteError_;
 };
 
 // The per-user store of the platform: the registry key "Software\Olvesk\BRIVANO" on Windows, the
@@ -49,21 +57,33 @@ private:
 // values live directly under it.
 class TSettingConcreteRegistry : public TSettingConcrete {
 protected:
-    std::unique_ptr<QSettings> Open() const override;
+    std::optional<QString> ReadRaw(const QString& key) const override;
+    QString WriteRaw(const QString& key, const QString& value) const override;
     // Narrow text is converted byte by byte.
     QByteArray ToNarrow(const QString& text) const override { return text.toLatin1(); }
     QString FromNarrow(const QByteArray& bytes) const override { return QString::fromLatin1(bytes); }
 };
 
-// An ini file named on the command line; all keys live in the section "Settings".
+// An ini file named on the command line; all keys live in the section "Settings". The file is
+// read and written by the program itself, not by QSettings, so that a value a user typed into it
+// reads back as typed: everything after the equals sign, trimmed, with no escapes, list commas or
+// comments inside. Only a value in double quotes has escapes (\\, \", \n, ...); the program
+// writes such a value where the plain form would not read back (blanks at the ends, line breaks),
+// and Qt's own ini format, which earlier versions wrote, quotes the same way. Writing replaces the
+// key's line and keeps every other line of the file.
 class TSettingConcreteIniFile : public TSettingConcrete {
 public:
     explicit TSettingConcreteIniFile(QString path)
         : path_(std::move(path)) {}
     const QString& Path() const { return path_; }
 
+    // The text of a value as the file holds it, and back.
+    static QString DecodeValue(QStringView stored);
+    static QString EncodeValue(const QString& text);
+
 protected:
-    std::unique_ptr<QSettings> Open() const override;
+    std::optional<QString> ReadRaw(const QString& key) const override;
+    QString WriteRaw(const QString& key, const QString& value) const override;
     // Narrow text goes through the system's code page.
     QByteArray ToNarrow(const QString& text) const override { return text.toLocal8Bit(); }
     QString FromNarrow(const QByteArray& bytes) const override { return QString::fromLocal8Bit(bytes); }

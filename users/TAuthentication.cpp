@@ -6,6 +6,7 @@
 #include "users/Secrets.h"
 
 #include <QMap>
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 
@@ -71,7 +72,7 @@ QString TAuthentication::TokenKey(const QString& userId) {
     return TokenKeyPrefix + userId;
 }
 
-std::vector<TAuthentication::Candidate> TAuthentication::Candidates(const QString& name) {
+std::vector<TAuthentication::Candidate> TAuthentication::Candidates(const QString& name, bool active) {
     std::vector<Candidate> candidates;
     if (name.isEmpty())
         return candidates;
@@ -80,12 +81,35 @@ std::vector<TAuthentication::Candidate> TAuthentication::Candidates(const QStrin
         SelectRows(QStringLiteral("SELECT AUTHENTICATION_ID, AUTHENTICATION_EMAIL, ROLE_CODE, AUTHENTICATION_PASSWORD\n"
                                   "FROM USER_AUTHENTICATION\n"
                                   "WHERE (AUTHENTICATION_ACRONYM = :NAME OR AUTHENTICATION_EMAIL = :NAME)\n"
-                                  "AND ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
-                                  "ORDER BY USER_AUTHENTICATION.ROWID"),
+                                  "AND ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE %1 0\n"
+                                  "ORDER BY USER_AUTHENTICATION.ROWID")
+                       .arg(active ? QStringLiteral("<>") : QStringLiteral("=")),
                    {{QStringLiteral("NAME"), name}});
     for (const QStringList& row : rows)
         candidates.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
     return candidates;
+}
+
+bool TAuthentication::PasswordMatches(const Candidate& candidate, const QString& password) {
+    if (Secrets::IsPasswordHash(candidate.password))
+        return Secrets::VerifyPassword(candidate.password, password);
+    return candidate.password == password;
+}
+
+int TAuthentication::UsersWhoCanLogIn() {
+    TDatabase& database = TDatabase::GetInstance();
+    if (!database.IsConnected()) {
+        // An existing file is opened (the next login opens it anyway); a missing one is not
+        // asked about here.
+        database.ReloadDatabaseFilename();
+        if (!database.DatabaseFileExists() || !TDatabase::Connect())
+            return -1;
+    }
+    const auto rows = SelectRows(QStringLiteral("SELECT count(*) FROM USER_AUTHENTICATION\n"
+                                                "WHERE ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
+                                                "AND AUTHENTICATION_PASSWORD <> ''"),
+                                 {});
+    return rows.empty() ? -1 : rows.front().value(0).toInt();
 }
 
 void TAuthentication::SetCurrentUser(const Candidate* user) {
@@ -97,12 +121,14 @@ void TAuthentication::SetCurrentUser(const Candidate* user) {
 
 bool TAuthentication::Login(const QString& name, const QString& password) {
     std::optional<Candidate> found;
-    if (!password.isEmpty() && EnsureConnected()) {
+    LoginResult result = LoginResult::WrongCredentials;
+    if (!password.isEmpty() && !EnsureConnected()) {
+        result = LoginResult::NotConnected;
+    } else if (!password.isEmpty()) {
         for (const Candidate& candidate : Candidates(name)) {
-            if (Secrets::IsPasswordHash(candidate.password)) {
-                if (Secrets::VerifyPassword(candidate.password, password))
-                    found = candidate;
-            } else if (candidate.password == password) {
+            if (!PasswordMatches(candidate, password))
+                continue;
+            if (!Secrets::IsPasswordHash(candidate.password)) {
                 // A password kept as text by an older version: accepted once, then kept as a hash.
                 const QString hash = Secrets::HashPassword(password);
                 if (!hash.isEmpty())
@@ -111,12 +137,23 @@ bool TAuthentication::Login(const QString& name, const QString& password) {
                             {{QStringLiteral("HASH"), hash},
                              {QStringLiteral("ID"), candidate.id},
                              {QStringLiteral("OLD"), candidate.password}});
-                found = candidate;
             }
-            if (found)
-                break;
+            found = candidate;
+            break;
+        }
+        if (found) {
+            result = LoginResult::LoggedIn;
+        } else if (UsersWhoCanLogIn() == 0) {
+            result = LoginResult::NoUsers;
+        } else {
+            // Only who knows the password learns that the account exists but is switched off.
+            const auto inactive = Candidates(name, false);
+            if (std::any_of(inactive.begin(), inactive.end(),
+                            [&](const Candidate& candidate) { return PasswordMatches(candidate, password); }))
+                result = LoginResult::Deactivated;
         }
     }
+    lastLoginResult_ = result;
     SetCurrentUser(found ? &*found : nullptr);
     return IsLoggedIn();
 }

@@ -13,9 +13,16 @@ class TAuthentication {
 public:
     static TAuthentication& GetInstance();
 
+    // Why the last Login ended as it did.
+    enum class LoginResult { LoggedIn, WrongCredentials, NotConnected, Deactivated, NoUsers };
+
     // Logs in the first active, non-system user whose name or e-mail is the name and whose
     // password matches; nobody otherwise. Opens the connection when it is closed.
     bool Login(const QString& name, const QString& password);
+    LoginResult LastLoginResult() const { return lastLoginResult_; }
+    // How many users could log in (active, with a password, not the system user); opens the
+    // connection when the database file exists; -1 when it cannot be opened.
+    static int UsersWhoCanLogIn();
     // Logs in with the stored name and token when automatic login is switched on; any failure
     // switches it off.
     bool AutoLogin();
@@ -54,8 +61,10 @@ private:
     };
 
     TAuthentication() = default;
-    // Active users other than the system user whose name or e-mail is the name, in table order.
-    static std::vector<Candidate> Candidates(const QString& name);
+    // Active (or else deactivated) users other than the system user whose name or e-mail is the
+    // name, in table order.
+    static std::vector<Candidate> Candidates(const QString& name, bool active = true);
+    static bool PasswordMatches(const Candidate& candidate, const QString& password);
     void SetCurrentUser(const Candidate* user);
     // Deletes the database row of the token kept in the settings store and forgets the token.
     void VoidStoredToken();
@@ -63,5 +72,6 @@ private:
     QString currentUserId_;
     QString currentUserEmail_;
     QString currentRoleCode_;
+    LoginResult lastLoginResult_ = LoginResult::WrongCredentials;
     AuthenticationObservers observers_;
 };

@@ -67,7 +67,11 @@ bool TUsersBase::BeforeApply() {
         if (row->status != Row::Inserted && row->status != Row::Modified)
             continue;
         const QString typed = cursor.Value(password).toString();
-        if (typed.isEmpty() || Secrets::IsPasswordHash(typed))
+        // A row keeps the stored hash until a password is typed; whatever is typed is hashed,
+        // even a text that looks like a hash.
+        const bool kept = row->status == Row::Modified && row->original &&
+                          row->original->at(static_cast<size_t>(password)).toString() == typed;
+        if (typed.isEmpty() || (kept && Secrets::IsPasswordHash(typed)))
             continue;
         const QString hash = Secrets::HashPassword(typed);
         if (hash.isEmpty()) {

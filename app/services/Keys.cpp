@@ -12,6 +12,8 @@ QByteArray NewGuidNarrow() {
 }
 
 bool IsValidEmail(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^([\\w\\.\\-]+)@([\\w\\-]+)((\\.(\\w){2,20})+)$"));
+    // Anchored on the whole text: "$" alone would also match before a final line break.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([\\w\\.\\-]+)@([\\w\\-]+)((\\.(\\w){2,20})+)")));
     return pattern.match(text).hasMatch();
 }

@@ -124,6 +124,70 @@ private slots:
         QVERIFY(!auth.IsLoggedIn());
     }
 
+    // Who cannot log in is told why: not a wrong password when there is no database, nobody to
+    // log in as, or a deactivated account.
+    void refusalsSayWhy_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        const QString wrong = "Benutzername oder Kennwort falsch";
+        QTest::newRow("wrong password") << ""
+                                        << "anna"
+                                        << "Apfel-2" << wrong;
+        QTest::newRow("deactivated") << ""
+                                     << "carl"
+                                     << "Chili-3"
+                                     << "Das Benutzerkonto carl ist deaktiviert.";
+        QTest::newRow("deactivated, wrong password") << ""
+                                                     << "carl"
+                                                     << "Chili-4" << wrong;
+        QTest::newRow("nobody can log in") << "no users"
+                                           << "anna"
+                                           << "Apfel-1"
+                                           << "brivano-cli user add NAME E-MAIL --role ADMIN";
+        QTest::newRow("no database") << "no database"
+                                     << "anna"
+                                     << "Apfel-1"
+                                     << "keine Verbindung zur Datenbank";
+    }
+
+    void refusalsSayWhy() {
+        QFETCH(QString, situation);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        AddUser("ID-CARL", "carl", "carl@example.com", "Chili-3", "EDITOR", 0);
+        if (situation == "no users")
+            ExecuteStatement(
+                TDatabase::GetInstance().Handle(),
+                "DELETE FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ACTIVE <> 0 AND ROLE_CODE <> 'SYSTEM'");
+        if (situation == "no database") {
+            TDatabase::GetInstance().Disconnect();
+            TDatabase::GetInstance().SetDatabaseFilename(f->dir.filePath("fehlt/BRIVANO.db3"));
+        }
+        form->show();
+        Type(name, password);
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QVERIFY(!f->prompt.messages.isEmpty());
+        QVERIFY2(f->prompt.messages.last().contains(message), qPrintable(f->prompt.messages.last()));
+        QVERIFY(form->isVisible());
+        QVERIFY(!auth.IsLoggedIn());
+    }
+
+    void hintWhenNobodyCanLogIn() {
+        auto* hint = form->findChild<QLabel*>("LabelHint");
+        QVERIFY(hint);
+        form->show();
+        QVERIFY(hint->isHidden());
+        form->hide();
+        ExecuteStatement(TDatabase::GetInstance().Handle(), "UPDATE USER_AUTHENTICATION SET AUTHENTICATION_ACTIVE = 0");
+        TDatabase::GetInstance().Disconnect(); // as after a logout
+        form->show();
+        QVERIFY(!hint->isHidden());
+        QVERIFY2(hint->text().contains("brivano-cli user add NAME E-MAIL --role ADMIN"), qPrintable(hint->text()));
+    }
+
     void successAccepts_data() {
         QTest::addColumn<bool>("remember");
         QTest::newRow("remember") << true;

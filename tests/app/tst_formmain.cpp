@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 // A child window that records what is asked of it.
@@ -95,6 +97,8 @@ private slots:
         const QStringList standard{"ActionEditCut", "ActionEditCopy",       "ActionEditPaste",
                                    "WindowCascade", "WindowTileHorizontal", "WindowTileVertical"};
         for (const QString& name : plain)
+            window->RegisterView(name, [] { return nullptr; });
+        for (const QString& name : plain)
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
         for (const QString& name : standard)
             QVERIFY2(window->Action(name)->isEnabled(), qPrintable(name));
@@ -130,8 +134,65 @@ private slots:
             {"ActionOpenDebugForm", QKeySequence("Ctrl+Alt+D")}};
         for (const auto& [name, shortcut] : shortcuts)
             QCOMPARE(window->Action(name)->shortcut(), shortcut);
-        QVERIFY(!window->Action("ActionOpenDebugForm")->isVisible());
         QVERIFY(!window->Action("ActionFileSave")->isEnabled());
+        // Setup and debugger are in no menu.
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            for (const char* name : {"ActionSetup", "ActionOpenDebugForm"})
+                QVERIFY2(!menu->actions().contains(window->Action(name)), name);
+    }
+
+    // Their shortcuts work all the same, pressed on the shown window.
+    void actionsWithoutMenuEntryWorkByTheirKeys() {
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) {
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserAcronym"), "anna");
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserPassword"), "Apfel-1");
+            login->findChild<QPushButton*>("ButtonLogin")->click();
+        });
+        QTRY_VERIFY(window->StartupDone());
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QVERIFY(!window->findChild<TFormDebug*>());
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        QTRY_VERIFY(window->findChild<TFormDebug*>());
+        QTRY_VERIFY(window->findChild<TFormDebug*>()->isVisible());
+
+        QStringList log;
+        window->RegisterView("ActionSetup", [&] { return new ProbeChild(1, log); });
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(window.get(), Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(window->Children().size(), 1);
+    }
+
+    // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
+    // entry once its view registers.
+    void entriesWithoutTheirWindowAreDisabled() {
+        const QStringList views{"ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow",
+                                "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
+                                "ActionEffortAdd",     "ActionInvoiceAdd",          "ActionCustomerAdd",
+                                "ActionSetup",         "ActionPrintEnvelopeC5"};
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        for (const QString& name : views) {
+            QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(window->Action(name)->statusTip(), QStringLiteral("Noch nicht verfügbar"));
+            QCOMPARE(window->Action(name)->toolTip(), QStringLiteral("Noch nicht verfügbar"));
+        }
+        auto* toolBar = window->findChild<QToolBar*>("ToolBar");
+        QVERIFY(!toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
+        QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
+
+        window->RegisterView("ActionCustomerAdd", [] { return nullptr; });
+        QVERIFY(Enabled("ActionCustomerAdd"));
+        QVERIFY(toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
+        QCOMPARE(window->Action("ActionCustomerAdd")->statusTip(), QString());
+        QCOMPARE(window->Action("ActionCustomerAdd")->toolTip(), QStringLiteral("Kunde"));
+        QVERIFY(!Enabled("ActionInvoiceAdd"));
+        auth.Logout(); // the ordinary rules from here on
+        QVERIFY(!Enabled("ActionCustomerAdd"));
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QVERIFY(Enabled("ActionCustomerAdd"));
+        QVERIFY(!Enabled("ActionInvoiceAdd"));
     }
 
     void viewsSaveAndSaveAll() {
@@ -215,6 +276,8 @@ private slots:
         QTest::newRow("no dot after @") << "anna@localhost" << false;
         QTest::newRow("blank") << "anna huber@example.com" << false;
         QTest::newRow("top level too long") << "a@b.abcdefghijklmnopqrstu" << false;
+        QTest::newRow("final line break") << "anna@example.com\n" << false;
+        QTest::newRow("line break first") << "\nanna@example.com" << false;
     }
 
     void keysAndAddresses() {
@@ -262,6 +325,18 @@ private slots:
         QCOMPARE(languages.CurrentLanguage(), QStringLiteral("English"));
     }
 
+    // Qt's own dialogs (file, print, buttons) speak the language of the program.
+    void qtDialogsFollowTheLanguage() {
+        TLanguages& languages = TLanguages::GetInstance();
+        languages.ApplyLanguageByName("Deutsch");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+        languages.ApplyLanguageByName("English");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        languages.ApplyLanguageByName("Deutsch");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+
     void startupLogsInThroughTheLoginWindow() {
         window->show();
         WhenModal<TFormAuthentication>([](TFormAuthentication* login) {
@@ -273,8 +348,24 @@ private slots:
         QVERIFY(auth.IsLoggedIn());
         QVERIFY(TDatabase::GetInstance().IsConnected());
         QVERIFY(window->windowTitle().startsWith("BRIVANO " + QString::number(QDate::currentDate().year())));
-        QVERIFY(Enabled("ActionCustomersShow"));
+        QVERIFY(Enabled("ActionFileSaveAll"));
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+    }
+
+    void startupWithoutUsersSaysHowToMakeOne() {
+        QVERIFY(TDatabase::Connect());
+        ExecuteStatement(TDatabase::GetInstance().Handle(),
+                         "DELETE FROM USER_AUTHENTICATION WHERE ROLE_CODE <> 'SYSTEM'");
+        TDatabase::GetInstance().Disconnect();
+        window->show();
+        QString hint;
+        WhenModal<TFormAuthentication>([&hint](TFormAuthentication* login) {
+            auto* label = login->findChild<QLabel*>("LabelHint");
+            hint = label && label->isVisible() ? label->text() : QStringLiteral("(no hint)");
+            login->reject();
+        });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY2(hint.contains("brivano-cli user add NAME E-MAIL --role ADMIN"), qPrintable(hint));
     }
 
     void firstRunMakesTheDatabase() {

@@ -1,5 +1,6 @@
 #include "tests/support/TestPaths.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,30 @@ private slots:
         QCOMPARE(RunCli(Args({"settings", "set", "__REQUEST_CONCLUDE", "0"})), 0);
         QCOMPARE(RunCli(Args({"settings", "get", "__REQUEST_CONCLUDE"}), &out), 0);
         QCOMPARE(out, QStringLiteral("false\n"));
+    }
+
+    void setFailsWhenNothingIsWritten_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("folder is a file")
+            << "blocker/settings.ini" << QStringList{"settings", "set", "LanguageCode", "EN"};
+        QTest::newRow("file is a folder") << "folder" << QStringList{"settings", "set", "LanguageCode", "EN"};
+        QTest::newRow("request key") << "blocker/settings.ini"
+                                     << QStringList{"settings", "set", "__REQUEST_CONCLUDE", "0"};
+    }
+
+    void setFailsWhenNothingIsWritten() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, words);
+        QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QDir(dir_.path()).mkpath(QStringLiteral("folder"));
+        ini_ = dir_.filePath(path);
+        QString out, err;
+        QCOMPARE(RunCli(Args(words), &out, &err), 2);
+        QVERIFY2(err.contains(QStringLiteral("nicht gespeichert")), qPrintable(err));
+        QVERIFY(err.contains(words[2]));
     }
 
     void unknownKeyIsAnError() {

@@ -76,6 +76,67 @@ private slots:
         QCOMPARE(Stored("System"), before);
     }
 
+    void typedPasswordsAreAlwaysHashed_data() {
+        QTest::addColumn<bool>("passwd");
+        QTest::newRow("user add") << false;
+        QTest::newRow("user passwd") << true;
+    }
+
+    void typedPasswordsAreAlwaysHashed() {
+        QFETCH(bool, passwd);
+        // A password that looks like a stored hash is a password like any other.
+        const QString typed = Secrets::HashPassword("x");
+        const QStringList add{"user", "add", "anna", "anna@example.com", "--role", "ADMIN"};
+        QCOMPARE(RunCli(Args(add), nullptr, nullptr, (passwd ? QString("alt") : typed).toUtf8() + "\n"), 0);
+        if (passwd)
+            QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), nullptr, nullptr, typed.toUtf8() + "\n"), 0);
+        QVERIFY(Stored("anna") != typed);
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), typed));
+        QVERIFY(!Secrets::VerifyPassword(Stored("anna"), "x"));
+    }
+
+    void passwordsMustBeUtf8() {
+        QString out, err;
+        // Latin-1 bytes are not UTF-8: refused, not turned into replacement characters.
+        QCOMPARE(
+            RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Gr\xfc\xdf\n"),
+            1);
+        QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
+        QCOMPARE(List(), QString());
+        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Grüß\n"), 0);
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
+        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\xff\xfe\n"), 1);
+        QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
+    }
+
+    // Tools started at the same moment with the same name: exactly one of them adds the user.
+    void concurrentAddsOfOneName() {
+        std::vector<std::unique_ptr<QProcess>> tools;
+        for (int i = 0; i < 6; ++i) {
+            auto tool = std::make_unique<QProcess>();
+            tool->start(QStringLiteral(BRIVANO_CLI_PATH),
+                        Args({"user", "add", "anna", QStringLiteral("anna%1@example.com").arg(i), "--role", "EDITOR"}));
+            tools.push_back(std::move(tool));
+        }
+        for (auto& tool : tools) {
+            QVERIFY(tool->waitForStarted());
+            tool->write("Apfel-1\n");
+            tool->closeWriteChannel();
+        }
+        int added = 0;
+        for (auto& tool : tools) {
+            QVERIFY(tool->waitForFinished(120000));
+            const QString err = QString::fromUtf8(tool->readAllStandardError());
+            if (tool->exitCode() == 0)
+                ++added;
+            else
+                QVERIFY2(err.contains("existiert bereits"), qPrintable(err));
+        }
+        QCOMPARE(added, 1);
+        QCOMPARE(List().count("anna\t"), 1);
+    }
+
     void refusals_data() {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QByteArray>("input");
@@ -88,6 +149,9 @@ private slots:
                                        << QByteArray("x\n") << 1 << "existiert bereits";
         QTest::newRow("no dot in domain") << add + QStringList{"bert", "bert@example", "--role", "EDITOR"}
                                           << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse: bert@example";
+        QTest::newRow("final line break in address")
+            << add + QStringList{"bert", "bert@example.com\n", "--role", "EDITOR"} << QByteArray("x\n") << 1
+            << "Ungültige E-Mail-Adresse";
         QTest::newRow("no at sign") << add + QStringList{"bert", "bert.example.com", "--role", "EDITOR"}
                                     << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse";
         QTest::newRow("empty line") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"}

@@ -1,6 +1,8 @@
 #include "settings/TSetting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +20,25 @@ class TestSettings : public QObject {
     void WriteRawIni(const QString& key, const QString& value) {
         QSettings raw(ini_, QSettings::IniFormat);
         raw.setValue(QStringLiteral("Settings/") + key, value);
+    }
+
+    // The file as a user would type it.
+    void WriteIniText(const QByteArray& text) {
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QByteArray IniText() {
+        QFile file(ini_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Only the owner may read or write (or enter) it.
+    static bool OwnerOnly(const QString& path) {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions permissions = QFileInfo(path).permissions();
+        return (permissions & others) == 0 && permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner);
     }
 
 private slots:
@@ -186,9 +207,171 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    void handWrittenValuesReadAsTyped_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("backslashes") << QByteArray("DatabaseFilename=C:\\Daten\\neu\\BRIVANO.db3") << "DatabaseFilename"
+                                     << QVariant(QStringLiteral("C:\\Daten\\neu\\BRIVANO.db3"));
+        QTest::newRow("network path") << QByteArray("DatabaseFilename=\\\\server\\share\\x.db3") << "DatabaseFilename"
+                                      << QVariant(QStringLiteral("\\\\server\\share\\x.db3"));
+        QTest::newRow("comma and blank") << QByteArray("AutologinUsername=Anna, Huber") << "AutologinUsername"
+                                         << QVariant(QStringLiteral("Anna, Huber"));
+        QTest::newRow("semicolon") << QByteArray("UpdateURL=http://x/a;b") << "UpdateURL"
+                                   << QVariant(QStringLiteral("http://x/a;b"));
+        QTest::newRow("blanks around the equals sign")
+            << QByteArray("LanguageCode = EN ") << "LanguageCode" << QVariant(QStringLiteral("EN"));
+        QTest::newRow("quoted") << QByteArray("AutologinUsername=\" Anna \"") << "AutologinUsername"
+                                << QVariant(QStringLiteral(" Anna "));
+        QTest::newRow("umlaut in UTF-8") << QByteArray("AutologinUsername=J\xc3\xbcrgen") << "AutologinUsername"
+                                         << QVariant(QStringLiteral("J\u00fcrgen"));
+        QTest::newRow("umlaut in Latin-1") << QByteArray("AutologinUsername=J\xfcrgen") << "AutologinUsername"
+                                           << QVariant(QStringLiteral("J\u00fcrgen"));
+        QTest::newRow("ISO date-time") << QByteArray("SetupTimestamp=2024-05-01 18:00:00") << "SetupTimestamp"
+                                       << QVariant(45413.75);
+        QTest::newRow("ISO date-time with T")
+            << QByteArray("SetupTimestamp=2024-05-01T18:00") << "SetupTimestamp" << QVariant(45413.75);
+        QTest::newRow("German date-time")
+            << QByteArray("SetupTimestamp=01.05.2024 18:00:00") << "SetupTimestamp" << QVariant(45413.75);
+        QTest::newRow("German date") << QByteArray("SetupTimestamp=1.5.2024") << "SetupTimestamp" << QVariant(45413.0);
+        QTest::newRow("decimal comma") << QByteArray("SetupTimestamp=45413,75") << "SetupTimestamp"
+                                       << QVariant(45413.75);
+        QTest::newRow("number") << QByteArray("DatabasePort=5432") << "DatabasePort" << QVariant(5432);
+    }
+
+    void handWrittenValuesReadAsTyped() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        WriteIniText("; written by hand\r\n[Settings]\r\n" + line + "\r\n");
+        const SettingKey* definition = FindSettingKey(key);
+        QVERIFY(definition);
+        QCOMPARE(TSetting(IniArguments()).Read(*definition), expected);
+    }
+
+    // Files the program wrote through Qt's own ini format read back unchanged.
+    void earlierFilesStayReadable_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("comma") << "/data/Büro, 2026/BRIVANO.db3";
+        QTest::newRow("semicolon") << "Anna; Huber";
+        QTest::newRow("equals sign") << "a=b";
+        QTest::newRow("blanks at the ends") << " Anna ";
+        QTest::newRow("at sign first") << "@home";
+        QTest::newRow("plain") << "anna";
+    }
+
+    void earlierFilesStayReadable() {
+        QFETCH(QString, value);
+        WriteRawIni(QStringLiteral("AutologinUsername"), value);
+        QCOMPARE(TSettingAuthentication(IniArguments()).GetAutologinUsername(), value);
+    }
+
+    void writtenValuesReadBack_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("backslashes") << "C:\\Daten\\neu" << QByteArray("AutologinUsername=C:\\Daten\\neu");
+        QTest::newRow("comma and semicolon") << "Anna, Huber; x" << QByteArray("AutologinUsername=Anna, Huber; x");
+        QTest::newRow("blanks at the ends") << " Anna " << QByteArray("AutologinUsername=\" Anna \"");
+        QTest::newRow("line breaks") << "#112233\n#445566" << QByteArray("AutologinUsername=\"#112233\\n#445566\"");
+        QTest::newRow("quotes") << "\"Anna\"" << QByteArray("AutologinUsername=\"\\\"Anna\\\"\"");
+        QTest::newRow("control character before a digit")
+            << QStringLiteral("a\x01") + "1" << QByteArray("AutologinUsername=\"a\\x1\\x31\"");
+        QTest::newRow("empty") << "" << QByteArray("AutologinUsername=");
+        QTest::newRow("two at signs first") << "@@x" << QByteArray("AutologinUsername=@@@x");
+        QTest::newRow("umlaut") << "Jürgen" << QByteArray("AutologinUsername=J\xc3\xbcrgen");
+    }
+
+    void writtenValuesReadBack() {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, line);
+        TSettingAuthentication settings(IniArguments());
+        settings.SetAutologinUsername(value);
+        QCOMPARE(settings.GetAutologinUsername(), value);
+        QVERIFY2(IniText().split('\n').contains(line), IniText().constData());
+    }
+
+    void writingKeepsTheRestOfTheFile() {
+        WriteIniText("; Einstellungen von Hand\r\n"
+                     "[Other]\r\n"
+                     "Path=C:\\x;y\r\n"
+                     "\r\n"
+                     "[Settings]\r\n"
+                     "; Anmeldung\r\n"
+                     "AutologinUsername=Anna, Huber\r\n"
+                     "LanguageCode=DE\r\n"
+                     "\r\n"
+                     "[Last]\r\n"
+                     "A=1\r\n");
+        TSettingSystem(IniArguments()).SetLanguageCode(QStringLiteral("EN"));
+        TSettingDatabase(IniArguments()).SetDatabaseFilename(QStringLiteral("C:\\Daten\\neu\\BRIVANO.db3"));
+        QCOMPARE(IniText(), QByteArray("; Einstellungen von Hand\r\n"
+                                       "[Other]\r\n"
+                                       "Path=C:\\x;y\r\n"
+                                       "\r\n"
+                                       "[Settings]\r\n"
+                                       "; Anmeldung\r\n"
+                                       "AutologinUsername=Anna, Huber\r\n"
+                                       "LanguageCode=EN\r\n"
+                                       "DatabaseFilename=C:\\Daten\\neu\\BRIVANO.db3\r\n"
+                                       "\r\n"
+                                       "[Last]\r\n"
+                                       "A=1\r\n"));
+        QCOMPARE(TSettingAuthentication(IniArguments()).GetAutologinUsername(), QStringLiteral("Anna, Huber"));
+
+        // A file without the section gets it at its end.
+        WriteIniText("[Other]\nA=1\n");
+        TSettingSystem(IniArguments()).SetLanguageCode(QStringLiteral("EN"));
+        QCOMPARE(IniText(), QByteArray("[Other]\nA=1\n\n[Settings]\nLanguageCode=EN\n"));
+    }
+
+    void newFilesAndFoldersAreTheOwnersOnly() {
+        const QString folder = dir_.filePath(QStringLiteral("neu"));
+        ini_ = folder + QStringLiteral("/unter/settings.ini");
+        TSettingSystem(IniArguments()).SetLanguageCode(QStringLiteral("EN"));
+        QCOMPARE(TSettingSystem(IniArguments()).GetLanguageCode(), QStringLiteral("EN"));
+        QVERIFY(OwnerOnly(ini_));
+        QVERIFY(OwnerOnly(folder));
+        QVERIFY(OwnerOnly(folder + QStringLiteral("/unter")));
+
+        // The per-user store of the platform, too.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir(config + QStringLiteral("/Olvesk")).removeRecursively();
+        TSettingSystem(QStringList{QStringLiteral("brivano")}).SetLanguageCode(QStringLiteral("EN"));
+        QVERIFY(OwnerOnly(config + QStringLiteral("/Olvesk")));
+        QVERIFY(OwnerOnly(config + QStringLiteral("/Olvesk/BRIVANO.conf")));
+        QCOMPARE(TSettingSystem(QStringList{QStringLiteral("brivano")}).GetLanguageCode(), QStringLiteral("EN"));
+        QDir(config + QStringLiteral("/Olvesk")).removeRecursively();
+    }
+
+    void failedWritesAreReported_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("folder is a file") << "file/settings.ini";
+        QTest::newRow("file is a folder") << "folder";
+    }
+
+    void failedWritesAreReported() {
+        QFETCH(QString, path);
+        QFile blocker(dir_.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QDir(dir_.path()).mkpath(QStringLiteral("folder"));
+        ini_ = dir_.filePath(path);
+        TSettingSystem settings(IniArguments());
+        settings.SetLanguageCode(QStringLiteral("EN"));
+        QVERIFY(!settings.LastWriteError().isEmpty());
+        QCOMPARE(settings.GetLanguageCode(), QStringLiteral("DE"));
+
+        ini_ = dir_.filePath(QStringLiteral("good.ini"));
+        TSettingSystem good(IniArguments());
+        good.SetLanguageCode(QStringLiteral("EN"));
+        QCOMPARE(good.LastWriteError(), QString());
+    }
+
     void registryBackEndUsesTheUserConfiguration() {
         const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                              QStringLiteral("/Olvesk/BRIVANO.conf");
+        // Never the user's own settings, however the test is started.
+        QVERIFY2(!file.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(file));
         QFile::remove(file);
         TSettingDatabase database(QStringList{QStringLiteral("brivano")});
         QCOMPARE(database.GetDatabasePort(), 3050);
