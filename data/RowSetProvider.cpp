@@ -12,30 +12,52 @@ QString EngineError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-// Prepared statements of one write-back, by their text.
+// Prepared statements of one write-back, by their text; a module's own text may hold several
+// statements, run one after the other.
 class StatementCache {
 public:
     explicit StatementCache(sqlite3* db)
         : db_(db) {}
     ~StatementCache() {
-        for (sqlite3_stmt* statement : statements_)
-            sqlite3_finalize(statement);
+        for (const auto& statements : std::as_const(statements_))
+            for (sqlite3_stmt* statement : statements)
+                sqlite3_finalize(statement);
     }
-    sqlite3_stmt* Get(const QString& sql) {
-        sqlite3_stmt*& statement = statements_[sql];
-        if (!statement) {
+    // Every statement of the text, reset and unbound; empty when one cannot be prepared.
+    const std::vector<sqlite3_stmt*>& All(const QString& sql) {
+        auto found = statements_.find(sql);
+        if (found == statements_.end()) {
+            std::vector<sqlite3_stmt*> prepared;
             const QByteArray text = sql.toUtf8();
-            sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
-        } else {
+            const char* tail = text.constData();
+            const char* const end = tail + text.size();
+            while (tail < end) {
+                sqlite3_stmt* statement = nullptr;
+                if (sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &statement, &tail) != SQLITE_OK) {
+                    for (sqlite3_stmt* made : prepared)
+                        sqlite3_finalize(made);
+                    prepared.clear();
+                    break;
+                }
+                if (statement) // white space or a comment at the end makes none
+                    prepared.push_back(statement);
+            }
+            return *statements_.insert(sql, std::move(prepared));
+        }
+        for (sqlite3_stmt* statement : *found) {
             sqlite3_reset(statement);
             sqlite3_clear_bindings(statement);
         }
-        return statement;
+        return *found;
+    }
+    sqlite3_stmt* Get(const QString& sql) {
+        const auto& statements = All(sql);
+        return statements.empty() ? nullptr : statements.front();
     }
 
 private:
     sqlite3* db_;
-    QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, std::vector<sqlite3_stmt*>> statements_;
 };
 
 bool IsNull(const QVariant& value) {
@@ -247,10 +269,10 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
         const QString* own = row->status == Row::Inserted  ? &InsertSql
                              : row->status == Row::Deleted ? &DeleteSql
                                                            : &UpdateSql;
-        sqlite3_stmt* statement = nullptr;
+        std::vector<sqlite3_stmt*> statements;
         if (!own->isEmpty()) {
-            statement = cache.Get(*own);
-            if (statement) {
+            statements = cache.All(*own);
+            for (sqlite3_stmt* statement : statements) {
                 for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
                     const char* raw = sqlite3_bind_parameter_name(statement, i);
                     if (!raw || !raw[0])
@@ -318,21 +340,28 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
                 sql = QStringLiteral("UPDATE %1 SET %2").arg(UpdateTable, assignments.join(QStringLiteral(", ")));
                 locate(sql);
             }
-            statement = cache.Get(sql);
-            for (std::size_t i = 0; statement && i < values.size(); ++i)
-                BindValue(statement, static_cast<int>(i) + 1, values[i]);
+            if (sqlite3_stmt* statement = cache.Get(sql)) {
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    BindValue(statement, static_cast<int>(i) + 1, values[i]);
+                statements.push_back(statement);
+            }
         }
 
         QString failure;
-        if (!statement) {
+        int changes = 0;
+        if (statements.empty())
             failure = EngineError(db);
-        } else if (sqlite3_step(statement) != SQLITE_DONE) {
-            failure = EngineError(db);
-        } else if (row->status != Row::Inserted && sqlite3_changes(db) == 0) {
-            failure = tr("Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.");
-        }
-        if (statement)
+        for (sqlite3_stmt* statement : statements) {
+            const int step = sqlite3_step(statement);
+            if (step != SQLITE_DONE)
+                failure = EngineError(db);
             sqlite3_reset(statement);
+            if (step != SQLITE_DONE)
+                break;
+            changes += sqlite3_changes(db);
+        }
+        if (failure.isEmpty() && row->status != Row::Inserted && changes == 0)
+            failure = tr("Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.");
         if (failure.isEmpty()) {
             written.push_back(row);
             if (row->status == Row::Inserted)

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QSet>
+#include <sqlite3.h>
 
 namespace {
 bool applicationClosing = false;
@@ -195,15 +196,74 @@ bool TDataModuleBase::ApplyChanges() {
     }
     if (!BeforeApply())
         return false;
-    const RowSetProvider::ApplyResult result = provider_.Apply(*clientDataSet_);
-    for (const QString& failure : result.errors)
-        ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);
+    // A row newly marked as the default clears the mark of the others in the same transaction,
+    // so that a cancelled edit or a failed save leaves the old default in place.
+    const std::vector<QMap<QString, QVariant>> marked = NewlyMarkedDefaults();
+    sqlite3* db = provider_.Connection();
+    const bool ownTransaction = !marked.empty() && sqlite3_get_autocommit(db);
+    if (ownTransaction)
+        ExecuteStatement(db, QStringLiteral("BEGIN"));
+    bool resetFailed = false;
+    for (const auto& row : marked) {
+        QString failure;
+        if (!ExecuteBatch(db, DefaultResetSql(), row, &failure)) {
+            ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);
+            resetFailed = true;
+            break;
+        }
+    }
+    RowSetProvider::ApplyResult result;
+    if (!resetFailed) {
+        result = provider_.Apply(*clientDataSet_);
+        for (const QString& failure : result.errors)
+            ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);
+    }
+    const bool saved = !resetFailed && result.failed == 0;
+    if (ownTransaction && !sqlite3_get_autocommit(db))
+        ExecuteStatement(db, saved ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
     emit clientDataSet_->DataChanged(-1);
-    if (result.failed != 0)
+    if (!saved)
         return false;
     NewRecordPending = false;
+    if (!marked.empty())
+        RefreshData(false); // the other rows show their cleared marks
     AfterApply();
     return true;
+}
+
+void TDataModuleBase::KeepOneDefault(const QString& flagField, const QString& groupField) {
+    defaultFlag_ = flagField;
+    defaultGroup_ = groupField;
+}
+
+QString TDataModuleBase::DefaultResetSql() const {
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3 <> :KEY").arg(provider_.UpdateTable, defaultFlag_, KeyField);
+    if (!defaultGroup_.isEmpty())
+        sql += QStringLiteral(" AND %1 IS :GROUP").arg(defaultGroup_);
+    return sql;
+}
+
+std::vector<QMap<QString, QVariant>> TDataModuleBase::NewlyMarkedDefaults() const {
+    std::vector<QMap<QString, QVariant>> marked;
+    const int flag = clientDataSet_->FieldIndex(defaultFlag_);
+    const int key = clientDataSet_->FieldIndex(KeyField);
+    const int group = clientDataSet_->FieldIndex(defaultGroup_);
+    if (defaultFlag_.isEmpty() || flag < 0 || key < 0)
+        return marked;
+    for (Row* row : clientDataSet_->ChangedRows()) {
+        if (row->status != Row::Inserted && row->status != Row::Modified)
+            continue;
+        const bool markedNow = row->values.Get(flag).toLongLong() == 1;
+        const bool markedBefore = row->original && (*row->original)[flag].toLongLong() == 1;
+        if (!markedNow || markedBefore)
+            continue;
+        QMap<QString, QVariant> values{{QStringLiteral("KEY"), row->values.Get(key)}};
+        if (group >= 0)
+            values.insert(QStringLiteral("GROUP"), row->values.Get(group));
+        marked.push_back(values);
+    }
+    return marked;
 }
 
 void TDataModuleBase::DeleteCurrent() {

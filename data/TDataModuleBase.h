@@ -84,6 +84,12 @@ public:
     bool DoNotOpen = false;
 
 protected:
+    // Whether the actions were made (they are made on first request, in a GUI application).
+    bool HasActions() const { return actionAdd_ != nullptr; }
+    // Keeps one row marked by the flag field (one per value of the group field, when given): a
+    // row whose flag becomes 1 clears it on the other rows when it is saved, in one transaction
+    // with the save, and the list is read again.
+    void KeepOneDefault(const QString& flagField, const QString& groupField = {});
     // Derived modules call this at the end of their constructor, once their statement and
     // fields are set: display formats are applied and the rows opened when connected.
     void CompleteConstruction();
@@ -120,6 +126,11 @@ private:
     int sortFieldNo_ = -1;
     QString sortDirection_;
     QString currencySymbol_;
+    QString defaultFlag_;
+    QString defaultGroup_;
+
+    QString DefaultResetSql() const;
+    std::vector<QMap<QString, QVariant>> NewlyMarkedDefaults() const;
 };
 
 // A record module that edits a row of another module's row set in place: its row set is a second
