@@ -30,6 +30,11 @@ int Usage(QTextStream& err) {
            "                                  Benutzer anlegen (Kennwort: eine Zeile der Standardeingabe)\n"
            "  user passwd NAME                Kennwort ändern (eine Zeile der Standardeingabe)\n"
            "  user list                       Benutzer mit E-Mail, Rolle und Status ausgeben\n"
+           "  taxrate list                    Steuersätze ausgeben\n"
+           "  taxrate add SATZ [--name TEXT] [--default]\n"
+           "                                  Steuersatz anlegen (Dezimalpunkt)\n"
+           "  taxrate install ISO2            Steuersätze des Landes übernehmen (ungenutzte werden ersetzt)\n"
+           "  country default [ISO2]          Standardland ausgeben oder setzen\n"
            "  journal list [--invoice ID] [--customer ID]\n"
            "                                  Journaleinträge ausgeben, die neuesten zuerst\n"
         << Qt::flush;
@@ -56,5 +61,9 @@ int main(int argc, char* argv[]) {
         return RunUserCommand(context);
     if (command == QLatin1String("journal"))
         return RunJournalCommand(context);
+    if (command == QLatin1String("taxrate"))
+        return RunTaxrateCommand(context);
+    if (command == QLatin1String("country"))
+        return RunCountryCommand(context);
     return Usage(err);
 }

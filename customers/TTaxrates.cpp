@@ -1,7 +1,11 @@
 #include "customers/TTaxrates.h"
 
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+
 #include <QAction>
 #include <QLocale>
+#include <sqlite3.h>
 
 namespace {
 const QString Value = QStringLiteral("TAXRATE_VALUE");
@@ -75,4 +79,47 @@ void TTaxrates::UpdateActions() {
 bool TTaxrates::LocateDefaultTaxrate() {
     OpenData();
     return ClientDataSet().Locate(IsDefault, 1);
+}
+
+bool TTaxrates::InstallCountryRates(const QString& countryCode, QString* error) {
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    if (!db) {
+        *error = tr("Keine Verbindung zur Datenbank.");
+        return false;
+    }
+    const QString install =
+        QStringLiteral("DELETE FROM USER_TAXRATE\n"
+                       "WHERE USER_TAXRATE.TAXRATE_VALUE IN (\n"
+                       "SELECT \n"
+                       "USER_TAXRATE.TAXRATE_VALUE\n"
+                       "FROM USER_TAXRATE\n"
+                       "LEFT JOIN DATA_EFFORT ON DATA_EFFORT.TAXRATE_VALUE = USER_TAXRATE.TAXRATE_VALUE\n"
+                       "GROUP BY\n"
+                       "USER_TAXRATE.TAXRATE_VALUE\n"
+                       "HAVING COUNT( DATA_EFFORT.EFFORT_ID ) = 0\n"
+                       ");\n"
+                       "INSERT INTO USER_TAXRATE (\n"
+                       "TAXRATE_VALUE, \n"
+                       "TAXRATE_ACRONYM,\n"
+                       "TAXRATE_ISDEFAULT\n"
+                       ")\n"
+                       "SELECT \n"
+                       "TAXRATE_VALUE, \n"
+                       "TAXRATE_ACRONYM,\n"
+                       "TAXRATE_ISDEFAULT\n"
+                       "FROM SETUP_TAXRATE\n"
+                       "WHERE COUNTRY_CODEISO2 = :COUNTRY_CODEISO2\n"
+                       "AND SETUP_TAXRATE.TAXRATE_VALUE NOT IN (\n"
+                       "SELECT TAXRATE_VALUE\n"
+                       "FROM USER_TAXRATE\n"
+                       ");");
+    const bool ownTransaction = sqlite3_get_autocommit(db);
+    ExecuteStatement(db, ownTransaction ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT taxrate_install"));
+    const bool installed = ExecuteBatch(db, install, {{QStringLiteral("COUNTRY_CODEISO2"), countryCode}}, error);
+    if (installed)
+        ExecuteStatement(db, ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE taxrate_install"));
+    else if (!sqlite3_get_autocommit(db))
+        ExecuteStatement(db, ownTransaction ? QStringLiteral("ROLLBACK")
+                                            : QStringLiteral("ROLLBACK TO taxrate_install; RELEASE taxrate_install"));
+    return installed;
 }

@@ -12,6 +12,9 @@ public:
 
     // Moves to the first default rate; without one the cursor stays.
     bool LocateDefaultTaxrate();
+    // Replaces every rate no effort uses by the proposals of a country (SETUP_TAXRATE), in one
+    // transaction; false, with the engine's text, when it was rolled back.
+    static bool InstallCountryRates(const QString& countryCode, QString* error);
 
 private:
     void SetDefaults();

@@ -1,0 +1,77 @@
+#include "cli/CliSupport.h"
+
+#include "data/RowSet.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+
+#include <QRegularExpression>
+
+bool ConnectDatabase(CliContext& context) {
+    // A database newer than the program ends the tool with an error instead of a silent exit 0.
+    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitUsage); });
+    if (TDatabase::Connect())
+        return true;
+    context.err << "Die Datenbank " << TSettingDatabase::GetInstance().GetDatabaseFilename()
+                << " konnte nicht geöffnet werden." << Qt::endl;
+    return false;
+}
+
+int Refuse(CliContext& context, const QString& message) {
+    context.err << message << Qt::endl;
+    return ExitUsage;
+}
+
+QString CellText(const RowSet& rows, int position, int field) {
+    const QVariant value = rows.ValueAt(position, field);
+    if (!value.isValid() || value.isNull())
+        return {};
+    const FieldDef& def = rows.Fields()[field];
+    if (def.type == FieldType::Decimal) {
+        const qint64 number = DecimalOf(value);
+        const int decimals = def.size > 0 && def.size <= 4 ? def.size : 4;
+        qint64 divisor = 1, unit = 1;
+        for (int i = decimals; i < 4; ++i)
+            divisor *= 10;
+        for (int i = 0; i < decimals; ++i)
+            unit *= 10;
+        const qint64 magnitude = ((number < 0 ? -number : number) + divisor / 2) / divisor;
+        return QStringLiteral("%1%2.%3")
+            .arg(number < 0 && magnitude != 0 ? QStringLiteral("-") : QString())
+            .arg(magnitude / unit)
+            .arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
+    }
+    QString text = value.toString();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+void PrintTable(CliContext& context, const RowSet& rows, const QStringList& columns) {
+    context.out << columns.join(u'\t') << '\n';
+    for (int position = 0; position < rows.RecordCount(); ++position) {
+        QStringList cells;
+        for (const QString& column : columns)
+            cells << CellText(rows, position, rows.FieldIndex(column));
+        context.out << cells.join(u'\t') << '\n';
+    }
+    context.out.flush();
+}
+
+void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& columns) {
+    for (const QString& column : columns)
+        context.out << column << '=' << CellText(rows, rows.RecNo(), rows.FieldIndex(column)) << '\n';
+    context.out.flush();
+}
+
+bool ParseDecimal(const QString& text, qint64* tenThousandths) {
+    static const QRegularExpression number(QStringLiteral("^(-?)(\\d{1,12})(?:\\.(\\d{1,4}))?$"));
+    const QRegularExpressionMatch match = number.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    const QString fraction = match.captured(3).leftJustified(4, QLatin1Char('0'));
+    const qint64 value = match.captured(2).toLongLong() * 10000 + fraction.toLongLong();
+    *tenThousandths = match.captured(1).isEmpty() ? value : -value;
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/CliContext.h"
+
+class RowSet;
+
+// Opens the configured database; false after a message on stderr.
+bool ConnectDatabase(CliContext& context);
+// A refusal: the message on stderr, the exit code for errors.
+int Refuse(CliContext& context, const QString& message);
+// A field's value as a script reads it: decimals with a point and the field's decimals, texts
+// without tabs and line breaks, NULL as nothing.
+QString CellText(const RowSet& rows, int position, int field);
+// The shown rows as tab-separated values under a header line of the column names.
+void PrintTable(CliContext& context, const RowSet& rows, const QStringList& columns);
+// The current row as COLUMN=value lines.
+void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& columns);
+// A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any
+// other text (a comma included) or more than four decimals.
+bool ParseDecimal(const QString& text, qint64* tenThousandths);
