@@ -16,6 +16,7 @@ struct RowSet::Shared {
     std::vector<FieldDef> fields;
     QHash<QString, int> byName; // upper-case names
     CalcHandler calc;
+    std::function<void(RowSet& rows)> beforePost;
     bool active = false;
     // Before the rows: members go in reverse order, and the rows live in the arena.
     std::unique_ptr<CellArena> arena;
@@ -122,6 +123,10 @@ int RowSet::FieldIndex(const QString& name) const {
 
 void RowSet::SetCalcHandler(CalcHandler handler) {
     shared_->calc = std::move(handler);
+}
+
+void RowSet::SetBeforePost(std::function<void(RowSet& rows)> handler) {
+    shared_->beforePost = std::move(handler);
 }
 
 void RowDeleter::operator()(Row* row) const {
@@ -608,6 +613,8 @@ bool RowSet::CheckRequired(QString* error) const {
 }
 
 bool RowSet::Post(QString* error) {
+    if ((state_ == State::Edit || state_ == State::Insert) && shared_->beforePost)
+        shared_->beforePost(*this);
     if (state_ == State::Edit) {
         if (!CheckRequired(error))
             return false;

@@ -94,6 +94,8 @@ public:
     // Position of a field by name (any case), or -1.
     int FieldIndex(const QString& name) const;
     void SetCalcHandler(CalcHandler handler);
+    // Runs before an edited or new row is posted, while its values can still be set.
+    void SetBeforePost(std::function<void(RowSet& rows)> handler);
 
     // Opening and closing. Load takes the rows of a statement (with the arena their cells live
     // in) and makes the set active.

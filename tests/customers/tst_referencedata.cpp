@@ -1,6 +1,8 @@
 #include "customers/TCountries.h"
 #include "customers/TCurrencies.h"
+#include "customers/TLabels.h"
 #include "customers/TTaxrates.h"
+#include "customers/TUnitsDm.h"
 #include "tests/support/DatabaseFixture.h"
 
 #include <QLocale>
@@ -108,6 +110,47 @@ private slots:
         QVERIFY(rates.ApplyChanges());
         QCOMPARE(db.Value("SELECT TAXRATE_ACRONYM FROM USER_TAXRATE WHERE TAXRATE_VALUE = 7").toString(),
                  QStringLiteral("Neuer Steuersatz"));
+    }
+
+    // A label that takes a value keeps its placeholder, with a warning.
+    void labelPlaceholder() {
+        TLabels& labels = TLabels::GetInstance();
+        labels.RefreshData(false);
+        QVERIFY(labels.GetLabelText("INVOICE_DATE").contains("%s"));
+        RowSet& rows = labels.ClientDataSet();
+        rows.SetValue("LABELNAME_ACRONYM", "Rechnungsdatum:");
+        QVERIFY(labels.ApplyChanges());
+        QCOMPARE(f->prompt.messages.size(), 1);
+        QVERIFY(f->prompt.messages.first().contains("INVOICE_DATE"));
+        TestConnection db(f->databaseFile);
+        QCOMPARE(db.Value("SELECT LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LABEL_ID = 'INVOICE_DATE' AND "
+                          "LANGUAGE_CODE = 'DE'")
+                     .toString(),
+                 QStringLiteral("Rechnungsdatum: %s"));
+        QCOMPARE(labels.GetLabelText("NO_SUCH_LABEL"), QString());
+    }
+
+    // A new unit gets its name in every language; a changed one only in its own.
+    void unitNames() {
+        TUnitsDm& units = TUnitsDm::GetInstance();
+        units.RefreshData(false);
+        units.AppendRecord();
+        RowSet& rows = units.ClientDataSet();
+        const QString id = rows.AsString("UNIT_ID");
+        rows.SetValue("UNITNAME_ACRONYM", "Palette");
+        rows.SetValue("UNITNAME_ABBREVIATION", "Pal.");
+        QVERIFY(units.ApplyChanges());
+        TestConnection db(f->databaseFile);
+        const QString names =
+            QStringLiteral("SELECT group_concat(LANGUAGE_CODE || ':' || UNITNAME_ACRONYM) FROM (SELECT "
+                           "* FROM SYSTEM_UNITNAME WHERE UNIT_ID = '%1' ORDER BY LANGUAGE_CODE)")
+                .arg(id);
+        QCOMPARE(db.Value(names).toString(), QStringLiteral("DE:Palette,EN:Palette"));
+        QVERIFY(rows.Locate("UNIT_ID", id));
+        rows.SetValue("UNITNAME_ACRONYM", "Europalette");
+        QVERIFY(units.ApplyChanges());
+        QCOMPARE(db.Value(names).toString(), QStringLiteral("DE:Europalette,EN:Palette"));
+        QCOMPARE(rows.AsInteger("UNIT_ISUSED"), 0);
     }
 };
 
