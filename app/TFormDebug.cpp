@@ -1,7 +1,7 @@
 #include "app/TFormDebug.h"
 
-#include "app/TIcons.h"
-#include "app/notification/Registries.h"
+#include "core/Registries.h"
+#include "gui/TIcons.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,15 +1,15 @@
 #include "app/TFormMain.h"
 
 #include "app/TAboutBox.h"
-#include "app/TChildFormBase.h"
-#include "app/TFormAuthentication.h"
 #include "app/TFormDebug.h"
-#include "app/TIcons.h"
 #include "customers/TLanguages.h"
 #include "data/TDataModuleBase.h"
 #include "database/TDatabase.h"
+#include "gui/TChildFormBase.h"
+#include "gui/TIcons.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
+#include "users/views/TFormAuthentication.h"
 
 #include <QAction>
 #include <QApplication>

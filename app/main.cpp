@@ -1,7 +1,7 @@
 #include "app/TFormMain.h"
-#include "app/TIcons.h"
-#include "app/TWidgetPrompt.h"
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
+#include "gui/TIcons.h"
+#include "gui/TWidgetPrompt.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,5 @@
 // Start-up of the main window on a database of 10,000 customers: from the start to the login
 // window, and from the login to the main window being ready, against a bare QMainWindow start.
-#include "app/TFormAuthentication.h"
 #include "app/TFormMain.h"
 #include "bench/BenchSupport.h"
 #include "database/ScriptRunner.h"
@@ -8,6 +7,7 @@
 #include "settings/TSetting.h"
 #include "users/Secrets.h"
 #include "users/TAuthentication.h"
+#include "users/views/TFormAuthentication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "app/services/Keys.h"
 #include "cli/CliContext.h"
+#include "core/Keys.h"
 
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"

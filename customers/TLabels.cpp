@@ -1,6 +1,6 @@
 #include "customers/TLabels.h"
 
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
 #include "settings/TSetting.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "customers/TLanguages.h"
 
-#include "app/services/IPrompt.h"
-#include "app/services/LanguageDispatcher.h"
+#include "core/IPrompt.h"
+#include "core/LanguageDispatcher.h"
 #include "settings/TSetting.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "customers/TUnitsDm.h"
 
-#include "app/services/Keys.h"
+#include "core/Keys.h"
 #include "settings/TSetting.h"
 
 #include <QAction>

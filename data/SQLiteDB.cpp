@@ -1,7 +1,7 @@
 #include "data/SQLiteDB.h"
 
-#include "app/notification/Registries.h"
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
+#include "core/Registries.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"

@@ -1,7 +1,7 @@
 #include "data/TDataModuleBase.h"
 
-#include "app/services/IPrompt.h"
-#include "app/services/LanguageDispatcher.h"
+#include "core/IPrompt.h"
+#include "core/LanguageDispatcher.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"

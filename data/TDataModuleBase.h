@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/notification/Observers.h"
+#include "core/Observers.h"
 #include "data/RowSet.h"
 #include "data/RowSetProvider.h"
 

@@ -1,7 +1,7 @@
 #include "database/TDatabase.h"
 
-#include "app/services/Clock.h"
-#include "app/services/IPrompt.h"
+#include "core/Clock.h"
+#include "core/IPrompt.h"
 #include "database/LegacyPatterns.h"
 #include "database/ScriptRunner.h"
 #include "database/TVersion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/notification/Registries.h"
+#include "core/Registries.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "journal/TJournal.h"
 
-#include "app/notification/Registries.h"
-#include "app/services/Clock.h"
-#include "app/services/IPrompt.h"
-#include "app/services/Keys.h"
+#include "core/Clock.h"
+#include "core/IPrompt.h"
+#include "core/Keys.h"
+#include "core/Registries.h"
 #include "journal/TJournaltype.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"

@@ -1,7 +1,7 @@
 #include "users/TUsers.h"
 
-#include "app/services/IPrompt.h"
-#include "app/services/Keys.h"
+#include "core/IPrompt.h"
+#include "core/Keys.h"
 #include "settings/TSetting.h"
 #include "users/Secrets.h"
 #include "users/TAuthentication.h"

@@ -1,12 +1,12 @@
-#include "app/TChildFormBase.h"
-#include "app/TFormAuthentication.h"
 #include "app/TFormDebug.h"
 #include "app/TFormMain.h"
-#include "app/TRequestDialog.h"
-#include "app/services/Keys.h"
+#include "core/Keys.h"
 #include "customers/TLanguages.h"
 #include "data/RowSet.h"
+#include "gui/TChildFormBase.h"
+#include "gui/TRequestDialog.h"
 #include "tests/users/UserRows.h"
+#include "users/views/TFormAuthentication.h"
 
 #include <QAction>
 #include <QCheckBox>

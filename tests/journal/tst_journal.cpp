@@ -1,4 +1,4 @@
-#include "app/notification/Registries.h"
+#include "core/Registries.h"
 #include "journal/TJournal.h"
 #include "journal/TJournaltype.h"
 #include "tests/users/UserRows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Clock.h"
+#include "core/Clock.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
 
 #include <QQueue>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/notification/Registries.h"
+#include "core/Registries.h"
 
 #include <QTest>
 #include <functional>

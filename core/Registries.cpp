@@ -1,4 +1,4 @@
-#include "app/notification/Registries.h"
+#include "core/Registries.h"
 
 namespace {
 template <typename Registry> RegistryCount CountOf(const char* name) {

@@ -1,4 +1,4 @@
-#include "app/services/LanguageDispatcher.h"
+#include "core/LanguageDispatcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#include "app/TFormAuthentication.h"
 #include "tests/users/UserRows.h"
+#include "users/views/TFormAuthentication.h"
 
 #include <QCheckBox>
 #include <QLabel>

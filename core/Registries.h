@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/notification/Observers.h"
-#include "app/notification/TObservers.h"
+#include "core/Observers.h"
+#include "core/TObservers.h"
 
 #include <QList>
 #include <QString>

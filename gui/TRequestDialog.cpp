@@ -1,4 +1,4 @@
-#include "app/TRequestDialog.h"
+#include "gui/TRequestDialog.h"
 
 #include "settings/TSetting.h"
 

@@ -1,4 +1,4 @@
-#include "app/services/Clock.h"
+#include "core/Clock.h"
 
 namespace {
 const IClock* installed = nullptr;

@@ -1,4 +1,4 @@
-#include "app/TIcons.h"
+#include "gui/TIcons.h"
 
 #include <QHash>
 

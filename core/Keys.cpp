@@ -1,4 +1,4 @@
-#include "app/services/Keys.h"
+#include "core/Keys.h"
 
 #include <QRegularExpression>
 #include <QUuid>

@@ -1,4 +1,4 @@
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "app/TChildFormBase.h"
+#include "gui/TChildFormBase.h"
 
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
 #include "data/RowSet.h"
 #include "data/TDataModuleBase.h"
 

@@ -1,6 +1,6 @@
-#include "app/TFormAuthentication.h"
+#include "users/views/TFormAuthentication.h"
 
-#include "app/services/IPrompt.h"
+#include "core/IPrompt.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
 

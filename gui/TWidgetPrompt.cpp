@@ -1,4 +1,4 @@
-#include "app/TWidgetPrompt.h"
+#include "gui/TWidgetPrompt.h"
 
 #include <QApplication>
 #include <QFileDialog>
