@@ -18,3 +18,5 @@ int RunSettingsCommand(CliContext& context);
 int RunDatabaseCommand(CliContext& context);
 int RunUserCommand(CliContext& context);
 int RunJournalCommand(CliContext& context);
+int RunCompanyCommand(CliContext& context);
+int RunAccountCommand(CliContext& context);
