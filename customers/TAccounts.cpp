@@ -97,16 +97,16 @@ bool TAccounts::BeforeApply() {
     }
     if (firsts.isEmpty())
         return true;
-    const QVariant current = rows.HasCurrentRow() ? rows.Value(key) : QVariant();
+    // A second cursor, so that the user's row stays current and no filter hides a row.
+    RowSet cursor;
+    cursor.CloneCursor(rows);
     for (const QString& id : firsts) {
         QString error;
-        if (!rows.Locate(Id, id) || !rows.SetValue(flag, 1, &error) || !rows.Post(&error)) {
+        if (!cursor.Locate(Id, id) || !cursor.SetValue(flag, 1, &error) || !cursor.Post(&error)) {
             ReportDatabaseError(QStringLiteral("TAccounts::BeforeApply"), error);
             return false;
         }
     }
-    if (current.isValid())
-        rows.Locate(Id, current);
     return true;
 }
 
