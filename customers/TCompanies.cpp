@@ -115,8 +115,8 @@ TCompanies::TCompanies()
                 lines += PrintFieldLine(name, FieldLabel(name), row.AsString(name));
             return lines;
         };
-        // The texts stay Unicode: the code page they were once narrowed to is UTF-8 here, and a
-        // narrower one would lose letters of foreign names.
+        // The contact and register texts stay Unicode: a narrower code page would lose letters of
+        // foreign names.
         calculated.Set(ContactPrintable, printFields({QStringLiteral("COMPANY_PHONE"), QStringLiteral("COMPANY_EMAIL"),
                                                       QStringLiteral("COMPANY_WEBSITE")}));
         calculated.Set(
