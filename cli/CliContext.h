@@ -20,3 +20,5 @@ int RunUserCommand(CliContext& context);
 int RunJournalCommand(CliContext& context);
 int RunTaxrateCommand(CliContext& context);
 int RunCountryCommand(CliContext& context);
+int RunCompanyCommand(CliContext& context);
+int RunAccountCommand(CliContext& context);

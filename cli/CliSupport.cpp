@@ -1,10 +1,12 @@
 #include "cli/CliSupport.h"
 
 #include "data/RowSet.h"
+#include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 bool ConnectDatabase(CliContext& context) {
     // A database newer than the program ends the tool with an error instead of a silent exit 0.
@@ -74,4 +76,14 @@ bool ParseDecimal(const QString& text, qint64* tenThousandths) {
     const qint64 value = match.captured(2).toLongLong() * 10000 + fraction.toLongLong();
     *tenThousandths = match.captured(1).isEmpty() ? value : -value;
     return true;
+}
+
+bool RowExists(const char* sql, const QString& value) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    BindValue(statement, 1, value);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
 }

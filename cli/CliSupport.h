@@ -18,3 +18,5 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 // A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any
 // other text (a comma included) or more than four decimals.
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
+// Whether a statement with one parameter, bound to the value, finds a row.
+bool RowExists(const char* sql, const QString& value);

@@ -16,16 +16,6 @@ int TaxrateUsage(CliContext& context) {
                            "[--default] | taxrate install ISO2");
 }
 
-bool CountryHasProposals(const QString& code) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), "SELECT 1 FROM SETUP_TAXRATE WHERE COUNTRY_CODEISO2 = ?", -1,
-                       &statement, nullptr);
-    BindValue(statement, 1, code);
-    const bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return found;
-}
-
 int AddTaxrate(CliContext& context, const QStringList& words) {
     qint64 value = 0;
     QString name;
@@ -84,7 +74,7 @@ int Taxrate(CliContext& context) {
             return TaxrateUsage(context);
         if (!ConnectDatabase(context))
             return ExitUsage;
-        if (!CountryHasProposals(code))
+        if (!RowExists("SELECT 1 FROM SETUP_TAXRATE WHERE COUNTRY_CODEISO2 = ?", code))
             return Refuse(context,
                           QStringLiteral("Für das Land '%1' gibt es keine Steuersätze zum Übernehmen.").arg(code));
         QString error;

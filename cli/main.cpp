@@ -37,6 +37,13 @@ int Usage(QTextStream& err) {
            "  country default [ISO2]          Standardland ausgeben oder setzen\n"
            "  journal list [--invoice ID] [--customer ID]\n"
            "                                  Journaleinträge ausgeben, die neuesten zuerst\n"
+           "  company list                    Firmen ausgeben\n"
+           "  company add NAME [--street S] [--zip Z] [--city C] [--country ISO2] [--uid UID]\n"
+           "              [--email E] [--phone P] [--user NAME]\n"
+           "                                  Firma anlegen, gibt die Kennung aus\n"
+           "  account add FIRMA --iban IBAN [--bic BIC] [--bank NAME] [--default] [--user NAME]\n"
+           "                                  Bankkonto einer Firma (Kennung oder Name) anlegen\n"
+           "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
 }
@@ -65,5 +72,9 @@ int main(int argc, char* argv[]) {
         return RunTaxrateCommand(context);
     if (command == QLatin1String("country"))
         return RunCountryCommand(context);
+    if (command == QLatin1String("company"))
+        return RunCompanyCommand(context);
+    if (command == QLatin1String("account"))
+        return RunAccountCommand(context);
     return Usage(err);
 }

@@ -1,0 +1,55 @@
+#include "cli/CliUser.h"
+
+#include "database/TDatabase.h"
+
+#include <sqlite3.h>
+
+namespace {
+// The built-in system user records what the program does on its own, never what a person adds.
+const char* SystemUserId = "B39381D8-1F01-4461-B463-DBA0F927E306";
+
+struct Found {
+    QString id;
+    bool active = false;
+};
+
+// The first row of a statement (its id and active columns); ?1 is the name, ?2 the system user.
+Found First(const char* sql, const QString& name) {
+    Found found;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        return found;
+    const QByteArray text = name.toUtf8();
+    sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, SystemUserId, -1, SQLITE_STATIC);
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        found.id = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        found.active = sqlite3_column_int(statement, 1) != 0;
+    }
+    sqlite3_finalize(statement);
+    return found;
+}
+} // namespace
+
+QString CliUserId(const QString& name, QString* error) {
+    if (!name.isEmpty()) {
+        const Found user = First("SELECT AUTHENTICATION_ID, AUTHENTICATION_ACTIVE FROM USER_AUTHENTICATION\n"
+                                 "WHERE AUTHENTICATION_ACRONYM = ?1 AND ROLE_CODE <> 'SYSTEM'\n"
+                                 "AND AUTHENTICATION_ID <> ?2\n"
+                                 "ORDER BY AUTHENTICATION_ACTIVE DESC, rowid",
+                                 name);
+        if (user.id.isEmpty())
+            *error = QStringLiteral("Unbekannter Benutzer: %1").arg(name);
+        else if (!user.active)
+            *error = QStringLiteral("Der Benutzer %1 ist deaktiviert.").arg(name);
+        return user.active ? user.id : QString();
+    }
+    const Found admin = First("SELECT AUTHENTICATION_ID, AUTHENTICATION_ACTIVE FROM USER_AUTHENTICATION\n"
+                              "WHERE ROLE_CODE = 'ADMIN' AND AUTHENTICATION_ACTIVE = 1\n"
+                              "AND AUTHENTICATION_ID <> ?2\n"
+                              "ORDER BY rowid LIMIT 1",
+                              name);
+    if (admin.id.isEmpty())
+        *error = QStringLiteral("Es gibt keinen aktiven Administrator; bitte mit --user NAME einen Benutzer angeben.");
+    return admin.id;
+}

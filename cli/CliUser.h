@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The user the tool records as owner or author of what it adds: the active user of that name
+// (from "--user NAME"), or, when no name is given, the first active administrator other than the
+// built-in system user. Empty, with the reason in *error, when there is none.
+QString CliUserId(const QString& name, QString* error);

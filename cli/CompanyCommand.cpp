@@ -1,0 +1,217 @@
+#include "cli/CliSupport.h"
+#include "cli/CliUser.h"
+
+#include "core/Keys.h"
+#include "customers/TAccounts.h"
+#include "customers/TCompanies.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+int CompanyUsage(CliContext& context) {
+    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] company list | company add NAME "
+                                          "[--street S] [--zip Z] [--city C] [--country ISO2] [--uid UID] "
+                                          "[--email E] [--phone P] [--user NAME]"));
+}
+
+int AccountUsage(CliContext& context) {
+    return Refuse(context,
+                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] account add FIRMA --iban IBAN [--bic BIC] "
+                                 "[--bank NAME] [--default] [--user NAME]"));
+}
+
+// The words after the verb: positional arguments, options with a value and switches without.
+struct Arguments {
+    QStringList positional;
+    QMap<QString, QString> values;
+    QSet<QString> switches;
+};
+
+// False when an option is unknown or its value is missing or empty.
+bool Parse(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
+           Arguments* arguments) {
+    for (qsizetype i = from; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!word.startsWith(QLatin1String("--"))) {
+            arguments->positional << word;
+        } else if (plain.contains(word)) {
+            arguments->switches.insert(word);
+        } else if (withValue.contains(word) && i + 1 < words.size() && !words[i + 1].trimmed().isEmpty()) {
+            arguments->values.insert(word, words[++i].trimmed());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CountryExists(const QString& code) {
+    return RowExists("SELECT 1 FROM SYSTEM_COUNTRY WHERE COUNTRY_CODEISO2 = ?", code);
+}
+
+int ListCompanies(CliContext& context) {
+    if (context.words.size() != 2)
+        return CompanyUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    RowSet& rows = TCompanies::GetInstance().ClientDataSet();
+    const QStringList columns{"COMPANY_ID",    "COMPANY_ACRONYM",  "COMPANY_STREET",   "COMPANY_ZIPCODE",
+                              "COMPANY_CITY",  "COUNTRY_CODEISO2", "COMPANY_UID",      "COMPANY_EMAIL",
+                              "COMPANY_PHONE", "COMPANY_ACTIVE",   "COMPANY_ISDEFAULT"};
+    PrintTable(context, rows, columns);
+    return ExitOk;
+}
+
+int AddCompany(CliContext& context) {
+    Arguments arguments;
+    if (!Parse(context.words, 2, {"--street", "--zip", "--city", "--country", "--uid", "--email", "--phone", "--user"},
+               {}, &arguments) ||
+        arguments.positional.size() != 1)
+        return CompanyUsage(context);
+    const QString name = arguments.positional.first().trimmed();
+    if (name.isEmpty())
+        return Refuse(context, QStringLiteral("Der Firmenname darf nicht leer sein."));
+    const QString email = arguments.values.value("--email");
+    if (!email.isEmpty() && !IsValidEmail(email))
+        return Refuse(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString country = arguments.values.value("--country").toUpper();
+    if (!country.isEmpty() && !CountryExists(country))
+        return Refuse(context, QStringLiteral("Unbekanntes Land: %1 (erwartet wird ein ISO-Code wie AT)").arg(country));
+    QString error;
+    const QString author = CliUserId(arguments.values.value("--user"), &error);
+    if (author.isEmpty())
+        return Refuse(context, error);
+
+    TCompanies& companies = TCompanies::GetInstance();
+    companies.AppendRecord();
+    RowSet& rows = companies.ClientDataSet();
+    const QString id = rows.AsString("COMPANY_ID");
+    rows.SetValue("COMPANY_ACRONYM", name);
+    // Nobody logs in here: the author is the tool's user, not the module's logged-in one.
+    rows.SetValue("AUTHENTICATION_ID", author);
+    if (!country.isEmpty())
+        rows.SetValue("COUNTRY_CODEISO2", country);
+    const QMap<QString, QString> columns{{"--street", "COMPANY_STREET"}, {"--zip", "COMPANY_ZIPCODE"},
+                                         {"--city", "COMPANY_CITY"},     {"--uid", "COMPANY_UID"},
+                                         {"--email", "COMPANY_EMAIL"},   {"--phone", "COMPANY_PHONE"}};
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        if (arguments.values.contains(it.key()))
+            rows.SetValue(it.value(), arguments.values.value(it.key()));
+    if (!companies.ExecuteSave())
+        return Refuse(context, QStringLiteral("Die Firma wurde nicht gespeichert."));
+    context.out << "COMPANY_ID=" << id << Qt::endl;
+    return ExitOk;
+}
+
+// The IBAN without blanks in upper case, or empty when its form or check digits are wrong
+// (ISO 13616: country code, two check digits, up to 30 letters or digits; ISO 7064 mod 97-10).
+QString NormalIban(const QString& typed, QString* reason) {
+    QString iban = typed;
+    iban.remove(QRegularExpression(QStringLiteral("\\s")));
+    iban = iban.toUpper();
+    if (!QRegularExpression(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{11,30}$")).match(iban).hasMatch()) {
+        *reason = QStringLiteral("Ungültige IBAN: %1 (erwartet werden Ländercode, zwei Prüfziffern und 11 bis 30 "
+                                 "Buchstaben oder Ziffern)")
+                      .arg(typed);
+        return {};
+    }
+    const QString rearranged = iban.mid(4) + iban.left(4);
+    int remainder = 0;
+    for (const QChar c : rearranged) {
+        const int value = c.isDigit() ? c.digitValue() : c.unicode() - u'A' + 10;
+        remainder = (value >= 10 ? remainder * 100 : remainder * 10) + value;
+        remainder %= 97;
+    }
+    if (remainder != 1) {
+        *reason = QStringLiteral("Ungültige IBAN: %1 (die Prüfziffern stimmen nicht)").arg(typed);
+        return {};
+    }
+    return iban;
+}
+
+// The company with that identifier or, failing that, exactly that name; empty with a reason when
+// there is none or the name is not unique.
+QString FindCompany(const QString& key, QString* reason) {
+    RowSet& rows = TCompanies::GetInstance().ClientDataSet();
+    QStringList byName;
+    for (bool more = rows.First(); more; more = rows.Next()) {
+        if (rows.AsString("COMPANY_ID").compare(key, Qt::CaseInsensitive) == 0)
+            return rows.AsString("COMPANY_ID");
+        if (rows.AsString("COMPANY_ACRONYM") == key)
+            byName << rows.AsString("COMPANY_ID");
+    }
+    if (byName.size() == 1)
+        return byName.first();
+    *reason =
+        byName.isEmpty()
+            ? QStringLiteral("Firma nicht gefunden: %1").arg(key)
+            : QStringLiteral("Mehrere Firmen heißen %1; bitte die Kennung angeben: %2").arg(key, byName.join(", "));
+    return {};
+}
+
+int AddAccount(CliContext& context) {
+    Arguments arguments;
+    if (!Parse(context.words, 2, {"--iban", "--bic", "--bank", "--user"}, {"--default"}, &arguments) ||
+        arguments.positional.size() != 1 || !arguments.values.contains("--iban"))
+        return AccountUsage(context);
+    const QString company = arguments.positional.first().trimmed();
+    if (company.isEmpty())
+        return Refuse(context, QStringLiteral("Die Firma darf nicht leer sein."));
+    QString error;
+    const QString iban = NormalIban(arguments.values.value("--iban"), &error);
+    if (iban.isEmpty())
+        return Refuse(context, error);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    // Accounts carry no author; a named user is still checked, so that a typing error shows.
+    if (arguments.values.contains("--user") && CliUserId(arguments.values.value("--user"), &error).isEmpty())
+        return Refuse(context, error);
+    const QString companyId = FindCompany(company, &error);
+    if (companyId.isEmpty())
+        return Refuse(context, error);
+
+    TAccounts& accounts = TAccounts::GetInstance();
+    accounts.AppendRecord();
+    RowSet& rows = accounts.ClientDataSet();
+    const QString id = rows.AsString("ACCOUNT_ID");
+    rows.SetValue("COMPANY_ID", companyId);
+    rows.SetValue("ACCOUNT_IBAN", iban);
+    if (arguments.values.contains("--bic"))
+        rows.SetValue("ACCOUNT_BIC", arguments.values.value("--bic").toUpper());
+    if (arguments.values.contains("--bank"))
+        rows.SetValue("ACCOUNT_BANKNAME", arguments.values.value("--bank"));
+    if (arguments.switches.contains("--default"))
+        rows.SetValue("ACCOUNT_ISDEFAULT", 1);
+    if (!accounts.ExecuteSave())
+        return Refuse(context, QStringLiteral("Das Konto wurde nicht gespeichert."));
+    accounts.RefreshData(false);
+    rows.Locate("ACCOUNT_ID", id);
+    context.out << "ACCOUNT_ID=" << id << '\n'
+                << "COMPANY_ID=" << companyId << '\n'
+                << "ACCOUNT_IBAN=" << iban << '\n'
+                << "ACCOUNT_ISDEFAULT=" << rows.AsString("ACCOUNT_ISDEFAULT") << Qt::endl;
+    return ExitOk;
+}
+} // namespace
+
+int RunCompanyCommand(CliContext& context) {
+    const QStringList& words = context.words;
+    if (words.size() >= 2 && words[1] == QLatin1String("list"))
+        return ListCompanies(context);
+    if (words.size() >= 2 && words[1] == QLatin1String("add"))
+        return AddCompany(context);
+    return CompanyUsage(context);
+}
+
+int RunAccountCommand(CliContext& context) {
+    const QStringList& words = context.words;
+    if (words.size() >= 2 && words[1] == QLatin1String("add"))
+        return AddAccount(context);
+    return AccountUsage(context);
+}

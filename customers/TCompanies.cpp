@@ -1,0 +1,194 @@
+#include "customers/TCompanies.h"
+
+#include "core/Keys.h"
+#include "core/Registries.h"
+#include "customers/PrintFields.h"
+#include "customers/TCountries.h"
+#include "users/TAuthentication.h"
+
+#include <QAction>
+
+namespace {
+const QString Id = QStringLiteral("COMPANY_ID");
+const QString Acronym = QStringLiteral("COMPANY_ACRONYM");
+const QString Address = QStringLiteral("COMPANY_ADDRESS");
+const QString Street = QStringLiteral("COMPANY_STREET");
+const QString Zipcode = QStringLiteral("COMPANY_ZIPCODE");
+const QString City = QStringLiteral("COMPANY_CITY");
+const QString Uid = QStringLiteral("COMPANY_UID");
+const QString Taxnumber = QStringLiteral("COMPANY_TAXNUMBER");
+const QString Country = QStringLiteral("COUNTRY_CODEISO2");
+const QString CountryName = QStringLiteral("COUNTRYNAME_ACRONYM");
+const QString ZipCity = QStringLiteral("COMPANY_ZIPCITY");
+const QString AddressPrintable = QStringLiteral("COMPANY_ADDRESSPRINTABLE");
+const QString AddressPrintableUid = QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID");
+const QString AddressInline = QStringLiteral("COMPANY_ADDRESSINLINE");
+const QString ContactPrintable = QStringLiteral("COMPANY_CONTACTPRINTABLE");
+const QString RegisterPrintable = QStringLiteral("COMPANY_REGISTERPRINTABLE");
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// The text followed by the separator, or nothing when the text is empty.
+QString Piece(const QString& text, const QString& separator) {
+    return text.isEmpty() ? QString() : text + separator;
+}
+} // namespace
+
+TCompanies& TCompanies::GetInstance() {
+    static TCompanies* instance = new TCompanies; // lives until the process ends
+    return *instance;
+}
+
+TCompanies::TCompanies()
+    : TDataModuleBase(nullptr, false, Id, Acronym) {
+    setObjectName(QStringLiteral("Companies"));
+    // The country name is always the German one: it is printed on German invoices, whatever
+    // language the program shows.
+    Provider().SelectSql = QStringLiteral("SELECT \n"
+                                          "USER_COMPANY.*,\n"
+                                          "SYSTEM_COUNTRY.COUNTRY_CODEISO2,  \n"
+                                          "SYSTEM_COUNTRYNAME.*\n"
+                                          "FROM USER_COMPANY \n"
+                                          "LEFT JOIN SYSTEM_COUNTRY ON SYSTEM_COUNTRY.COUNTRY_CODEISO2 = "
+                                          "USER_COMPANY.COUNTRY_CODEISO2\n"
+                                          "LEFT JOIN SYSTEM_COUNTRYNAME \n"
+                                          "ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = SYSTEM_COUNTRY.COUNTRY_CODEISO2\n"
+                                          "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = 'DE'");
+    Provider().UpdateTable = QStringLiteral("USER_COMPANY");
+    RowSet& rows = ClientDataSet();
+    const auto text = [&rows](const QString& name, int size, const QString& label) {
+        rows.AddField(FieldDef::Of(name, FieldType::String, size).WithLabel(label));
+    };
+    rows.AddField(FieldDef::Of(Id, FieldType::String, 36).AsKey());
+    text(QStringLiteral("COMPANY_SALUTATION"), 100, tr("Anrede"));
+    text(Acronym, 255, tr("Firma"));
+    text(QStringLiteral("COMPANY_CONTACT"), 250, tr("Kontakt"));
+    text(Address, 100, tr("Adresszusatz"));
+    text(Street, 100, tr("Straße"));
+    text(City, 100, tr("Ort"));
+    text(Zipcode, 10, tr("PLZ"));
+    text(Uid, 20, tr("UID"));
+    text(Taxnumber, 50, tr("Steuer Nr."));
+    text(QStringLiteral("COMPANY_LEGALFORM"), 100, tr("Firma & Rechtsform"));
+    text(QStringLiteral("COMPANY_PRINCIPALOFFICE"), 100, tr("Sitz"));
+    text(QStringLiteral("COMPANY_REGISTER_COURT"), 100, tr("FB-Gericht"));
+    text(QStringLiteral("COMPANY_REGISTER_NUMBER"), 100, tr("FB-Nummer"));
+    text(QStringLiteral("COMPANY_PHONE"), 100, tr("Telefon"));
+    text(QStringLiteral("COMPANY_EMAIL"), 255, tr("E-Mail"));
+    text(QStringLiteral("COMPANY_WEBSITE"), 255, tr("Website"));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("COMPANY_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("COMPANY_ISDEFAULT"), FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
+    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_ID"), FieldType::String, 36).AsRequired());
+    rows.AddField(FieldDef::Of(Country, FieldType::String, 2).AsRequired().WithLabel(tr("Land")));
+    rows.AddField(FieldDef::Of(CountryName, FieldType::String, 100).AsLookup().WithLabel(tr("Land")));
+    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsLookup());
+    rows.AddField(FieldDef::Of(ZipCity, FieldType::String, 255).AsCalculated());
+    for (const QString& name :
+         {AddressPrintable, AddressPrintableUid, AddressInline, ContactPrintable, RegisterPrintable})
+        rows.AddField(FieldDef::Of(name, FieldType::String, 1023).AsCalculated());
+
+    rows.SetCalcHandler([this](const RowRef& row, CalcValues& calculated) {
+        const QString zipCity = QStringLiteral("%1 %2").arg(row.AsString(Zipcode), row.AsString(City));
+        const QString countryName = row.AsString(CountryName).toUpper();
+        calculated.Set(ZipCity, zipCity);
+
+        const QString address = Piece(row.AsString(Acronym), LineBreak) + Piece(row.AsString(Address), LineBreak) +
+                                Piece(row.AsString(Street), LineBreak) + Piece(zipCity, LineBreak) +
+                                Piece(countryName, LineBreak);
+        calculated.Set(AddressPrintable, address);
+        const auto labelled = [&row](const QString& label, const QString& name) {
+            const QString value = row.AsString(name);
+            return value.isEmpty() ? QString() : label + value + LineBreak;
+        };
+        calculated.Set(AddressPrintableUid, address + labelled(FieldLabel(QStringLiteral("IDS_TAXNUMBER")), Taxnumber) +
+                                                labelled(FieldLabel(QStringLiteral("IDS_UID")), Uid));
+        calculated.Set(AddressInline, Piece(row.AsString(Acronym), QStringLiteral(", ")) +
+                                          Piece(row.AsString(Address), QStringLiteral(", ")) +
+                                          Piece(row.AsString(Street), QStringLiteral(", ")) +
+                                          Piece(zipCity, QStringLiteral(", ")) + countryName);
+
+        const auto printFields = [this, &row](std::initializer_list<QString> names) {
+            QString lines;
+            for (const QString& name : names)
+                lines += PrintFieldLine(name, FieldLabel(name), row.AsString(name));
+            return lines;
+        };
+        // The contact and register texts stay Unicode: a narrower code page would lose letters of
+        // foreign names.
+        calculated.Set(ContactPrintable, printFields({QStringLiteral("COMPANY_PHONE"), QStringLiteral("COMPANY_EMAIL"),
+                                                      QStringLiteral("COMPANY_WEBSITE")}));
+        calculated.Set(
+            RegisterPrintable,
+            printFields({QStringLiteral("COMPANY_LEGALFORM"), QStringLiteral("COMPANY_PRINCIPALOFFICE"),
+                         QStringLiteral("COMPANY_REGISTER_COURT"), QStringLiteral("COMPANY_REGISTER_NUMBER")}));
+    });
+    connect(&rows, &RowSet::NewRecord, this, &TCompanies::SetDefaults);
+    connect(&rows, &RowSet::DataChanged, this, &TCompanies::UpdateActions);
+    connect(&rows, &RowSet::StateChanged, this, &TCompanies::UpdateActions);
+    CompleteConstruction();
+}
+
+void TCompanies::SetDefaults() {
+    RowSet& rows = ClientDataSet();
+    rows.SetValue(Id, NewGuid());
+    rows.SetValue(QStringLiteral("COMPANY_SALUTATION"), QStringLiteral("Firma"));
+    rows.SetValue(QStringLiteral("COMPANY_ACTIVE"), 1);
+    rows.SetValue(QStringLiteral("COMPANY_ISDEFAULT"), 0);
+    rows.SetValue(QStringLiteral("AUTHENTICATION_ID"), TAuthentication::GetInstance().CurrentUserId());
+    rows.SetValue(Country, TCountries::GetInstance().GetDefaultCountryCode());
+}
+
+void TCompanies::UpdateActions() {
+    if (!HasActions())
+        return;
+    RowSet& rows = ClientDataSet();
+    ActionDelete()->setEnabled(!IsEmpty());
+    ActionSave()->setEnabled(HasChanges() && rows.HasCurrentRow() && !rows.IsNull(Country));
+}
+
+bool TCompanies::ExecuteSave() {
+    const bool saved = ApplyChanges();
+    GetRegistry<CompanySavedObserver>().Notify(static_cast<TCompanies*>(nullptr));
+    RefreshData(false);
+    return saved;
+}
+
+QString TCompanies::FieldLabel(const QString& fieldName) const {
+    if (fieldName == QLatin1String("IDS_UID"))
+        return tr("UID: ");
+    if (fieldName == QLatin1String("IDS_TAXNUMBER"))
+        return tr("Steuernr: ");
+    if (fieldName == QLatin1String("COMPANY_PHONE"))
+        return tr("Telefon");
+    if (fieldName == QLatin1String("COMPANY_EMAIL"))
+        return tr("E-Mail");
+    if (fieldName == QLatin1String("COMPANY_WEBSITE"))
+        return tr("Website");
+    if (fieldName == QLatin1String("COMPANY_LEGALFORM"))
+        return tr("Firma / Rechtsform");
+    if (fieldName == QLatin1String("COMPANY_PRINCIPALOFFICE"))
+        return tr("Firmensitz");
+    if (fieldName == QLatin1String("COMPANY_REGISTER_COURT"))
+        return tr("FB-Gericht");
+    if (fieldName == QLatin1String("COMPANY_REGISTER_NUMBER"))
+        return tr("FB-Nummer");
+    return TDataModuleBase::FieldLabel(fieldName);
+}
+
+bool TCompanies::PrintCompanyAddressFooter() {
+    return PrintSwitch(QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"));
+}
+
+bool TCompanies::PrintContactFooter() {
+    return PrintSwitch(QStringLiteral("INVOICE_PRINT_CONTACT_FOOTER"));
+}
+
+bool TCompanies::PrintContactHeaderRight() {
+    return PrintSwitch(QStringLiteral("INVOICE_PRINT_CONTACT_HEADER_RIGHT"));
+}
+
+bool TCompanies::PrintRegisterFooter() {
+    return PrintSwitch(QStringLiteral("INVOICE_PRINT_REGISTER_FOOTER"));
+}
