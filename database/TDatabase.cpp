@@ -546,7 +546,10 @@ bool TDatabase::BeginBuild(QString* error) {
         DiscardBuild();
         return false;
     }
-    ExecuteBatch(build_, QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;"), {}, nullptr);
+    // Passwords are hashed after the import: the text they replace must not stay in free space.
+    ExecuteBatch(build_,
+                 QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; PRAGMA journal_mode = WAL;"), {},
+                 nullptr);
     building_ = true;
     return true;
 }
@@ -660,10 +663,11 @@ bool TDatabase::CreateDatabase() {
                 QFile::remove(kept); // the same file as the unchanged database
         }
     }
-    if (!ok && !error.isEmpty()) {
-        lastScriptError_ = error;
-        Prompt().Error(
-            tr("Die neue Datenbank %1 konnte nicht angelegt werden:\n%2").arg(Native(CurrentFilename), error));
+    if (!ok) {
+        if (!error.isEmpty())
+            lastScriptError_ = error;
+        Prompt().Error(tr("Die neue Datenbank %1 konnte nicht angelegt werden:\n%2")
+                           .arg(Native(CurrentFilename), lastScriptError_));
     }
     Restructuring = false;
     // Closed so that the next connect does the full after-connect work on the new file.

@@ -303,6 +303,9 @@ private slots:
         sqlite3_finalize(users);
         QVERIFY(hashed >= 2);
         QVERIFY(inactive >= 1);
+        QFile upgraded(f->databaseFile);
+        QVERIFY(upgraded.open(QIODevice::ReadOnly));
+        QVERIFY(!upgraded.readAll().contains("geheim123")); // not even in free space
         QCOMPARE(c.Value("SELECT count(*) FROM DATA_EFFORT WHERE EFFORT_TOTAL_CALC_TYPE = 0").toLongLong(),
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
