@@ -114,6 +114,12 @@ def main():
         if trial.run("upgrade") != 0:
             sys.exit("the upgrade fails without a kill")
         shutil.copy(trial.file, v19)
+        # Some megabytes, so that a kill often lands while the copy is written.
+        db = sqlite3.connect(v19)
+        db.execute("CREATE TABLE FILLER (DATA BLOB)")
+        db.executemany("INSERT INTO FILLER VALUES (randomblob(4000))", [()] * 2000)
+        db.commit()
+        db.close()
 
         failures = 0
         for verb, template, versions in (("upgrade", v16, (16, 17, 18, 19)), ("backup", v19, (19,))):
