@@ -72,14 +72,27 @@ int Create(CliContext& context) {
 // Reads the configured file without changing it: no upgrade, no backup, no report.
 int Info(CliContext& context) {
     const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro";
+    if (!QFileInfo(path).isFile()) {
+        context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
+        return ExitFailure;
+    }
+    // A writable connection that only reads: as the last one to close it removes the log files it
+    // opened, where a read-only one would leave them behind. A read-only folder gets a read-only one.
     sqlite3* db = nullptr;
-    int code = QFileInfo(path).isFile()
-                   ? sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                   : SQLITE_CANTOPEN;
     int version = 0;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK)
         TDatabase::ReadVersion(db, &version, &code);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT) {
+        sqlite3_close(db);
+        db = nullptr;
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro";
+        code = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK)
+            TDatabase::ReadVersion(db, &version, &code);
+    }
     if (code != SQLITE_OK) {
         context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
         sqlite3_close(db);

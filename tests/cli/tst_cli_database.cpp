@@ -17,6 +17,7 @@ class TestCliDatabase : public QObject {
 
     QTemporaryDir dir_;
     QString ini_, file_;
+    int runs_ = 0; // a folder of its own for every run, also of every data row
 
     QStringList Args(QStringList words) const { return QStringList{QStringLiteral("-config"), ini_} + words; }
 
@@ -35,7 +36,7 @@ class TestCliDatabase : public QObject {
 
 private slots:
     void init() {
-        const QString folder = dir_.filePath(QTest::currentTestFunction());
+        const QString folder = dir_.filePath(QStringLiteral("%1-%2").arg(QTest::currentTestFunction()).arg(++runs_));
         QDir().mkpath(folder + "/Database");
         ini_ = folder + "/settings.ini";
         file_ = folder + "/Database/BRIVANO.db3";
@@ -100,13 +101,22 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "frobnicate"}), &out, &err), 2);
     }
 
+    void infoOnlyReads_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("older version") << 16;
+        QTest::newRow("current, write-ahead log") << 19;
+    }
+
     void infoOnlyReads() {
+        QFETCH(int, version);
         MakeVersion16();
+        if (version == 19)
+            QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
         QString out, err;
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 16\n"), qPrintable(out + err));
+        QVERIFY2(out.contains(QStringLiteral("Version: %1\n").arg(version)), qPrintable(out + err));
         QVERIFY(out.contains("DATA_CUSTOMER\t"));
         QVERIFY(!out.contains("DATA_CUSTOMER\t0\n"));
         QCOMPARE(Digest(file_), before);
