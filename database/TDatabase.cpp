@@ -134,6 +134,11 @@ bool KeepCopy(const QString& path, const QString& copy, bool mayLink, QString* e
         return false;
     }
     QFile::setPermissions(part, OwnerFile);
+    // On the disk before its name says it is complete.
+    QFile written(part);
+    if (written.open(QIODevice::ReadWrite))
+        ::fsync(written.handle());
+    written.close();
     return ReplaceFile(part, copy, error);
 }
 
