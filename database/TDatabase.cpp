@@ -750,28 +750,26 @@ bool TDatabase::UpgradeDatabase() {
         if (ok) {
             emit UpgradeStep(n, BackupTargetPath);
             ok = BeginBuild(&error) && RunDefinitionScript(n) && RunImportScript(n) && FinishBuild(n, true, &error) &&
-                 PutBuildInPlace(&error) && OpenHandle(false, &error);
+                 PutBuildInPlace(&error);
+            if (ok) {
+                reached = n;
+                ok = OpenHandle(false, &error);
+            }
         }
         if (!ok) {
             DiscardBuild();
             const QString failure = error.isEmpty() ? lastScriptError_ : error;
             status = failure;
             const QString backup = QFileInfo::exists(BackupTargetPath) ? Native(BackupTargetPath) : tr("(keine)");
-            Prompt().Error(
+            // One pass over all values: an engine message may itself contain a percent sign.
+            const QString text =
                 reached == version
                     ? tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Datenbank %3 "
                          "wurde nicht verändert und hat weiterhin die Version %4. Sicherung: %5")
-                          .arg(n)
-                          .arg(failure, Native(CurrentFilename))
-                          .arg(reached)
-                          .arg(backup)
-                    : tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Schritte "
-                         "davor "
-                         "sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5")
-                          .arg(n)
-                          .arg(failure, Native(CurrentFilename))
-                          .arg(reached)
-                          .arg(backup));
+                    : tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
+                         "Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5");
+            Prompt().Error(
+                text.arg(QString::number(n), failure, Native(CurrentFilename), QString::number(reached), backup));
             break;
         }
         reached = n;
