@@ -88,7 +88,10 @@ int Info(CliContext& context) {
     if (code != SQLITE_OK && (code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT) {
         sqlite3_close(db);
         db = nullptr;
-        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro";
+        // Without a log beside it the file holds everything and may be read as unchanging, which
+        // needs no shared-memory file in the folder.
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
+                               (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ? "?mode=ro" : "?immutable=1");
         code = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (code == SQLITE_OK)
             TDatabase::ReadVersion(db, &version, &code);
