@@ -2,6 +2,7 @@
 
 #include "app/TAboutBox.h"
 #include "app/TFormDebug.h"
+#include "core/IPrompt.h"
 #include "customers/TLanguages.h"
 #include "data/TDataModuleBase.h"
 #include "database/TDatabase.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -509,18 +511,47 @@ void TFormMain::RunStartup() {
 }
 
 bool TFormMain::RunSetupWizard() {
-    // The first-run wizard takes this step over. Until then a first run gets at least its
-    // database: a new one at the configured place, as the wizard's database page would make it.
+    // The first-run wizard takes this step over. Until then the very first start (no database
+    // configured yet) gets its database at the default place; a configured file that is missing
+    // (an unmounted drive, a share not yet there) is reported by the connect instead of being
+    // replaced by an empty one.
     TDatabase& database = TDatabase::GetInstance();
+    const bool firstStart = TSettingDatabase::GetInstance()
+                                .Store()
+                                .ReadWideString(SettingKeys::DatabaseFilename.Name(), QString())
+                                .isEmpty() &&
+                            !TSettingSetup::GetInstance().HasSetupProgress(2);
     database.ReloadDatabaseFilename();
-    if (!database.DatabaseFileExists() && database.CreateDatabase())
+    if (firstStart && !database.DatabaseFileExists() && database.CreateDatabase())
         TSettingSetup::GetInstance().AddSetupProgress(2);
     return true;
 }
 
 void TFormMain::OpenDatabaseSettings() {
-    // The settings dialog's database page opens here once the settings dialog exists; meanwhile
-    // the messages shown by the connect attempt tell the user what is wrong.
+    // Stands in for the settings dialog's database page: the connect has said what is wrong with
+    // which file; the user may make a new database where one is missing or choose another file.
+    TDatabase& database = TDatabase::GetInstance();
+    for (int attempt = 0; attempt < 5 && !database.IsConnected(); ++attempt) {
+        const QString path = QDir::toNativeSeparators(database.GetCurrentFilename());
+        if (!database.DatabaseFileExists() &&
+            Prompt().Ask(tr("Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank "
+                            "anlegen?")
+                             .arg(path)) == IPrompt::Answer::Yes) {
+            if (database.CreateDatabase())
+                TDatabase::Connect();
+            continue;
+        }
+        if (Prompt().Ask(tr("Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei "
+                            "wählen?")
+                             .arg(path)) != IPrompt::Answer::Yes)
+            return;
+        const QString chosen = Prompt().OpenFileName(tr("Datenbank wählen"), database.DatabaseFolder(),
+                                                     tr("SQLite Databankfiles (*.db3);;Alle Dateien (*)"));
+        if (chosen.isEmpty())
+            return;
+        database.SetDatabaseFilename(chosen);
+        TDatabase::Connect();
+    }
 }
 
 void TFormMain::CreateDockedFrames() {

@@ -3,9 +3,13 @@
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "database/TVersion.h"
+#include "settings/TSetting.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -20,14 +24,43 @@ void RefuseNewerDatabases() {
     TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitFailure); });
 }
 
+// The settings store does not report failed writes: the same value goes once more into the same
+// file, and Qt's status after the sync tells whether it arrived.
+bool PathStored(const QString& path) {
+    const QString ini = TSetting::ConfigFileFromArguments(TSetting::CommandLine());
+    std::unique_ptr<QSettings> settings;
+    if (ini.isEmpty()) {
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Olvesk"),
+                                               QStringLiteral("BRIVANO"));
+    } else {
+        settings = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+        settings->beginGroup(QStringLiteral("Settings"));
+    }
+    settings->setValue(SettingKeys::DatabaseFilename.Name(), path);
+    settings->sync();
+    return settings->status() == QSettings::NoError && TSettingDatabase::GetInstance().GetDatabaseFilename() == path;
+}
+
 int Create(CliContext& context) {
     TDatabase& database = TDatabase::GetInstance();
-    if (context.words.size() == 3)
-        database.SetDatabaseFilename(QFileInfo(context.words[2]).absoluteFilePath());
-    else
+    bool ok;
+    bool existed;
+    if (context.words.size() == 3) {
+        // The path becomes the configured database only once there is a database at it.
+        const QString path = QFileInfo(context.words[2]).absoluteFilePath();
+        existed = QFileInfo(path).isFile();
+        ok = database.CreateDatabaseAt(path);
+        if (ok && !PathStored(path)) {
+            context.err << "Datenbank erstellt: " << QDir::toNativeSeparators(path)
+                        << ", aber der Pfad konnte nicht in den Einstellungen gespeichert werden." << Qt::endl;
+            return ExitFailure;
+        }
+    } else {
         database.ReloadDatabaseFilename();
-    const bool existed = database.DatabaseFileExists();
-    if (!database.CreateDatabase())
+        existed = database.DatabaseFileExists();
+        ok = database.CreateDatabase();
+    }
+    if (!ok)
         return ExitFailure;
     if (existed)
         context.out << "Bisherige Datei gesichert: " << QDir::toNativeSeparators(database.GetBackupTargetPath())
@@ -36,14 +69,40 @@ int Create(CliContext& context) {
     return ExitOk;
 }
 
+// Reads the configured file without changing it: no upgrade, no backup, no report.
 int Info(CliContext& context) {
-    TDatabase& database = TDatabase::GetInstance();
-    RefuseNewerDatabases();
-    if (!TDatabase::Connect())
+    const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
+    if (!QFileInfo(path).isFile()) {
+        context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
         return ExitFailure;
-    context.out << "Datei: " << QDir::toNativeSeparators(database.GetCurrentFilename()) << "\n"
-                << "Version: " << TVersion::GetInstance().GetVersion() << "\n";
-    sqlite3* db = database.Handle();
+    }
+    // A writable connection that only reads: as the last one to close it removes the log files it
+    // opened, where a read-only one would leave them behind. A read-only folder gets a read-only one.
+    sqlite3* db = nullptr;
+    int version = 0;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        TDatabase::ReadVersion(db, &version, &code);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT) {
+        sqlite3_close(db);
+        db = nullptr;
+        // Without a log beside it the file holds everything and may be read as unchanging, which
+        // needs no shared-memory file in the folder.
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
+                               (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ? "?mode=ro" : "?immutable=1");
+        code = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK)
+            TDatabase::ReadVersion(db, &version, &code);
+    }
+    if (code != SQLITE_OK) {
+        context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
+        sqlite3_close(db);
+        return ExitFailure;
+    }
+    context.out << "Datei: " << QDir::toNativeSeparators(path) << "\n"
+                << "Version: " << version << "\n";
     sqlite3_stmt* tables = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &tables, nullptr);
     while (sqlite3_step(tables) == SQLITE_ROW) {
@@ -54,6 +113,7 @@ int Info(CliContext& context) {
         context.out << name << "\t" << rows.toLongLong() << "\n";
     }
     sqlite3_finalize(tables);
+    sqlite3_close(db);
     context.out.flush();
     return ExitOk;
 }

@@ -2,23 +2,223 @@
 
 #include "core/Clock.h"
 #include "core/IPrompt.h"
+#include "core/PasswordHash.h"
 #include "database/LegacyPatterns.h"
 #include "database/ScriptRunner.h"
 #include "database/TVersion.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 const QStringList SidecarSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+const QString PartSuffix = QStringLiteral(".part");
 
 const QString KnowledgeBase = QStringLiteral("https://www.olvesk.at");
+
+// Databases and backups hold business data and password hashes: readable by the owner only.
+constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions OwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Creates the missing folders of a path, each readable by the owner only.
+bool MakeFolder(const QString& folder) {
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !MakeFolder(parent))
+        return false;
+    return QDir().mkdir(path, OwnerFolder) || QFileInfo(path).isDir();
+}
+
+// Creates an empty file readable by the owner only; the engine then gives its log files the
+// same permissions.
+bool CreateOwnerFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!MakeFolder(QFileInfo(path).absolutePath()) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile)) {
+        *error = QCoreApplication::translate("TDatabase", "Die Datei %1 kann nicht angelegt werden: %2")
+                     .arg(Native(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void RemoveWithSidecars(const QString& path) {
+    QFile::remove(path);
+    for (const QString& suffix : SidecarSuffixes)
+        QFile::remove(path + suffix);
+}
+
+bool HasLog(const QString& path) {
+    return QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
+           QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+}
+
+// Writes every committed page of the log into the file itself and empties the log, so that the
+// file alone holds all data. False when pages stay in the log (another connection reads).
+bool CheckpointLog(sqlite3* db, QString* error) {
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &statement, nullptr) == SQLITE_OK &&
+              sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == 0 &&
+              sqlite3_column_int(statement, 1) <= 0;
+    sqlite3_finalize(statement);
+    if (!ok && error)
+        *error = QCoreApplication::translate("TDatabase", "Das Protokoll der Datenbank kann nicht in die Datei "
+                                                          "übernommen werden; ist sie noch in einem anderen Programm "
+                                                          "geöffnet?");
+    return ok;
+}
+
+// Settles a file before it is renamed or replaced: a pending log is applied (or a broken
+// transaction rolled back) and nothing but the file itself is left. A file that is no database
+// has no log and is left as it is.
+bool SettleFile(const QString& path, QString* error) {
+    if (!QFileInfo::exists(path))
+        return true;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    int version = 0, code = SQLITE_OK;
+    if (ok && TDatabase::ReadVersion(db, &version, &code))
+        ok = CheckpointLog(db, error);
+    sqlite3_close(db);
+    if (ok && HasLog(path)) {
+        ok = false;
+        *error = QCoreApplication::translate("TDatabase", "Neben der Datei %1 liegt noch ein Protokoll mit Daten; "
+                                                          "sie ist wohl noch in einem anderen Programm geöffnet.")
+                     .arg(Native(path));
+    }
+    if (ok) {
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-journal"));
+    }
+    return ok;
+}
+
+// Replaces target by source in one step: the target name always names a complete file.
+bool ReplaceFile(const QString& source, const QString& target, QString* error) {
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    *error = QCoreApplication::translate("TDatabase", "Die Datei %1 kann nicht durch %2 ersetzt werden: %3")
+                 .arg(Native(target), Native(source), QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// A copy of a settled file, written under a temporary name and renamed when complete. A file
+// about to be replaced may get a second name (a hard link) instead, where the file system has them.
+bool KeepCopy(const QString& path, const QString& copy, bool mayLink, QString* error) {
+    if (mayLink && ::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
+        return true;
+    const QString part = copy + PartSuffix;
+    QFile::remove(part);
+    QFile source(path);
+    if (!source.copy(part)) {
+        *error = source.errorString();
+        QFile::remove(part);
+        return false;
+    }
+    QFile::setPermissions(part, OwnerFile);
+    // On the disk before its name says it is complete.
+    QFile written(part);
+    if (written.open(QIODevice::ReadWrite))
+        ::fsync(written.handle());
+    written.close();
+    return ReplaceFile(part, copy, error);
+}
+
 } // namespace
+
+QString TDatabase::LockFileOf(const QString& databasePath) {
+    return databasePath + QStringLiteral(".lock");
+}
+
+QString TDatabase::CannotOpenText(const QString& path, int engineCode) {
+    QString reason;
+    const QFileInfo file(path);
+    switch (engineCode & 0xff) {
+    case SQLITE_CORRUPT:
+        reason = tr("Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).");
+        break;
+    case SQLITE_NOTADB:
+        reason = tr("Die Datei ist keine Datenbank.");
+        break;
+    case SQLITE_READONLY:
+        reason = tr("Die Datei oder ihr Ordner ist schreibgeschützt.");
+        break;
+    case SQLITE_CANTOPEN:
+        if (!file.absoluteDir().exists())
+            reason = tr("Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).")
+                         .arg(Native(file.absolutePath()));
+        else if (file.isDir())
+            reason = tr("Der Pfad ist ein Ordner, keine Datei.");
+        else if (!file.exists())
+            reason = tr("Die Datei ist nicht vorhanden.");
+        else if (!QFileInfo(file.absolutePath()).isWritable() || !file.isWritable())
+            reason = tr("Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.");
+        else
+            reason = tr("Auf die Datei kann nicht zugegriffen werden.");
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        reason = tr("Der Zugriff auf die Datei wurde verweigert.");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        reason = tr("Die Datei ist von einem anderen Programm gesperrt.");
+        break;
+    case SQLITE_FULL:
+        reason = tr("Der Datenträger ist voll.");
+        break;
+    case SQLITE_IOERR:
+        reason = tr("Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.");
+        break;
+    case SQLITE_NOMEM:
+        reason = tr("Zu wenig Speicher");
+        break;
+    default:
+        reason = tr("Die Datenbank meldet den Fehler %1.").arg(engineCode);
+    }
+    return tr("Die Datenbank %1 kann nicht geöffnet werden.\n%2").arg(Native(path), reason);
+}
+
+bool TDatabase::ReadVersion(sqlite3* db, int* version, int* engineCode) {
+    *version = 0;
+    *engineCode = SQLITE_OK;
+    auto query = [db](const char* sql, int* value) {
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW)
+                *value = sqlite3_column_int(statement, 0);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(statement);
+        return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(db);
+    };
+    int tables = 0;
+    *engineCode = query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'SYSTEM_VERSION'", &tables);
+    if (*engineCode == SQLITE_OK && tables > 0)
+        *engineCode = query("SELECT VERSION_ID FROM SYSTEM_VERSION", version);
+    return *engineCode == SQLITE_OK;
+}
 
 TDatabase& TDatabase::GetInstance() {
     static TDatabase instance;
@@ -50,6 +250,26 @@ void TDatabase::Reconnect() {
     Connect();
 }
 
+namespace {
+// Held for a whole rebuild or backup; a lock left by a killed process is taken over, but never
+// one of a process still running, however long it takes.
+bool TakeLock(QLockFile& lock, const QString& databasePath, QString* error) {
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    if (lock.error() == QLockFile::LockFailedError)
+        *error = QCoreApplication::translate("TDatabase",
+                                             "Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, "
+                                             "gesichert oder neu angelegt. Versuchen Sie es nach dessen Ende noch "
+                                             "einmal.")
+                     .arg(Native(databasePath));
+    else
+        *error = QCoreApplication::translate("TDatabase", "Die Sperrdatei %1 kann nicht angelegt werden.")
+                     .arg(Native(TDatabase::LockFileOf(databasePath)));
+    return false;
+}
+} // namespace
+
 bool TDatabase::Open() {
     if (IsConnected())
         return true;
@@ -59,20 +279,31 @@ bool TDatabase::Open() {
             tr("Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. Falls Sie diese "
                "gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank verschoben haben, können Sie "
                "hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?")
-                .arg(QDir::toNativeSeparators(CurrentFilename));
+                .arg(Native(CurrentFilename));
         if (Prompt().Ask(question) == IPrompt::Answer::Yes) {
             const QString chosen = Prompt().OpenFileName(tr("Datenbank suchen"), DatabaseFolder(),
                                                          tr("SQLite Databankfiles (*.db3);;Alle Dateien (*)"));
             if (!chosen.isEmpty())
                 SetDatabaseFilename(chosen);
         }
+        if (!DatabaseFileExists()) {
+            lastScriptError_ = CannotOpenText(CurrentFilename, SQLITE_CANTOPEN);
+            Prompt().Error(lastScriptError_);
+            return false;
+        }
+    }
+    if (!Restructuring && QFileInfo::exists(BuildPath())) {
+        QLockFile lock(LockFileOf(CurrentFilename));
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            RemoveLeftovers();
     }
     // Only a rebuild may create a file: opening a missing file would leave an empty one behind
     // that is no database of this program.
     QString error;
     if (!OpenHandle(Restructuring, &error)) {
-        Prompt().Error(
-            QStringLiteral("TDatabase::Connect: %1\n%2").arg(error, QDir::toNativeSeparators(CurrentFilename)));
+        lastScriptError_ = error;
+        Prompt().Error(error);
         return false;
     }
     if (Restructuring)
@@ -83,12 +314,13 @@ bool TDatabase::Open() {
 bool TDatabase::OpenHandle(bool create, QString* error) {
     if (db_)
         return true;
-    if (create)
-        QDir().mkpath(QFileInfo(CurrentFilename).absolutePath());
+    if (create && !QFileInfo::exists(CurrentFilename) && !CreateOwnerFile(CurrentFilename, error))
+        return false;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(QFile::encodeName(CurrentFilename).constData(), &db, flags, nullptr) != SQLITE_OK) {
-        *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : tr("Zu wenig Speicher");
+    const int rc = sqlite3_open_v2(QFile::encodeName(CurrentFilename).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        *error = CannotOpenText(CurrentFilename, db ? sqlite3_extended_errcode(db) : rc);
         sqlite3_close(db);
         return false;
     }
@@ -154,30 +386,42 @@ QString TDatabase::DatabaseFolder() const {
 }
 
 QString TDatabase::NextBackupPath() const {
+    // Beside the file in use, which is the configured one but while a new file is being made.
+    const QString folder = QFileInfo(CurrentFilename).absolutePath() + QLatin1Char('/');
     const QString stamp = Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path;
     for (int k = 1;; ++k) {
-        path = DatabaseFolder() + QStringLiteral("BRIVANO_BACKUP_%1_%2.db3").arg(stamp).arg(k);
-        if (!QFileInfo::exists(path))
+        path = folder + QStringLiteral("BRIVANO_BACKUP_%1_%2.db3").arg(stamp).arg(k);
+        if (!QFileInfo::exists(path) && !QFileInfo::exists(path + PartSuffix))
             return path;
     }
 }
 
+void TDatabase::RemoveLeftovers() {
+    RemoveWithSidecars(BuildPath());
+    const QDir folder = QFileInfo(CurrentFilename).absoluteDir();
+    for (const QString& name :
+         folder.entryList({QStringLiteral("BRIVANO_BACKUP_*.db3") + PartSuffix + QLatin1Char('*')}, QDir::Files))
+        QFile::remove(folder.filePath(name));
+}
+
 bool TDatabase::Backup(bool move) {
     QString error;
+    QLockFile lock(LockFileOf(CurrentFilename));
     if (!DatabaseFileExists()) {
-        error = tr("Die Datenbankdatei %1 existiert nicht.").arg(QDir::toNativeSeparators(CurrentFilename));
-    } else {
+        error = tr("Die Datenbankdatei %1 existiert nicht.").arg(Native(CurrentFilename));
+    } else if (TakeLock(lock, CurrentFilename, &error)) {
+        RemoveLeftovers();
         BackupTargetPath = NextBackupPath();
         if (move) {
             Disconnect();
-            for (const QString& suffix : SidecarSuffixes)
-                if (QFileInfo::exists(CurrentFilename + suffix))
-                    QFile::rename(CurrentFilename + suffix, BackupTargetPath + suffix);
-            QFile file(CurrentFilename);
-            // A rename on the same volume; across volumes QFile copies and removes.
-            if (!file.rename(BackupTargetPath))
-                error = file.errorString();
+            // Committed pages may still sit in the log: they go into the file before it moves.
+            if (SettleFile(CurrentFilename, &error)) {
+                QFile file(CurrentFilename);
+                // A rename on the same volume; across volumes QFile copies and removes.
+                if (!file.rename(BackupTargetPath))
+                    error = file.errorString();
+            }
         } else if (CopyTo(BackupTargetPath, &error)) {
             TSettingPath::GetInstance().SetFileDatabaseBackup(BackupTargetPath);
         }
@@ -196,40 +440,73 @@ bool TDatabase::CopyTo(const QString& target, QString* error) {
     sqlite3* source = db_;
     sqlite3* own = nullptr;
     if (!source) {
-        if (sqlite3_open_v2(QFile::encodeName(CurrentFilename).constData(), &own, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
-            *error = QString::fromUtf8(sqlite3_errmsg(own));
+        const int rc =
+            sqlite3_open_v2(QFile::encodeName(CurrentFilename).constData(), &own, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) {
+            *error = CannotOpenText(CurrentFilename, own ? sqlite3_extended_errcode(own) : rc);
             sqlite3_close(own);
             return false;
         }
         source = own;
     }
-    sqlite3* destination = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(target).constData(), &destination,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
-        if (backup) {
-            sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-        }
-        ok = sqlite3_errcode(destination) == SQLITE_OK;
+    // Only a database of this program is worth a backup: an empty or foreign file would leave a
+    // copy that looks like one and holds nothing.
+    int version = 0, code = SQLITE_OK;
+    if (!ReadVersion(source, &version, &code) || version <= 0) {
+        *error = code != SQLITE_OK ? CannotOpenText(CurrentFilename, code)
+                                   : tr("Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung "
+                                        "angelegt.")
+                                         .arg(Native(CurrentFilename));
+        sqlite3_close(own);
+        return false;
     }
-    if (!ok)
-        *error = QString::fromUtf8(sqlite3_errmsg(destination));
-    sqlite3_close(destination);
+    // Written under a temporary name and renamed when complete, so that a file with a backup's
+    // name is always a whole backup.
+    const QString part = target + PartSuffix;
+    RemoveWithSidecars(part);
+    sqlite3* destination = nullptr;
+    bool ok = CreateOwnerFile(part, error);
+    if (ok) {
+        ok = sqlite3_open_v2(QFile::encodeName(part).constData(), &destination, SQLITE_OPEN_READWRITE, nullptr) ==
+             SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
+            if (backup) {
+                sqlite3_backup_step(backup, -1);
+                sqlite3_backup_finish(backup);
+            }
+            ok = sqlite3_errcode(destination) == SQLITE_OK;
+        }
+        if (ok)
+            ok = CheckpointLog(destination, nullptr);
+        if (!ok)
+            *error = tr("Die Sicherung %1 kann nicht geschrieben werden: %2")
+                         .arg(Native(target), QString::fromUtf8(sqlite3_errmsg(destination)));
+        sqlite3_close(destination);
+    }
     sqlite3_close(own);
+    if (ok && HasLog(part)) {
+        ok = false;
+        *error = tr("Die Sicherung %1 kann nicht abgeschlossen werden.").arg(Native(target));
+    }
+    ok = ok && ReplaceFile(part, target, error);
     if (!ok)
-        QFile::remove(target);
+        RemoveWithSidecars(part);
     return ok;
 }
 
 bool TDatabase::RunScript(const QString& name, bool import) {
     QString text, error;
     bool ok = LoadScript(name, &text, &error);
-    if (ok && !import)
-        ok = OpenHandle(true, &error);
-    if (ok && import && !db_) {
+    sqlite3* target = nullptr;
+    if (ok && building_) {
+        target = build_;
+    } else if (ok) {
+        if (!import)
+            ok = OpenHandle(true, &error);
+        target = db_;
+    }
+    if (ok && !target) {
         ok = false;
         error = tr("Keine Verbindung zur Datenbank.");
     }
@@ -237,9 +514,9 @@ bool TDatabase::RunScript(const QString& name, bool import) {
         QMap<QString, QVariant> parameters;
         if (import)
             parameters.insert(QStringLiteral("BackupTargetPath"), BackupTargetPath);
-        ok = ExecuteBatch(db_, text, parameters, &error);
+        ok = ExecuteBatch(target, text, parameters, &error);
         if (import) {
-            ExecuteStatement(db_, QStringLiteral("DETACH DATABASE OLD"));
+            ExecuteStatement(target, QStringLiteral("DETACH DATABASE OLD"));
             if (ok)
                 Restructuring = false;
         }
@@ -264,47 +541,138 @@ bool TDatabase::RunImportScript(int version) {
     return RunScript(QStringLiteral("IMPORT_%1").arg(version), true);
 }
 
-bool TDatabase::RestoreStep(int version, const QString& backupPath, const QString& failure) {
-    // The half-built file goes; the data of the step's backup comes back in its place. The
-    // backup itself stays, so the user keeps it whatever happens.
-    Disconnect();
-    QFile::remove(CurrentFilename);
-    for (const QString& suffix : SidecarSuffixes)
-        QFile::remove(CurrentFilename + suffix);
-    bool restored = true;
-    if (!backupPath.isEmpty())
-        restored = QFile::copy(backupPath, CurrentFilename);
-    const QString where = QDir::toNativeSeparators(backupPath);
-    if (version > 0) {
-        Prompt().Error(
-            restored
-                ? tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Datenbank wurde "
-                     "aus der Sicherung %3 wiederhergestellt und ist unverändert.")
-                      .arg(version)
-                      .arg(failure, where)
-                : tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nIhre Daten liegen "
-                     "unverändert in der Sicherung %3.")
-                      .arg(version)
-                      .arg(failure, where));
+bool TDatabase::BeginBuild(QString* error) {
+    DiscardBuild();
+    if (!CreateOwnerFile(BuildPath(), error))
+        return false;
+    const int rc = sqlite3_open_v2(QFile::encodeName(BuildPath()).constData(), &build_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        *error = CannotOpenText(BuildPath(), build_ ? sqlite3_extended_errcode(build_) : rc);
+        DiscardBuild();
+        return false;
     }
-    return restored;
+    // Passwords are hashed after the import: the text they replace must not stay in free space.
+    ExecuteBatch(build_,
+                 QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; PRAGMA journal_mode = WAL;"), {},
+                 nullptr);
+    building_ = true;
+    return true;
+}
+
+namespace {
+// Passwords an older version kept as text become hashes, also of users who never log in again.
+bool HashTextPasswords(sqlite3* db, QString* error) {
+    QList<QPair<QString, QString>> users;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT AUTHENTICATION_ID, AUTHENTICATION_PASSWORD FROM USER_AUTHENTICATION "
+                       "WHERE AUTHENTICATION_PASSWORD IS NOT NULL AND AUTHENTICATION_PASSWORD <> ''",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const QString password = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        if (!PasswordHash::IsHash(password))
+            users.append(
+                {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))), password});
+    }
+    if (sqlite3_finalize(statement) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    for (const auto& [id, password] : users) {
+        const QString hash = PasswordHash::Hash(password);
+        if (hash.isEmpty()) {
+            *error = QCoreApplication::translate("TDatabase", "Ein Kennwort konnte nicht verschlüsselt werden.");
+            return false;
+        }
+        sqlite3_prepare_v2(db,
+                           "UPDATE USER_AUTHENTICATION SET AUTHENTICATION_PASSWORD = ?1 WHERE AUTHENTICATION_ID = ?2",
+                           -1, &statement, nullptr);
+        BindValue(statement, 1, hash);
+        BindValue(statement, 2, id);
+        sqlite3_step(statement);
+        if (sqlite3_finalize(statement) != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool TDatabase::FinishBuild(int version, bool upgrade, QString* error) {
+    bool ok = true;
+    if (upgrade && version == 16)
+        ok = ConvertLegacyPatterns(build_, error);
+    if (ok && upgrade)
+        ok = HashTextPasswords(build_, error);
+    if (ok && QueryValue(build_, QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
+        ok = false;
+        *error = tr("Die neu aufgebaute Datenbank ist nicht in Ordnung.");
+    }
+    if (ok && QueryValue(build_, QStringLiteral("SELECT VERSION_ID FROM SYSTEM_VERSION")).toInt() != version) {
+        ok = false;
+        *error = tr("Die neu aufgebaute Datenbank trägt nicht die Version %1.").arg(version);
+    }
+    ok = ok && CheckpointLog(build_, error);
+    sqlite3_close(build_);
+    build_ = nullptr;
+    building_ = false;
+    if (ok && HasLog(BuildPath())) {
+        ok = false;
+        *error = tr("Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.");
+    }
+    return ok;
+}
+
+void TDatabase::DiscardBuild() {
+    if (build_)
+        sqlite3_close(build_);
+    build_ = nullptr;
+    building_ = false;
+    RemoveWithSidecars(BuildPath());
+}
+
+bool TDatabase::PutBuildInPlace(QString* error) {
+    CloseHandle();
+    // The old file's log must not outlive it: applied to the new file it would destroy it.
+    return SettleFile(CurrentFilename, error) && ReplaceFile(BuildPath(), CurrentFilename, error);
 }
 
 bool TDatabase::CreateDatabase() {
     const bool wasConnected = IsConnected();
+    Disconnect();
     Restructuring = true;
-    bool ok = true;
-    QString previous;
-    if (DatabaseFileExists()) {
-        ok = Backup(true);
-        previous = BackupTargetPath;
-    } else {
-        Disconnect();
-    }
+    QString error;
+    bool ok = MakeFolder(QFileInfo(CurrentFilename).absolutePath());
+    if (!ok)
+        error = CannotOpenText(CurrentFilename, SQLITE_CANTOPEN);
+    QLockFile lock(LockFileOf(CurrentFilename));
+    ok = ok && TakeLock(lock, CurrentFilename, &error);
     if (ok) {
-        ok = RunDefinitionScript(CurrentVersion) && RunInitScript(CurrentVersion);
-        if (!ok)
-            RestoreStep(0, previous, lastScriptError_);
+        RemoveLeftovers();
+        // The scripts show their own errors.
+        ok = BeginBuild(&error) && RunDefinitionScript(CurrentVersion) && RunInitScript(CurrentVersion) &&
+             FinishBuild(CurrentVersion, false, &error);
+        // An existing file keeps its data under a backup's name before the new one takes its place.
+        QString kept;
+        if (ok && DatabaseFileExists()) {
+            BackupTargetPath = NextBackupPath();
+            ok = SettleFile(CurrentFilename, &error) && KeepCopy(CurrentFilename, BackupTargetPath, true, &error);
+            if (ok)
+                kept = BackupTargetPath;
+        }
+        ok = ok && PutBuildInPlace(&error);
+        if (!ok) {
+            DiscardBuild();
+            if (!kept.isEmpty())
+                QFile::remove(kept); // the same file as the unchanged database
+        }
+    }
+    if (!ok) {
+        if (!error.isEmpty())
+            lastScriptError_ = error;
+        Prompt().Error(tr("Die neue Datenbank %1 konnte nicht angelegt werden:\n%2")
+                           .arg(Native(CurrentFilename), lastScriptError_));
     }
     Restructuring = false;
     // Closed so that the next connect does the full after-connect work on the new file.
@@ -314,8 +682,35 @@ bool TDatabase::CreateDatabase() {
     return ok;
 }
 
+bool TDatabase::CreateDatabaseAt(const QString& path) {
+    Disconnect();
+    const QString previous = CurrentFilename;
+    CurrentFilename = path;
+    if (!CreateDatabase()) {
+        CurrentFilename = previous;
+        return false;
+    }
+    SetDatabaseFilename(path);
+    return true;
+}
+
 bool TDatabase::UpgradeDatabase() {
-    const int version = TVersion::GetInstance().GetVersion();
+    int version = 0, code = SQLITE_OK;
+    QString error;
+    QLockFile lock(LockFileOf(CurrentFilename));
+    bool ok = ReadVersion(db_, &version, &code);
+    if (ok && version >= OldestUpgradableVersion && version < CurrentVersion) {
+        // Another process may have upgraded the file while this one waited for it: only a
+        // connection opened under the lock sees the file that is there now.
+        ok = TakeLock(lock, CurrentFilename, &error);
+        CloseHandle();
+        ok = ok && OpenHandle(false, &error) && ReadVersion(db_, &version, &code);
+    }
+    if (!ok) {
+        Prompt().Error(error.isEmpty() ? CannotOpenText(CurrentFilename, code) : error);
+        CloseHandle();
+        return false;
+    }
     if (version > CurrentVersion) {
         Prompt().Error(tr("Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie "
                           "eine aktuelle Programmversion ausführen. Brivano wird beendet."));
@@ -331,7 +726,7 @@ bool TDatabase::UpgradeDatabase() {
     if (version < OldestUpgradableVersion) {
         Prompt().Error(version == 0
                            ? tr("Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.")
-                                 .arg(QDir::toNativeSeparators(CurrentFilename))
+                                 .arg(Native(CurrentFilename))
                            : tr("Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 "
                                 "aktualisieren. Die Datei wurde nicht verändert.")
                                  .arg(version)
@@ -340,36 +735,61 @@ bool TDatabase::UpgradeDatabase() {
         return false;
     }
 
+    // Each step copies the file to a backup, builds the next version beside it from that copy
+    // and then puts the new file in its place; the file in use is never half built.
     QString status = QStringLiteral("OK");
-    bool ok = true;
     Restructuring = true;
+    RemoveLeftovers();
+    int reached = version;
     for (int n = version + 1; n <= CurrentVersion; ++n) {
-        if (!Backup(true)) {
-            status = lastScriptError_;
-            ok = false;
+        error.clear();
+        BackupTargetPath = NextBackupPath();
+        // Committed pages still in the log go into the file before it is copied and replaced.
+        CloseHandle();
+        ok = SettleFile(CurrentFilename, &error) && KeepCopy(CurrentFilename, BackupTargetPath, false, &error);
+        if (ok) {
+            emit UpgradeStep(n, BackupTargetPath);
+            ok = BeginBuild(&error) && RunDefinitionScript(n) && RunImportScript(n) && FinishBuild(n, true, &error) &&
+                 PutBuildInPlace(&error);
+            if (ok) {
+                reached = n;
+                ok = OpenHandle(false, &error);
+            }
+        }
+        if (!ok) {
+            DiscardBuild();
+            const QString failure = error.isEmpty() ? lastScriptError_ : error;
+            status = failure;
+            const QString backup = QFileInfo::exists(BackupTargetPath) ? Native(BackupTargetPath) : tr("(keine)");
+            // One pass over all values: an engine message may itself contain a percent sign.
+            const QString text =
+                reached == version
+                    ? tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Datenbank %3 "
+                         "wurde nicht verändert und hat weiterhin die Version %4. Sicherung: %5")
+                    : tr("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
+                         "Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5");
+            Prompt().Error(
+                text.arg(QString::number(n), failure, Native(CurrentFilename), QString::number(reached), backup));
             break;
         }
-        const QString stepBackup = BackupTargetPath;
-        emit UpgradeStep(n, stepBackup);
-        if (!RunDefinitionScript(n) || !RunImportScript(n)) {
-            status = lastScriptError_;
-            RestoreStep(n, stepBackup, status);
-            ok = false;
-            break;
-        }
+        reached = n;
         ShowUpgradeNotice(n);
     }
     Restructuring = false;
+    if (!ok) {
+        QString ignored;
+        OpenHandle(false, &ignored); // for the report's sender address
+    }
     TVersion::GetInstance().ReportVersion(version, status);
+    if (!ok)
+        CloseHandle();
     return ok;
 }
 
 void TDatabase::ShowUpgradeNotice(int version) {
     QStringList lines;
     if (version == 16) {
-        QString error;
-        if (db_ && !ConvertLegacyPatterns(db_, &error))
-            Prompt().Error(error);
+        // The invoice-number patterns were converted while the step was built.
         lines << tr("Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.")
               << QString()
               << tr("ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen "

@@ -41,10 +41,20 @@ public:
     QString DatabaseFolder() const;
 
     bool CreateDatabase();
+    // Creates a new database at path and, only once it is made, stores path as the database file.
+    bool CreateDatabaseAt(const QString& path);
     // Moves (true) or copies (false) the database file to a new numbered backup file in the
     // database folder; the path is kept in BackupTargetPath.
     bool Backup(bool move);
     const QString& GetBackupTargetPath() const { return BackupTargetPath; }
+
+    // The lock file that keeps two processes from rebuilding or copying the same database at once.
+    static QString LockFileOf(const QString& databasePath);
+    // A German sentence naming the file and what is wrong with it, for an engine result code.
+    static QString CannotOpenText(const QString& path, int engineCode);
+    // Reads VERSION_ID of an open file: 0 for a readable database without a version row; false
+    // with the engine's code when the file cannot be read (damaged, not a database, no access).
+    static bool ReadVersion(sqlite3* db, int* version, int* engineCode);
 
     bool RunDefinitionScript(int version);
     bool RunInitScript(int version);
@@ -86,12 +96,22 @@ private:
     bool AfterConnect();
     bool CheckVersionSupported();
     bool RunScript(const QString& name, bool import);
-    bool RestoreStep(int version, const QString& backupPath, const QString& failure);
     QString NextBackupPath() const;
     bool CopyTo(const QString& target, QString* error);
     void UpdateAction();
+    // A new version is built in a file beside the database and takes its place only when it is
+    // complete and checked, so the configured file is always either the old or the new one.
+    QString BuildPath() const { return CurrentFilename + QStringLiteral(".new"); }
+    bool BeginBuild(QString* error);
+    bool FinishBuild(int version, bool upgrade, QString* error);
+    void DiscardBuild();
+    bool PutBuildInPlace(QString* error);
+    // Removes what an interrupted rebuild or backup left behind; only while holding the lock.
+    void RemoveLeftovers();
 
     sqlite3* db_ = nullptr;
+    sqlite3* build_ = nullptr;
+    bool building_ = false;
     QString CurrentFilename;
     QString BackupTargetPath;
     bool Restructuring = false;

@@ -133,14 +133,62 @@ EN = {
     "SQLite Databankfiles (*.db3);;Alle Dateien (*)": "SQLite database files (*.db3);;All Files (*)",
     "Zu wenig Speicher": "Not enough memory",
     "Die Datenbankdatei %1 existiert nicht.": "The database file %1 does not exist.",
-    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
-    "Die Datenbank wurde aus der Sicherung %3 wiederhergestellt und ist unverändert.":
-        "Upgrading the database to version %1 failed:\n%2\n\n"
-        "The database was restored from the backup %3 and is unchanged.",
-    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\n"
-    "Ihre Daten liegen unverändert in der Sicherung %3.":
-        "Upgrading the database to version %1 failed:\n%2\n\n"
-        "Your data is unchanged in the backup %3.",
+    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Datenbank %3 "
+    "wurde nicht verändert und hat weiterhin die Version %4. Sicherung: %5":
+        "Upgrading the database to version %1 failed:\n%2\n\nThe database %3 has not been changed "
+        "and still has version %4. Backup: %5",
+    "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Schritte davor "
+    "sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5":
+        "Upgrading the database to version %1 failed:\n%2\n\nThe steps before it succeeded: the "
+        "database %3 now has version %4. Backup: %5",
+    "(keine)": "(none)",
+    "Die Datei %1 kann nicht angelegt werden: %2": "The file %1 cannot be created: %2",
+    "Das Protokoll der Datenbank kann nicht in die Datei übernommen werden; ist sie noch in einem "
+    "anderen Programm geöffnet?":
+        "The database log cannot be written into the file; is it still open in another program?",
+    "Neben der Datei %1 liegt noch ein Protokoll mit Daten; sie ist wohl noch in einem anderen "
+    "Programm geöffnet.":
+        "A log holding data still lies beside the file %1; it is probably still open in another program.",
+    "Die Datei %1 kann nicht durch %2 ersetzt werden: %3": "The file %1 cannot be replaced by %2: %3",
+    "Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).":
+        "The file is damaged (for example copied incompletely or truncated).",
+    "Die Datei ist keine Datenbank.": "The file is not a database.",
+    "Die Datei oder ihr Ordner ist schreibgeschützt.": "The file or its folder is read-only.",
+    "Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).":
+        "The folder %1 does not exist (for example a drive that is not connected).",
+    "Der Pfad ist ein Ordner, keine Datei.": "The path is a folder, not a file.",
+    "Die Datei ist nicht vorhanden.": "The file does not exist.",
+    "Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.":
+        "The file or its folder is read-only; the database needs write access there.",
+    "Auf die Datei kann nicht zugegriffen werden.": "The file cannot be accessed.",
+    "Der Zugriff auf die Datei wurde verweigert.": "Access to the file was denied.",
+    "Die Datei ist von einem anderen Programm gesperrt.": "The file is locked by another program.",
+    "Der Datenträger ist voll.": "The disk is full.",
+    "Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.":
+        "An error occurred while reading or writing the file.",
+    "Die Datenbank meldet den Fehler %1.": "The database reports error %1.",
+    "Die Datenbank %1 kann nicht geöffnet werden.\n%2": "The database %1 cannot be opened.\n%2",
+    "Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, gesichert oder neu "
+    "angelegt. Versuchen Sie es nach dessen Ende noch einmal.":
+        "The database %1 is being upgraded, backed up or created by another process. Try again "
+        "when it has finished.",
+    "Die Sperrdatei %1 kann nicht angelegt werden.": "The lock file %1 cannot be created.",
+    "Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.":
+        "The file %1 is not a database of this application. No backup was made.",
+    "Die Sicherung %1 kann nicht geschrieben werden: %2": "The backup %1 cannot be written: %2",
+    "Die Sicherung %1 kann nicht abgeschlossen werden.": "The backup %1 cannot be completed.",
+    "Ein Kennwort konnte nicht verschlüsselt werden.": "A password could not be encrypted.",
+    "Die neu aufgebaute Datenbank ist nicht in Ordnung.": "The rebuilt database is not consistent.",
+    "Die neu aufgebaute Datenbank trägt nicht die Version %1.":
+        "The rebuilt database does not carry version %1.",
+    "Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.":
+        "The rebuilt database cannot be completed.",
+    "Die neue Datenbank %1 konnte nicht angelegt werden:\n%2": "The new database %1 could not be created:\n%2",
+    "Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?":
+        "There is no database at %1. Do you want to create a new, empty database there?",
+    "Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?":
+        "There is no connection to the database %1. Do you want to choose another database file?",
+    "Datenbank wählen": "Choose database",
     "Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine "
     "aktuelle Programmversion ausführen. Brivano wird beendet.":
         "The database is newer than the application. A new version of the application is "

@@ -1,5 +1,7 @@
 #include "users/Secrets.h"
 
+#include "core/PasswordHash.h"
+
 #include <sodium.h>
 
 namespace {
@@ -12,27 +14,15 @@ bool SodiumReady() {
 namespace Secrets {
 
 QString HashPassword(const QString& password) {
-    if (!SodiumReady())
-        return {};
-    const QByteArray plain = password.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return {};
-    return QString::fromLatin1(hash);
+    return PasswordHash::Hash(password);
 }
 
 bool IsPasswordHash(const QString& stored) {
-    return stored.startsWith(QLatin1String("$argon2"));
+    return PasswordHash::IsHash(stored);
 }
 
 bool VerifyPassword(const QString& stored, const QString& password) {
-    if (!SodiumReady() || !IsPasswordHash(stored))
-        return false;
-    const QByteArray hash = stored.toLatin1();
-    const QByteArray plain = password.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), plain.constData(),
-                                    static_cast<unsigned long long>(plain.size())) == 0;
+    return PasswordHash::Verify(stored, password);
 }
 
 QByteArray NewToken() {

@@ -369,18 +369,67 @@ private slots:
     }
 
     void firstRunMakesTheDatabase() {
-        QVERIFY(QFile::remove(f->databaseFile));
+        // The very first start: no settings at all, so the database goes to the default place.
+        QVERIFY(QFile::remove(f->dir.filePath("settings.ini")));
+        const QString file = TSettingDatabase::GetInstance().GetDatabaseFilename();
+        QVERIFY(!file.startsWith(f->dir.path()));
+        QFile::remove(file);
         window->show();
         WhenModal<TFormAuthentication>([](TFormAuthentication* login) { login->reject(); });
         QTRY_VERIFY(window->StartupDone());
         QVERIFY(f->prompt.questions.isEmpty()); // no question about a missing file
-        QVERIFY(QFile::exists(f->databaseFile));
+        QVERIFY(QFile::exists(file));
         QVERIFY(TSettingSetup::GetInstance().HasSetupProgress(2));
         QVERIFY(!auth.IsLoggedIn()); // login cancelled: nobody, no connection, actions off
         QVERIFY(!TDatabase::GetInstance().IsConnected());
         QVERIFY(!Enabled("ActionCustomersShow"));
-        TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+        {
+            TestConnection c(file);
+            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+        }
+        QFile::remove(file);
+    }
+
+    void missingConfiguredDatabaseIsReportedNotReplaced() {
+        // The setup never finished, but a database was configured: its folder is an unmounted drive.
+        const QString file = f->dir.filePath("Laufwerk/Database/BRIVANO.db3");
+        TDatabase::GetInstance().SetDatabaseFilename(file);
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) { login->reject(); });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY(!QFileInfo::exists(f->dir.filePath("Laufwerk")));
+        const QString native = QDir::toNativeSeparators(file);
+        QCOMPARE(f->prompt.questions.size(), 3); // search? create? another file?
+        QVERIFY(f->prompt.questions[0].contains(native));
+        QVERIFY2(f->prompt.questions[1].contains(native) && f->prompt.questions[1].contains("neue, leere Datenbank"),
+                 qPrintable(f->prompt.questions[1]));
+        QVERIFY(!f->prompt.messages.isEmpty());
+        QVERIFY2(f->prompt.messages.first().contains(native) && f->prompt.messages.first().contains("nicht vorhanden"),
+                 qPrintable(f->prompt.messages.first()));
+    }
+
+    void unopenableDatabaseOffersAnotherFile() {
+        const QString good = f->databaseFile;
+        const QString other = f->dir.filePath("Notizen.db3"); // a text file, no database
+        {
+            QFile text(other);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write(QByteArray(4096, 'x'));
+        }
+        TDatabase::GetInstance().SetDatabaseFilename(other);
+        f->prompt.answers << IPrompt::Answer::Yes; // choose another file
+        f->prompt.fileNames << good;
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) { login->reject(); });
+        QTRY_VERIFY(window->StartupDone());
+        QCOMPARE(f->prompt.messages.size(), 1);
+        const QString message = f->prompt.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(other)) && message.contains("keine Datenbank"),
+                 qPrintable(message));
+        QVERIFY2(!message.contains("file is not a database"), qPrintable(message));
+        QVERIFY(f->prompt.questions.first().contains("andere Datenbankdatei"));
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), good);
+        QCOMPARE(TDatabase::GetInstance().GetCurrentFilename(), good);
     }
 
     void startupWithAutomaticLogin() {

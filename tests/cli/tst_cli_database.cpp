@@ -1,17 +1,42 @@
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/TestPaths.h"
 
+#include <QCryptographicHash>
+#include <QLockFile>
+
+namespace {
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+} // namespace
+
 class TestCliDatabase : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
     QString ini_, file_;
+    int runs_ = 0; // a folder of its own for every run, also of every data row
 
     QStringList Args(QStringList words) const { return QStringList{QStringLiteral("-config"), ini_} + words; }
 
+    QString Folder() const { return QFileInfo(file_).absolutePath(); }
+    QStringList Files() const { return QDir(Folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // A version-16 database with data at the configured path.
+    void MakeVersion16() {
+        {
+            TestConnection c(file_);
+            QCOMPARE(c.RunScript("DDL_16"), QString());
+            QCOMPARE(c.RunFile(FixturePath("v16_data.sql")), QString());
+        }
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
+    }
+
 private slots:
     void init() {
-        const QString folder = dir_.filePath(QTest::currentTestFunction());
+        const QString folder = dir_.filePath(QStringLiteral("%1-%2").arg(QTest::currentTestFunction()).arg(++runs_));
         QDir().mkpath(folder + "/Database");
         ini_ = folder + "/settings.ini";
         file_ = folder + "/Database/BRIVANO.db3";
@@ -63,7 +88,7 @@ private slots:
         QString out, err;
         QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
         QVERIFY(RunCli(Args({"db", "info"}), &out, &err) != 0); // missing file
-        QVERIFY(err.contains("TDatabase::Connect"));
+        QVERIFY2(err.contains(QDir::toNativeSeparators(file_)) && err.contains("nicht vorhanden"), qPrintable(err));
         QVERIFY(!QFile::exists(file_));
 
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
@@ -74,6 +99,107 @@ private slots:
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
         QCOMPARE(RunCli(Args({"db", "frobnicate"}), &out, &err), 2);
+    }
+
+    void infoOnlyReads_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("older version") << 16;
+        QTest::newRow("current, write-ahead log") << 19;
+    }
+
+    void infoOnlyReads() {
+        QFETCH(int, version);
+        MakeVersion16();
+        if (version == 19)
+            QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
+        const QByteArray before = Digest(file_);
+        const QStringList files = Files();
+        QString out, err;
+        QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
+        QVERIFY2(out.contains(QStringLiteral("Version: %1\n").arg(version)), qPrintable(out + err));
+        QVERIFY(out.contains("DATA_CUSTOMER\t"));
+        QVERIFY(!out.contains("DATA_CUSTOMER\t0\n"));
+        QCOMPARE(Digest(file_), before);
+        QCOMPARE(Files(), files); // no backup, no lock, no log left behind
+    }
+
+    void backupRefusesWhatIsNoDatabaseOfTheProgram_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("text file") << QByteArray("Rechnung 1\n") << QString();
+        QTest::newRow("other database") << QByteArray() << "CREATE TABLE KUNDEN (NAME TEXT)";
+    }
+
+    void backupRefusesWhatIsNoDatabaseOfTheProgram() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sql);
+        {
+            QFile file(file_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (!sql.isEmpty()) {
+            TestConnection c(file_);
+            QCOMPARE(c.Exec(sql), QString());
+        }
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
+        const QStringList files = Files();
+        QString out, err;
+        QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 1);
+        QVERIFY2(err.contains(QDir::toNativeSeparators(file_)), qPrintable(err));
+        QCOMPARE(Files(), files);
+    }
+
+    void oneRebuildAtATime() {
+        MakeVersion16();
+        const QByteArray before = Digest(file_);
+        QString out, err;
+        {
+            QLockFile other(TDatabase::LockFileOf(file_));
+            QVERIFY(other.tryLock(0));
+            QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 1);
+            QVERIFY2(err.contains("anderen Vorgang"), qPrintable(err));
+            QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 1);
+            QVERIFY2(err.contains("anderen Vorgang"), qPrintable(err));
+            QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 1);
+            QCOMPARE(Digest(file_), before);
+            QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
+        }
+        QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
+        QVERIFY(out.contains("Datenbank auf Version 19"));
+    }
+
+    void createStoresThePathOnlyWhenMade_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("settingsWritable");
+        QTest::addColumn<QString>("message");
+        // A regular file where a folder would have to be stands for any place that cannot be
+        // written, also for the superuser.
+        QTest::newRow("database cannot be made") << "blocked/Database/NEU.db3" << true << "NEU.db3";
+        QTest::newRow("path cannot be stored") << "Database/NEU.db3" << false << "Einstellungen";
+    }
+
+    void createStoresThePathOnlyWhenMade() {
+        QFETCH(QString, target);
+        QFETCH(bool, settingsWritable);
+        QFETCH(QString, message);
+        const QString root = QFileInfo(ini_).absolutePath();
+        {
+            QFile blocker(root + "/blocked");
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        if (!settingsWritable)
+            ini_ = root + "/blocked/settings.ini";
+        else
+            QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
+        QString out, err;
+        QCOMPARE(RunCli(Args({"db", "create", root + "/" + target}), &out, &err), 1);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        if (settingsWritable) {
+            QCOMPARE(RunCli(Args({"settings", "get", "DatabaseFilename"}), &out), 0);
+            QCOMPARE(out.trimmed(), file_);
+        }
     }
 };
 

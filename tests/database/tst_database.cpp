@@ -1,3 +1,4 @@
+#include "core/PasswordHash.h"
 #include "database/LegacyPatterns.h"
 #include "database/TVersion.h"
 #include "tests/support/DatabaseFixture.h"
@@ -5,9 +6,40 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QLockFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char* SystemUser = "B39381D8-1F01-4461-B463-DBA0F927E306";
+
+// Every connection the engine opens on a file whose name ends so gets this much room, as on a
+// nearly full disk; 0 leaves them alone.
+int roomInPages = 0;
+QByteArray roomedSuffix = ".new";
+
+int LimitRoom(sqlite3* db, char**, const void*) {
+    const char* name = sqlite3_db_filename(db, "main");
+    if (roomInPages > 0 && name && QByteArray(name).endsWith(roomedSuffix))
+        sqlite3_exec(db, QByteArray("PRAGMA max_page_count = " + QByteArray::number(roomInPages)).constData(), nullptr,
+                     nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+// Opens a file read-only: true with its version when it is a whole database.
+bool Intact(const QString& path, int* version) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+              QueryValue(db, QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+    *version = ok ? QueryValue(db, QStringLiteral("SELECT VERSION_ID FROM SYSTEM_VERSION")).toInt() : 0;
+    sqlite3_close(db);
+    return ok;
+}
+
+int Mode(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
 
 QByteArray Digest(const QString& path) {
     QFile file(path);
@@ -48,8 +80,12 @@ class TestDatabase : public QObject {
     }
 
 private slots:
+    void initTestCase() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LimitRoom)); }
     void init() { f = std::make_unique<DatabaseFixture>(); }
-    void cleanup() { f.reset(); }
+    void cleanup() {
+        roomInPages = 0;
+        f.reset();
+    }
 
     void createdDatabaseHoldsSchemaAndInitialData() {
         QVERIFY(db.CreateDatabase());
@@ -230,6 +266,8 @@ private slots:
             const QStringList newColumns = Columns(c, "main", table);
             QStringList oldSide, newSide;
             for (const QString& column : Columns(c, "OLD", table)) {
+                if (column == QLatin1String("AUTHENTICATION_PASSWORD"))
+                    continue; // hashed on the way, checked below
                 const QString target = renamed.value(column, column);
                 QVERIFY2(newColumns.contains(target), qPrintable(table + "." + column));
                 oldSide << "quote(" + column + ")";
@@ -245,6 +283,29 @@ private slots:
         }
         sqlite3_finalize(list);
         QCOMPARE(tables, 30);
+        // Passwords kept as text become hashes of the same passwords, also of inactive users who
+        // never log in again.
+        sqlite3_stmt* users = nullptr;
+        sqlite3_prepare_v2(c.db,
+                           "SELECT o.AUTHENTICATION_PASSWORD, n.AUTHENTICATION_PASSWORD, o.AUTHENTICATION_ACTIVE FROM "
+                           "OLD.USER_AUTHENTICATION o JOIN main.USER_AUTHENTICATION n USING (AUTHENTICATION_ID)",
+                           -1, &users, nullptr);
+        int hashed = 0, inactive = 0;
+        while (sqlite3_step(users) == SQLITE_ROW) {
+            const QString plain = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(users, 0)));
+            const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(users, 1)));
+            QVERIFY2(!PasswordHash::IsHash(plain), qPrintable(plain));
+            QVERIFY2(stored.startsWith(QStringLiteral("$argon2id$")), qPrintable(stored));
+            QVERIFY(PasswordHash::Verify(stored, plain));
+            ++hashed;
+            inactive += sqlite3_column_int(users, 2) == 0;
+        }
+        sqlite3_finalize(users);
+        QVERIFY(hashed >= 2);
+        QVERIFY(inactive >= 1);
+        QFile upgraded(f->databaseFile);
+        QVERIFY(upgraded.open(QIODevice::ReadOnly));
+        QVERIFY(!upgraded.readAll().contains("geheim123")); // not even in free space
         QCOMPARE(c.Value("SELECT count(*) FROM DATA_EFFORT WHERE EFFORT_TOTAL_CALC_TYPE = 0").toLongLong(),
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
@@ -271,6 +332,153 @@ private slots:
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.first().Form().queryItemValue("ver"), QStringLiteral("16"));
         QVERIFY(server.requests.first().Form().queryItemValue("err") != QStringLiteral("OK"));
+    }
+
+    void stepsNeverTouchTheFileInUse() {
+        MakeVersion16();
+        QStringList seen;
+        auto connection = connect(&db, &TDatabase::UpgradeStep, this, [&](int version, const QString& backup) {
+            int live = 0, kept = 0;
+            const bool log = QFileInfo::exists(backup + "-wal");
+            const bool liveIntact = Intact(f->databaseFile, &live);
+            const bool backupIntact = Intact(backup, &kept);
+            seen << QStringLiteral("%1:%2:%3:%4")
+                        .arg(version)
+                        .arg(liveIntact ? live : -1)
+                        .arg(backupIntact ? kept : -1)
+                        .arg(log);
+        });
+        QVERIFY(TDatabase::Connect());
+        disconnect(connection);
+        // While a step is built the file in use keeps the previous version, whole, and the
+        // step's backup is a whole database without a log beside it.
+        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0"}));
+        QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
+    }
+
+    void failedLaterStepKeepsTheStepsBefore() {
+        MakeVersion16();
+        connect(&db, &TDatabase::UpgradeStep, this, [](int version, const QString&) {
+            roomInPages = version == 18 ? 40 : 0; // the disk fills up in step 18
+        });
+        QVERIFY(!TDatabase::Connect());
+        disconnect(&db, &TDatabase::UpgradeStep, this, nullptr);
+        QVERIFY(!db.IsConnected());
+        int version = 0;
+        QVERIFY(Intact(f->databaseFile, &version));
+        QCOMPARE(version, 17);
+        const QString last = f->prompt.messages.last();
+        QVERIFY2(last.contains("Version 18") && last.contains("database or disk is full") &&
+                     last.contains("Version 17") && last.contains(QDir::toNativeSeparators(f->databaseFile)),
+                 qPrintable(last));
+        // Every backup is whole on its own, nothing half-built is left.
+        const QStringList backups = f->Backups();
+        QCOMPARE(backups.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!QFileInfo::exists(f->Folder() + "/" + backups[i] + "-wal"));
+            QVERIFY(Intact(f->Folder() + "/" + backups[i], &version));
+            QCOMPARE(version, 16 + i);
+        }
+        QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
+        // The next start goes on from version 17.
+        roomInPages = 0;
+        QVERIFY(TDatabase::Connect());
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+    }
+
+    void createFailingKeepsTheOldFile() {
+        QVERIFY(db.CreateDatabase());
+        {
+            TestConnection c(f->databaseFile);
+            QCOMPARE(c.Exec("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES ('OLD', 'kept')"),
+                     QString());
+        }
+        roomInPages = 40;
+        QVERIFY(!db.CreateDatabase());
+        QVERIFY(f->prompt.messages.last().contains("database or disk is full"));
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'OLD'").toString(),
+                 QStringLiteral("kept"));
+        QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "BRIVANO_BACKUP_*"}, QDir::Files), QStringList());
+    }
+
+    void leftoversOfAnInterruptedRunAreCleared() {
+        QVERIFY(db.CreateDatabase());
+        const QStringList leftovers{f->databaseFile + ".new", f->databaseFile + ".new-wal",
+                                    f->Folder() + "/BRIVANO_BACKUP_20261214-093000_1.db3.part"};
+        for (const QString& path : leftovers) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("halb");
+        }
+        {
+            // A lock of a process that was killed: its number names no running process.
+            QFile lock(TDatabase::LockFileOf(f->databaseFile));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("999999999\nbrivano-cli\n\n");
+        }
+        QVERIFY(TDatabase::Connect());
+        for (const QString& path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(f->prompt.messages.isEmpty());
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+    }
+
+    void unreadableFilesNameTheCause_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("truncated") << "truncate"
+                                   << "beschädigt";
+        QTest::newRow("not a database") << "text"
+                                        << "keine Datenbank.";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "schreibgeschützt";
+    }
+
+    void unreadableFilesNameTheCause() {
+        QFETCH(QString, damage);
+        QFETCH(QString, cause);
+        if (damage == "read-only" && geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        MakeVersion16();
+        QVERIFY(TDatabase::Connect());
+        db.Disconnect(); // now version 19 in write-ahead-log mode
+        f->prompt.messages.clear();
+        QFile file(f->databaseFile);
+        if (damage == "truncate") {
+            QVERIFY(file.resize(file.size() / 3));
+        } else if (damage == "text") {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'x'));
+            file.close();
+        } else {
+            QVERIFY(QFile::setPermissions(f->Folder(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const bool connected = TDatabase::Connect();
+        QFile::setPermissions(f->Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!connected);
+        QCOMPARE(f->prompt.messages.size(), 1);
+        const QString message = f->prompt.messages.first();
+        QVERIFY2(message.contains(cause) && message.contains(QDir::toNativeSeparators(f->databaseFile)),
+                 qPrintable(message));
+        QVERIFY2(!message.contains("dieses Programms"), qPrintable(message));
+    }
+
+    void filesAreForTheOwnerOnly() {
+        const mode_t previous = umask(022);
+        const QString folder = f->dir.filePath("Neu/Daten");
+        db.SetDatabaseFilename(folder + "/BRIVANO.db3");
+        const bool created = db.CreateDatabase() && TDatabase::Connect();
+        umask(previous);
+        QVERIFY(created);
+        QVERIFY(
+            ExecuteStatement(db.Handle(), "INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES ('X', 'y')"));
+        QVERIFY(db.Backup(false));
+        QCOMPARE(Mode(f->dir.filePath("Neu")), 0700);
+        QCOMPARE(Mode(folder), 0700);
+        for (const QString& path : {db.GetCurrentFilename(), db.GetCurrentFilename() + "-wal",
+                                    db.GetCurrentFilename() + "-shm", db.GetBackupTargetPath()})
+            QVERIFY2(Mode(path) == 0600, qPrintable(path + ": " + QString::number(Mode(path), 8)));
     }
 
     void newerDatabaseIsRefusedUntouched() {
