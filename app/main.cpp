@@ -1,4 +1,5 @@
 #include "app/TFormMain.h"
+#include "app/Views.h"
 #include "core/IPrompt.h"
 #include "gui/TIcons.h"
 #include "gui/TWidgetPrompt.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
     TFormMain window;
+    RegisterViews(window);
     TWidgetPrompt prompt(&window);
     SetPrompt(&prompt);
     window.show();

@@ -145,7 +145,8 @@ void TCompanies::UpdateActions() {
         return;
     RowSet& rows = ClientDataSet();
     ActionDelete()->setEnabled(!IsEmpty());
-    ActionSave()->setEnabled(HasChanges() && rows.HasCurrentRow() && !rows.IsNull(Country));
+    const bool hasRow = rows.HasCurrentRow() || rows.GetState() == RowSet::State::Insert;
+    ActionSave()->setEnabled(HasChanges() && hasRow && !rows.IsNull(Country));
 }
 
 bool TCompanies::ExecuteSave() {

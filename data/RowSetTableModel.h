@@ -18,6 +18,7 @@ public:
     void SetColumns(const QStringList& fieldNames);
     // The row-set field behind a model column.
     int FieldOfColumn(int column) const;
+    const RowSet& Rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -21,6 +21,24 @@ const QHash<int, QString>& Table() {
         {375, QStringLiteral("document-edit")},
         {377, QStringLiteral("document-preview")},
         {728, QStringLiteral("mail-mark-read")},
+        // The pages of the settings dialog.
+        {10, QStringLiteral("applications-system")},
+        {37, QStringLiteral("preferences-desktop-color")},
+        {102, QStringLiteral("flag")},
+        {121, QStringLiteral("office-address-book")},
+        {218, QStringLiteral("taxes-finances")},
+        {241, QStringLiteral("accessories-calculator")},
+        {310, QStringLiteral("server-database")},
+        {434, QStringLiteral("system-software-update")},
+        {454, QStringLiteral("user-identity")},
+        {472, QStringLiteral("view-financial-category-expense")},
+        {505, QStringLiteral("document-properties")},
+        {507, QStringLiteral("view-list-details")},
+        {568, QStringLiteral("view-currency-list")},
+        {572, QStringLiteral("view-bank")},
+        {945, QStringLiteral("measure")},
+        {956, QStringLiteral("preferences-desktop-locale")},
+        {984, QStringLiteral("globe")},
     };
     return table;
 }

@@ -1,0 +1,22 @@
+#include "app/Views.h"
+
+#include "app/TFormMain.h"
+#include "app/TFormSetting.h"
+#include "customers/views/TFrameSettingReferenceData.h"
+
+void RegisterViews(TFormMain& window) {
+    TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Account, [](QWidget* parent) { return new TFrameSettingAccount(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Taxrates,
+                               [](QWidget* parent) { return new TFrameSettingTaxrates(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Country, [](QWidget* parent) { return new TFrameSettingCountry(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Currency,
+                               [](QWidget* parent) { return new TFrameSettingCurrency(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Language,
+                               [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
+    window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
+        TFormSetting dialog(&window);
+        dialog.exec();
+        return nullptr;
+    });
+}

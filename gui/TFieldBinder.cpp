@@ -1,0 +1,112 @@
+#include "gui/TFieldBinder.h"
+
+#include "data/RowSet.h"
+#include "data/TDataModuleBase.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <cmath>
+
+TFieldBinder::TFieldBinder(RowSet& rows, QObject* parent)
+    : QObject(parent)
+    , rows_(rows) {
+    connect(&rows_, &RowSet::DataChanged, this, [this](int) { Refresh(); });
+    connect(&rows_, &RowSet::StateChanged, this, &TFieldBinder::Refresh);
+}
+
+int TFieldBinder::Field(QWidget* widget, const QString& name) {
+    const int field = rows_.FieldIndex(name);
+    bindings_.push_back({widget, field});
+    widget->setProperty("field", name);
+    return field;
+}
+
+void TFieldBinder::Write(int field, const QVariant& value) {
+    if (refreshing_ || field < 0 || !rows_.IsActive())
+        return;
+    refreshing_ = true; // the row set's change signal must not overwrite what is being typed
+    rows_.SetValue(field, value);
+    refreshing_ = false;
+}
+
+void TFieldBinder::Bind(QLineEdit* edit, const QString& name) {
+    const int field = Field(edit, name);
+    if (field >= 0 && rows_.Fields()[field].readOnly)
+        edit->setReadOnly(true);
+    else if (field >= 0 && rows_.Fields()[field].size > 0)
+        edit->setMaxLength(rows_.Fields()[field].size);
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { Write(field, text.isEmpty() ? QVariant() : QVariant(text)); });
+}
+
+void TFieldBinder::Bind(QPlainTextEdit* edit, const QString& name) {
+    const int field = Field(edit, name);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field] {
+        if (!refreshing_ && edit->hasFocus())
+            Write(field, edit->toPlainText());
+    });
+}
+
+void TFieldBinder::Bind(QCheckBox* box, const QString& name) {
+    const int field = Field(box, name);
+    connect(box, &QCheckBox::clicked, this, [this, field](bool checked) { Write(field, checked ? 1 : 0); });
+}
+
+void TFieldBinder::Bind(QDoubleSpinBox* box, const QString& name) {
+    const int field = Field(box, name);
+    box->setKeyboardTracking(false);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
+        Write(field, DecimalValue(static_cast<qint64>(std::llround(value * 10000.0))));
+    });
+}
+
+void TFieldBinder::Bind(QComboBox* box, const QString& name, TDataModuleBase& list, const QString& displayField,
+                        const QString& keyField) {
+    const int field = Field(box, name);
+    list.OpenData();
+    RowSet cursor;
+    cursor.CloneCursor(list.ClientDataSet());
+    for (bool more = cursor.First(); more; more = cursor.Next())
+        box->addItem(cursor.AsString(displayField), cursor.Value(keyField));
+    connect(box, &QComboBox::activated, this, [this, box, field](int index) { Write(field, box->itemData(index)); });
+}
+
+void TFieldBinder::Refresh() {
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    const bool hasRow = rows_.IsActive() && (rows_.HasCurrentRow() || rows_.GetState() == RowSet::State::Insert);
+    for (const Binding& binding : bindings_) {
+        const QVariant value = hasRow ? rows_.Value(binding.field) : QVariant();
+        binding.widget->setEnabled(hasRow);
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.widget)) {
+            if (edit->text() != value.toString())
+                edit->setText(value.toString());
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(binding.widget)) {
+            if (text->toPlainText() != value.toString())
+                text->setPlainText(value.toString());
+        } else if (auto* box = qobject_cast<QCheckBox*>(binding.widget)) {
+            box->setChecked(value.toLongLong() == 1);
+        } else if (auto* combo = qobject_cast<QComboBox*>(binding.widget)) {
+            combo->setCurrentIndex(combo->findData(value));
+        } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(binding.widget)) {
+            spin->setValue(static_cast<double>(DecimalOf(value)) / 10000.0);
+        }
+    }
+    refreshing_ = false;
+}
+
+QWidget* TFieldBinder::FirstControl() const {
+    return bindings_.empty() ? nullptr : bindings_.front().widget;
+}
+
+void BindButton(QAbstractButton* button, QAction* action) {
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class TDataModuleBase;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+class RowSet;
+
+// Binds edit controls to fields of a row set: each shows the current row's value and writes what
+// the user types into the row's edit buffer (the row enters edit state). Read-only fields are
+// shown read-only.
+class TFieldBinder : public QObject {
+    Q_OBJECT
+
+public:
+    TFieldBinder(RowSet& rows, QObject* parent);
+
+    void Bind(QLineEdit* edit, const QString& field);
+    void Bind(QPlainTextEdit* edit, const QString& field);
+    // Checked is 1, unchecked 0.
+    void Bind(QCheckBox* box, const QString& field);
+    // A decimal field (ten-thousandths in the row set).
+    void Bind(QDoubleSpinBox* box, const QString& field);
+    // A choice from another list: shows its display field, stores its key field.
+    void Bind(QComboBox* box, const QString& field, TDataModuleBase& list, const QString& displayField,
+              const QString& keyField);
+    // Shows the current row in every control.
+    void Refresh();
+    // The first bound control, for the focus after a row was added.
+    QWidget* FirstControl() const;
+
+private:
+    struct Binding {
+        QWidget* widget;
+        int field;
+    };
+    int Field(QWidget* widget, const QString& name);
+    void Write(int field, const QVariant& value);
+
+    RowSet& rows_;
+    std::vector<Binding> bindings_;
+    bool refreshing_ = false;
+};
+
+// A button that runs an action and follows its enabled state, without taking over the action's
+// shortcut (the settings dialog keeps those on its own proxies).
+void BindButton(QAbstractButton* button, QAction* action);

@@ -1,0 +1,137 @@
+#include "app/TFormMain.h"
+#include "app/TFormSetting.h"
+#include "app/Views.h"
+#include "customers/TCompanies.h"
+#include "gui/TFrameTemplateSetting.h"
+#include "tests/users/UserRows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class TestFormSetting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseFixture> f;
+    std::unique_ptr<TFormMain> main;
+
+    static QStringList ProxyNames(TFormSetting& dialog) {
+        QStringList names;
+        for (QAction* action : dialog.actions())
+            names << action->objectName();
+        return names;
+    }
+
+private slots:
+    void initTestCase() {
+        f = std::make_unique<DatabaseFixture>();
+        main = std::make_unique<TFormMain>();
+        RegisterViews(*main); // the pages of the dialog
+    }
+    void init() {
+        f = std::make_unique<DatabaseFixture>();
+        QVERIFY(DatabaseFixture::CreateAndConnect());
+    }
+    void cleanup() { f.reset(); }
+    void cleanupTestCase() { main.reset(); }
+
+    void pagesNeedTheConnection() {
+        TDatabase::GetInstance().Disconnect();
+        TFormSetting dialog;
+        QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Database));
+        QCOMPARE(dialog.findChild<QLabel*>("PanelTop")->text(), QStringLiteral("Datenbank"));
+        for (int i = 1; i < TFormSetting::PageCount; ++i)
+            QVERIFY(dialog.Tree()->topLevelItem(i)->isDisabled());
+        dialog.ShowPage(TFormSetting::Taxrates);
+        QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Database));
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(!dialog.Tree()->topLevelItem(TFormSetting::Taxrates)->isDisabled());
+        dialog.ShowPage(TFormSetting::Taxrates);
+        QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Taxrates));
+        // Pages of later versions say so.
+        dialog.ShowPage(TFormSetting::Costcenter);
+        QVERIFY(dialog.CurrentFrame()->findChild<QLabel*>("LabelNotAvailable"));
+    }
+
+    // The shortcuts of a page's actions work while it is shown, and go with it.
+    void shortcutsFollowThePage() {
+        TFormSetting dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.ShowPage(TFormSetting::Taxrates);
+        QPointer<TFrameTemplateSettingBase> page = dialog.CurrentFrame();
+        QVERIFY(ProxyNames(dialog).contains("ActionAdd"));
+        auto& module = static_cast<TFrameTemplateSettingAdvGrid*>(page.data())->Module();
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(module.ClientDataSet().GetState(), RowSet::State::Insert);
+        module.ClientDataSet().Cancel();
+        dialog.ShowPage(TFormSetting::Taxrates); // the same page again: not built anew
+        QCOMPARE(dialog.CurrentFrame(), page.data());
+        dialog.ShowPage(TFormSetting::Database);
+        QVERIFY(page.isNull());
+        QVERIFY(ProxyNames(dialog).isEmpty());
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::ControlModifier); // nothing left to run
+        // Ctrl+Shift+F jumps to the application page, Esc closes.
+        QTest::keyRelease(&dialog, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Application));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void unitsOnlySayTheyCannotBeEdited() {
+        TFormSetting dialog;
+        dialog.ShowPage(TFormSetting::Unit);
+        dialog.ShowPage(TFormSetting::Unit);
+        QCOMPARE(f->prompt.messages, QStringList{"Die Einheiten können derzeit leider nicht bearbeitet werden."});
+        QCOMPARE(dialog.CurrentFrame(), nullptr);
+        QCOMPARE(dialog.findChild<QLabel*>("PanelTop")->text(), QStringLiteral("Maßeinheiten"));
+        dialog.ShowPage(TFormSetting::Country);
+        dialog.ShowPage(TFormSetting::Unit);
+        QCOMPARE(f->prompt.messages.size(), 2);
+    }
+
+    // A company typed into the page and saved, then its account marked as the default.
+    void companyAndAccountThroughThePages() {
+        AddUser("A0000000-0000-4000-8000-000000000001", "anna", "anna@example.at", "geheim", "ADMIN");
+        QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
+        TFormSetting dialog;
+        dialog.show();
+        dialog.ShowPage(TFormSetting::Company);
+        auto* page = dialog.CurrentFrame();
+        QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonAdd"), Qt::LeftButton);
+        auto* name = page->findChild<QLineEdit*>("Edit_COMPANY_ACRONYM");
+        QTest::keyClicks(name, "Tischlerei Huber");
+        QTest::keyClicks(page->findChild<QLineEdit*>("Edit_COMPANY_CITY"), "Graz");
+        QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonSave"), Qt::LeftButton);
+        QVERIFY2(f->prompt.messages.isEmpty(), qPrintable(f->prompt.messages.join('\n')));
+        TestConnection db(f->databaseFile);
+        QCOMPARE(db.Value("SELECT COMPANY_ACRONYM || '/' || COMPANY_CITY || '/' || COUNTRY_CODEISO2 FROM USER_COMPANY")
+                     .toString(),
+                 QStringLiteral("Tischlerei Huber/Graz/AT"));
+
+        dialog.ShowPage(TFormSetting::Account);
+        page = dialog.CurrentFrame();
+        for (const char* iban : {"AT611904300234573201", "AT483200000012345864"}) {
+            QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonAdd"), Qt::LeftButton);
+            QTest::keyClicks(page->findChild<QLineEdit*>("Edit_ACCOUNT_IBAN"), iban);
+            QTest::keyClicks(page->findChild<QLineEdit*>("Edit_ACCOUNT_BANKNAME"), "Bank");
+            QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonSave"), Qt::LeftButton);
+        }
+        // The second account becomes the default: the first one loses the mark.
+        auto* check = page->findChild<QCheckBox*>("Check_ACCOUNT_ISDEFAULT");
+        QVERIFY(!check->isChecked());
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonSave"), Qt::LeftButton);
+        QCOMPARE(db.Value("SELECT group_concat(ACCOUNT_IBAN) FROM USER_ACCOUNT WHERE ACCOUNT_ISDEFAULT = 1").toString(),
+                 QStringLiteral("AT483200000012345864"));
+        QCOMPARE(db.Value("SELECT count(DISTINCT COMPANY_ID) FROM USER_ACCOUNT").toInt(), 1);
+        TAuthentication::GetInstance().Logout();
+    }
+};
+
+QTEST_MAIN(TestFormSetting)
+#include "tst_formsetting.moc"
