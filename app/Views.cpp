@@ -2,6 +2,7 @@
 
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
+#include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 
 void RegisterViews(TFormMain& window) {
@@ -12,6 +13,8 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Country, [](QWidget* parent) { return new TFrameSettingCountry(parent); });
     TFormSetting::RegisterPage(TFormSetting::Currency,
                                [](QWidget* parent) { return new TFrameSettingCurrency(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Taxationtype,
+                               [](QWidget* parent) { return new TFrameSettingTaxationtype(parent); });
     TFormSetting::RegisterPage(TFormSetting::Language,
                                [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {

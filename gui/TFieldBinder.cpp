@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <cmath>
 
 TFieldBinder::TFieldBinder(RowSet& rows, QObject* parent)
@@ -105,8 +106,20 @@ QWidget* TFieldBinder::FirstControl() const {
     return bindings_.empty() ? nullptr : bindings_.front().widget;
 }
 
+namespace {
+// A button on a tool bar follows the bar's action for it, which the bar applies when shown.
+void SetButtonEnabled(QAbstractButton* button, bool enabled) {
+    if (auto* bar = qobject_cast<QToolBar*>(button->parentWidget()))
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action) == button)
+                action->setEnabled(enabled);
+    button->setEnabled(enabled);
+}
+} // namespace
+
 void BindButton(QAbstractButton* button, QAction* action) {
-    button->setEnabled(action->isEnabled());
+    SetButtonEnabled(button, action->isEnabled());
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { SetButtonEnabled(button, action->isEnabled()); });
 }

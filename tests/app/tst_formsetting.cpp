@@ -94,6 +94,25 @@ private slots:
         QCOMPARE(f->prompt.messages.size(), 2);
     }
 
+    void taxationType() {
+        TFormSetting dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.ShowPage(TFormSetting::Taxationtype);
+        auto* page = dialog.CurrentFrame();
+        auto* save = page->findChild<QToolButton*>("ToolButtonSave");
+        QVERIFY(!save->isEnabled());
+        auto* check = page->findChild<QCheckBox*>("CheckBoxSmallBusiness");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        QVERIFY(save->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!save->isEnabled());
+        TestConnection db(f->databaseFile);
+        QCOMPARE(db.Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'COMPANY_IS_SMALL_BUSINESS'")
+                     .toString(),
+                 QStringLiteral("TRUE"));
+    }
+
     // A company typed into the page and saved, then its account marked as the default.
     void companyAndAccountThroughThePages() {
         AddUser("A0000000-0000-4000-8000-000000000001", "anna", "anna@example.at", "geheim", "ADMIN");
