@@ -1,0 +1,23 @@
+#include "journal/views/TFormJournals.h"
+
+#include "journal/views/TFrameJournals.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+TFormJournals::TFormJournals(QWidget* parent)
+    : TChildFormBase(parent) {
+    setObjectName(QStringLiteral("FormJournals"));
+    frame_ = new TFrameJournals(this, {}, {});
+    ContentLayout()->addWidget(frame_);
+    frame_->Attach();
+    setWindowTitle(tr("Journal"));
+    // Every column side by side.
+    resize(1010, 480);
+}
+
+void TFormJournals::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Journal"));
+    TChildFormBase::changeEvent(event);
+}
