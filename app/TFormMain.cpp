@@ -7,6 +7,7 @@
 #include "database/TDatabase.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TIcons.h"
+#include "journal/views/TFormJournals.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
 #include "users/views/TFormAuthentication.h"
@@ -123,6 +124,7 @@ TFormMain::TFormMain(QWidget* parent)
     CreateActions();
     CreateMenusAndToolBar();
     CreateNavigationPane();
+    RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusTimer_ = new QTimer(this);
