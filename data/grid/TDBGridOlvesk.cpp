@@ -100,6 +100,11 @@ void TDBGridOlvesk::SetModule(TDataModuleBase* module, const QStringList& fieldN
         module_->ClientDataSet().MoveTo(current.row());
         syncing_ = false;
     });
+    // A click beside the rows clears the selection; the current row stays marked all the same.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectionModel()->hasSelection())
+            FollowCursor();
+    });
     FollowCursor();
 }
 
@@ -109,7 +114,7 @@ void TDBGridOlvesk::FollowCursor() {
     const int row = module_->ClientDataSet().RecNo();
     if (row < 0 || row >= model_->rowCount())
         return;
-    if (currentIndex().isValid() && currentIndex().row() == row)
+    if (currentIndex().isValid() && currentIndex().row() == row && selectionModel()->isRowSelected(row))
         return;
     syncing_ = true;
     const int column = std::max(0, currentIndex().column());

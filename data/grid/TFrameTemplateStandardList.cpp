@@ -78,9 +78,28 @@ QToolButton* TFrameTemplateStandardList::AddToolButton(const QString& name, int 
     return button;
 }
 
+namespace {
+bool Holds(QLayout* layout, QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && Holds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void TFrameTemplateStandardList::Attach() {
-    if (parentWidget() && parentWidget()->layout() && parentWidget()->layout()->indexOf(this) < 0)
-        parentWidget()->layout()->addWidget(this);
+    // Fills the parent, unless the parent's layout already places the frame.
+    if (QWidget* parent = parentWidget()) {
+        if (!parent->layout()) {
+            auto* layout = new QVBoxLayout(parent);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(this);
+        } else if (!Holds(parent->layout(), this)) {
+            parent->layout()->addWidget(this);
+        }
+    }
     grid_->SetDefaultRowHeight(dataRowHeight_);
     grid_->SetFixedRowHeight(dataRowHeight_);
 }

@@ -12,8 +12,6 @@ TFormJournals::TFormJournals(QWidget* parent)
     ContentLayout()->addWidget(frame_);
     frame_->Attach();
     setWindowTitle(tr("Journal"));
-    // Every column side by side.
-    resize(1010, 480);
 }
 
 void TFormJournals::changeEvent(QEvent* event) {

@@ -17,6 +17,8 @@ public:
     void Save() override {}
     void AddNew() override {}
     void ModifiedChanged(bool) override {}
+    // Room for every column side by side.
+    QSize sizeHint() const override { return {1010, 480}; }
 
 protected:
     void changeEvent(QEvent* event) override;
