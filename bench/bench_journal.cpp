@@ -142,8 +142,9 @@ int FirstOpenChild(const QString& kind, const QString& path) {
         QIcon::setThemeName(QStringLiteral("breeze"));
     QString sql;
     QStringList fields;
-    {
-        // The statement and kept fields of the list; not connected, so it reads nothing.
+    if (kind != QLatin1String("own")) {
+        // The statement and kept fields of the list; not connected, so it reads nothing. Only the
+        // reference asks, so that the program side meets the module for the first time in the timer.
         TJournal journal(nullptr, {}, {});
         sql = journal.Provider().SelectSql;
         for (const FieldDef& field : journal.ClientDataSet().Fields())

@@ -81,6 +81,8 @@ TDBGridOlvesk::TDBGridOlvesk(QWidget* parent)
 }
 
 void TDBGridOlvesk::SetModule(TDataModuleBase* module, const QStringList& fieldNames, const QStringList& titles) {
+    if (module_)
+        disconnect(&module_->ClientDataSet(), nullptr, this, nullptr);
     module_ = module;
     auto* old = model_;
     model_ = new GridTableModel(module->ClientDataSet(), module, this);
