@@ -2,6 +2,7 @@
 
 #include "app/TAboutBox.h"
 #include "app/TFormDebug.h"
+#include "app/Views.h"
 #include "core/IPrompt.h"
 #include "customers/TLanguages.h"
 #include "data/TDataModuleBase.h"
@@ -125,6 +126,7 @@ TFormMain::TFormMain(QWidget* parent)
     CreateActions();
     CreateMenusAndToolBar();
     CreateNavigationPane();
+    RegisterViews(*this);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusTimer_ = new QTimer(this);

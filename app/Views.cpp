@@ -4,6 +4,7 @@
 #include "app/TFormSetting.h"
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
+#include "journal/views/TFormJournals.h"
 
 void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
@@ -17,6 +18,7 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingTaxationtype(parent); });
     TFormSetting::RegisterPage(TFormSetting::Language,
                                [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
+    window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
         TFormSetting dialog(&window);
         dialog.exec();

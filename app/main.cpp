@@ -1,5 +1,4 @@
 #include "app/TFormMain.h"
-#include "app/Views.h"
 #include "core/IPrompt.h"
 #include "gui/TIcons.h"
 #include "gui/TWidgetPrompt.h"
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
     TFormMain window;
-    RegisterViews(window);
     TWidgetPrompt prompt(&window);
     SetPrompt(&prompt);
     window.show();

@@ -5,6 +5,8 @@
 #include "data/RowSet.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TRequestDialog.h"
+#include "journal/views/TFormJournals.h"
+#include "journal/views/TFrameJournals.h"
 #include "tests/users/UserRows.h"
 #include "users/views/TFormAuthentication.h"
 
@@ -165,13 +167,33 @@ private slots:
         QTRY_COMPARE(window->Children().size(), 1);
     }
 
+    void journalOpensWithF11() {
+        window->show();
+        WhenModal<TFormAuthentication>([](TFormAuthentication* login) {
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserAcronym"), "anna");
+            QTest::keyClicks(login->findChild<QLineEdit*>("EditUserPassword"), "Apfel-1");
+            login->findChild<QPushButton*>("ButtonLogin")->click();
+        });
+        QTRY_VERIFY(window->StartupDone());
+        QVERIFY(Enabled("ActionJournalsShow"));
+        QCOMPARE(window->Action("ActionJournalsShow")->statusTip(), QString());
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(window.get(), Qt::Key_F11);
+        QTRY_COMPARE(window->Children().size(), 1);
+        auto* journal = qobject_cast<TFormJournals*>(window->Children().first());
+        QVERIFY(journal);
+        QCOMPARE(journal->windowTitle(), QStringLiteral("Journal"));
+        QTRY_VERIFY(journal->isVisible());
+        QVERIFY(journal->findChild<TFrameJournals*>("FrameJournals"));
+    }
+
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow",
-                                "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
-                                "ActionEffortAdd",     "ActionInvoiceAdd",          "ActionCustomerAdd",
-                                "ActionSetup",         "ActionPrintEnvelopeC5"};
+        const QStringList views{"ActionEffortsShow",         "ActionInvoicesShow", "ActionCustomersShow",
+                                "ActionEfforttemplatesShow", "ActionEffortAdd",    "ActionInvoiceAdd",
+                                "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
         for (const QString& name : views) {
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));

@@ -1,6 +1,5 @@
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
-#include "app/Views.h"
 #include "customers/TCompanies.h"
 #include "gui/TFrameTemplateSetting.h"
 #include "tests/users/UserRows.h"
@@ -29,8 +28,7 @@ class TestFormSetting : public QObject {
 private slots:
     void initTestCase() {
         f = std::make_unique<DatabaseFixture>();
-        main = std::make_unique<TFormMain>();
-        RegisterViews(*main); // the pages of the dialog
+        main = std::make_unique<TFormMain>(); // registers the pages of the dialog
     }
     void init() {
         f = std::make_unique<DatabaseFixture>();

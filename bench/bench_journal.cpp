@@ -1,0 +1,223 @@
+// Opening the journal window on 100,000 entries, the first time in a fresh process, until its
+// first rows are on the screen, against stepping the journal's statement with the same parameters
+// through the C API and reading every column the list keeps.
+#include "bench/BenchSupport.h"
+#include "data/grid/TDBGridOlvesk.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "journal/TJournal.h"
+#include "journal/views/TFormJournals.h"
+#include "journal/views/TFrameJournals.h"
+#include "settings/TSetting.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, AUTHENTICATION_EMAIL,
+  AUTHENTICATION_PASSWORD, AUTHENTICATION_ACTIVE, ROLE_CODE)
+  VALUES ('A0000000-0000-4000-8000-000000000001', 'anna', 'anna@example.at', 'x', 1, 'ADMIN');
+INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID)
+  VALUES ('CO', 'Firma', 'AT', 'A0000000-0000-4000-8000-000000000001');
+INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COSTCENTER_RESETINTERVAL, COMPANY_ID)
+  VALUES ('CC', 'KS', 1, 'CO');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_CITY, CUSTOMER_ACTIVE, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i), 'Kunde ' || i,
+  CASE i % 3 WHEN 0 THEN 'Wien' WHEN 1 THEN 'Graz' ELSE NULL END, 1, 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, CUSTOMER_ID, COSTCENTER_ID, CURRENCY_ID)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), 'Rechnung ' || i,
+  CASE WHEN i % 4 = 0 THEN NULL ELSE 'RE-' || i END, printf('C0000000-0000-4000-8000-%012d', i % 1000 + 1),
+  'CC', 'EUR' FROM n;
+CREATE TEMP TABLE KIND AS SELECT row_number() OVER (ORDER BY JOURNALTYPE_ID) - 1 AS K, JOURNALTYPE_ID
+  FROM SYSTEM_JOURNALTYPE;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, AUTHENTICATION_ID, INVOICE_ID)
+SELECT printf('J0000000-0000-4000-8000-%012d', i),
+  strftime('%Y-%m-%d %H:%M:%f', '2016-01-01', '+' || (i * 7919 % 5000000) || ' minutes'),
+  CASE WHEN i % 5 = 0 THEN 'Notiz zum Eintrag ' || i ELSE NULL END,
+  (SELECT JOURNALTYPE_ID FROM KIND WHERE K = i % 22), 'A0000000-0000-4000-8000-000000000001',
+  printf('I0000000-0000-4000-8000-%012d', i % 20000 + 1) FROM n;
+DROP TABLE KIND;
+)SQL";
+
+Comparison open{"open journal, 100,000 rows", 1.5};
+
+template <typename F> void WaitFor(F&& condition) {
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Notes when the grid has painted rows.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    int rows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && rows > 0)
+            painted = true;
+        return false;
+    }
+};
+
+// The program's side: the journal window, made, shown and painted with its first rows.
+double OpenWindow(int* rowCount) {
+    PaintWatch watch;
+    std::unique_ptr<TFormJournals> window;
+    const double seconds = SecondsOf([&] {
+        window = std::make_unique<TFormJournals>();
+        TDBGridOlvesk* grid = window->Frame()->Grid();
+        watch.rows = grid->model()->rowCount();
+        grid->viewport()->installEventFilter(&watch);
+        window->show();
+        // The paint event is handled by the time processEvents returns.
+        WaitFor([&] { return watch.painted; });
+    });
+    *rowCount = watch.rows;
+    return seconds;
+}
+
+// The reference: the same statement and parameters, every row stepped, each column the row set
+// keeps read as it is stored.
+double StepStatement(const QString& sql, const QStringList& fields, int* rowCount) {
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    qint64 sum = 0;
+    int rows = 0;
+    const double seconds = SecondsOf([&] {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+        const QByteArray language = TSettingSystem::GetInstance().GetLanguageCode().toUtf8();
+        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, ":LANGUAGE_CODE"), language.constData(),
+                          -1, SQLITE_TRANSIENT);
+        sqlite3_bind_null(statement, sqlite3_bind_parameter_index(statement, ":INVOICE_ID"));
+        sqlite3_bind_null(statement, sqlite3_bind_parameter_index(statement, ":CUSTOMER_ID"));
+        // The first result column of each kept field, as the row set takes it.
+        std::vector<int> columns;
+        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(statement, c));
+            if (fields.contains(name, Qt::CaseInsensitive) &&
+                std::none_of(columns.begin(), columns.end(), [&](int seen) {
+                    return name.compare(QString::fromUtf8(sqlite3_column_name(statement, seen)), Qt::CaseInsensitive) ==
+                           0;
+                }))
+                columns.push_back(c);
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
+            for (int c : columns) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    sum += sqlite3_column_int64(statement, c);
+                    break;
+                case SQLITE_TEXT:
+                    sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+    });
+    benchmark::DoNotOptimize(sum);
+    *rowCount = rows;
+    return seconds;
+}
+
+// In a fresh process: connects, then opens the window ("own") or steps the statement
+// ("reference"). Prints the seconds and the number of rows.
+int FirstOpenChild(const QString& kind, const QString& path) {
+    // Outside a desktop session, as the program itself does at its start.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    QString sql;
+    QStringList fields;
+    if (kind != QLatin1String("own")) {
+        // The statement and kept fields of the list; not connected, so it reads nothing. Only the
+        // reference asks, so that the program side meets the module for the first time in the timer.
+        TJournal journal(nullptr, {}, {});
+        sql = journal.Provider().SelectSql;
+        for (const FieldDef& field : journal.ClientDataSet().Fields())
+            if (!field.calculated)
+                fields << field.name;
+    }
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (!TDatabase::Connect())
+        return 2;
+    int rows = 0;
+    const double seconds = kind == QLatin1String("own") ? OpenWindow(&rows) : StepStatement(sql, fields, &rows);
+    std::printf("%.6f %d\n", seconds, rows);
+    return 0;
+}
+
+QList<double> RunChild(const QString& kind, const QString& path) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--first-open", kind, path, "-config", path + ".ini"});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        qFatal("first-open child failed");
+    QList<double> figures;
+    for (const QByteArray& word : child.readAllStandardOutput().trimmed().split(' '))
+        figures << word.toDouble();
+    return figures;
+}
+
+void BM_OpenJournal(benchmark::State& state) {
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    for (auto _ : state) {
+        const QList<double> own = RunChild("own", path);
+        const QList<double> reference = RunChild("reference", path);
+        if (own.value(1) != 100000 || reference.value(1) != 100000)
+            qFatal("expected 100000 rows on both sides, got %.0f and %.0f", own.value(1), reference.value(1));
+        state.SetIterationTime(own[0]);
+        open.Own(own[0]);
+        open.Reference(reference[0]);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // Without a display the window costs next to nothing: run under xvfb-run for real figures.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("--first-open")) {
+        TSetting::SetCommandLine({"bench", "-config", arguments[3] + ".ini"});
+        return FirstOpenChild(arguments[2], arguments[3]);
+    }
+
+    QTemporaryDir dir;
+    TSetting::SetCommandLine({"bench", "-config", dir.filePath("BRIVANO.db3.ini")});
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+    if (!database.CreateDatabase() || !TDatabase::Connect())
+        return 2;
+    QString error;
+    if (!ExecuteBatch(database.Handle(), QString::fromUtf8(Generate), {}, &error))
+        qFatal("%s", qPrintable(error));
+    ExecuteStatement(database.Handle(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    database.Disconnect();
+    TDatabase::GetInstance().SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+
+    benchmark::RegisterBenchmark("OpenJournal", BM_OpenJournal)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // own: the journal window until its first rows are painted; reference: the bare statement.
+    return Report({&open});
+}

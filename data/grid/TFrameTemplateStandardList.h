@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPainter;
+class QToolBar;
+class QToolButton;
+class QStyleOptionViewItem;
+class QModelIndex;
+class TDataModuleBase;
+class TDBGridOlvesk;
+
+// Base of every list frame: a header panel, a tool bar with add, edit and delete buttons, the
+// grid over the list's module filling the rest, and the grid's context menu. The derived frame
+// names the module, its columns and its actions.
+class TFrameTemplateStandardList : public QWidget {
+    Q_OBJECT
+
+public:
+    // A column of the list: field, title, width in pixels.
+    struct Column {
+        QString fieldName;
+        QString title;
+        int width;
+    };
+
+    TFrameTemplateStandardList(QWidget* parent, int titleRowHeight, int dataRowHeight);
+
+    // Fills the parent and gives the grid its row heights; called by the window showing the frame.
+    void Attach();
+
+    // The tool-bar position from which the module's actions are added.
+    virtual int FirstActionButtonIndex() const = 0;
+    // The actions of the shown module; those with a "tag" property above 0 get a tool button and
+    // menu entries (AddModuleActions).
+    virtual QList<QAction*> ModuleActions() = 0;
+    // A tool button for each tagged module action, named "ToolButton_<tag>", and the action in the
+    // popup menu and the menu (either may be null).
+    void AddModuleActions(QMenu* popupMenu, QMenu* menuItem);
+
+    // The column (from 0) showing the field, or -1.
+    int FindColumn(const QString& fieldName) const;
+    // Hides the column of the field; nothing happens when no column shows it.
+    void HideColumn(const QString& fieldName);
+    // Fills the cell with the painter's brush and draws the icon of the number, if there is one,
+    // 4 pixels from the left and 2 from the top.
+    static void DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex);
+    // The colour with its luminance and saturation moved by delta, each kept within 0..255.
+    static QColor DarkenForSelection(const QColor& color, int delta);
+
+    TDBGridOlvesk* Grid() const { return grid_; }
+    QLabel* PanelHeader() const { return panelHeader_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QToolButton* ToolButtonAdd() const { return toolButtonAdd_; }
+    QToolButton* ToolButtonEdit() const { return toolButtonEdit_; }
+    QToolButton* ToolButtonDelete() const { return toolButtonDelete_; }
+    QMenu* PopupMenuGrid() const { return popupMenuGrid_; }
+    int TitleRowHeight() const { return titleRowHeight_; }
+    int DataRowHeight() const { return dataRowHeight_; }
+
+protected:
+    // Shows the module's rows in these columns; a column narrower than its title gets the title's
+    // width plus 10 pixels.
+    void ShowModule(TDataModuleBase* module, const QList<Column>& columns);
+    // New titles for the columns (after a language change), widening them as on construction.
+    void SetColumnTitles(const QStringList& titles);
+    // The header's caption (rich text).
+    void SetHeaderText(const QString& text);
+    // Binds the three standard buttons to actions; a null action leaves its button unbound.
+    void BindToolButtons(QAction* add, QAction* edit, QAction* del);
+    void SetToolButtonVisible(QToolButton* button, bool visible);
+    // Paints over a cell drawn the standard way; lists colour their rows here.
+    virtual void DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+
+private:
+    void GridDrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    void WidenToTitles();
+    QToolButton* AddToolButton(const QString& name, int icon);
+
+    int titleRowHeight_;
+    int dataRowHeight_;
+    QLabel* panelHeader_;
+    QToolBar* toolBar_;
+    QToolButton* toolButtonAdd_;
+    QToolButton* toolButtonEdit_;
+    QToolButton* toolButtonDelete_;
+    TDBGridOlvesk* grid_;
+    QMenu* popupMenuGrid_;
+};
