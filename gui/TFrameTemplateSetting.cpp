@@ -26,6 +26,13 @@ public:
     QStringList titles;
     // Flags (the ..._ACTIVE and ..._ISDEFAULT columns, 1 or 0) show as a tick or nothing.
     QVariant data(const QModelIndex& index, int role) const override {
+        // A country's flag column shows the flag of the row's country.
+        if (index.isValid() && Rows().Fields()[FieldOfColumn(index.column())].name == QLatin1String("COUNTRY_ICON")) {
+            if (role != Qt::DecorationRole)
+                return {};
+            const int code = Rows().FieldIndex(QStringLiteral("COUNTRY_CODEISO2"));
+            return TIcons::CountryFlag(Rows().ValueAt(index.row(), code).toString());
+        }
         const QVariant value = RowSetTableModel::data(index, role);
         if (role != Qt::DisplayRole || !index.isValid())
             return value;

@@ -1,5 +1,6 @@
 #include "gui/TIcons.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace {
@@ -69,6 +70,18 @@ TIcons& TIcons::GetInstance() {
 
 QString TIcons::ThemeName(int index) {
     return Table().value(index);
+}
+
+QIcon TIcons::CountryFlag(const QString& iso2) {
+    static QHash<QString, QIcon> flags;
+    const QString code = iso2.toLower();
+    auto found = flags.find(code);
+    if (found == flags.end()) {
+        // Debian's famfamfam-flag-png: one 16 x 11 picture per country code.
+        const QString file = QStringLiteral("/usr/share/flags/countries/16x11/%1.png").arg(code);
+        found = flags.insert(code, QFile::exists(file) ? QIcon(file) : QIcon());
+    }
+    return *found;
 }
 
 QIcon TIcons::ActiveImages(int index) const {

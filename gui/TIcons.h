@@ -13,6 +13,8 @@ public:
     QIcon DisabledImages(int index) const;
     // The theme name behind a number ("" when the number has none).
     static QString ThemeName(int index);
+    // The flag of a country by its ISO 3166 code (an empty icon for a country without one).
+    static QIcon CountryFlag(const QString& iso2);
 
     // Numbers with a meaning of their own.
     enum : int {

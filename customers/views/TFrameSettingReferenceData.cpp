@@ -166,7 +166,8 @@ TFrameSettingCountry::TFrameSettingCountry(QWidget* parent)
     // Countries come with the program: they are changed, not added or removed.
     HideToolButton(ToolButtonAdd());
     HideToolButton(ToolButtonDelete());
-    SetColumns({{QStringLiteral("COUNTRYNAME_ACRONYM"), tr("Bezeichnung"), 180},
+    SetColumns({{QStringLiteral("COUNTRY_ICON"), QString(), 26},
+                {QStringLiteral("COUNTRYNAME_ACRONYM"), tr("Bezeichnung"), 180},
                 {QStringLiteral("COUNTRY_CODEISO2"), tr("ISO 2"), 45},
                 {QStringLiteral("COUNTRY_CODEISO3"), tr("ISO 3"), 45},
                 {QStringLiteral("COUNTRY_CODEUN"), tr("KFZ / UN"), 60},
