@@ -4,51 +4,56 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="428"/>
+        <location filename="../../data/RowSet.cpp" line="545"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="434"/>
+        <location filename="../../data/RowSet.cpp" line="551"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="441"/>
+        <location filename="../../data/RowSet.cpp" line="558"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="460"/>
+        <location filename="../../data/RowSet.cpp" line="577"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="472"/>
+        <location filename="../../data/RowSet.cpp" line="589"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="491"/>
+        <location filename="../../data/RowSet.cpp" line="608"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="558"/>
+        <location filename="../../data/RowSet.cpp" line="677"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
+    </message>
+    <message>
+        <location filename="../../data/RowSet.cpp" line="683"/>
+        <source>Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht gelöscht werden.</source>
+        <translation>The record is being edited in another window and cannot be deleted.</translation>
     </message>
 </context>
 <context>
     <name>RowSetProvider</name>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="52"/>
-        <location filename="../../data/RowSetProvider.cpp" line="138"/>
+        <location filename="../../data/RowSetProvider.cpp" line="163"/>
+        <location filename="../../data/RowSetProvider.cpp" line="252"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="239"/>
+        <location filename="../../data/RowSetProvider.cpp" line="364"/>
         <source>Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.</source>
         <translation>The record was not found; it has been changed or deleted in the meantime.</translation>
     </message>
@@ -90,9 +95,59 @@
     </message>
 </context>
 <context>
+    <name>TAccounts</name>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="46"/>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="47"/>
+        <location filename="../../customers/TAccounts.cpp" line="128"/>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="48"/>
+        <location filename="../../customers/TAccounts.cpp" line="126"/>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="50"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="51"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="52"/>
+        <source>Kontoinhaber, Firma</source>
+        <translation>Depositor, company</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="54"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="122"/>
+        <source>Bankverbindung</source>
+        <translation>Bank details</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TAccounts.cpp" line="124"/>
+        <source>Kontoinhaber</source>
+        <translation>Depositor</translation>
+    </message>
+</context>
+<context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="145"/>
+        <location filename="../../users/TUsers.cpp" line="149"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
@@ -100,70 +155,270 @@
 <context>
     <name>TChildFormBase</name>
     <message>
-        <location filename="../../app/TChildFormBase.cpp" line="26"/>
+        <location filename="../../gui/TChildFormBase.cpp" line="26"/>
         <source>neu</source>
         <translation>new</translation>
     </message>
     <message>
-        <location filename="../../app/TChildFormBase.cpp" line="36"/>
+        <location filename="../../gui/TChildFormBase.cpp" line="36"/>
         <source>Wollen Sie die Änderungen speichern?</source>
         <translation>Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>TCompanies</name>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="63"/>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="64"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="65"/>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="66"/>
+        <source>Adresszusatz</source>
+        <translation>Address supplement</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="67"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="68"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="69"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="70"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="71"/>
+        <source>Steuer Nr.</source>
+        <translation>Tax no.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="72"/>
+        <source>Firma &amp; Rechtsform</source>
+        <translation>Company &amp; legal form</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="73"/>
+        <source>Sitz</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="74"/>
+        <location filename="../../customers/TCompanies.cpp" line="175"/>
+        <source>FB-Gericht</source>
+        <translation>Register court</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="75"/>
+        <location filename="../../customers/TCompanies.cpp" line="177"/>
+        <source>FB-Nummer</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="76"/>
+        <location filename="../../customers/TCompanies.cpp" line="165"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="77"/>
+        <location filename="../../customers/TCompanies.cpp" line="167"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="78"/>
+        <location filename="../../customers/TCompanies.cpp" line="169"/>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="80"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="82"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="84"/>
+        <location filename="../../customers/TCompanies.cpp" line="85"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="161"/>
+        <source>UID: </source>
+        <translation>UID: </translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="163"/>
+        <source>Steuernr: </source>
+        <translation>Tax n°: </translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="171"/>
+        <source>Firma / Rechtsform</source>
+        <translation>Company / legal form</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCompanies.cpp" line="173"/>
+        <source>Firmensitz</source>
+        <translation>Principal office</translation>
+    </message>
+</context>
+<context>
+    <name>TCountries</name>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="38"/>
+        <source>ISO 2</source>
+        <translation>ISO 2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="39"/>
+        <source>ISO 3</source>
+        <translation>ISO 3</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="40"/>
+        <source>KFZ / UN</source>
+        <translation>Vehicle / UN</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="41"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="44"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="46"/>
+        <source>Reihenfolge</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCountries.cpp" line="48"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TCurrencies</name>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="19"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="20"/>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="22"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="24"/>
+        <source>Bruchwertbezeichnung</source>
+        <translation>Fraction name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="26"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCurrencies.cpp" line="28"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>TDataModuleBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="113"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="115"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="119"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="120"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="122"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="123"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="122"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="124"/>
         <source>&amp;Aktualisieren</source>
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="164"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="167"/>
         <source>%1: Fehler beim Anfügen eines Eintrags: %2</source>
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="190"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="193"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="191"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="194"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="218"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="280"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="228"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="290"/>
+        <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
+        <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
+    </message>
+    <message>
+        <location filename="../../data/TDataModuleBase.cpp" line="295"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="322"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="390"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -171,7 +426,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="388"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="457"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -179,105 +434,254 @@
 <context>
     <name>TDatabase</name>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="59"/>
+        <location filename="../../database/TDatabase.cpp" line="279"/>
         <source>Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. Falls Sie diese gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank verschoben haben, können Sie hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?</source>
         <translation>No database found in the expected location (%1). If you deleted the file, you should restore it. If you moved the database you should update the path. Do you want to start the search dialog now?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="64"/>
+        <location filename="../../database/TDatabase.cpp" line="284"/>
         <source>Datenbank suchen</source>
         <translation>Find database</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="65"/>
+        <location filename="../../database/TDatabase.cpp" line="285"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="91"/>
+        <location filename="../../database/TDatabase.cpp" line="192"/>
         <source>Zu wenig Speicher</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
+        <location filename="../../database/TDatabase.cpp" line="55"/>
+        <source>Die Datei %1 kann nicht angelegt werden: %2</source>
+        <translation>The file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="82"/>
+        <source>Das Protokoll der Datenbank kann nicht in die Datei übernommen werden; ist sie noch in einem anderen Programm geöffnet?</source>
+        <translation>The database log cannot be written into the file; is it still open in another program?</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="102"/>
+        <source>Neben der Datei %1 liegt noch ein Protokoll mit Daten; sie ist wohl noch in einem anderen Programm geöffnet.</source>
+        <translation>A log holding data still lies beside the file %1; it is probably still open in another program.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="118"/>
+        <source>Die Datei %1 kann nicht durch %2 ersetzt werden: %3</source>
+        <translation>The file %1 cannot be replaced by %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="156"/>
+        <source>Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).</source>
+        <translation>The file is damaged (for example copied incompletely or truncated).</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="159"/>
+        <source>Die Datei ist keine Datenbank.</source>
+        <translation>The file is not a database.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="162"/>
+        <source>Die Datei oder ihr Ordner ist schreibgeschützt.</source>
+        <translation>The file or its folder is read-only.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="166"/>
+        <source>Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).</source>
+        <translation>The folder %1 does not exist (for example a drive that is not connected).</translation>
+    </message>
+    <message>
         <location filename="../../database/TDatabase.cpp" line="169"/>
+        <source>Der Pfad ist ein Ordner, keine Datei.</source>
+        <translation>The path is a folder, not a file.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="171"/>
+        <source>Die Datei ist nicht vorhanden.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="173"/>
+        <source>Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.</source>
+        <translation>The file or its folder is read-only; the database needs write access there.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="175"/>
+        <source>Auf die Datei kann nicht zugegriffen werden.</source>
+        <translation>The file cannot be accessed.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="179"/>
+        <source>Der Zugriff auf die Datei wurde verweigert.</source>
+        <translation>Access to the file was denied.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="183"/>
+        <source>Die Datei ist von einem anderen Programm gesperrt.</source>
+        <translation>The file is locked by another program.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="186"/>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="189"/>
+        <source>Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.</source>
+        <translation>An error occurred while reading or writing the file.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="195"/>
+        <source>Die Datenbank meldet den Fehler %1.</source>
+        <translation>The database reports error %1.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="197"/>
+        <source>Die Datenbank %1 kann nicht geöffnet werden.
+%2</source>
+        <translation>The database %1 cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="261"/>
+        <source>Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, gesichert oder neu angelegt. Versuchen Sie es nach dessen Ende noch einmal.</source>
+        <translation>The database %1 is being upgraded, backed up or created by another process. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="267"/>
+        <source>Die Sperrdatei %1 kann nicht angelegt werden.</source>
+        <translation>The lock file %1 cannot be created.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="412"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="234"/>
+        <location filename="../../database/TDatabase.cpp" line="457"/>
+        <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
+        <translation>The file %1 is not a database of this application. No backup was made.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="483"/>
+        <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
+        <translation>The backup %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="490"/>
+        <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
+        <translation>The backup %1 cannot be completed.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="511"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="281"/>
-        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
-%2
-
-Die Datenbank wurde aus der Sicherung %3 wiederhergestellt und ist unverändert.</source>
-        <translation>Upgrading the database to version %1 failed:
-%2
-
-The database was restored from the backup %3 and is unchanged.</translation>
+        <location filename="../../database/TDatabase.cpp" line="584"/>
+        <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
+        <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="285"/>
-        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
-%2
-
-Ihre Daten liegen unverändert in der Sicherung %3.</source>
-        <translation>Upgrading the database to version %1 failed:
-%2
-
-Your data is unchanged in the backup %3.</translation>
+        <location filename="../../database/TDatabase.cpp" line="610"/>
+        <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
+        <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="320"/>
+        <location filename="../../database/TDatabase.cpp" line="614"/>
+        <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
+        <translation>The rebuilt database does not carry version %1.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="622"/>
+        <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
+        <translation>The rebuilt database cannot be completed.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="674"/>
+        <source>Die neue Datenbank %1 konnte nicht angelegt werden:
+%2</source>
+        <translation>The new database %1 could not be created:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="715"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="333"/>
+        <location filename="../../database/TDatabase.cpp" line="728"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="335"/>
+        <location filename="../../database/TDatabase.cpp" line="730"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="373"/>
+        <location filename="../../database/TDatabase.cpp" line="763"/>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="767"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
+%2
+
+Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicherung: %5</source>
+        <translation>Upgrading the database to version %1 failed:
+%2
+
+The database %3 has not been changed and still has version %4. Backup: %5</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="769"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
+%2
+
+Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5</source>
+        <translation>Upgrading the database to version %1 failed:
+%2
+
+The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="793"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="375"/>
+        <location filename="../../database/TDatabase.cpp" line="795"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="378"/>
-        <location filename="../../database/TDatabase.cpp" line="382"/>
+        <location filename="../../database/TDatabase.cpp" line="798"/>
+        <location filename="../../database/TDatabase.cpp" line="802"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="381"/>
+        <location filename="../../database/TDatabase.cpp" line="801"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="412"/>
+        <location filename="../../database/TDatabase.cpp" line="832"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="412"/>
+        <location filename="../../database/TDatabase.cpp" line="832"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="420"/>
+        <location filename="../../database/TDatabase.cpp" line="840"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -285,267 +689,964 @@ Your data is unchanged in the backup %3.</translation>
 <context>
     <name>TFormAuthentication</name>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="60"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="68"/>
         <source>Authentifizierung</source>
         <translation>Authentication</translation>
     </message>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="61"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="69"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="62"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="70"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="63"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="71"/>
         <source>Anmeldeinformation speichern</source>
         <translation>Remember login details</translation>
     </message>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="64"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="72"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormAuthentication.cpp" line="109"/>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="78"/>
+        <source>Es gibt noch keinen Benutzer, der sich anmelden kann. Legen Sie den ersten mit dem Befehl
+%1
+an.</source>
+        <translation>There is no user yet who can log in. Create the first one with the command
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="133"/>
+        <source>Die Anmeldung ist nicht möglich: keine Verbindung zur Datenbank %1.</source>
+        <translation>Cannot log in: no connection to the database %1.</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="137"/>
+        <source>Das Benutzerkonto %1 ist deaktiviert.</source>
+        <translation>The user account %1 is deactivated.</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFormAuthentication.cpp" line="144"/>
         <source>Fehler bei der Anmeldung an %1@%2. Benutzername oder Kennwort falsch</source>
         <translation>Error on logging in to %1@%2. Username or password incorrect.</translation>
     </message>
 </context>
 <context>
+    <name>TFormJournals</name>
+    <message>
+        <location filename="../../journal/views/TFormJournals.cpp" line="14"/>
+        <location filename="../../journal/views/TFormJournals.cpp" line="19"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="42"/>
-        <location filename="../../app/TFormMain.cpp" line="328"/>
+        <location filename="../../app/TFormMain.cpp" line="47"/>
+        <location filename="../../app/TFormMain.cpp" line="336"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="43"/>
+        <location filename="../../app/TFormMain.cpp" line="48"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="44"/>
+        <location filename="../../app/TFormMain.cpp" line="49"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="45"/>
+        <location filename="../../app/TFormMain.cpp" line="50"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="47"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="48"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="49"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
-        <location filename="../../app/TFormMain.cpp" line="336"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="345"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="72"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="71"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="326"/>
-        <location filename="../../app/TFormMain.cpp" line="437"/>
+        <location filename="../../app/TFormMain.cpp" line="334"/>
+        <location filename="../../app/TFormMain.cpp" line="465"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="326"/>
-        <location filename="../../app/TFormMain.cpp" line="437"/>
+        <location filename="../../app/TFormMain.cpp" line="334"/>
+        <location filename="../../app/TFormMain.cpp" line="465"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="327"/>
+        <location filename="../../app/TFormMain.cpp" line="335"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="329"/>
+        <location filename="../../app/TFormMain.cpp" line="337"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="330"/>
+        <location filename="../../app/TFormMain.cpp" line="338"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="331"/>
+        <location filename="../../app/TFormMain.cpp" line="339"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="332"/>
+        <location filename="../../app/TFormMain.cpp" line="340"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="333"/>
+        <location filename="../../app/TFormMain.cpp" line="341"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="334"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="352"/>
+        <location filename="../../app/TFormMain.cpp" line="361"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="448"/>
+        <location filename="../../app/TFormMain.cpp" line="388"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="476"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="539"/>
+        <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
+        <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="546"/>
+        <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
+        <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="550"/>
+        <source>Datenbank wählen</source>
+        <translation>Choose database</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="551"/>
+        <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
+        <translation>SQLite database files (*.db3);;All Files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetting</name>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="28"/>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="29"/>
+        <source>Firmendaten</source>
+        <translation>Company data</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="30"/>
+        <source>Kostenstellen</source>
+        <translation>Costcenter</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="31"/>
+        <source>Bankverbindung</source>
+        <translation>Bank details</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="32"/>
+        <source>Steuersätze</source>
+        <translation>Tax rates</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="33"/>
+        <source>Maßeinheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="34"/>
+        <source>Länder</source>
+        <translation>Countries</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="35"/>
+        <source>Währungen</source>
+        <translation>Currencies</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="36"/>
+        <source>Anwendung</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="37"/>
+        <source>Versteuerungsart</source>
+        <translation>Taxationtype</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="38"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="39"/>
+        <source>Farbeinstellung Leistungen</source>
+        <translation>Effort&apos;s color settings</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="40"/>
+        <source>Farbeinstellung Rechnungen</source>
+        <translation>Invoices color settings</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="41"/>
+        <source>Rechnungslayout</source>
+        <translation>Invoice layout</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="42"/>
+        <source>Druckvorlagen</source>
+        <translation>Printout templates</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="43"/>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="44"/>
+        <source>Sprachen</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="45"/>
+        <source>Journaltypen</source>
+        <translation>Journal types</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="112"/>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="164"/>
+        <source>Die Einheiten können derzeit leider nicht bearbeitet werden.</source>
+        <translation>Units cannot be edited at the moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameJournals</name>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="30"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="31"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="32"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="33"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="34"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="35"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="64"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>TFramePanelTaxationtype</name>
+    <message>
+        <location filename="../../customers/views/TFramePanelTaxationtype.cpp" line="80"/>
+        <source>Versteuerung nach Art eines Kleinunternehmens</source>
+        <translation>Taxation as a small business</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFramePanelTaxationtype.cpp" line="81"/>
+        <source>Hinweis auf Kleinunternehmerregelung auf der Rechnung anführen</source>
+        <translation>Mention the small-business rules on the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFramePanelTaxationtype.cpp" line="82"/>
+        <source>Hinweistext</source>
+        <translation>Note text</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFramePanelTaxationtype.cpp" line="83"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingAccount</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="102"/>
+        <source>Bank, Bezeichnung</source>
+        <translation>Bank, name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="103"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="118"/>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="104"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="117"/>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="105"/>
+        <source>Kontoinhaber, Firma</source>
+        <translation>Depositor, company</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="119"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
+        <source>Standardkonto</source>
+        <translation>Default account</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="116"/>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingCompany</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="58"/>
+        <source>Firmendaten</source>
+        <translation>Company data</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="59"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="91"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="60"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="89"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="90"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="92"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
+        <source>Steuer Nr.</source>
+        <translation>Tax no.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
+        <source>In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier nichts angegeben werden.</source>
+        <translation>Some countries require a tax number when the company has no VAT number. A company with a VAT number need not enter anything here.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="68"/>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="69"/>
+        <source>Adresszusatz</source>
+        <translation>Address supplement</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
+        <source>Kontaktdaten</source>
+        <translation>Contact details</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="77"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
+        <source>Angaben gem. § 14 UGB</source>
+        <translation>Particulars acc. to § 14 UGB</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
+        <source>Firma &amp;&amp; Rechtsform</source>
+        <translation>Company &amp;&amp; legal form</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
+        <source>Sitz</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
+        <source>FB-Gericht</source>
+        <translation>Register court</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
+        <source>FB-Nummer</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
+        <source>Hinweis: Diese Angaben sind nur bei Unternehmen, die im Firmenbuch eingetragen sind, erforderlich</source>
+        <translation>Note: these particulars are only required for companies entered in the commercial register</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingCountry</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="160"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="161"/>
+        <source>ISO2</source>
+        <translation>ISO2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="162"/>
+        <source>ISO3</source>
+        <translation>ISO3</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="163"/>
+        <source>UN</source>
+        <translation>UN</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="170"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="171"/>
+        <source>ISO 2</source>
+        <translation>ISO 2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="172"/>
+        <source>ISO 3</source>
+        <translation>ISO 3</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="173"/>
+        <source>KFZ / UN</source>
+        <translation>Vehicle / UN</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingCurrency</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="180"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="181"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="182"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="183"/>
+        <source>Bruchwertbezeichnung</source>
+        <translation>Fraction name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
+        <source>Währung ist aktiviert und in den Listen sichtbar</source>
+        <translation>The currency is active and shown in the lists</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
+        <source>Die Währung ist die Standardwährung</source>
+        <translation>The currency is the default currency</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
+        <source>Bruchwertbezeichung</source>
+        <translation>Fraction name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="191"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingLanguage</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="200"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="201"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingNotAvailable</name>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="215"/>
+        <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
+        <translation>This page is not available yet; it comes with a later version.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingTaxrates</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="145"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="136"/>
+        <source>Steuersatz in %</source>
+        <translation>Tax rate in %</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="143"/>
+        <source>Steuersatz als Standard verwenden</source>
+        <translation>Use the tax rate as default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="144"/>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="146"/>
+        <source>Satz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
+        <source>Std.</source>
+        <translation>Def.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
+        <source>Häufigkeit</source>
+        <translation>Frequency</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTemplateSettingAdvGrid</name>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="165"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTemplateSettingBase</name>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="88"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="89"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TJournal</name>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="55"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="56"/>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="63"/>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="66"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="74"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="77"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournal.cpp" line="128"/>
+        <source>Die Journalart &apos;%1/%2&apos; ist nicht bekannt; der Eintrag wurde nicht geschrieben.</source>
+        <translation>The journal kind &apos;%1/%2&apos; is not known; the entry was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>TJournaltype</name>
+    <message>
+        <location filename="../../journal/TJournaltype.cpp" line="22"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournaltype.cpp" line="28"/>
+        <source>Gruppierung</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournaltype.cpp" line="32"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TJournaltypeLocalized</name>
+    <message>
+        <location filename="../../journal/TJournaltype.cpp" line="87"/>
+        <source>Journaltext</source>
+        <translation>Journal text</translation>
+    </message>
+    <message>
+        <location filename="../../journal/TJournaltype.cpp" line="89"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>TLabels</name>
+    <message>
+        <location filename="../../customers/TLabels.cpp" line="37"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TLabels.cpp" line="40"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TLabels.cpp" line="56"/>
+        <source>Im Text von %1 fehlt der Platzhalter (%s) für den zu ersetzenden Wert. Damit die Rechnung erfolgreich gedruckt werden kann muss dieser Platzhalter unbedingt gesetzt werden</source>
+        <translation>The text of %1 lacks the placeholder (%s) for the value to be inserted. The placeholder must be present for the invoice to print</translation>
     </message>
 </context>
 <context>
     <name>TRequestDialog</name>
     <message>
-        <location filename="../../app/TRequestDialog.cpp" line="24"/>
+        <location filename="../../gui/TRequestDialog.cpp" line="24"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../app/TRequestDialog.cpp" line="26"/>
+        <location filename="../../gui/TRequestDialog.cpp" line="26"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../app/TRequestDialog.cpp" line="28"/>
+        <location filename="../../gui/TRequestDialog.cpp" line="28"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/TRequestDialog.cpp" line="29"/>
+        <location filename="../../gui/TRequestDialog.cpp" line="29"/>
         <source>Meldung nicht mehr anzeigen</source>
         <translation>Do not show this message again</translation>
     </message>
@@ -553,9 +1654,80 @@ Your data is unchanged in the backup %3.</translation>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="162"/>
+        <location filename="../../users/TUsers.cpp" line="166"/>
         <source>Rolle</source>
         <translation>Role</translation>
+    </message>
+</context>
+<context>
+    <name>TTaxrates</name>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="37"/>
+        <source>Häufigkeit</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="38"/>
+        <source>Satz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="41"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="42"/>
+        <source>Std.</source>
+        <translation>Def.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="44"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="47"/>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="68"/>
+        <source>Neuer Steuersatz</source>
+        <translation>New tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TTaxrates.cpp" line="87"/>
+        <source>Keine Verbindung zur Datenbank.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+</context>
+<context>
+    <name>TUnitsDm</name>
+    <message>
+        <location filename="../../customers/TUnitsDm.cpp" line="71"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TUnitsDm.cpp" line="72"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TUnitsDm.cpp" line="74"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TUnitsDm.cpp" line="76"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TUnitsDm.cpp" line="78"/>
+        <source>Abkürzung</source>
+        <translation>Abbreviation</translation>
     </message>
 </context>
 <context>
@@ -606,12 +1778,12 @@ Your data is unchanged in the backup %3.</translation>
         <translation>Role</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="74"/>
+        <location filename="../../users/TUsers.cpp" line="78"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="104"/>
+        <location filename="../../users/TUsers.cpp" line="108"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>
@@ -619,17 +1791,17 @@ Your data is unchanged in the backup %3.</translation>
 <context>
     <name>TWidgetPrompt</name>
     <message>
-        <location filename="../../app/TWidgetPrompt.cpp" line="11"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="11"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../app/TWidgetPrompt.cpp" line="12"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="12"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../app/TWidgetPrompt.cpp" line="15"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="15"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
