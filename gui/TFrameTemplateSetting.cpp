@@ -126,7 +126,7 @@ TFrameTemplateSettingAdvGrid::TFrameTemplateSettingAdvGrid(TDataModuleBase& modu
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumWidth(300);
-    scroll->setMaximumWidth(380);
+    scroll->setMaximumWidth(480);
     auto* right = new QWidget(scroll);
     right->setObjectName(QStringLiteral("PanelRight"));
     scroll->setWidget(right);
@@ -175,6 +175,8 @@ TFrameTemplateSettingAdvGrid::TFrameTemplateSettingAdvGrid(TDataModuleBase& modu
         [this] {
             binder_->Refresh();
             SelectCurrentRow();
+            // The module sets its actions' enabling on data changes; the page starts with it.
+            emit module_.ClientDataSet().DataChanged(-1);
         },
         Qt::QueuedConnection);
 }
