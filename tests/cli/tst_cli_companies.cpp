@@ -38,12 +38,7 @@ class TestCliCompanies : public QObject {
 
 private slots:
     void init() {
-        const QString folder = dir_.filePath(QString::number(++runs_));
-        QDir().mkpath(folder + "/Database");
-        ini_ = folder + "/settings.ini";
-        file_ = folder + "/Database/BRIVANO.db3";
-        QCOMPARE(RunCli(Args({"settings", "set", "StatusReportURL", "http://127.0.0.1:9/status"})), 0);
-        QCOMPARE(RunCli(Args({"db", "create", file_})), 0);
+        QVERIFY(MakeCliDatabase(dir_.filePath(QString::number(++runs_)), &ini_, &file_));
         TestConnection c(file_);
         QCOMPARE(c.Exec(QStringLiteral("INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, "
                                        "AUTHENTICATION_EMAIL, AUTHENTICATION_PASSWORD, ROLE_CODE) VALUES "

@@ -11,11 +11,7 @@ class TestCliJournal : public QObject {
 
 private slots:
     void initTestCase() {
-        QDir().mkpath(dir_.filePath("Database"));
-        ini_ = dir_.filePath("settings.ini");
-        file_ = dir_.filePath("Database/BRIVANO.db3");
-        QCOMPARE(RunCli(Args({"settings", "set", "StatusReportURL", "http://127.0.0.1:9/status"})), 0);
-        QCOMPARE(RunCli(Args({"db", "create", file_})), 0);
+        QVERIFY(MakeCliDatabase(dir_.path(), &ini_, &file_));
         TestConnection c(file_);
         QCOMPARE(c.Exec(R"SQL(
 INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, AUTHENTICATION_EMAIL,

@@ -27,15 +27,7 @@ class TestCliUsers : public QObject {
     }
 
 private slots:
-    void init() {
-        const QString folder = dir_.filePath(QString::number(++runs_));
-        QDir().mkpath(folder + "/Database");
-        ini_ = folder + "/settings.ini";
-        file_ = folder + "/Database/BRIVANO.db3";
-        // No report server in these runs: a closed port fails at once.
-        QCOMPARE(RunCli(Args({"settings", "set", "StatusReportURL", "http://127.0.0.1:9/status"})), 0);
-        QCOMPARE(RunCli(Args({"db", "create", file_})), 0);
-    }
+    void init() { QVERIFY(MakeCliDatabase(dir_.filePath(QString::number(++runs_)), &ini_, &file_)); }
 
     void addThenList() {
         QString out, err;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -19,4 +20,15 @@ inline int RunCli(const QStringList& arguments, QString* out = nullptr, QString*
     if (err)
         *err = QString::fromUtf8(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A folder of a command test: "<folder>/settings.ini" and a new database made by brivano-cli at
+// "<folder>/Database/BRIVANO.db3". No report server is asked: a closed port fails at once.
+inline bool MakeCliDatabase(const QString& folder, QString* ini, QString* file) {
+    QDir().mkpath(folder + QStringLiteral("/Database"));
+    *ini = folder + QStringLiteral("/settings.ini");
+    *file = folder + QStringLiteral("/Database/BRIVANO.db3");
+    return RunCli({QStringLiteral("-config"), *ini, QStringLiteral("settings"), QStringLiteral("set"),
+                   QStringLiteral("StatusReportURL"), QStringLiteral("http://127.0.0.1:9/status")}) == 0 &&
+           RunCli({QStringLiteral("-config"), *ini, QStringLiteral("db"), QStringLiteral("create"), *file}) == 0;
 }
