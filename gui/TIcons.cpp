@@ -1,6 +1,7 @@
 #include "gui/TIcons.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 // The one table from the program's icon numbers to theme icons.
@@ -69,6 +70,12 @@ TIcons& TIcons::GetInstance() {
 
 QString TIcons::ThemeName(int index) {
     return Table().value(index);
+}
+
+QList<int> TIcons::Numbers() {
+    QList<int> numbers = Table().keys();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 QIcon TIcons::ActiveImages(int index) const {

@@ -13,6 +13,8 @@ public:
     QIcon DisabledImages(int index) const;
     // The theme name behind a number ("" when the number has none).
     static QString ThemeName(int index);
+    // Every number that has an icon, ascending.
+    static QList<int> Numbers();
 
     // Numbers with a meaning of their own.
     enum : int {
