@@ -5,6 +5,7 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "journal/views/TFormJournals.h"
+#include "journal/views/TFrameSettingJournaltype.h"
 
 void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
@@ -18,6 +19,8 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingTaxationtype(parent); });
     TFormSetting::RegisterPage(TFormSetting::Language,
                                [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Journaltype,
+                               [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
         TFormSetting dialog(&window);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 // The one table from the program's icon numbers to theme icons.
@@ -82,6 +83,12 @@ QIcon TIcons::CountryFlag(const QString& iso2) {
         found = flags.insert(code, QFile::exists(file) ? QIcon(file) : QIcon());
     }
     return *found;
+}
+
+QList<int> TIcons::Numbers() {
+    QList<int> numbers = Table().keys();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 QIcon TIcons::ActiveImages(int index) const {

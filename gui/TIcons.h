@@ -15,6 +15,8 @@ public:
     static QString ThemeName(int index);
     // The flag of a country by its ISO 3166 code (an empty icon for a country without one).
     static QIcon CountryFlag(const QString& iso2);
+    // Every number that has an icon, ascending.
+    static QList<int> Numbers();
 
     // Numbers with a meaning of their own.
     enum : int {

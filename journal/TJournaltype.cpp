@@ -95,6 +95,9 @@ void TJournaltypeLocalized::FollowKind(const QString& journaltypeId) {
         return;
     bound_ = journaltypeId;
     Provider().Params.insert(TypeId, journaltypeId);
+    // Names typed for the kind being left are kept, as leaving a row of a grid keeps it.
+    if (HasChanges())
+        ApplyChanges();
     if (ClientDataSet().IsActive())
         RefreshData(false);
     else

@@ -323,6 +323,8 @@ EN = {
     'Website': 'Website',
     'Währung ist aktiviert und in den Listen sichtbar': 'The currency is active and shown in the lists',
     'Währungen': 'Currencies',
+    'Farbe und Symbol': 'Colour and icon',
+    'Übersetzungen': 'Translations',
 }
 
 # (context, German source text) -> English text, for a German text whose English

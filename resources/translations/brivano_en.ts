@@ -1445,6 +1445,44 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingJournaltype</name>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="177"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="178"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="59"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="179"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="59"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="92"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="180"/>
+        <source>Journaltext</source>
+        <translation>Journal text</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="67"/>
+        <source>Gruppierung</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="82"/>
+        <source>Farbe und Symbol</source>
+        <translation>Colour and icon</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSettingLanguage</name>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
@@ -1465,7 +1503,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="215"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="217"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -1539,6 +1577,22 @@ an.</source>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="89"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTemplateSettingGrid</name>
+    <message>
+        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="51"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameTemplateSettingGridLocalizable</name>
+    <message>
+        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="122"/>
+        <source>Übersetzungen</source>
+        <translation>Translations</translation>
     </message>
 </context>
 <context>
