@@ -87,6 +87,12 @@ TUnitsDm::TUnitsDm()
                            ? 1
                            : 0);
     });
+    // A unit without a name in the interface language gets one in that language when edited;
+    // the name statement needs the language it writes.
+    rows.SetBeforePost([](RowSet& edited) {
+        if (edited.IsNull(QStringLiteral("LANGUAGE_CODE")))
+            edited.SetValue(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    });
     connect(&rows, &RowSet::NewRecord, this, &TUnitsDm::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TUnitsDm::UpdateActions);
     connect(&rows, &RowSet::StateChanged, this, &TUnitsDm::UpdateActions);

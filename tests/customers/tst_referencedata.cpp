@@ -151,6 +151,19 @@ private slots:
         QVERIFY(units.ApplyChanges());
         QCOMPARE(db.Value(names).toString(), QStringLiteral("DE:Europalette,EN:Palette"));
         QCOMPARE(rows.AsInteger("UNIT_ISUSED"), 0);
+
+        // A unit with no English name, renamed while the interface is English, gets one.
+        QCOMPARE(
+            db.Exec(
+                QStringLiteral("DELETE FROM SYSTEM_UNITNAME WHERE UNIT_ID = '%1' AND LANGUAGE_CODE = 'EN'").arg(id)),
+            QString());
+        TSettingSystem::GetInstance().SetLanguageCode("EN");
+        units.RefreshData(false);
+        QVERIFY(rows.Locate("UNIT_ID", id));
+        QVERIFY(rows.IsNull("LANGUAGE_CODE"));
+        rows.SetValue("UNITNAME_ACRONYM", "Pallet");
+        QVERIFY(units.ApplyChanges());
+        QCOMPARE(db.Value(names).toString(), QStringLiteral("DE:Europalette,EN:Pallet"));
     }
 };
 
