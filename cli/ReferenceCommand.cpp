@@ -43,7 +43,7 @@ int AddTaxrate(CliContext& context, const QStringList& words) {
         if (rows.AsDecimal("TAXRATE_VALUE") == value)
             return Refuse(context, QStringLiteral("Den Steuersatz %1 gibt es schon.").arg(words[2]));
     sqlite3* db = TDatabase::GetInstance().Handle();
-    ExecuteStatement(db, QStringLiteral("BEGIN"));
+    TSavepoint savepoint(db, "taxrate_add");
     // "--default" makes the new rate the one that new efforts take.
     if (makeDefault)
         ExecuteStatement(db, QStringLiteral("UPDATE USER_TAXRATE SET TAXRATE_ISDEFAULT = 0"));
@@ -52,11 +52,11 @@ int AddTaxrate(CliContext& context, const QStringList& words) {
     if (!name.isEmpty())
         rows.SetValue("TAXRATE_ACRONYM", name);
     rows.SetValue("TAXRATE_ISDEFAULT", makeDefault ? 1 : 0);
-    if (!rates.ApplyChanges()) {
-        ExecuteStatement(db, QStringLiteral("ROLLBACK"));
-        return ExitUsage; // the module has said why
-    }
-    ExecuteStatement(db, QStringLiteral("COMMIT"));
+    if (!rates.ApplyChanges())
+        return ExitUsage; // the module has said why; the savepoint undoes the rest
+    QString error;
+    if (!savepoint.Release(&error))
+        return Refuse(context, QStringLiteral("Der Steuersatz wurde nicht gespeichert: %1").arg(error));
     rates.RefreshData(false);
     rows.Locate("TAXRATE_VALUE", rows.Value("TAXRATE_VALUE"));
     PrintRecord(context, rows, TaxrateColumns);

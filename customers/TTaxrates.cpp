@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QLocale>
-#include <sqlite3.h>
 
 namespace {
 const QString Value = QStringLiteral("TAXRATE_VALUE");
@@ -113,13 +112,7 @@ bool TTaxrates::InstallCountryRates(const QString& countryCode, QString* error) 
                        "SELECT TAXRATE_VALUE\n"
                        "FROM USER_TAXRATE\n"
                        ");");
-    const bool ownTransaction = sqlite3_get_autocommit(db);
-    ExecuteStatement(db, ownTransaction ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT taxrate_install"));
-    const bool installed = ExecuteBatch(db, install, {{QStringLiteral("COUNTRY_CODEISO2"), countryCode}}, error);
-    if (installed)
-        ExecuteStatement(db, ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE taxrate_install"));
-    else if (!sqlite3_get_autocommit(db))
-        ExecuteStatement(db, ownTransaction ? QStringLiteral("ROLLBACK")
-                                            : QStringLiteral("ROLLBACK TO taxrate_install; RELEASE taxrate_install"));
-    return installed;
+    TSavepoint savepoint(db, "taxrate_install");
+    return ExecuteBatch(db, install, {{QStringLiteral("COUNTRY_CODEISO2"), countryCode}}, error) &&
+           savepoint.Release(error);
 }

@@ -254,7 +254,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
     }
     const std::vector<FieldDef>& fields = rows.Fields();
     const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
-    ExecuteStatement(db, ownTransaction ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT rowset_apply"));
+    TSavepoint savepoint(db, "rowset_apply");
 
     StatementCache cache(db);
     std::vector<Row*> written;
@@ -380,11 +380,7 @@ RowSetProvider::ApplyResult RowSetProvider::Apply(RowSet& rows) {
     }
 
     QString error;
-    const bool committed = ExecuteStatement(
-        db, ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE rowset_apply"), &error);
-    if (!committed) {
-        ExecuteStatement(db, ownTransaction ? QStringLiteral("ROLLBACK")
-                                            : QStringLiteral("ROLLBACK TO rowset_apply; RELEASE rowset_apply"));
+    if (!savepoint.Release(&error)) {
         result.failed = static_cast<int>(changed.size());
         result.errors << error;
         return result;

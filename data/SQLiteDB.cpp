@@ -374,16 +374,12 @@ bool SLQuery::SaveRows() {
         }
         // A row that spans two tables is written to both or to neither.
         Prepare();
-        sqlite3* db = connection_->Handle();
-        if (!ExecuteStatement(db, QStringLiteral("SAVEPOINT sqlitedb_row"), &lastError_))
-            return false;
-        if (!SaveRow(row)) {
-            // Unless the engine has already rolled back the whole transaction.
-            if (!sqlite3_get_autocommit(db))
-                ExecuteStatement(db, QStringLiteral("ROLLBACK TO sqlitedb_row; RELEASE sqlitedb_row"));
+        TSavepoint savepoint(connection_->Handle(), "sqlitedb_row");
+        if (!savepoint.Begun()) {
+            lastError_ = savepoint.Error();
             return false;
         }
-        if (!ExecuteStatement(db, QStringLiteral("RELEASE sqlitedb_row"), &lastError_))
+        if (!SaveRow(row) || !savepoint.Release(&lastError_))
             return false;
         if (state != DataRow::Deleted) {
             row.SetState(DataRow::Loaded);

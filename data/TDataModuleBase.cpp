@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QSet>
-#include <sqlite3.h>
+#include <optional>
 
 namespace {
 bool applicationClosing = false;
@@ -200,9 +200,9 @@ bool TDataModuleBase::ApplyChanges() {
     // so that a cancelled edit or a failed save leaves the old default in place.
     const std::vector<QMap<QString, QVariant>> marked = NewlyMarkedDefaults();
     sqlite3* db = provider_.Connection();
-    const bool ownTransaction = !marked.empty() && sqlite3_get_autocommit(db);
-    if (ownTransaction)
-        ExecuteStatement(db, QStringLiteral("BEGIN"));
+    std::optional<TSavepoint> savepoint;
+    if (!marked.empty())
+        savepoint.emplace(db, "module_default");
     bool resetFailed = false;
     for (const auto& row : marked) {
         QString failure;
@@ -218,9 +218,15 @@ bool TDataModuleBase::ApplyChanges() {
         for (const QString& failure : result.errors)
             ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);
     }
-    const bool saved = !resetFailed && result.failed == 0;
-    if (ownTransaction && !sqlite3_get_autocommit(db))
-        ExecuteStatement(db, saved ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    bool saved = !resetFailed && result.failed == 0;
+    if (savepoint) {
+        QString failure;
+        if (saved && !savepoint->Release(&failure)) {
+            ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetReconcileError"), failure);
+            saved = false;
+        }
+        savepoint.reset(); // a failed save is undone
+    }
     emit clientDataSet_->DataChanged(-1);
     if (!saved)
         return false;

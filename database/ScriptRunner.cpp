@@ -115,3 +115,37 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
     }
     }
 }
+
+TSavepoint::TSavepoint(sqlite3* db, const char* name)
+    : db_(db)
+    , name_(QString::fromLatin1(name)) {
+    outermost_ = db_ && sqlite3_get_autocommit(db_);
+    begun_ = db_ && ExecuteStatement(db_, QStringLiteral("SAVEPOINT ") + name_, &error_);
+}
+
+TSavepoint::~TSavepoint() {
+    Undo();
+}
+
+bool TSavepoint::Release(QString* error) {
+    if (!begun_)
+        return true;
+    if (ExecuteStatement(db_, QStringLiteral("RELEASE ") + name_, error)) {
+        begun_ = false;
+        return true;
+    }
+    Undo();
+    return false;
+}
+
+void TSavepoint::Undo() {
+    if (!begun_)
+        return;
+    begun_ = false;
+    if (sqlite3_get_autocommit(db_))
+        return;
+    // A transaction this savepoint opened ends as a rollback, which the engine's rollback hook
+    // sees (row sets give written rows back to their change log then).
+    ExecuteStatement(db_,
+                     outermost_ ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name_));
+}

@@ -19,6 +19,34 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 // Runs one statement without parameters and without rows; false with the engine's message.
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error = nullptr);
 
+// One unit of work on a connection: a savepoint, which opens a transaction when none is open and
+// otherwise nests in the caller's. Release keeps the work (committing it when the savepoint opened
+// the transaction); leaving the scope without it undoes the work, unless the engine has already
+// rolled back the whole transaction (a trigger's RAISE(ROLLBACK), a full disk). A null connection
+// makes a savepoint that does nothing.
+class TSavepoint {
+public:
+    TSavepoint(sqlite3* db, const char* name);
+    ~TSavepoint();
+    TSavepoint(const TSavepoint&) = delete;
+    TSavepoint& operator=(const TSavepoint&) = delete;
+
+    bool Begun() const { return begun_; }
+    // False, with the engine's message, when the work could not be kept; it is undone then.
+    bool Release(QString* error = nullptr);
+    // The engine's message when the savepoint could not be begun.
+    const QString& Error() const { return error_; }
+
+private:
+    void Undo();
+
+    sqlite3* db_;
+    QString name_;
+    QString error_;
+    bool begun_ = false;
+    bool outermost_ = false;
+};
+
 // The first column of the first row of a query, or an invalid value when there is none or the
 // query fails.
 QVariant QueryValue(sqlite3* db, const QString& sql);

@@ -148,19 +148,10 @@ bool Invoicecounter::Store(int reading) {
 // Read and store are one savepoint: a writer that changes the reading in between makes the store
 // fail (the engine refuses to write on an outdated snapshot) instead of handing out a number twice.
 bool Invoicecounter::Advance() {
-    sqlite3* db = SLConnection::Shared().Handle();
-    const bool guarded = db && ExecuteStatement(db, QStringLiteral("SAVEPOINT invoicecounter_advance"));
-    bool stored = false;
+    TSavepoint savepoint(SLConnection::Shared().Handle(), "invoicecounter_advance");
     try {
-        stored = Store(Read(false) + 1);
+        return Store(Read(false) + 1) && savepoint.Release();
     } catch (const Error&) {
-        stored = false;
+        return false;
     }
-    if (guarded) {
-        if (stored)
-            stored = ExecuteStatement(db, QStringLiteral("RELEASE invoicecounter_advance"));
-        if (!stored && !sqlite3_get_autocommit(db))
-            ExecuteStatement(db, QStringLiteral("ROLLBACK TO invoicecounter_advance; RELEASE invoicecounter_advance"));
-    }
-    return stored;
 }
