@@ -77,6 +77,23 @@ TFrameTemplateSettingBase::TFrameTemplateSettingBase(QWidget* parent)
     Retranslate();
 }
 
+void TFrameTemplateSettingBase::BindModuleActions(TDataModuleBase& module, QAbstractItemView* grid) {
+    BindButton(ToolButtonAdd(), module.ActionAdd());
+    BindButton(ToolButtonSave(), module.ActionSave());
+    BindButton(ToolButtonDelete(), module.ActionDelete());
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("AdvPopupMenu"));
+    popup->addAction(module.ActionAdd());
+    QAction* edit = popup->addAction(TIcons::GetInstance().ActiveImages(8), tr("&Bearbeiten"));
+    edit->setVisible(false); // rows are edited in the controls beside the grid
+    popup->addAction(module.ActionSave());
+    popup->addSeparator();
+    popup->addAction(module.ActionDelete());
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, popup,
+            [popup, grid](const QPoint& at) { popup->popup(grid->viewport()->mapToGlobal(at)); });
+}
+
 void TFrameTemplateSettingBase::HideToolButton(QToolButton* button) {
     for (QAction* action : bar_->actions())
         if (bar_->widgetForAction(action) == button)
@@ -156,20 +173,7 @@ TFrameTemplateSettingAdvGrid::TFrameTemplateSettingAdvGrid(TDataModuleBase& modu
             first->setFocus();
     });
 
-    BindButton(ToolButtonAdd(), module_.ActionAdd());
-    BindButton(ToolButtonSave(), module_.ActionSave());
-    BindButton(ToolButtonDelete(), module_.ActionDelete());
-    popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("AdvPopupMenu"));
-    popup_->addAction(module_.ActionAdd());
-    QAction* edit = popup_->addAction(TIcons::GetInstance().ActiveImages(375), tr("&Bearbeiten"));
-    edit->setVisible(false); // rows are edited in the controls beside the grid
-    popup_->addAction(module_.ActionSave());
-    popup_->addSeparator();
-    popup_->addAction(module_.ActionDelete());
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup_->popup(grid_->viewport()->mapToGlobal(at)); });
+    BindModuleActions(module_, grid_);
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -3,9 +3,9 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractItemView;
 class QAction;
 class QFormLayout;
-class QMenu;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -30,6 +30,8 @@ public:
     QToolButton* ToolButtonDelete() const { return delete_; }
     QToolButton* ToolButtonAdd() const { return add_; }
     QToolButton* ToolButtonSave() const { return save_; }
+    // The tool bar's add, save and delete, and a context menu of the grid, run the module's actions.
+    void BindModuleActions(TDataModuleBase& module, QAbstractItemView* grid);
     // Takes a button of the tool bar off the page (a page without adding or deleting).
     void HideToolButton(QToolButton* button);
 
@@ -71,7 +73,6 @@ private:
     RowSetTableModel* model_;
     QFormLayout* form_;
     TFieldBinder* binder_;
-    QMenu* popup_;
     QList<std::tuple<QString, QString, int>> columns_;
 };
 

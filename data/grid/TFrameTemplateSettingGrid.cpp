@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QSplitter>
 #include <QToolButton>
@@ -42,20 +41,7 @@ TFrameTemplateSettingGrid::TFrameTemplateSettingGrid(TDataModuleBase& module, QW
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
 
-    BindButton(ToolButtonAdd(), module_.ActionAdd());
-    BindButton(ToolButtonSave(), module_.ActionSave());
-    BindButton(ToolButtonDelete(), module_.ActionDelete());
-    popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("AdvPopupMenu"));
-    popup_->addAction(module_.ActionAdd());
-    QAction* edit = popup_->addAction(TIcons::GetInstance().ActiveImages(8), tr("&Bearbeiten"));
-    edit->setVisible(false); // rows are edited in the controls beside the grid
-    popup_->addAction(module_.ActionSave());
-    popup_->addSeparator();
-    popup_->addAction(module_.ActionDelete());
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup_->popup(grid_->viewport()->mapToGlobal(at)); });
+    BindModuleActions(module_, grid_);
 }
 
 void TFrameTemplateSettingGrid::SetColumns(const QStringList& fields, const QStringList& titles,

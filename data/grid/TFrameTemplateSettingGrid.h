@@ -6,7 +6,6 @@
 
 class QFormLayout;
 class QLabel;
-class QMenu;
 class QPainter;
 class QRect;
 class TDataModuleBase;
@@ -33,7 +32,6 @@ private:
     TDataModuleBase& module_;
     TDBGridOlvesk* grid_;
     QWidget* right_;
-    QMenu* popup_;
 };
 
 // A grid page whose rows have a name per language: the right panel holds the edit controls above
