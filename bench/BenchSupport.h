@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -12,6 +14,23 @@ template <typename F> double SecondsOf(F&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs this benchmark program again as a fresh process, so that a figure is what a user meets on
+// the first use in a process: `program --<mode> KIND DATABASE -config DATABASE.ini`. Returns the
+// numbers the child printed on one line; a failed child ends the benchmark.
+inline QList<double> RunFreshProcess(const QString& mode, const QString& kind, const QString& database) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--") + mode, kind, database, QStringLiteral("-config"), database + QStringLiteral(".ini")});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("%s child %s failed", qPrintable(mode), qPrintable(kind));
+    QList<double> figures;
+    for (const QByteArray& word : child.readAllStandardOutput().trimmed().split(' '))
+        figures << word.toDouble();
+    return figures;
 }
 
 // The folder of the project's sources, for fixtures.

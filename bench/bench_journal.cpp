@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -161,23 +160,11 @@ int FirstOpenChild(const QString& kind, const QString& path) {
     return 0;
 }
 
-QList<double> RunChild(const QString& kind, const QString& path) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {"--first-open", kind, path, "-config", path + ".ini"});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        qFatal("first-open child failed");
-    QList<double> figures;
-    for (const QByteArray& word : child.readAllStandardOutput().trimmed().split(' '))
-        figures << word.toDouble();
-    return figures;
-}
-
 void BM_OpenJournal(benchmark::State& state) {
     const QString path = TDatabase::GetInstance().GetCurrentFilename();
     for (auto _ : state) {
-        const QList<double> own = RunChild("own", path);
-        const QList<double> reference = RunChild("reference", path);
+        const QList<double> own = RunFreshProcess("first-open", "own", path);
+        const QList<double> reference = RunFreshProcess("first-open", "reference", path);
         if (own.value(1) != 100000 || reference.value(1) != 100000)
             qFatal("expected 100000 rows on both sides, got %.0f and %.0f", own.value(1), reference.value(1));
         state.SetIterationTime(own[0]);

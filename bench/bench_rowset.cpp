@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -147,23 +146,12 @@ int FirstLoadChild(const QString& kind, const QString& path) {
     return 0;
 }
 
-QList<double> RunChild(const QString& kind, const QString& path) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {"--first-load", kind, path, "-config", path + ".ini"});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        qFatal("first-load child failed: %s", child.readAllStandardError().constData());
-    QList<double> figures;
-    for (const QByteArray& word : child.readAllStandardOutput().trimmed().split(' '))
-        figures << word.toDouble();
-    return figures;
-}
-
 void BM_Load(benchmark::State& state) {
     const QString path = TDatabase::GetInstance().GetCurrentFilename();
     ExecuteStatement(Db(), "PRAGMA wal_checkpoint(TRUNCATE)");
     for (auto _ : state) {
-        const QList<double> own = RunChild("own", path);
-        const QList<double> reference = RunChild("reference", path);
+        const QList<double> own = RunFreshProcess("first-load", "own", path);
+        const QList<double> reference = RunFreshProcess("first-load", "reference", path);
         state.SetIterationTime(own[0]);
         load.Own(own[0]);
         load.Reference(reference[0]);

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,21 +67,12 @@ int Child(const QString& kind) {
     return 0;
 }
 
-double RunChild(const QString& kind) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--child", kind, databasePath, "-config", databasePath + ".ini"});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        qFatal("child failed: %s", child.readAllStandardError().constData());
-    return child.readAllStandardOutput().trimmed().toDouble();
-}
-
 void BM_Open(benchmark::State& state) {
     for (auto _ : state) {
-        const double own = RunChild("own");
+        const double own = RunFreshProcess("child", "own", databasePath).value(0);
         state.SetIterationTime(own);
         open.Own(own);
-        open.Reference(RunChild("reference"));
+        open.Reference(RunFreshProcess("child", "reference", databasePath).value(0));
     }
 }
 } // namespace
