@@ -11,6 +11,16 @@ QString ErrorOf(sqlite3* db) {
 
 } // namespace
 
+namespace {
+void BindParameters(sqlite3_stmt* statement, const QMap<QString, QVariant>& parameters) {
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+        const char* name = sqlite3_bind_parameter_name(statement, i);
+        if (name && name[0])
+            BindValue(statement, i, parameters.value(QString::fromUtf8(name + 1)));
+    }
+}
+} // namespace
+
 bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters, QString* error) {
     const QByteArray text = sql.toUtf8();
     const char* tail = text.constData();
@@ -26,11 +36,7 @@ bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>
         tail = next;
         if (!statement) // only white space or comments were left
             continue;
-        for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
-            const char* name = sqlite3_bind_parameter_name(statement, i);
-            if (name && name[0])
-                BindValue(statement, i, parameters.value(QString::fromUtf8(name + 1)));
-        }
+        BindParameters(statement, parameters);
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         }
@@ -49,11 +55,12 @@ bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error) {
     return ExecuteBatch(db, sql, {}, error);
 }
 
-QVariant QueryValue(sqlite3* db, const QString& sql) {
+QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
         return {};
+    BindParameters(statement, parameters);
     QVariant value;
     if (sqlite3_step(statement) == SQLITE_ROW) {
         switch (sqlite3_column_type(statement, 0)) {

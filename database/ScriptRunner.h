@@ -49,7 +49,7 @@ private:
 
 // The first column of the first row of a query, or an invalid value when there is none or the
 // query fails.
-QVariant QueryValue(sqlite3* db, const QString& sql);
+QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters = {});
 
 // A script carried by the program ("DDL_19", "INIT_19", "IMPORT_17", ...) as text, without a
 // leading byte-order mark; false when the program carries no such script.

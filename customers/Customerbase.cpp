@@ -1,0 +1,138 @@
+#include "customers/Customerbase.h"
+
+#include "data/RowSet.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString LineBreak = QStringLiteral("\r\n");
+
+bool IsNull(const RowRef& row, const char* field) {
+    const QVariant value = row.Value(QString::fromLatin1(field));
+    return !value.isValid() || value.isNull();
+}
+
+QString Text(const RowRef& row, const char* field) {
+    return row.AsString(QString::fromLatin1(field));
+}
+} // namespace
+
+namespace Customerbase {
+
+QString SelectSql(bool single) {
+    // Counting per customer in correlated sub-selects reads every effort and invoice once per
+    // customer; grouping reads them once.
+    const QString only =
+        single ? QStringLiteral("WHERE CUSTOMER_ID = :CUSTOMER_ID OR :CUSTOMER_ID IS NULL\n") : QString();
+    const QString condition =
+        single ? QStringLiteral("WHERE ( :CUSTOMER_ID IS NOT NULL AND DATA_CUSTOMER.CUSTOMER_ID = :CUSTOMER_ID ) OR\n"
+                                "( :CUSTOMER_ID IS NULL AND (\n"
+                                ":SHOW_CUSTOMER_INACTIVE = 1 OR CUSTOMER_ACTIVE = 1 ) )\n")
+               : QStringLiteral("WHERE ( :SHOW_CUSTOMER_INACTIVE = 1 AND :SHOW_CUSTOMER_ACTIVE = 1 ) OR\n"
+                                "( :SHOW_CUSTOMER_INACTIVE = 1 AND CUSTOMER_ACTIVE = 0 ) OR\n"
+                                "( :SHOW_CUSTOMER_ACTIVE = 1 AND CUSTOMER_ACTIVE = 1 )\n");
+    return QStringLiteral(
+               "SELECT\n"
+               "DATA_CUSTOMER.*,\n"
+               "SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM,\n"
+               "SYSTEM_COUNTRY.COUNTRY_ICON,\n"
+               "SYSTEM_COUNTRY.COUNTRY_CODEISO3,\n"
+               "IFNULL(EFFORTS.TOTAL, 0) AS \"COUNTER_EFFORT::INT\",\n"
+               "IFNULL(INVOICES.TOTAL, 0) AS \"COUNTER_INVOICE::INT\",\n"
+               "IFNULL(INVOICES.DRAFTS, 0) AS \"COUNTER_INVOICEDISP::INT\",\n"
+               "IFNULL(INVOICES.UNPAID, 0) AS \"COUNTER_INVOICEBILL::INT\"\n"
+               "FROM DATA_CUSTOMER\n"
+               "LEFT JOIN SYSTEM_COUNTRY ON SYSTEM_COUNTRY.COUNTRY_CODEISO2 = DATA_CUSTOMER.COUNTRY_CODEISO2\n"
+               "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
+               "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
+               "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+               "LEFT JOIN (SELECT CUSTOMER_ID, COUNT(EFFORT_ID) AS TOTAL FROM DATA_EFFORT\n"
+               "%1"
+               "GROUP BY CUSTOMER_ID) AS EFFORTS ON EFFORTS.CUSTOMER_ID = DATA_CUSTOMER.CUSTOMER_ID\n"
+               "LEFT JOIN (SELECT CUSTOMER_ID, COUNT(INVOICE_ID) AS TOTAL,\n"
+               "SUM(INVOICE_NUMBER IS NULL) AS DRAFTS,\n"
+               "SUM(INVOICE_NUMBER IS NOT NULL AND INVOICE_DATEPAYMENT IS NULL) AS UNPAID\n"
+               "FROM DATA_INVOICE\n"
+               "%1"
+               "GROUP BY CUSTOMER_ID) AS INVOICES ON INVOICES.CUSTOMER_ID = DATA_CUSTOMER.CUSTOMER_ID\n"
+               "%2"
+               "ORDER BY CUSTOMER_ACRONYM")
+        .arg(only, condition);
+}
+
+void DeclareFields(RowSet& rows) {
+    const auto label = [](const char* text) {
+        return QCoreApplication::translate("Customerbase", text);
+    };
+    const auto text = [&rows](const char* name, int size, const QString& title) {
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, size).WithLabel(title));
+    };
+    const auto joined = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
+    };
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_ID"), FieldType::String, 36).AsKey());
+    text("CUSTOMER_ACRONYM", 250, label("Bezeichnung"));
+    text("CUSTOMER_SALUTATION", 100, label("Anrede"));
+    text("CUSTOMER_CONTACT", 250, label("Kontaktperson"));
+    text("CUSTOMER_ADDRESS", 250, label("Adresszusatz"));
+    text("CUSTOMER_STREET", 250, label("Straße"));
+    text("CUSTOMER_CITY", 100, label("Ort"));
+    text("CUSTOMER_ZIPCODE", 10, label("PLZ"));
+    text("CUSTOMER_UID", 20, label("UID"));
+    text("CUSTOMER_EMAIL", 250, label("E-Mail"));
+    text("CUSTOMER_PHONE", 100, label("Telefon"));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("CUSTOMER_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(label("Aktiv")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("CUSTOMER_DESCRIPTION"), FieldType::Memo, 4095).WithLabel(label("Beschreibung")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("CUSTOMER_DATECREATED"), FieldType::DateTime).WithLabel(label("Erstellungsdatum")));
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("COUNTRY_CODEISO2"), FieldType::String, 2).AsRequired().WithLabel(label("Land")));
+    joined("COUNTRY_CODEISO3", FieldType::String, 3);
+    text("COSTCENTER_ID", 36, label("Kostenstelle"));
+    joined("COUNTRYNAME_ACRONYM", FieldType::String, 100, label("Land"));
+    joined("COUNTRY_ICON", FieldType::Integer, 0);
+    joined("COUNTER_EFFORT", FieldType::Integer, 0, label("Leistungen"));
+    joined("COUNTER_INVOICE", FieldType::Integer, 0, label("Rechnungen"));
+    joined("COUNTER_INVOICEDISP", FieldType::Integer, 0);
+    joined("COUNTER_INVOICEBILL", FieldType::Integer, 0);
+    for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 1023).AsCalculated());
+    rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = label("Kunde");
+}
+
+QString ZipCity(const RowRef& row) {
+    return QStringLiteral("%1 %2").arg(Text(row, "CUSTOMER_ZIPCODE"), Text(row, "CUSTOMER_CITY"));
+}
+
+QString LongName(const RowRef& row) {
+    QString name;
+    for (const char* field : {"CUSTOMER_ACRONYM", "CUSTOMER_ADDRESS", "CUSTOMER_CITY"})
+        if (!IsNull(row, field))
+            name += Text(row, field) + QStringLiteral(", ");
+    if (!IsNull(row, "COUNTRYNAME_ACRONYM"))
+        name += Text(row, "COUNTRYNAME_ACRONYM");
+    return name;
+}
+
+QString Outline(const RowRef& row) {
+    return Text(row, "CUSTOMER_ACRONYM") +
+           (IsNull(row, "CUSTOMER_CITY") ? QString() : QStringLiteral(", \r\n") + Text(row, "CUSTOMER_CITY"));
+}
+
+QString AddressPrintable(const RowRef& row) {
+    QString address;
+    const auto line = [&address](const QString& text) {
+        if (!text.isEmpty())
+            address += text + LineBreak;
+    };
+    line(Text(row, "CUSTOMER_ACRONYM"));
+    line(Text(row, "CUSTOMER_ADDRESS"));
+    line(Text(row, "CUSTOMER_STREET"));
+    line(ZipCity(row));
+    line(Text(row, "COUNTRYNAME_ACRONYM").toUpper());
+    return address;
+}
+
+} // namespace Customerbase
