@@ -22,3 +22,6 @@ int RunTaxrateCommand(CliContext& context);
 int RunCountryCommand(CliContext& context);
 int RunCompanyCommand(CliContext& context);
 int RunAccountCommand(CliContext& context);
+int RunCustomerCommand(CliContext& context);
+// "customer import FILE [--mapping FILE] [--skip-first-line]".
+int RunCustomerImport(CliContext& context);
