@@ -2,6 +2,9 @@
 
 #include "cli/CliContext.h"
 
+#include <QMap>
+#include <QSet>
+
 class RowSet;
 
 // Opens the configured database; false after a message on stderr.
@@ -20,3 +23,16 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
 // Whether a statement with one parameter, bound to the value, finds a row.
 bool RowExists(const char* sql, const QString& value);
+
+// The words after the verb: positional arguments, options with a value and switches without.
+struct CliArguments {
+    QStringList positional;
+    QMap<QString, QString> values;
+    QSet<QString> switches;
+};
+// Reads the words from position from on; false when an option is unknown or its value is missing
+// or empty.
+bool ParseArguments(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
+                    CliArguments* arguments);
+// Whether the country code is known.
+bool CountryExists(const QString& code);

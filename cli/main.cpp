@@ -43,6 +43,15 @@ int Usage(QTextStream& err) {
            "                                  Firma anlegen, gibt die Kennung aus\n"
            "  account add FIRMA --iban IBAN [--bic BIC] [--bank NAME] [--default] [--user NAME]\n"
            "                                  Bankkonto einer Firma (Kennung oder Name) anlegen\n"
+           "  customer add NAME [--salutation S] [--contact K] [--street S] [--zip Z] [--city C]\n"
+           "               [--country ISO2] [--email E] [--phone P]\n"
+           "                                  Kunden anlegen, gibt die Kennung aus\n"
+           "  customer list [--search TEXT] [--all|--inactive]\n"
+           "                                  Kunden ausgeben (ohne Schalter: die aktiven)\n"
+           "  customer deactivate ID          Kunden deaktivieren\n"
+           "  customer delete ID              Kunden ohne Leistungen und Rechnungen löschen\n"
+           "  customer import DATEI [--mapping DATEI] [--skip-first-line]\n"
+           "                                  Kunden aus einer CSV-Datei importieren\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -76,5 +85,7 @@ int main(int argc, char* argv[]) {
         return RunCompanyCommand(context);
     if (command == QLatin1String("account"))
         return RunAccountCommand(context);
+    if (command == QLatin1String("customer"))
+        return RunCustomerCommand(context);
     return Usage(err);
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QGuiApplication>
 
 namespace {
 const QString Id = QStringLiteral("CUSTOMER_ID");
@@ -27,13 +28,13 @@ CustomerWindowHooks& Hooks() {
 } // namespace
 
 TCustomers::TCustomers(QObject* owner, bool doNotOpen)
-    : TDataModuleBase(owner, doNotOpen, Id, Acronym)
-    , search_(ClientDataSet(), SearchColumns) {
+    : TDataModuleBase(owner, doNotOpen, Id, Acronym) {
     setObjectName(QStringLiteral("Customers"));
     Provider().SelectSql = Customerbase::SelectSql(false);
     Provider().UpdateTable = QStringLiteral("DATA_CUSTOMER");
     RowSet& rows = ClientDataSet();
     Customerbase::DeclareFields(rows);
+    search_.emplace(rows, SearchColumns);
     rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
         calculated.Set(QStringLiteral("CUSTOMER_ZIPCITY"), Customerbase::ZipCity(row));
         calculated.Set(QStringLiteral("CUSTOMER_LONGNAME"), Customerbase::LongName(row));
@@ -49,11 +50,16 @@ TCustomers::TCustomers(QObject* owner, bool doNotOpen)
         UpdateActions();
         RecordCountHook(RecordCount());
     });
+    connect(&rows, &RowSet::RowsReset, this, &TCustomers::UpdateActions);
     GetRegistry<CustomerSavedObserver>().Add(this);
     GetRegistry<EffortSavedObserver>().Add(this);
     GetRegistry<EffortsSavedObserver>().Add(this);
     GetRegistry<InvoiceSavedObserver>().Add(this);
     GetRegistry<InvoicesSavedObserver>().Add(this);
+    // In a window the base actions must do the customer's add and delete from the first request
+    // on; tools without a window have no actions at all.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        CreateCustomerActions();
     CompleteConstruction();
 }
 
@@ -235,7 +241,7 @@ void TCustomers::ApplyFilter() {
         ClientDataSet().ClearFilter();
         return;
     }
-    RowSet::Filter words = search_.FilterFor(text);
+    RowSet::Filter words = search_->FilterFor(text);
     // Two blanks in a row make an empty word, which any row holding one searched value has.
     if (!text.split(QLatin1Char(' ')).contains(QString())) {
         ClientDataSet().SetFilter(std::move(words));

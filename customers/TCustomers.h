@@ -7,6 +7,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QActionGroup;
 
@@ -105,7 +106,7 @@ private:
     int lastCount_ = -1;
     QHash<QString, QString> names_;
     quint64 namesVersion_ = 0;
-    WordSearch search_;
+    std::optional<WordSearch> search_; // made once the fields are declared
     QString searchText_;
     bool searchEnabled_ = true;
     bool actionsMade_ = false;

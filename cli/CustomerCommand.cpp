@@ -1,0 +1,126 @@
+#include "cli/CliSupport.h"
+
+#include "core/Keys.h"
+#include "customers/TCustomer.h"
+#include "customers/TCustomers.h"
+
+namespace {
+int CustomerUsage(CliContext& context) {
+    return Refuse(context,
+                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
+                                 "[--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] | "
+                                 "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
+                                 "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line]"));
+}
+
+int AddCustomer(CliContext& context) {
+    CliArguments arguments;
+    const QMap<QString, QString> columns{{"--salutation", "CUSTOMER_SALUTATION"},
+                                         {"--contact", "CUSTOMER_CONTACT"},
+                                         {"--street", "CUSTOMER_STREET"},
+                                         {"--zip", "CUSTOMER_ZIPCODE"},
+                                         {"--city", "CUSTOMER_CITY"},
+                                         {"--email", "CUSTOMER_EMAIL"},
+                                         {"--phone", "CUSTOMER_PHONE"}};
+    if (!ParseArguments(context.words, 2, QStringList(columns.keys()) << "--country", {}, &arguments) ||
+        arguments.positional.size() != 1)
+        return CustomerUsage(context);
+    const QString name = arguments.positional.first().trimmed();
+    if (name.isEmpty())
+        return Refuse(context, QStringLiteral("Der Kundenname darf nicht leer sein."));
+    const QString email = arguments.values.value("--email");
+    if (!email.isEmpty() && !IsValidEmail(email))
+        return Refuse(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString country = arguments.values.value("--country").toUpper();
+    if (!country.isEmpty() && !CountryExists(country))
+        return Refuse(context, QStringLiteral("Unbekanntes Land: %1 (erwartet wird ein ISO-Code wie AT)").arg(country));
+
+    TCustomer customer(nullptr, QString(), name);
+    RowSet& rows = customer.ClientDataSet();
+    if (!rows.IsActive())
+        return Refuse(context, QStringLiteral("Der Kunde konnte nicht angelegt werden."));
+    if (!country.isEmpty())
+        rows.SetValue("COUNTRY_CODEISO2", country);
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        if (arguments.values.contains(it.key()))
+            rows.SetValue(it.value(), arguments.values.value(it.key()));
+    if (!customer.ExecuteSave())
+        return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
+    context.out << "CUSTOMER_ID=" << customer.CustomerId() << Qt::endl;
+    return ExitOk;
+}
+
+int ListCustomers(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--search"}, {"--all", "--inactive"}, &arguments) ||
+        !arguments.positional.isEmpty() || arguments.switches.size() > 1)
+        return CustomerUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    TCustomers customers(nullptr, true);
+    customers.SetFilterMode(arguments.switches.contains("--all")        ? TCustomers::ShowAll
+                            : arguments.switches.contains("--inactive") ? TCustomers::ShowInactive
+                                                                        : TCustomers::ShowActive);
+    customers.OpenData();
+    customers.ApplySearchText(arguments.values.value("--search"));
+    PrintTable(context, customers.ClientDataSet(),
+               {"CUSTOMER_ID", "CUSTOMER_ACRONYM", "CUSTOMER_STREET", "CUSTOMER_ZIPCODE", "CUSTOMER_CITY",
+                "COUNTRY_CODEISO2", "CUSTOMER_UID", "CUSTOMER_EMAIL", "CUSTOMER_PHONE", "CUSTOMER_ACTIVE",
+                "COUNTER_EFFORT", "COUNTER_INVOICE", "COUNTER_INVOICEDISP", "COUNTER_INVOICEBILL"});
+    return ExitOk;
+}
+
+// The whole list, on the customer with that identifier; false after a message when there is none.
+bool FindCustomer(CliContext& context, TCustomers& customers, const QString& id) {
+    customers.SetFilterMode(TCustomers::ShowAll);
+    customers.OpenData();
+    if (customers.ClientDataSet().Locate("CUSTOMER_ID", id.trimmed().toUpper()))
+        return true;
+    context.err << QStringLiteral("Kunde nicht gefunden: %1").arg(id) << Qt::endl;
+    return false;
+}
+
+int DeactivateCustomer(CliContext& context) {
+    if (context.words.size() != 3)
+        return CustomerUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    TCustomers customers(nullptr, true);
+    if (!FindCustomer(context, customers, context.words[2]))
+        return ExitUsage;
+    if (customers.IsActive() && !customers.ToggleActivity())
+        return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
+    return ExitOk;
+}
+
+int DeleteCustomer(CliContext& context) {
+    if (context.words.size() != 3)
+        return CustomerUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    TCustomers customers(nullptr, true);
+    if (!FindCustomer(context, customers, context.words[2]))
+        return ExitUsage;
+    QString error;
+    if (!customers.DeleteCustomer(customers.ClientDataSet().AsString("CUSTOMER_ID"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+} // namespace
+
+int RunCustomerCommand(CliContext& context) {
+    const QString verb = context.words.value(1);
+    if (verb == QLatin1String("add"))
+        return AddCustomer(context);
+    if (verb == QLatin1String("list"))
+        return ListCustomers(context);
+    if (verb == QLatin1String("deactivate"))
+        return DeactivateCustomer(context);
+    if (verb == QLatin1String("delete"))
+        return DeleteCustomer(context);
+    if (verb == QLatin1String("import"))
+        return RunCustomerImport(context);
+    return CustomerUsage(context);
+}
