@@ -1,0 +1,230 @@
+// The customer list on 10,000 customers with 100,000 efforts and 20,000 invoices: opening it the
+// first time in a fresh process against stepping the bare statement that computes the same
+// counters in one grouped pass, and a three-word search over its rows against the LIKE query a
+// search box would otherwise run.
+#include "bench/BenchSupport.h"
+#include "customers/Customerbase.h"
+#include "customers/TCustomers.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, AUTHENTICATION_EMAIL,
+  AUTHENTICATION_PASSWORD, AUTHENTICATION_ACTIVE, ROLE_CODE)
+  VALUES ('A0000000-0000-4000-8000-000000000001', 'anna', 'anna@example.at', 'x', 1, 'ADMIN');
+INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID)
+  VALUES ('CO', 'Firma', 'AT', 'A0000000-0000-4000-8000-000000000001');
+INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COSTCENTER_RESETINTERVAL, COMPANY_ID)
+  VALUES ('CC', 'KS', 1, 'CO');
+INSERT OR IGNORE INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ISDEFAULT) VALUES (20, 0);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ZIPCODE, CUSTOMER_CITY,
+  CUSTOMER_UID, CUSTOMER_EMAIL, CUSTOMER_DESCRIPTION, CUSTOMER_ACTIVE, CUSTOMER_DATECREATED, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i),
+  CASE i % 5 WHEN 0 THEN 'Huber' WHEN 1 THEN 'Müller' WHEN 2 THEN 'Gruber' WHEN 3 THEN 'Bauer' ELSE 'Wagner' END
+    || ' ' || CASE i % 3 WHEN 0 THEN 'GmbH' WHEN 1 THEN 'KG' ELSE 'e.U.' END || ' ' || i,
+  'Hauptstraße ' || (i % 200), printf('%04d', 1000 + i % 9000),
+  CASE i % 4 WHEN 0 THEN 'Wien' WHEN 1 THEN 'Graz' WHEN 2 THEN 'Linz' ELSE 'Salzburg' END,
+  printf('ATU%08d', i), 'office' || i || '@example.at',
+  CASE WHEN i % 7 = 0 THEN 'Stammkunde seit ' || (1990 + i % 35) ELSE NULL END,
+  CASE WHEN i % 10 = 0 THEN 0 ELSE 1 END, '2016-01-01 08:00:00', 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, INVOICE_DATEPAYMENT, CUSTOMER_ID,
+  COSTCENTER_ID, CURRENCY_ID)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), 'Rechnung ' || i,
+  CASE WHEN i % 4 = 0 THEN NULL ELSE 'RE-' || i END, CASE WHEN i % 3 = 0 THEN '2020-01-01' ELSE NULL END,
+  printf('C0000000-0000-4000-8000-%012d', i * 7 % 10000 + 1), 'CC', 'EUR' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, TAXRATE_VALUE)
+SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i,
+  printf('C0000000-0000-4000-8000-%012d', i * 13 % 10000 + 1),
+  CASE WHEN i % 2 = 0 THEN printf('I0000000-0000-4000-8000-%012d', i % 20000 + 1) ELSE NULL END, 20 FROM n;
+)SQL";
+
+const char* SearchText = "huber graz 20";
+const QStringList SearchColumns{"CUSTOMER_ACRONYM", "CUSTOMER_CITY",        "CUSTOMER_ZIPCODE",
+                                "CUSTOMER_UID",     "CUSTOMER_DESCRIPTION", "CUSTOMER_EMAIL"};
+
+Comparison open{"open customer list", 1.5};
+Comparison firstSearch{"first three-word search", 1.0};
+Comparison search{"repeated three-word search", 0.1};
+
+// The reference: the list's statement with the list's parameters (active customers), every row
+// stepped and each column the list keeps read as it is stored.
+double StepStatement(const QString& sql, const QStringList& fields, int* rowCount) {
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    qint64 sum = 0;
+    int rows = 0;
+    const double seconds = SecondsOf([&] {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+        const QByteArray language = TSettingSystem::GetInstance().GetLanguageCode().toUtf8();
+        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, ":LANGUAGE_CODE"), language.constData(),
+                          -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, sqlite3_bind_parameter_index(statement, ":SHOW_CUSTOMER_ACTIVE"), 1);
+        sqlite3_bind_int(statement, sqlite3_bind_parameter_index(statement, ":SHOW_CUSTOMER_INACTIVE"), 0);
+        std::vector<int> columns;
+        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+            const QString name =
+                QString::fromUtf8(sqlite3_column_name(statement, c)).section(QStringLiteral("::"), 0, 0);
+            if (fields.contains(name, Qt::CaseInsensitive))
+                columns.push_back(c);
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
+            for (int c : columns) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    sum += sqlite3_column_int64(statement, c);
+                    break;
+                case SQLITE_TEXT:
+                    sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+    });
+    benchmark::DoNotOptimize(sum);
+    *rowCount = rows;
+    return seconds;
+}
+
+// In a fresh process: connects, then opens the customer list ("own") or steps its statement
+// ("reference"). Prints the seconds and the number of rows.
+int FirstOpenChild(const QString& kind, const QString& path) {
+    QString sql = Customerbase::SelectSql(false);
+    QStringList fields;
+    if (kind != QLatin1String("own")) {
+        // Only the reference asks for the kept fields, so that the program side meets the module
+        // for the first time in the timer.
+        TCustomers customers(nullptr, true);
+        for (const FieldDef& field : customers.ClientDataSet().Fields())
+            if (!field.calculated)
+                fields << field.name;
+    }
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (!TDatabase::Connect())
+        return 2;
+    int rows = 0;
+    double seconds = 0;
+    if (kind == QLatin1String("own")) {
+        std::unique_ptr<TCustomers> customers;
+        seconds = SecondsOf([&] {
+            customers = std::make_unique<TCustomers>();
+            rows = customers->RecordCount();
+        });
+    } else {
+        seconds = StepStatement(sql, fields, &rows);
+    }
+    std::printf("%.6f %d\n", seconds, rows);
+    return 0;
+}
+
+void BM_OpenList(benchmark::State& state) {
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    for (auto _ : state) {
+        const QList<double> own = RunFreshProcess("first-open", "own", path);
+        const QList<double> reference = RunFreshProcess("first-open", "reference", path);
+        if (own.value(1) != 9000 || reference.value(1) != 9000)
+            qFatal("expected 9000 active customers on both sides, got %.0f and %.0f", own.value(1), reference.value(1));
+        state.SetIterationTime(own[0]);
+        open.Own(own[0]);
+        open.Reference(reference[0]);
+    }
+}
+
+// Runs the LIKE query of the words over the active customers and counts the rows.
+int LikeQuery() {
+    QStringList clauses;
+    for (const QString& word : QString::fromLatin1(SearchText).split(' ')) {
+        QStringList columns;
+        for (const QString& column : SearchColumns)
+            columns << QStringLiteral("%1 LIKE '%%2%'").arg(column, word);
+        clauses << "(" + columns.join(" OR ") + ")";
+    }
+    const QString sql =
+        "SELECT COUNT(*) FROM DATA_CUSTOMER WHERE CUSTOMER_ACTIVE = 1 AND (" + clauses.join(") AND (") + ")";
+    return QueryValue(TDatabase::GetInstance().Handle(), sql).toInt();
+}
+
+void BM_Search(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    for (auto _ : state) {
+        TCustomers customers;
+        int found = 0;
+        const double first = SecondsOf([&] {
+            customers.ApplySearchText(QString::fromLatin1(SearchText));
+            found = customers.RecordCount();
+        });
+        double again = 0;
+        for (int round = 0; round < 5; ++round) {
+            customers.ApplySearchText(QString());
+            const double seconds = SecondsOf([&] {
+                customers.ApplySearchText(QString::fromLatin1(SearchText));
+                benchmark::DoNotOptimize(customers.RecordCount());
+            });
+            again = round == 0 ? seconds : std::min(again, seconds);
+        }
+        int expected = 0;
+        const double reference = SecondsOf([&] { expected = LikeQuery(); });
+        if (found != expected || found == 0)
+            qFatal("search found %d rows, the query %d", found, expected);
+        state.SetIterationTime(first);
+        firstSearch.Own(first);
+        firstSearch.Reference(reference);
+        search.Own(again);
+        search.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("--first-open")) {
+        TSetting::SetCommandLine({"bench", "-config", arguments[3] + ".ini"});
+        return FirstOpenChild(arguments[2], arguments[3]);
+    }
+
+    QTemporaryDir dir;
+    TSetting::SetCommandLine({"bench", "-config", dir.filePath("BRIVANO.db3.ini")});
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+    if (!database.CreateDatabase() || !TDatabase::Connect())
+        return 2;
+    QString error;
+    if (!ExecuteBatch(database.Handle(), "PRAGMA foreign_keys = OFF;" + QString::fromUtf8(Generate), {}, &error))
+        qFatal("%s", qPrintable(error));
+    ExecuteStatement(database.Handle(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    database.Disconnect();
+
+    benchmark::RegisterBenchmark("OpenCustomerList", BM_OpenList)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SearchCustomers", BM_Search)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return Report({&open, &firstSearch, &search});
+}
