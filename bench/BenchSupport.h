@@ -1,12 +1,18 @@
 #pragma once
 
+#include "database/ScriptRunner.h"
+
 #include <QCoreApplication>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <sqlite3.h>
 #include <vector>
 
 // Wall-clock seconds of a callable.
@@ -61,4 +67,50 @@ inline int Report(const std::vector<Comparison*>& comparisons) {
         all = all && c->Holds();
     }
     return all ? 0 : 1;
+}
+
+// The reference of a list's first load: its statement with the same named parameters, stepped
+// through the C API, each result column that keeps one of the fields (the first of each name;
+// "NAME::TYPE" counts as NAME) read as it is stored. Returns the seconds; counts the rows.
+inline double StepStatement(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters,
+                            const QStringList& fields, int* rowCount) {
+    qint64 sum = 0;
+    int rows = 0;
+    const double seconds = SecondsOf([&] {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+        for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i)
+            BindValue(statement, i, parameters.value(QString::fromUtf8(sqlite3_bind_parameter_name(statement, i) + 1)));
+        std::vector<int> columns;
+        QStringList seen;
+        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+            const QString name =
+                QString::fromUtf8(sqlite3_column_name(statement, c)).section(QStringLiteral("::"), 0, 0);
+            if (fields.contains(name, Qt::CaseInsensitive) && !seen.contains(name, Qt::CaseInsensitive)) {
+                seen << name;
+                columns.push_back(c);
+            }
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
+            for (int c : columns) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    sum += sqlite3_column_int64(statement, c);
+                    break;
+                case SQLITE_TEXT:
+                    sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+    });
+    benchmark::DoNotOptimize(sum);
+    *rowCount = rows;
+    return seconds;
 }

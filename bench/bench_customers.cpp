@@ -56,51 +56,6 @@ Comparison open{"open customer list", 1.5};
 Comparison firstSearch{"first three-word search", 1.0};
 Comparison search{"repeated three-word search", 0.1};
 
-// The reference: the list's statement with the list's parameters (active customers), every row
-// stepped and each column the list keeps read as it is stored.
-double StepStatement(const QString& sql, const QStringList& fields, int* rowCount) {
-    sqlite3* db = TDatabase::GetInstance().Handle();
-    qint64 sum = 0;
-    int rows = 0;
-    const double seconds = SecondsOf([&] {
-        sqlite3_stmt* statement = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(db));
-        const QByteArray language = TSettingSystem::GetInstance().GetLanguageCode().toUtf8();
-        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, ":LANGUAGE_CODE"), language.constData(),
-                          -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, sqlite3_bind_parameter_index(statement, ":SHOW_CUSTOMER_ACTIVE"), 1);
-        sqlite3_bind_int(statement, sqlite3_bind_parameter_index(statement, ":SHOW_CUSTOMER_INACTIVE"), 0);
-        std::vector<int> columns;
-        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
-            const QString name =
-                QString::fromUtf8(sqlite3_column_name(statement, c)).section(QStringLiteral("::"), 0, 0);
-            if (fields.contains(name, Qt::CaseInsensitive))
-                columns.push_back(c);
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c : columns) {
-                switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_INTEGER:
-                    sum += sqlite3_column_int64(statement, c);
-                    break;
-                case SQLITE_TEXT:
-                    sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        sqlite3_finalize(statement);
-    });
-    benchmark::DoNotOptimize(sum);
-    *rowCount = rows;
-    return seconds;
-}
-
 // In a fresh process: connects, then opens the customer list ("own") or steps its statement
 // ("reference"). Prints the seconds and the number of rows.
 int FirstOpenChild(const QString& kind, const QString& path) {
@@ -127,7 +82,11 @@ int FirstOpenChild(const QString& kind, const QString& path) {
             rows = customers->RecordCount();
         });
     } else {
-        seconds = StepStatement(sql, fields, &rows);
+        seconds = StepStatement(TDatabase::GetInstance().Handle(), sql,
+                                {{"LANGUAGE_CODE", TSettingSystem::GetInstance().GetLanguageCode()},
+                                 {"SHOW_CUSTOMER_ACTIVE", 1},
+                                 {"SHOW_CUSTOMER_INACTIVE", 0}},
+                                fields, &rows);
     }
     std::printf("%.6f %d\n", seconds, rows);
     return 0;

@@ -84,55 +84,6 @@ double OpenWindow(int* rowCount) {
     return seconds;
 }
 
-// The reference: the same statement and parameters, every row stepped, each column the row set
-// keeps read as it is stored.
-double StepStatement(const QString& sql, const QStringList& fields, int* rowCount) {
-    sqlite3* db = TDatabase::GetInstance().Handle();
-    qint64 sum = 0;
-    int rows = 0;
-    const double seconds = SecondsOf([&] {
-        sqlite3_stmt* statement = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(db));
-        const QByteArray language = TSettingSystem::GetInstance().GetLanguageCode().toUtf8();
-        sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, ":LANGUAGE_CODE"), language.constData(),
-                          -1, SQLITE_TRANSIENT);
-        sqlite3_bind_null(statement, sqlite3_bind_parameter_index(statement, ":INVOICE_ID"));
-        sqlite3_bind_null(statement, sqlite3_bind_parameter_index(statement, ":CUSTOMER_ID"));
-        // The first result column of each kept field, as the row set takes it.
-        std::vector<int> columns;
-        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
-            const QString name = QString::fromUtf8(sqlite3_column_name(statement, c));
-            if (fields.contains(name, Qt::CaseInsensitive) &&
-                std::none_of(columns.begin(), columns.end(), [&](int seen) {
-                    return name.compare(QString::fromUtf8(sqlite3_column_name(statement, seen)), Qt::CaseInsensitive) ==
-                           0;
-                }))
-                columns.push_back(c);
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c : columns) {
-                switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_INTEGER:
-                    sum += sqlite3_column_int64(statement, c);
-                    break;
-                case SQLITE_TEXT:
-                    sum += sqlite3_column_bytes(statement, c) + *sqlite3_column_text(statement, c);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        sqlite3_finalize(statement);
-    });
-    benchmark::DoNotOptimize(sum);
-    *rowCount = rows;
-    return seconds;
-}
-
 // In a fresh process: connects, then opens the window ("own") or steps the statement
 // ("reference"). Prints the seconds and the number of rows.
 int FirstOpenChild(const QString& kind, const QString& path) {
@@ -155,7 +106,11 @@ int FirstOpenChild(const QString& kind, const QString& path) {
     if (!TDatabase::Connect())
         return 2;
     int rows = 0;
-    const double seconds = kind == QLatin1String("own") ? OpenWindow(&rows) : StepStatement(sql, fields, &rows);
+    const double seconds =
+        kind == QLatin1String("own")
+            ? OpenWindow(&rows)
+            : StepStatement(TDatabase::GetInstance().Handle(), sql,
+                            {{"LANGUAGE_CODE", TSettingSystem::GetInstance().GetLanguageCode()}}, fields, &rows);
     std::printf("%.6f %d\n", seconds, rows);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "core/Keys.h"
+
 #include "data/RowSet.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
@@ -107,4 +109,17 @@ bool ParseArguments(const QStringList& words, qsizetype from, const QStringList&
 
 bool CountryExists(const QString& code) {
     return RowExists("SELECT 1 FROM SYSTEM_COUNTRY WHERE COUNTRY_CODEISO2 = ?", code);
+}
+
+int ConnectForAddress(CliContext& context, const CliArguments& arguments, QString* country) {
+    const QString email = arguments.values.value("--email");
+    if (!email.isEmpty() && !IsValidEmail(email))
+        return Refuse(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    *country = arguments.values.value("--country").toUpper();
+    if (!country->isEmpty() && !CountryExists(*country))
+        return Refuse(context,
+                      QStringLiteral("Unbekanntes Land: %1 (erwartet wird ein ISO-Code wie AT)").arg(*country));
+    return ExitOk;
 }

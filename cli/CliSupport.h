@@ -36,3 +36,6 @@ bool ParseArguments(const QStringList& words, qsizetype from, const QStringList&
                     CliArguments* arguments);
 // Whether the country code is known.
 bool CountryExists(const QString& code);
+// For a command that writes an address: checks --email, connects, checks --country and hands out
+// its upper-case code (empty when not given). ExitOk, or the exit code after a message.
+int ConnectForAddress(CliContext& context, const CliArguments& arguments, QString* country);

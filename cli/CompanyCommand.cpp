@@ -47,14 +47,9 @@ int AddCompany(CliContext& context) {
     const QString name = arguments.positional.first().trimmed();
     if (name.isEmpty())
         return Refuse(context, QStringLiteral("Der Firmenname darf nicht leer sein."));
-    const QString email = arguments.values.value("--email");
-    if (!email.isEmpty() && !IsValidEmail(email))
-        return Refuse(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
-    if (!ConnectDatabase(context))
-        return ExitUsage;
-    const QString country = arguments.values.value("--country").toUpper();
-    if (!country.isEmpty() && !CountryExists(country))
-        return Refuse(context, QStringLiteral("Unbekanntes Land: %1 (erwartet wird ein ISO-Code wie AT)").arg(country));
+    QString country;
+    if (const int refused = ConnectForAddress(context, arguments, &country))
+        return refused;
     QString error;
     const QString author = CliUserId(arguments.values.value("--user"), &error);
     if (author.isEmpty())

@@ -28,14 +28,9 @@ int AddCustomer(CliContext& context) {
     const QString name = arguments.positional.first().trimmed();
     if (name.isEmpty())
         return Refuse(context, QStringLiteral("Der Kundenname darf nicht leer sein."));
-    const QString email = arguments.values.value("--email");
-    if (!email.isEmpty() && !IsValidEmail(email))
-        return Refuse(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
-    if (!ConnectDatabase(context))
-        return ExitUsage;
-    const QString country = arguments.values.value("--country").toUpper();
-    if (!country.isEmpty() && !CountryExists(country))
-        return Refuse(context, QStringLiteral("Unbekanntes Land: %1 (erwartet wird ein ISO-Code wie AT)").arg(country));
+    QString country;
+    if (const int refused = ConnectForAddress(context, arguments, &country))
+        return refused;
 
     TCustomer customer(nullptr, QString(), name);
     RowSet& rows = customer.ClientDataSet();
@@ -72,41 +67,36 @@ int ListCustomers(CliContext& context) {
     return ExitOk;
 }
 
-// The whole list, on the customer with that identifier; false after a message when there is none.
-bool FindCustomer(CliContext& context, TCustomers& customers, const QString& id) {
+// Runs the work on the whole customer list, its cursor on the customer named by the command's
+// identifier; refused when there is none.
+template <typename Work> int OnCustomer(CliContext& context, Work work) {
+    if (context.words.size() != 3)
+        return CustomerUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    TCustomers customers(nullptr, true);
     customers.SetFilterMode(TCustomers::ShowAll);
     customers.OpenData();
-    if (customers.ClientDataSet().Locate("CUSTOMER_ID", id.trimmed().toUpper()))
-        return true;
-    context.err << QStringLiteral("Kunde nicht gefunden: %1").arg(id) << Qt::endl;
-    return false;
+    if (!customers.ClientDataSet().Locate("CUSTOMER_ID", context.words[2].trimmed().toUpper()))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(context.words[2]));
+    return work(customers);
 }
 
 int DeactivateCustomer(CliContext& context) {
-    if (context.words.size() != 3)
-        return CustomerUsage(context);
-    if (!ConnectDatabase(context))
-        return ExitUsage;
-    TCustomers customers(nullptr, true);
-    if (!FindCustomer(context, customers, context.words[2]))
-        return ExitUsage;
-    if (customers.IsActive() && !customers.ToggleActivity())
-        return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
-    return ExitOk;
+    return OnCustomer(context, [&context](TCustomers& customers) {
+        if (customers.IsActive() && !customers.ToggleActivity())
+            return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
+        return int(ExitOk);
+    });
 }
 
 int DeleteCustomer(CliContext& context) {
-    if (context.words.size() != 3)
-        return CustomerUsage(context);
-    if (!ConnectDatabase(context))
-        return ExitUsage;
-    TCustomers customers(nullptr, true);
-    if (!FindCustomer(context, customers, context.words[2]))
-        return ExitUsage;
-    QString error;
-    if (!customers.DeleteCustomer(customers.ClientDataSet().AsString("CUSTOMER_ID"), &error))
-        return Refuse(context, error);
-    return ExitOk;
+    return OnCustomer(context, [&context](TCustomers& customers) {
+        QString error;
+        if (!customers.DeleteCustomer(customers.ClientDataSet().AsString("CUSTOMER_ID"), &error))
+            return Refuse(context, error);
+        return int(ExitOk);
+    });
 }
 } // namespace
 
