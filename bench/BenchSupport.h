@@ -1,12 +1,15 @@
 #pragma once
 
 #include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "settings/TSetting.h"
 
 #include <QCoreApplication>
 #include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -113,4 +116,31 @@ inline double StepStatement(sqlite3* db, const QString& sql, const QMap<QString,
     benchmark::DoNotOptimize(sum);
     *rowCount = rows;
     return seconds;
+}
+
+// Whether this run is a child started by RunFreshProcess with that mode; its settings then come
+// from the database's ini file, and kind and database are filled.
+inline bool IsFreshProcessChild(const QString& mode, QString* kind, QString* database) {
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 4 || arguments[1] != QStringLiteral("--") + mode)
+        return false;
+    *kind = arguments[2];
+    *database = arguments[3];
+    TSetting::SetCommandLine({"bench", "-config", *database + ".ini"});
+    return true;
+}
+
+// A new database "BRIVANO.db3" in the folder (settings beside it), filled by the script with the
+// foreign keys off, checkpointed and left disconnected as the current database.
+inline void MakeFilledDatabase(const QTemporaryDir& dir, const QString& script) {
+    TSetting::SetCommandLine({"bench", "-config", dir.filePath("BRIVANO.db3.ini")});
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+    if (!database.CreateDatabase() || !TDatabase::Connect())
+        qFatal("no database");
+    QString error;
+    if (!ExecuteBatch(database.Handle(), "PRAGMA foreign_keys = OFF;" + script, {}, &error))
+        qFatal("%s", qPrintable(error));
+    ExecuteStatement(database.Handle(), "PRAGMA foreign_keys = ON; PRAGMA wal_checkpoint(TRUNCATE)");
+    database.Disconnect();
 }

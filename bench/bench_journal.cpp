@@ -134,24 +134,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() >= 4 && arguments[1] == QLatin1String("--first-open")) {
-        TSetting::SetCommandLine({"bench", "-config", arguments[3] + ".ini"});
-        return FirstOpenChild(arguments[2], arguments[3]);
-    }
-
+    QString kind, database;
+    if (IsFreshProcessChild("first-open", &kind, &database))
+        return FirstOpenChild(kind, database);
     QTemporaryDir dir;
-    TSetting::SetCommandLine({"bench", "-config", dir.filePath("BRIVANO.db3.ini")});
-    TDatabase& database = TDatabase::GetInstance();
-    database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
-    if (!database.CreateDatabase() || !TDatabase::Connect())
-        return 2;
-    QString error;
-    if (!ExecuteBatch(database.Handle(), QString::fromUtf8(Generate), {}, &error))
-        qFatal("%s", qPrintable(error));
-    ExecuteStatement(database.Handle(), "PRAGMA wal_checkpoint(TRUNCATE)");
-    database.Disconnect();
-    TDatabase::GetInstance().SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
+    MakeFilledDatabase(dir, QString::fromUtf8(Generate));
 
     benchmark::RegisterBenchmark("OpenJournal", BM_OpenJournal)
         ->UseManualTime()
