@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 
 namespace {
+// The context of the field titles in the translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Customerbase)
+};
+
 const QString LineBreak = QStringLiteral("\r\n");
 
 bool IsNull(const RowRef& row, const char* field) {
@@ -61,9 +66,6 @@ QString SelectSql(bool single) {
 }
 
 void DeclareFields(RowSet& rows) {
-    const auto label = [](const char* text) {
-        return QCoreApplication::translate("Customerbase", text);
-    };
     const auto text = [&rows](const char* name, int size, const QString& title) {
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, size).WithLabel(title));
     };
@@ -71,35 +73,36 @@ void DeclareFields(RowSet& rows) {
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
     };
     rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_ID"), FieldType::String, 36).AsKey());
-    text("CUSTOMER_ACRONYM", 250, label("Bezeichnung"));
-    text("CUSTOMER_SALUTATION", 100, label("Anrede"));
-    text("CUSTOMER_CONTACT", 250, label("Kontaktperson"));
-    text("CUSTOMER_ADDRESS", 250, label("Adresszusatz"));
-    text("CUSTOMER_STREET", 250, label("Straße"));
-    text("CUSTOMER_CITY", 100, label("Ort"));
-    text("CUSTOMER_ZIPCODE", 10, label("PLZ"));
-    text("CUSTOMER_UID", 20, label("UID"));
-    text("CUSTOMER_EMAIL", 250, label("E-Mail"));
-    text("CUSTOMER_PHONE", 100, label("Telefon"));
+    text("CUSTOMER_ACRONYM", 250, Texts::tr("Bezeichnung"));
+    text("CUSTOMER_SALUTATION", 100, Texts::tr("Anrede"));
+    text("CUSTOMER_CONTACT", 250, Texts::tr("Kontaktperson"));
+    text("CUSTOMER_ADDRESS", 250, Texts::tr("Adresszusatz"));
+    text("CUSTOMER_STREET", 250, Texts::tr("Straße"));
+    text("CUSTOMER_CITY", 100, Texts::tr("Ort"));
+    text("CUSTOMER_ZIPCODE", 10, Texts::tr("PLZ"));
+    text("CUSTOMER_UID", 20, Texts::tr("UID"));
+    text("CUSTOMER_EMAIL", 250, Texts::tr("E-Mail"));
+    text("CUSTOMER_PHONE", 100, Texts::tr("Telefon"));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CUSTOMER_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(label("Aktiv")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("CUSTOMER_DESCRIPTION"), FieldType::Memo, 4095).WithLabel(label("Beschreibung")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("CUSTOMER_DATECREATED"), FieldType::DateTime).WithLabel(label("Erstellungsdatum")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("COUNTRY_CODEISO2"), FieldType::String, 2).AsRequired().WithLabel(label("Land")));
+        FieldDef::Of(QStringLiteral("CUSTOMER_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(Texts::tr("Aktiv")));
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DESCRIPTION"), FieldType::Memo, 4095)
+                      .WithLabel(Texts::tr("Beschreibung")));
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DATECREATED"), FieldType::DateTime)
+                      .WithLabel(Texts::tr("Erstellungsdatum")));
+    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_CODEISO2"), FieldType::String, 2)
+                      .AsRequired()
+                      .WithLabel(Texts::tr("Land")));
     joined("COUNTRY_CODEISO3", FieldType::String, 3);
-    text("COSTCENTER_ID", 36, label("Kostenstelle"));
-    joined("COUNTRYNAME_ACRONYM", FieldType::String, 100, label("Land"));
+    text("COSTCENTER_ID", 36, Texts::tr("Kostenstelle"));
+    joined("COUNTRYNAME_ACRONYM", FieldType::String, 100, Texts::tr("Land"));
     joined("COUNTRY_ICON", FieldType::Integer, 0);
-    joined("COUNTER_EFFORT", FieldType::Integer, 0, label("Leistungen"));
-    joined("COUNTER_INVOICE", FieldType::Integer, 0, label("Rechnungen"));
+    joined("COUNTER_EFFORT", FieldType::Integer, 0, Texts::tr("Leistungen"));
+    joined("COUNTER_INVOICE", FieldType::Integer, 0, Texts::tr("Rechnungen"));
     joined("COUNTER_INVOICEDISP", FieldType::Integer, 0);
     joined("COUNTER_INVOICEBILL", FieldType::Integer, 0);
     for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 1023).AsCalculated());
-    rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = label("Kunde");
+    rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = Texts::tr("Kunde");
 }
 
 QString ZipCity(const RowRef& row) {

@@ -325,6 +325,28 @@ EN = {
     'Währungen': 'Currencies',
     'Farbe und Symbol': 'Colour and icon',
     'Übersetzungen': 'Translations',
+    # --- customers
+    "Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!":
+        "%1 efforts had to be reassigned. Please check all your current invoices!",
+    "unknown customer": "unknown customer",
+    "Neuer Kunde": "New Customer",
+    "Wollen Sie den Kunden \"%1\" wirklich löschen? [ID: %2]": "Do you really want to delete the customer \"%1\"? [ID: %2]",
+    "Der Kunde [ID: %1] ist nicht vorhanden.": "The customer [ID: %1] does not exist.",
+    "Der Kunde \"%1\" kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.":
+        "The customer \"%1\" cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.",
+    "&Rechnung hinzufügen": "Add &invoice",
+    "&Leistung hinzufügen": "Add &effort",
+    "Kunden importieren": "Import customers",
+    "Inaktive zeigen": "Show inactive",
+    "Aktive zeigen": "Show active",
+    "Alle zeigen": "Show all",
+    "Deaktivieren": "Deactivate",
+    "Aktivieren": "Activate",
+    "Kontaktperson": "Contact person",
+    "Erstellungsdatum": "Date created",
+    "Kostenstelle": "Cost centre",
+    "Leistungen": "Efforts",
+    "Rechnungen": "Invoices",
 }
 
 # (context, German source text) -> English text, for a German text whose English

@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Customerbase</name>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="76"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="77"/>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="78"/>
+        <source>Kontaktperson</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="79"/>
+        <source>Adresszusatz</source>
+        <translation>Address supplement</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="80"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="81"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="82"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="83"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="84"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="85"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="87"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="89"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="91"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="94"/>
+        <location filename="../../customers/Customerbase.cpp" line="97"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="96"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="99"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="100"/>
+        <source>Rechnungen</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="105"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+</context>
+<context>
     <name>RowSet</name>
     <message>
         <location filename="../../data/RowSet.cpp" line="545"/>
@@ -61,7 +155,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="82"/>
+        <location filename="../../database/ScriptRunner.cpp" line="89"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -361,6 +455,93 @@
     </message>
 </context>
 <context>
+    <name>TCustomer</name>
+    <message>
+        <location filename="../../customers/TCustomer.cpp" line="89"/>
+        <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
+        <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomers</name>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="108"/>
+        <source>unknown customer</source>
+        <translation>unknown customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="128"/>
+        <source>Neuer Kunde</source>
+        <translation>New Customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="147"/>
+        <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
+        <translation>Do you really want to delete the customer &quot;%1&quot;? [ID: %2]</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="164"/>
+        <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
+        <translation>The customer [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="180"/>
+        <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
+        <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="323"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <source>&amp;Rechnung hinzufügen</source>
+        <translation>Add &amp;invoice</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <source>&amp;Leistung hinzufügen</source>
+        <translation>Add &amp;effort</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <location filename="../../customers/TCustomers.cpp" line="328"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="330"/>
+        <source>Kunden importieren</source>
+        <translation>Import customers</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="331"/>
+        <source>Inaktive zeigen</source>
+        <translation>Show inactive</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <source>Aktive zeigen</source>
+        <translation>Show active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <source>Alle zeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="344"/>
+        <source>Deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="344"/>
+        <source>Aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+</context>
+<context>
     <name>TDataModuleBase</name>
     <message>
         <location filename="../../data/TDataModuleBase.cpp" line="115"/>
@@ -403,22 +584,22 @@
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="280"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="286"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="290"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="296"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="295"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="390"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="396"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -426,7 +607,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="457"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="463"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1503,7 +1684,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="217"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -1554,43 +1735,32 @@ an.</source>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingAdvGrid</name>
-    <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="165"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingBase</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="104"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="88"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="105"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="89"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="106"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingGrid</name>
-    <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="51"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingGridLocalizable</name>
     <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="122"/>
+        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="108"/>
         <source>Übersetzungen</source>
         <translation>Translations</translation>
     </message>
@@ -1716,42 +1886,42 @@ an.</source>
 <context>
     <name>TTaxrates</name>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="37"/>
+        <location filename="../../customers/TTaxrates.cpp" line="36"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="38"/>
+        <location filename="../../customers/TTaxrates.cpp" line="37"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="41"/>
+        <location filename="../../customers/TTaxrates.cpp" line="40"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="42"/>
+        <location filename="../../customers/TTaxrates.cpp" line="41"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="44"/>
+        <location filename="../../customers/TTaxrates.cpp" line="43"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="47"/>
+        <location filename="../../customers/TTaxrates.cpp" line="46"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="68"/>
+        <location filename="../../customers/TTaxrates.cpp" line="67"/>
         <source>Neuer Steuersatz</source>
         <translation>New tax rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="87"/>
+        <location filename="../../customers/TTaxrates.cpp" line="86"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
