@@ -87,3 +87,20 @@ bool RowExists(const char* sql, const QString& value) {
     sqlite3_finalize(statement);
     return found;
 }
+
+bool ParseArguments(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
+                    Arguments* arguments) {
+    for (qsizetype i = from; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!word.startsWith(QLatin1String("--"))) {
+            arguments->positional << word;
+        } else if (plain.contains(word)) {
+            arguments->switches.insert(word);
+        } else if (withValue.contains(word) && i + 1 < words.size() && !words[i + 1].trimmed().isEmpty()) {
+            arguments->values.insert(word, words[++i].trimmed());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}

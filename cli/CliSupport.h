@@ -2,7 +2,17 @@
 
 #include "cli/CliContext.h"
 
+#include <QMap>
+#include <QSet>
+
 class RowSet;
+
+// The words after the verb: positional arguments, options with a value and switches without.
+struct Arguments {
+    QStringList positional;
+    QMap<QString, QString> values;
+    QSet<QString> switches;
+};
 
 // Opens the configured database; false after a message on stderr.
 bool ConnectDatabase(CliContext& context);
@@ -20,3 +30,7 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
 // Whether a statement with one parameter, bound to the value, finds a row.
 bool RowExists(const char* sql, const QString& value);
+// Sorts the words from position `from` on into arguments; false when an option is unknown or its
+// value is missing or empty.
+bool ParseArguments(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
+                    Arguments* arguments);

@@ -24,31 +24,6 @@ int AccountUsage(CliContext& context) {
                                  "[--bank NAME] [--default] [--user NAME]"));
 }
 
-// The words after the verb: positional arguments, options with a value and switches without.
-struct Arguments {
-    QStringList positional;
-    QMap<QString, QString> values;
-    QSet<QString> switches;
-};
-
-// False when an option is unknown or its value is missing or empty.
-bool Parse(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
-           Arguments* arguments) {
-    for (qsizetype i = from; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (!word.startsWith(QLatin1String("--"))) {
-            arguments->positional << word;
-        } else if (plain.contains(word)) {
-            arguments->switches.insert(word);
-        } else if (withValue.contains(word) && i + 1 < words.size() && !words[i + 1].trimmed().isEmpty()) {
-            arguments->values.insert(word, words[++i].trimmed());
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CountryExists(const QString& code) {
     return RowExists("SELECT 1 FROM SYSTEM_COUNTRY WHERE COUNTRY_CODEISO2 = ?", code);
 }
@@ -68,8 +43,9 @@ int ListCompanies(CliContext& context) {
 
 int AddCompany(CliContext& context) {
     Arguments arguments;
-    if (!Parse(context.words, 2, {"--street", "--zip", "--city", "--country", "--uid", "--email", "--phone", "--user"},
-               {}, &arguments) ||
+    if (!ParseArguments(context.words, 2,
+                        {"--street", "--zip", "--city", "--country", "--uid", "--email", "--phone", "--user"}, {},
+                        &arguments) ||
         arguments.positional.size() != 1)
         return CompanyUsage(context);
     const QString name = arguments.positional.first().trimmed();
@@ -157,7 +133,7 @@ QString FindCompany(const QString& key, QString* reason) {
 
 int AddAccount(CliContext& context) {
     Arguments arguments;
-    if (!Parse(context.words, 2, {"--iban", "--bic", "--bank", "--user"}, {"--default"}, &arguments) ||
+    if (!ParseArguments(context.words, 2, {"--iban", "--bic", "--bank", "--user"}, {"--default"}, &arguments) ||
         arguments.positional.size() != 1 || !arguments.values.contains("--iban"))
         return AccountUsage(context);
     const QString company = arguments.positional.first().trimmed();

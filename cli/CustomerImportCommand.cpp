@@ -1,5 +1,31 @@
 #include "cli/CliSupport.h"
 
+#include "customers/CustomerImporter.h"
+#include "customers/TCustomers.h"
+
 int RunCustomerImport(CliContext& context) {
-    return Refuse(context, QStringLiteral("customer import: noch nicht verfügbar"));
+    Arguments arguments;
+    if (!ParseArguments(context.words, 2, {"--mapping"}, {"--skip-first-line"}, &arguments) ||
+        arguments.positional.size() != 1)
+        return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer import DATEI "
+                                              "[--mapping DATEI] [--skip-first-line]"));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    // The list only lends its columns; it is not read.
+    TCustomers list(nullptr, true);
+    QStringList columns = CustomerImporter::DataColumns(list.ClientDataSet());
+    QString error;
+    if (arguments.values.contains("--mapping") &&
+        !CustomerImporter::LoadMapping(arguments.values.value("--mapping"), &columns, &error))
+        return Refuse(context, QStringLiteral("%1: %2").arg(arguments.values.value("--mapping"), error));
+    std::vector<CsvReader::Record> records;
+    const QString file = arguments.positional.first();
+    if (!CustomerImporter::ReadFile(file, &records, &error))
+        return Refuse(context, QStringLiteral("%1: %2").arg(file, error));
+    const CustomerImporter::Result result =
+        CustomerImporter::Import(list, records, columns, arguments.switches.contains("--skip-first-line"));
+    if (!result.Ok())
+        return Refuse(context, result.Text());
+    context.out << result.imported << Qt::endl;
+    return ExitOk;
 }

@@ -43,6 +43,8 @@ int Usage(QTextStream& err) {
            "                                  Firma anlegen, gibt die Kennung aus\n"
            "  account add FIRMA --iban IBAN [--bic BIC] [--bank NAME] [--default] [--user NAME]\n"
            "                                  Bankkonto einer Firma (Kennung oder Name) anlegen\n"
+           "  customer import DATEI [--mapping DATEI] [--skip-first-line]\n"
+           "                                  Kunden aus einer Textdatei importieren (alle oder keinen)\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -76,5 +78,7 @@ int main(int argc, char* argv[]) {
         return RunCompanyCommand(context);
     if (command == QLatin1String("account"))
         return RunAccountCommand(context);
+    if (command == QLatin1String("customer") && context.words.value(1) == QLatin1String("import"))
+        return RunCustomerImport(context);
     return Usage(err);
 }
