@@ -6,11 +6,12 @@
 #include "customers/TCustomers.h"
 #include "database/ScriptRunner.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QTime>
 #include <sqlite3.h>
 
 namespace {
@@ -39,16 +40,70 @@ QSet<QString> Values(sqlite3* db, const char* sql) {
     return values;
 }
 
-// Dates as the user types them (the list shows "dd.mm.yyyy") or as programs write them.
-QVariant DateTimeValue(const QString& text) {
-    static const QStringList formats{"dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm", "dd.MM.yyyy", "yyyy-MM-dd HH:mm:ss",
-                                     "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"};
-    for (const QString& format : formats) {
-        const QDateTime moment = QDateTime::fromString(text, format);
-        if (moment.isValid())
-            return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// The digits of text[from, from + count), or -1.
+int Digits(QStringView text, qsizetype from, qsizetype count) {
+    if (from + count > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!text[i].isDigit())
+            return -1;
+        number = number * 10 + text[i].digitValue();
     }
-    return {};
+    return number;
+}
+
+// A date as the user types it (the list shows "dd.mm.yyyy") or as programs write it
+// ("yyyy-mm-dd"), with an optional time "hh:mm" or "hh:mm:ss" after a blank or a "T"; as the
+// table stores it, or an empty text. Read by hand: Qt's format parser and local times (which
+// consult the time-zone files) cost more than the rest of an import line.
+QString DateTimeText(QStringView text) {
+    int year, month, day;
+    qsizetype at;
+    if (text.size() >= 10 && text[2] == u'.' && text[5] == u'.') {
+        day = Digits(text, 0, 2), month = Digits(text, 3, 2), year = Digits(text, 6, 4);
+        at = 10;
+    } else if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+        at = 10;
+    } else {
+        return {};
+    }
+    int hour = 0, minute = 0, second = 0;
+    if (at < text.size()) {
+        if ((text[at] != u' ' && text[at] != u'T') || (text.size() != at + 6 && text.size() != at + 9) ||
+            text[at + 3] != u':' || (text.size() == at + 9 && text[at + 6] != u':'))
+            return {};
+        hour = Digits(text, at + 1, 2), minute = Digits(text, at + 4, 2);
+        second = text.size() == at + 9 ? Digits(text, at + 7, 2) : 0;
+    }
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+        return {};
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// A value as the table takes it.
+struct Value {
+    enum Kind { Null, Integer, Text } kind = Null;
+    qint64 integer = 0;
+    QString text;
+};
+
+// Binds a value; the text stays where it is until the statement has run.
+void Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (value.kind == Value::Null)
+        sqlite3_bind_null(statement, index);
+    else if (value.kind == Value::Integer)
+        sqlite3_bind_int64(statement, index, value.integer);
+    else
+        sqlite3_bind_text16(statement, index, value.text.utf16(), static_cast<int>(value.text.size() * 2),
+                            SQLITE_STATIC);
 }
 
 // The column named in an engine message such as "UNIQUE constraint failed: DATA_CUSTOMER.CUSTOMER_ID".
@@ -179,15 +234,16 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
     };
 
     // Turns the value of a target in a record into what the column stores; an empty value is none.
-    const auto convert = [&](const CsvReader::Record& record, const Target& target, QVariant* value) {
+    const auto convert = [&](const CsvReader::Record& record, const Target& target, Value* value) {
         const FieldDef& field = *target.field;
         if (target.position >= record.fields.size()) {
             refuse(record.line, field.name, tr("Die Zeile hat keinen %1. Wert.").arg(target.position + 1));
             return false;
         }
         const QString& text = record.fields[target.position];
+        value->kind = Value::Text;
         if (text.isEmpty()) {
-            *value = QVariant();
+            value->kind = Value::Null;
             if (field.required) {
                 refuse(record.line, field.name, tr("Diese Spalte braucht einen Wert."));
                 return false;
@@ -197,18 +253,18 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
         switch (field.type) {
         case FieldType::Integer: {
             bool ok = false;
-            const qlonglong number = text.trimmed().toLongLong(&ok);
+            value->kind = Value::Integer;
+            value->integer = QStringView(text).trimmed().toLongLong(&ok);
             if (!ok) {
                 refuse(record.line, field.name, tr("\"%1\" ist keine ganze Zahl.").arg(text));
                 return false;
             }
-            *value = number;
             return true;
         }
         case FieldType::Date:
         case FieldType::DateTime:
-            *value = DateTimeValue(text.trimmed());
-            if (!value->isValid()) {
+            value->text = DateTimeText(QStringView(text).trimmed());
+            if (value->text.isEmpty()) {
                 refuse(record.line, field.name, tr("\"%1\" ist kein Datum mit Uhrzeit.").arg(text));
                 return false;
             }
@@ -221,15 +277,14 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
             }
             if (target.known) {
                 // Country codes are kept in capitals.
-                const QString code = field.name == CountryColumn ? text.toUpper() : text;
-                if (!target.known->contains(code)) {
+                value->text = field.name == CountryColumn && !text.isUpper() ? text.toUpper() : text;
+                if (!target.known->contains(value->text)) {
                     refuse(record.line, field.name, tr("\"%1\" ist nicht vorhanden.").arg(text));
                     return false;
                 }
-                *value = code;
                 return true;
             }
-            *value = text;
+            value->text = text;
             return true;
         }
     };
@@ -242,18 +297,17 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
         return -1;
     }();
     QSet<QString> ids;
-    QVariant value;
+    std::vector<Value> values(targets.size());
     for (std::size_t i = first; i < records.size(); ++i) {
         const CsvReader::Record& record = records[i];
-        for (std::size_t t = 0; t < targets.size(); ++t) {
-            if (!convert(record, targets[t], &value))
+        for (std::size_t t = 0; t < targets.size(); ++t)
+            if (!convert(record, targets[t], &values[t]))
                 return result;
-            if (static_cast<int>(t) == idTarget) {
-                const QString id = value.toString();
-                if (ids.contains(id))
-                    return refuse(record.line, IdColumn, tr("Die Kennung \"%1\" kommt mehrfach vor.").arg(id));
-                ids.insert(id);
-            }
+        if (idTarget >= 0) {
+            const QString& id = values[idTarget].text;
+            if (ids.contains(id))
+                return refuse(record.line, IdColumn, tr("Die Kennung \"%1\" kommt mehrfach vor.").arg(id));
+            ids.insert(id);
         }
         tell(static_cast<int>(i - first) + 1);
     }
@@ -271,7 +325,14 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
         names << ActiveColumn;
     if (defaultCountry)
         names << CountryColumn;
-    const QVariant country = defaultCountry ? TCountries::GetInstance().GetDefaultCountryCode() : QVariant();
+    Value id, active, country;
+    active.kind = Value::Integer;
+    active.integer = 1;
+    if (defaultCountry) {
+        country.kind = Value::Text;
+        country.text = TCountries::GetInstance().GetDefaultCountryCode();
+    }
+    id.kind = Value::Text;
 
     TSavepoint savepoint(db, "customer_import");
     if (!savepoint.Begun())
@@ -285,16 +346,18 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
     for (std::size_t i = first; i < records.size(); ++i) {
         const CsvReader::Record& record = records[i];
         int parameter = 1;
-        for (const Target& target : targets) {
-            convert(record, target, &value);
-            BindValue(insert, parameter++, value);
+        for (std::size_t t = 0; t < targets.size(); ++t) {
+            convert(record, targets[t], &values[t]);
+            Bind(insert, parameter++, values[t]);
         }
-        if (newId)
-            BindValue(insert, parameter++, NewGuid());
+        if (newId) {
+            id.text = NewGuid();
+            Bind(insert, parameter++, id);
+        }
         if (defaultActive)
-            sqlite3_bind_int(insert, parameter++, 1);
+            Bind(insert, parameter++, active);
         if (defaultCountry)
-            BindValue(insert, parameter++, country);
+            Bind(insert, parameter++, country);
         if (sqlite3_step(insert) != SQLITE_DONE) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_finalize(insert);
