@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CustomerImporter</name>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="122"/>
+        <source>%1 Kunden importiert.</source>
+        <translation>%1 customers imported.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="124"/>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="126"/>
+        <source>Spalte %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="182"/>
+        <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
+        <translation>Line %1: the quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="213"/>
+        <source>Diese Spalte gibt es nicht.</source>
+        <translation>There is no such column.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="216"/>
+        <source>Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.</source>
+        <translation>This column is read-only: remove or clear the entry.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="218"/>
+        <source>Diese Spalte ist mehrfach zugeordnet.</source>
+        <translation>This column is assigned more than once.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="240"/>
+        <source>Die Zeile hat keinen %1. Wert.</source>
+        <translation>The line has no value number %1.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="248"/>
+        <source>Diese Spalte braucht einen Wert.</source>
+        <translation>This column needs a value.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="259"/>
+        <source>&quot;%1&quot; ist keine ganze Zahl.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="268"/>
+        <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
+        <translation>&quot;%1&quot; is not a date and time.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="275"/>
+        <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
+        <translation>The value is %1 characters long, the column holds %2.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="282"/>
+        <source>&quot;%1&quot; ist nicht vorhanden.</source>
+        <translation>&quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="309"/>
+        <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
+        <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
+    </message>
+</context>
+<context>
     <name>RowSet</name>
     <message>
         <location filename="../../data/RowSet.cpp" line="545"/>
@@ -61,7 +134,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="82"/>
+        <location filename="../../database/ScriptRunner.cpp" line="89"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -361,6 +434,93 @@
     </message>
 </context>
 <context>
+    <name>TCustomer</name>
+    <message>
+        <location filename="../../customers/TCustomer.cpp" line="89"/>
+        <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomers</name>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="102"/>
+        <source>unknown customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="122"/>
+        <source>Neuer Kunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="141"/>
+        <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="158"/>
+        <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="174"/>
+        <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="317"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="318"/>
+        <source>&amp;Rechnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="319"/>
+        <source>&amp;Leistung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="321"/>
+        <location filename="../../customers/TCustomers.cpp" line="322"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <source>Kunden importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <source>Inaktive zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
+        <source>Aktive zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <source>Alle zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <source>Deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <source>Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDataModuleBase</name>
     <message>
         <location filename="../../data/TDataModuleBase.cpp" line="115"/>
@@ -403,22 +563,22 @@
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="280"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="286"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="290"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="296"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="295"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="390"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="396"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -426,7 +586,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="457"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="463"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -735,6 +895,106 @@ an.</source>
         <location filename="../../users/views/TFormAuthentication.cpp" line="144"/>
         <source>Fehler bei der Anmeldung an %1@%2. Benutzername oder Kennwort falsch</source>
         <translation>Error on logging in to %1@%2. Username or password incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormImporter</name>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="85"/>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="120"/>
+        <source>Zeile</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="120"/>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="253"/>
+        <source>%1: %2 Datensätze gelesen.</source>
+        <translation>%1: %2 records read.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="278"/>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="320"/>
+        <source>Text-Dateien (*.txt);;Alle Dateien (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="319"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="376"/>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="370"/>
+        <source>Importassistent</source>
+        <translation>Import wizard</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="371"/>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="372"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="373"/>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="374"/>
+        <source>&amp;Felder neu einlesen</source>
+        <translation>Re-read &amp;fields</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="375"/>
+        <source>Einstellungen Laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="377"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="378"/>
+        <source>Markierter Eintrag</source>
+        <translation>Selected record</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="379"/>
+        <source>Felder in der Datenbanktabelle</source>
+        <translation>Fields in the database table</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="380"/>
+        <source>Erste Zeile auslassen</source>
+        <translation>Ignore first row</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="381"/>
+        <source>Import Starten</source>
+        <translation>Start import</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1763,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="217"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -1554,43 +1814,32 @@ an.</source>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingAdvGrid</name>
-    <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="165"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingBase</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="104"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="88"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="105"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="89"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="106"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingGrid</name>
-    <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="51"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingGridLocalizable</name>
     <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="122"/>
+        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="108"/>
         <source>Übersetzungen</source>
         <translation>Translations</translation>
     </message>
@@ -1716,42 +1965,42 @@ an.</source>
 <context>
     <name>TTaxrates</name>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="37"/>
+        <location filename="../../customers/TTaxrates.cpp" line="36"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="38"/>
+        <location filename="../../customers/TTaxrates.cpp" line="37"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="41"/>
+        <location filename="../../customers/TTaxrates.cpp" line="40"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="42"/>
+        <location filename="../../customers/TTaxrates.cpp" line="41"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="44"/>
+        <location filename="../../customers/TTaxrates.cpp" line="43"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="47"/>
+        <location filename="../../customers/TTaxrates.cpp" line="46"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="68"/>
+        <location filename="../../customers/TTaxrates.cpp" line="67"/>
         <source>Neuer Steuersatz</source>
         <translation>New tax rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="87"/>
+        <location filename="../../customers/TTaxrates.cpp" line="86"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
