@@ -345,6 +345,7 @@ void TFormImporter::StartImport() {
     ShowResult(result.Text(), !result.Ok());
     if (result.Ok())
         return;
+    progress_->setValue(0); // nothing came in
     // Shows what stopped the import: the line with its values, and the column.
     for (int row = 0; row < static_cast<int>(records_.size()); ++row)
         if (records_[row].line == result.line)

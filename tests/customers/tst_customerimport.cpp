@@ -291,13 +291,14 @@ private slots:
         button->click();
         QCOMPARE(label->text(), "Zeile 1001, Spalte CUSTOMER_ACTIVE: \"x\" ist keine ganze Zahl.");
         QCOMPARE(lines->currentIndex().row(), 1000);
+        auto* progress = window.findChild<QProgressBar*>("ProgressBar");
+        QCOMPARE(progress->value(), 0);
         QCOMPARE(Customers(), 0);
 
         f->prompt.fileNames << WriteFile(file.replace(";x\n", ";0\n"));
         window.ActionOpenFile()->trigger();
         button->click();
         QCOMPARE(label->text(), "1000 Kunden importiert.");
-        auto* progress = window.findChild<QProgressBar*>("ProgressBar");
         QCOMPARE(progress->value(), progress->maximum());
         QCOMPARE(Customers(), 1000);
         QCOMPARE(list->RecordCount(), 1000);
