@@ -120,8 +120,10 @@ QString ColumnOfMessage(const QString& message, const QString& table) {
 QString CustomerImporter::Result::Text() const {
     if (Ok())
         return tr("%1 Kunden importiert.").arg(imported);
-    if (line > 0)
+    if (line > 0 && !column.isEmpty())
         return tr("Zeile %1, Spalte %2: %3").arg(line).arg(column, problem);
+    if (line > 0)
+        return tr("Zeile %1: %2").arg(line).arg(problem);
     if (!column.isEmpty())
         return tr("Spalte %1: %2").arg(column, problem);
     return problem;

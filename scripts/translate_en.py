@@ -347,6 +347,7 @@ EN = {
     "%1 Kunden importiert.": "%1 customers imported.",
     "Zeile %1, Spalte %2: %3": "Line %1, column %2: %3",
     "Spalte %1: %2": "Column %1: %2",
+    "Zeile %1: %2": "Line %1: %2",
     "Zeile %1: Das Anführungszeichen wird nicht geschlossen.": "Line %1: the quotation mark is not closed.",
     "Diese Spalte gibt es nicht.": "There is no such column.",
     "Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.":
