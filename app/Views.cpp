@@ -2,10 +2,24 @@
 
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
+#include "customers/TCustomers.h"
+#include "customers/views/TFormImporter.h"
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+
+namespace {
+// Adds the importer to whatever hooks the customer list has been given.
+void RegisterCustomerImporter(TFormMain& window) {
+    CustomerWindowHooks hooks = TCustomers::WindowHooks();
+    hooks.openImporter = [&window] {
+        TFormImporter dialog(TCustomers::GetInstance(), &window);
+        dialog.exec();
+    };
+    TCustomers::SetWindowHooks(std::move(hooks));
+}
+} // namespace
 
 void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
@@ -27,4 +41,5 @@ void RegisterViews(TFormMain& window) {
         dialog.exec();
         return nullptr;
     });
+    RegisterCustomerImporter(window);
 }

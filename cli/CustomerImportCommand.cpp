@@ -1,5 +1,36 @@
 #include "cli/CliSupport.h"
 
+#include "customers/CustomerImporter.h"
+#include "customers/TCustomers.h"
+
 int RunCustomerImport(CliContext& context) {
-    return Refuse(context, QStringLiteral("customer import: noch nicht verfügbar"));
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--mapping"}, {"--skip-first-line"}, &arguments) ||
+        arguments.positional.size() != 1)
+        return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer import DATEI "
+                                              "[--mapping DATEI] [--skip-first-line]"));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    // The list only lends its columns; it is not read. Without a mapping the file holds the
+    // table's own columns in their order: the read-only ones of the list can never be imported.
+    TCustomers list(nullptr, true);
+    QStringList columns;
+    const RowSet& rows = list.ClientDataSet();
+    for (const QString& column : CustomerImporter::DataColumns(rows))
+        if (!rows.Fields()[rows.FieldIndex(column)].readOnly)
+            columns << column;
+    QString error;
+    if (arguments.values.contains("--mapping") &&
+        !CustomerImporter::LoadMapping(arguments.values.value("--mapping"), &columns, &error))
+        return Refuse(context, QStringLiteral("%1: %2").arg(arguments.values.value("--mapping"), error));
+    std::vector<CsvReader::Record> records;
+    const QString file = arguments.positional.first();
+    if (!CustomerImporter::ReadFile(file, &records, &error))
+        return Refuse(context, QStringLiteral("%1: %2").arg(file, error));
+    const CustomerImporter::Result result =
+        CustomerImporter::Import(list, records, columns, arguments.switches.contains("--skip-first-line"));
+    if (!result.Ok())
+        return Refuse(context, result.Text());
+    context.out << result.imported << Qt::endl;
+    return ExitOk;
 }

@@ -30,6 +30,7 @@ const QHash<int, QString>& Table() {
         {417, QStringLiteral("appointment-reminder")},
         {420, QStringLiteral("dialog-warning")},
         {421, QStringLiteral("appointment-reminder")},
+        {422, QStringLiteral("document-open")},
         {568, QStringLiteral("wallet-open")},
         {601, QStringLiteral("package")},
         {628, QStringLiteral("document-new")},

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CustomerImporter</name>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="122"/>
+        <source>%1 Kunden importiert.</source>
+        <translation>%1 customers imported.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="124"/>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="126"/>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="128"/>
+        <source>Spalte %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="184"/>
+        <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
+        <translation>Line %1: the quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="215"/>
+        <source>Diese Spalte gibt es nicht.</source>
+        <translation>There is no such column.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="218"/>
+        <source>Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.</source>
+        <translation>This column is read-only: remove or clear the entry.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="220"/>
+        <source>Diese Spalte ist mehrfach zugeordnet.</source>
+        <translation>This column is assigned more than once.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="242"/>
+        <source>Die Zeile hat keinen %1. Wert.</source>
+        <translation>The line has no value number %1.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="250"/>
+        <source>Diese Spalte braucht einen Wert.</source>
+        <translation>This column needs a value.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="261"/>
+        <source>&quot;%1&quot; ist keine ganze Zahl.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="270"/>
+        <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
+        <translation>&quot;%1&quot; is not a date and time.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="277"/>
+        <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
+        <translation>The value is %1 characters long, the column holds %2.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="284"/>
+        <source>&quot;%1&quot; ist nicht vorhanden.</source>
+        <translation>&quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="311"/>
+        <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
+        <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
+    </message>
+</context>
+<context>
     <name>Customerbase</name>
     <message>
         <location filename="../../customers/Customerbase.cpp" line="76"/>
@@ -916,6 +994,106 @@ an.</source>
         <location filename="../../users/views/TFormAuthentication.cpp" line="144"/>
         <source>Fehler bei der Anmeldung an %1@%2. Benutzername oder Kennwort falsch</source>
         <translation>Error on logging in to %1@%2. Username or password incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormImporter</name>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="85"/>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="120"/>
+        <source>Zeile</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="120"/>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="253"/>
+        <source>%1: %2 Datensätze gelesen.</source>
+        <translation>%1: %2 records read.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="278"/>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="320"/>
+        <source>Text-Dateien (*.txt);;Alle Dateien (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="319"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="377"/>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="371"/>
+        <source>Importassistent</source>
+        <translation>Import wizard</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="372"/>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="373"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="374"/>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="375"/>
+        <source>&amp;Felder neu einlesen</source>
+        <translation>Re-read &amp;fields</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="376"/>
+        <source>Einstellungen Laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="378"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="379"/>
+        <source>Markierter Eintrag</source>
+        <translation>Selected record</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="380"/>
+        <source>Felder in der Datenbanktabelle</source>
+        <translation>Fields in the database table</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="381"/>
+        <source>Erste Zeile auslassen</source>
+        <translation>Ignore first row</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormImporter.cpp" line="382"/>
+        <source>Import Starten</source>
+        <translation>Start import</translation>
     </message>
 </context>
 <context>

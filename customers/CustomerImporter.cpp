@@ -1,0 +1,380 @@
+#include "customers/CustomerImporter.h"
+
+#include "core/Keys.h"
+#include "core/Registries.h"
+#include "customers/TCountries.h"
+#include "customers/TCustomers.h"
+#include "database/ScriptRunner.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QTime>
+#include <sqlite3.h>
+
+namespace {
+const QString IdColumn = QStringLiteral("CUSTOMER_ID");
+const QString ActiveColumn = QStringLiteral("CUSTOMER_ACTIVE");
+const QString CountryColumn = QStringLiteral("COUNTRY_CODEISO2");
+const QString CostCentreColumn = QStringLiteral("COSTCENTER_ID");
+// How often the progress is told: often enough for a smooth bar, seldom enough to cost nothing.
+constexpr int ProgressStep = 500;
+
+// One entry of the column list that receives a value.
+struct Target {
+    int position; // of the value in a record
+    const FieldDef* field;
+    const QSet<QString>* known = nullptr; // the values a referencing column may take
+};
+
+// Every value of the first column of a statement.
+QSet<QString> Values(sqlite3* db, const char* sql) {
+    QSet<QString> values;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            values.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    sqlite3_finalize(statement);
+    return values;
+}
+
+// The digits of text[from, from + count), or -1.
+int Digits(QStringView text, qsizetype from, qsizetype count) {
+    if (from + count > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!text[i].isDigit())
+            return -1;
+        number = number * 10 + text[i].digitValue();
+    }
+    return number;
+}
+
+// A date as the user types it (the list shows "dd.mm.yyyy") or as programs write it
+// ("yyyy-mm-dd"), with an optional time "hh:mm" or "hh:mm:ss" after a blank or a "T"; as the
+// table stores it, or an empty text. Read by hand: Qt's format parser and local times (which
+// consult the time-zone files) cost more than the rest of an import line.
+QString DateTimeText(QStringView text) {
+    int year, month, day;
+    qsizetype at;
+    if (text.size() >= 10 && text[2] == u'.' && text[5] == u'.') {
+        day = Digits(text, 0, 2), month = Digits(text, 3, 2), year = Digits(text, 6, 4);
+        at = 10;
+    } else if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+        at = 10;
+    } else {
+        return {};
+    }
+    int hour = 0, minute = 0, second = 0;
+    if (at < text.size()) {
+        if ((text[at] != u' ' && text[at] != u'T') || (text.size() != at + 6 && text.size() != at + 9) ||
+            text[at + 3] != u':' || (text.size() == at + 9 && text[at + 6] != u':'))
+            return {};
+        hour = Digits(text, at + 1, 2), minute = Digits(text, at + 4, 2);
+        second = text.size() == at + 9 ? Digits(text, at + 7, 2) : 0;
+    }
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+        return {};
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// A value as the table takes it.
+struct Value {
+    enum Kind { Null, Integer, Text } kind = Null;
+    qint64 integer = 0;
+    QString text;
+};
+
+// Binds a value; the text stays where it is until the statement has run.
+void Bind(sqlite3_stmt* statement, int index, const Value& value) {
+    if (value.kind == Value::Null)
+        sqlite3_bind_null(statement, index);
+    else if (value.kind == Value::Integer)
+        sqlite3_bind_int64(statement, index, value.integer);
+    else
+        sqlite3_bind_text16(statement, index, value.text.utf16(), static_cast<int>(value.text.size() * 2),
+                            SQLITE_STATIC);
+}
+
+// The column named in an engine message such as "UNIQUE constraint failed: DATA_CUSTOMER.CUSTOMER_ID".
+QString ColumnOfMessage(const QString& message, const QString& table) {
+    const qsizetype at = message.indexOf(table + QLatin1Char('.'));
+    if (at < 0)
+        return {};
+    QString column = message.mid(at + table.size() + 1);
+    const qsizetype end = column.indexOf(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+    return end < 0 ? column : column.left(end);
+}
+} // namespace
+
+QString CustomerImporter::Result::Text() const {
+    if (Ok())
+        return tr("%1 Kunden importiert.").arg(imported);
+    if (line > 0 && !column.isEmpty())
+        return tr("Zeile %1, Spalte %2: %3").arg(line).arg(column, problem);
+    if (line > 0)
+        return tr("Zeile %1: %2").arg(line).arg(problem);
+    if (!column.isEmpty())
+        return tr("Spalte %1: %2").arg(column, problem);
+    return problem;
+}
+
+QStringList CustomerImporter::DataColumns(const RowSet& rows) {
+    QStringList columns;
+    for (const FieldDef& field : rows.Fields())
+        if (!field.calculated)
+            columns << field.name;
+    return columns;
+}
+
+bool CustomerImporter::SaveMapping(const QString& path, const QStringList& columns, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return false;
+    }
+    for (const QString& column : columns)
+        file.write(column.toUtf8() + '\n');
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CustomerImporter::LoadMapping(const QString& path, QStringList* columns, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QString text = CsvReader::Decode(file.readAll());
+    columns->clear();
+    if (text.isEmpty())
+        return true;
+    // The last line ends with a line break; a file of one line break holds one empty entry.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        *columns << line.trimmed();
+    return true;
+}
+
+bool CustomerImporter::ReadFile(const QString& path, std::vector<CsvReader::Record>* records, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QString text = CsvReader::Decode(file.readAll());
+    int errorLine = 0;
+    records->clear();
+    if (!CsvReader::Parse(text, CsvReader::DetectDelimiter(text), records, &errorLine)) {
+        *error = tr("Zeile %1: Das Anführungszeichen wird nicht geschlossen.").arg(errorLine);
+        return false;
+    }
+    return true;
+}
+
+CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::vector<CsvReader::Record>& records,
+                                                  const QStringList& columns, bool skipFirstLine,
+                                                  const Progress& progress) {
+    Result result;
+    const auto refuse = [&result](int line, const QString& column, const QString& problem) {
+        result.line = line;
+        result.column = column;
+        result.problem = problem;
+        return result;
+    };
+    const RowSet& rows = list.ClientDataSet();
+    sqlite3* db = list.Provider().Connection();
+    const QString table = list.Provider().UpdateTable;
+    const QSet<QString> countries = Values(db, "SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY");
+    const QSet<QString> costCentres = Values(db, "SELECT COSTCENTER_ID FROM USER_COSTCENTER");
+
+    // The entries: known, writable columns, each named once.
+    std::vector<Target> targets;
+    QSet<QString> mapped;
+    for (int position = 0; position < columns.size(); ++position) {
+        const QString name = columns[position].trimmed();
+        if (name.isEmpty())
+            continue;
+        const int index = rows.FieldIndex(name);
+        if (index < 0)
+            return refuse(0, name, tr("Diese Spalte gibt es nicht."));
+        const FieldDef& field = rows.Fields()[index];
+        if (field.readOnly || field.calculated || !field.writeBack)
+            return refuse(0, field.name, tr("Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag."));
+        if (mapped.contains(field.name))
+            return refuse(0, field.name, tr("Diese Spalte ist mehrfach zugeordnet."));
+        mapped.insert(field.name);
+        Target target{position, &field};
+        if (field.name == CountryColumn)
+            target.known = &countries;
+        else if (field.name == CostCentreColumn)
+            target.known = &costCentres;
+        targets.push_back(target);
+    }
+
+    const std::size_t first = skipFirstLine && !records.empty() ? 1 : 0;
+    const int count = static_cast<int>(records.size() - first);
+    const int total = 2 * count;
+    const auto tell = [&progress, total](int done) {
+        if (progress && (done % ProgressStep == 0 || done == total))
+            progress(done, total);
+    };
+
+    // Turns the value of a target in a record into what the column stores; an empty value is none.
+    const auto convert = [&](const CsvReader::Record& record, const Target& target, Value* value) {
+        const FieldDef& field = *target.field;
+        if (target.position >= record.fields.size()) {
+            refuse(record.line, field.name, tr("Die Zeile hat keinen %1. Wert.").arg(target.position + 1));
+            return false;
+        }
+        const QString& text = record.fields[target.position];
+        value->kind = Value::Text;
+        if (text.isEmpty()) {
+            value->kind = Value::Null;
+            if (field.required) {
+                refuse(record.line, field.name, tr("Diese Spalte braucht einen Wert."));
+                return false;
+            }
+            return true;
+        }
+        switch (field.type) {
+        case FieldType::Integer: {
+            bool ok = false;
+            value->kind = Value::Integer;
+            value->integer = QStringView(text).trimmed().toLongLong(&ok);
+            if (!ok) {
+                refuse(record.line, field.name, tr("\"%1\" ist keine ganze Zahl.").arg(text));
+                return false;
+            }
+            return true;
+        }
+        case FieldType::Date:
+        case FieldType::DateTime:
+            value->text = DateTimeText(QStringView(text).trimmed());
+            if (value->text.isEmpty()) {
+                refuse(record.line, field.name, tr("\"%1\" ist kein Datum mit Uhrzeit.").arg(text));
+                return false;
+            }
+            return true;
+        default:
+            if (field.size > 0 && text.size() > field.size) {
+                refuse(record.line, field.name,
+                       tr("Der Wert ist %1 Zeichen lang, die Spalte fasst %2.").arg(text.size()).arg(field.size));
+                return false;
+            }
+            if (target.known) {
+                // Country codes are kept in capitals.
+                value->text = field.name == CountryColumn && !text.isUpper() ? text.toUpper() : text;
+                if (!target.known->contains(value->text)) {
+                    refuse(record.line, field.name, tr("\"%1\" ist nicht vorhanden.").arg(text));
+                    return false;
+                }
+                return true;
+            }
+            value->text = text;
+            return true;
+        }
+    };
+
+    // Checking every record first: nothing is written while one of them is refused.
+    const int idTarget = [&targets] {
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (targets[i].field->name == IdColumn)
+                return static_cast<int>(i);
+        return -1;
+    }();
+    QSet<QString> ids;
+    std::vector<Value> values(targets.size());
+    for (std::size_t i = first; i < records.size(); ++i) {
+        const CsvReader::Record& record = records[i];
+        for (std::size_t t = 0; t < targets.size(); ++t)
+            if (!convert(record, targets[t], &values[t]))
+                return result;
+        if (idTarget >= 0) {
+            const QString& id = values[idTarget].text;
+            if (ids.contains(id))
+                return refuse(record.line, IdColumn, tr("Die Kennung \"%1\" kommt mehrfach vor.").arg(id));
+            ids.insert(id);
+        }
+        tell(static_cast<int>(i - first) + 1);
+    }
+
+    // Columns the entries leave out: what a row appended to the list gets, and the default country.
+    QStringList names;
+    for (const Target& target : targets)
+        names << target.field->name;
+    const bool newId = !mapped.contains(IdColumn);
+    const bool defaultActive = !mapped.contains(ActiveColumn);
+    const bool defaultCountry = !mapped.contains(CountryColumn);
+    if (newId)
+        names << IdColumn;
+    if (defaultActive)
+        names << ActiveColumn;
+    if (defaultCountry)
+        names << CountryColumn;
+    Value id, active, country;
+    active.kind = Value::Integer;
+    active.integer = 1;
+    if (defaultCountry) {
+        country.kind = Value::Text;
+        country.text = TCountries::GetInstance().GetDefaultCountryCode();
+    }
+    id.kind = Value::Text;
+
+    TSavepoint savepoint(db, "customer_import");
+    if (!savepoint.Begun())
+        return refuse(0, {}, savepoint.Error());
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, names.join(QLatin1String(", ")),
+                                 QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &insert, nullptr) != SQLITE_OK)
+        return refuse(0, {}, QString::fromUtf8(sqlite3_errmsg(db)));
+    for (std::size_t i = first; i < records.size(); ++i) {
+        const CsvReader::Record& record = records[i];
+        int parameter = 1;
+        for (std::size_t t = 0; t < targets.size(); ++t) {
+            convert(record, targets[t], &values[t]);
+            Bind(insert, parameter++, values[t]);
+        }
+        if (newId) {
+            id.text = NewGuid();
+            Bind(insert, parameter++, id);
+        }
+        if (defaultActive)
+            Bind(insert, parameter++, active);
+        if (defaultCountry)
+            Bind(insert, parameter++, country);
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(insert);
+            return refuse(record.line, ColumnOfMessage(message, table), message);
+        }
+        sqlite3_reset(insert);
+        tell(count + static_cast<int>(i - first) + 1);
+    }
+    sqlite3_finalize(insert);
+    QString error;
+    if (!savepoint.Release(&error))
+        return refuse(0, {}, error);
+    result.imported = count;
+    // One announcement for the whole file: the lists read the new rows once.
+    if (count > 0)
+        GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));
+    return result;
+}
