@@ -40,10 +40,8 @@ bool ContainsFolding(std::string_view raw, std::string_view word) {
 } // namespace
 
 WordSearch::WordSearch(const RowSet& rows, QStringList columns)
-    : rows_(rows) {
-    for (const QString& column : columns)
-        fields_.push_back(rows.FieldIndex(column));
-}
+    : rows_(rows)
+    , columns_(std::move(columns)) {}
 
 QStringList WordSearch::Words(const QString& text) {
     QStringList words = text.trimmed().split(QLatin1Char(' '));
@@ -82,6 +80,10 @@ void WordSearch::Build() {
         return;
     built_ = true;
     version_ = rows_.ContentVersion();
+    // Looked up here, not on construction: a list makes its search before it declares its fields.
+    fields_.clear();
+    for (const QString& column : columns_)
+        fields_.push_back(rows_.FieldIndex(column));
     signatures_.clear();
     byByte_.clear();
     std::string scratch;

@@ -45,6 +45,7 @@ private:
     void Run(Query& query);
 
     const RowSet& rows_;
+    QStringList columns_;
     std::vector<int> fields_;
     quint64 version_ = 0;
     bool built_ = false;

@@ -27,7 +27,16 @@ void GridTableModel::SetTitle(int column, const QString& title) {
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void GridTableModel::SetTitleIcon(int column, const QIcon& icon) {
+    if (column < 0)
+        return;
+    titleIcons_.insert(column, icon);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DecorationRole && titleIcons_.contains(section))
+        return titleIcons_.value(section);
     if (ownTitles_ && orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < titles_.size())
         return titles_.at(section);

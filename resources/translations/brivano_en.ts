@@ -61,7 +61,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="82"/>
+        <location filename="../../database/ScriptRunner.cpp" line="89"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -361,6 +361,93 @@
     </message>
 </context>
 <context>
+    <name>TCustomer</name>
+    <message>
+        <location filename="../../customers/TCustomer.cpp" line="89"/>
+        <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
+        <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomers</name>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="102"/>
+        <source>unknown customer</source>
+        <translation>unknown customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="122"/>
+        <source>Neuer Kunde</source>
+        <translation>New Customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="141"/>
+        <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
+        <translation>Do you really want to delete the customer &quot;%1&quot;? [ID: %2]</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="158"/>
+        <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
+        <translation>The customer [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="174"/>
+        <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
+        <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="317"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="318"/>
+        <source>&amp;Rechnung hinzufügen</source>
+        <translation>Add &amp;invoice</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="319"/>
+        <source>&amp;Leistung hinzufügen</source>
+        <translation>Add &amp;effort</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="321"/>
+        <location filename="../../customers/TCustomers.cpp" line="322"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <source>Kunden importieren</source>
+        <translation>Import customers</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <source>Inaktive zeigen</source>
+        <translation>Show inactive</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
+        <source>Aktive zeigen</source>
+        <translation>Show active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <source>Alle zeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <source>Deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <source>Aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+</context>
+<context>
     <name>TDataModuleBase</name>
     <message>
         <location filename="../../data/TDataModuleBase.cpp" line="115"/>
@@ -403,22 +490,22 @@
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="280"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="286"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="290"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="296"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="295"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="390"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="396"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -426,7 +513,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="457"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="463"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -738,6 +825,160 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFormCustomer</name>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="39"/>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="40"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="41"/>
+        <source>Kontaktperson, Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="42"/>
+        <source>Adresszusatz (c/o, z.Hdn.,...)</source>
+        <translation>Additional address (c/o, attn.,...)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="43"/>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="44"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="45"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
+        <translation>Description, free text (not shown on invoices)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="145"/>
+        <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
+        <translation>The customer [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="222"/>
+        <source>Stammdaten</source>
+        <translation>Master data</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="223"/>
+        <source>Leistungen &amp;&amp; Rechnungen</source>
+        <translation>Efforts &amp;&amp; Invoices</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="224"/>
+        <source>Druck</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="225"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="227"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="228"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="229"/>
+        <source>Als Standardland festlegen</source>
+        <translation>Make it the default country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="230"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
+        <source>E&amp;ntfernen</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
+        <source>Doppelklick kopiert die Kundennummer</source>
+        <translation>Double-click copies the customer ID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
+        <source>Kunde: %1%2</source>
+        <translation>Customer: %1%2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="293"/>
+        <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
+        <translation>Do you want to make the chosen country the default?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCustomers</name>
+    <message>
+        <location filename="../../customers/views/TFormCustomers.cpp" line="14"/>
+        <location filename="../../customers/views/TFormCustomers.cpp" line="19"/>
+        <source>Kundenliste</source>
+        <translation>Customer list</translation>
+    </message>
+</context>
+<context>
     <name>TFormJournals</name>
     <message>
         <location filename="../../journal/views/TFormJournals.cpp" line="14"/>
@@ -902,13 +1143,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="466"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="466"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
@@ -958,27 +1199,27 @@ an.</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="476"/>
+        <location filename="../../app/TFormMain.cpp" line="477"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="539"/>
+        <location filename="../../app/TFormMain.cpp" line="540"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="546"/>
+        <location filename="../../app/TFormMain.cpp" line="547"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="550"/>
+        <location filename="../../app/TFormMain.cpp" line="551"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="551"/>
+        <location filename="../../app/TFormMain.cpp" line="552"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
@@ -1084,6 +1325,136 @@ an.</source>
         <location filename="../../app/TFormSetting.cpp" line="164"/>
         <source>Die Einheiten können derzeit leider nicht bearbeitet werden.</source>
         <translation>Units cannot be edited at the moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameCustomers</name>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="40"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="41"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="42"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>Adresszusatz</source>
+        <translation>Address supplement</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="43"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="44"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="45"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="46"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="47"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="48"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="130"/>
+        <source>Kunden</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="134"/>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>Suche ein- oder ausschalten</source>
+        <translation>Switch the search on or off</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="137"/>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="138"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="139"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="172"/>
+        <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
+        <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <source>Insgesamt %1 %2 vorhanden</source>
+        <translation>%1 %2 in total</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <source>Rechnungen</source>
+        <translation>Invoices</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1874,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="217"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -1554,43 +1925,32 @@ an.</source>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingAdvGrid</name>
-    <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="165"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingBase</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="104"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="88"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="105"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="89"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="106"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
 </context>
 <context>
-    <name>TFrameTemplateSettingGrid</name>
-    <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="51"/>
-        <source>&amp;Bearbeiten</source>
-        <translation>&amp;Edit</translation>
-    </message>
-</context>
-<context>
     <name>TFrameTemplateSettingGridLocalizable</name>
     <message>
-        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="122"/>
+        <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="108"/>
         <source>Übersetzungen</source>
         <translation>Translations</translation>
     </message>
@@ -1716,42 +2076,42 @@ an.</source>
 <context>
     <name>TTaxrates</name>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="37"/>
+        <location filename="../../customers/TTaxrates.cpp" line="36"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="38"/>
+        <location filename="../../customers/TTaxrates.cpp" line="37"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="41"/>
+        <location filename="../../customers/TTaxrates.cpp" line="40"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="42"/>
+        <location filename="../../customers/TTaxrates.cpp" line="41"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="44"/>
+        <location filename="../../customers/TTaxrates.cpp" line="43"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="47"/>
+        <location filename="../../customers/TTaxrates.cpp" line="46"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="68"/>
+        <location filename="../../customers/TTaxrates.cpp" line="67"/>
         <source>Neuer Steuersatz</source>
         <translation>New tax rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="87"/>
+        <location filename="../../customers/TTaxrates.cpp" line="86"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>

@@ -191,9 +191,8 @@ private slots:
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionEffortsShow",         "ActionInvoicesShow", "ActionCustomersShow",
-                                "ActionEfforttemplatesShow", "ActionEffortAdd",    "ActionInvoiceAdd",
-                                "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5"};
+        const QStringList views{"ActionEffortsShow", "ActionInvoicesShow", "ActionEfforttemplatesShow",
+                                "ActionEffortAdd",   "ActionInvoiceAdd",   "ActionSetup"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
         for (const QString& name : views) {
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
@@ -201,20 +200,20 @@ private slots:
             QCOMPARE(window->Action(name)->toolTip(), QStringLiteral("Noch nicht verfügbar"));
         }
         auto* toolBar = window->findChild<QToolBar*>("ToolBar");
-        QVERIFY(!toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
+        QVERIFY(!toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
         QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
 
-        window->RegisterView("ActionCustomerAdd", [] { return nullptr; });
-        QVERIFY(Enabled("ActionCustomerAdd"));
-        QVERIFY(toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
-        QCOMPARE(window->Action("ActionCustomerAdd")->statusTip(), QString());
-        QCOMPARE(window->Action("ActionCustomerAdd")->toolTip(), QStringLiteral("Kunde"));
-        QVERIFY(!Enabled("ActionInvoiceAdd"));
+        window->RegisterView("ActionInvoiceAdd", [] { return nullptr; });
+        QVERIFY(Enabled("ActionInvoiceAdd"));
+        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
+        QCOMPARE(window->Action("ActionInvoiceAdd")->statusTip(), QString());
+        QCOMPARE(window->Action("ActionInvoiceAdd")->toolTip(), QStringLiteral("Rechnung"));
+        QVERIFY(!Enabled("ActionEffortAdd"));
         auth.Logout(); // the ordinary rules from here on
-        QVERIFY(!Enabled("ActionCustomerAdd"));
-        QVERIFY(auth.Login("anna", "Apfel-1"));
-        QVERIFY(Enabled("ActionCustomerAdd"));
         QVERIFY(!Enabled("ActionInvoiceAdd"));
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QVERIFY(Enabled("ActionInvoiceAdd"));
+        QVERIFY(!Enabled("ActionEffortAdd"));
     }
 
     void viewsSaveAndSaveAll() {
