@@ -255,6 +255,7 @@ void TFormCustomer::showEvent(QShowEvent* event) {
     if (customer_->NewRecordPending) {
         tabs_->setTabVisible(PageEffortsInvoices, false);
         acronym_->setFocus();
+        acronym_->selectAll(); // typing replaces the default name
     }
     UpdateCaption();
     Shown = true;

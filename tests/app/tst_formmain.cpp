@@ -1,6 +1,7 @@
 #include "app/TFormDebug.h"
 #include "app/TFormMain.h"
 #include "core/Keys.h"
+#include "customers/TCustomers.h"
 #include "customers/TLanguages.h"
 #include "data/RowSet.h"
 #include "gui/TChildFormBase.h"
@@ -316,9 +317,14 @@ private slots:
 
     void debugListing() {
         window.reset(); // its customer-count receiver would show
+        // The shared customer list lives as long as the program once a start-up has made it;
+        // it is made here so that the listing does not depend on which tests ran before.
+        TCustomers::GetInstance();
+        const QString shared{"CustomerSavedObserver: 1\nInvoiceSavedObserver: 1\nInvoicesSavedObserver: 1\n"
+                             "EffortSavedObserver: 1\nEffortsSavedObserver: 1"};
         TFormDebug debug;
         debug.PrintObservers();
-        QCOMPARE(debug.Listing(), QString()); // nothing registered anywhere
+        QCOMPARE(debug.Listing(), shared); // nothing else registered anywhere
         debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(true);
         debug.PrintObservers();
         const QStringList lines = debug.Listing().split('\n');
@@ -328,7 +334,8 @@ private slots:
         window = std::make_unique<TFormMain>();
         debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(false);
         debug.PrintObservers();
-        QCOMPARE(debug.Listing(), QStringLiteral("CustomersCountObserver: 1"));
+        QCOMPARE(debug.Listing().split('\n').size(), 6);
+        QVERIFY(debug.Listing().contains("CustomersCountObserver: 1"));
     }
 
     void languageSwitch() {
