@@ -70,9 +70,12 @@ TFrameCustomers::TFrameCustomers(QWidget* parent)
     // Making the list's own actions replaces the generic add and delete with the customer's.
     customers_->Actions();
     BindToolButtons(customers_->ActionAdd(), customers_->ActionEdit(), customers_->ActionDelete());
-    // Ctrl+O opens the customer of the list that has the focus, not of every list in the window.
-    customers_->ActionEdit()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(customers_->ActionEdit());
+    // Their keys (Ctrl+N, Ctrl+O, Alt+Del) act on the list that has the focus, not on every list
+    // of the main window.
+    for (QAction* action : {customers_->ActionAdd(), customers_->ActionEdit(), customers_->ActionDelete()}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
 
     separators_ << ToolBar()->addSeparator();
     customers_->ActionShowActive()->setProperty("tag", 1);
