@@ -371,78 +371,78 @@
 <context>
     <name>TCustomers</name>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="102"/>
+        <location filename="../../customers/TCustomers.cpp" line="110"/>
         <source>unknown customer</source>
         <translation>unknown customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="122"/>
+        <location filename="../../customers/TCustomers.cpp" line="130"/>
         <source>Neuer Kunde</source>
         <translation>New Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="141"/>
+        <location filename="../../customers/TCustomers.cpp" line="149"/>
         <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
         <translation>Do you really want to delete the customer &quot;%1&quot;? [ID: %2]</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="158"/>
+        <location filename="../../customers/TCustomers.cpp" line="166"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="174"/>
+        <location filename="../../customers/TCustomers.cpp" line="182"/>
         <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="317"/>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="318"/>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="319"/>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="321"/>
-        <location filename="../../customers/TCustomers.cpp" line="322"/>
+        <location filename="../../customers/TCustomers.cpp" line="329"/>
+        <location filename="../../customers/TCustomers.cpp" line="330"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="326"/>
+        <location filename="../../customers/TCustomers.cpp" line="334"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <location filename="../../customers/TCustomers.cpp" line="335"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <location filename="../../customers/TCustomers.cpp" line="346"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <location filename="../../customers/TCustomers.cpp" line="346"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -897,74 +897,74 @@ an.</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="145"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="147"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="222"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="224"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="223"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="225"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="224"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="226"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="225"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="227"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="227"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="228"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="229"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="230"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="229"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="230"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="234"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="293"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="296"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -1330,129 +1330,129 @@ an.</source>
 <context>
     <name>TFrameCustomers</name>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="40"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="41"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="41"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="42"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="42"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="43"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="43"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="44"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="44"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="45"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="45"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="131"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="46"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="46"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="47"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="47"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="48"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="48"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="132"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="130"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="134"/>
         <source>Kunden</source>
         <translation>Customers</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="134"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="138"/>
         <source>Suchen</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="139"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="140"/>
         <source>Suche ein- oder ausschalten</source>
         <translation>Switch the search on or off</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="137"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="138"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="139"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="172"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="176"/>
         <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
         <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="195"/>
         <source>Insgesamt %1 %2 vorhanden</source>
         <translation>%1 %2 in total</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="195"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="191"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="195"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
