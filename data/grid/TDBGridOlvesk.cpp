@@ -49,16 +49,11 @@ GridDelegate::GridDelegate(TDBGridOlvesk* grid)
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    // Rows are one line high: a text with line breaks (an address) reads on one line. Qt has
-    // already made each '\n' a line separator, which would cut the text at the first break.
+    // Rows are one line high: a text with line breaks (an address) reads on one line, its lines
+    // one blank apart. Qt has already made each '\n' a line separator.
     QString& text = option->text;
-    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar::LineSeparator)) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        text.replace(QStringLiteral("\r") + QChar(QChar::LineSeparator), QStringLiteral(" "));
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        text.replace(QChar::LineSeparator, QLatin1Char(' '));
-    }
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar::LineSeparator))
+        text = text.simplified();
 }
 
 void GridDelegate::PaintStandard(QPainter* painter, const QStyleOptionViewItem& option,

@@ -378,6 +378,7 @@ private slots:
         QVERIFY(window->windowTitle().startsWith("BRIVANO " + QString::number(QDate::currentDate().year())));
         QVERIFY(Enabled("ActionFileSaveAll"));
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+        QVERIFY(window->NavigationPages()->findChild<QWidget*>("FrameCustomers")); // the docked list
     }
 
     void startupWithoutUsersSaysHowToMakeOne() {

@@ -37,6 +37,16 @@ QList<TFormCustomer*> CustomerWindows() {
     return windows;
 }
 
+// What a grid cell shows, as its delegate prepares it for painting.
+struct CellText : GridDelegate {
+    using GridDelegate::GridDelegate;
+    QString Of(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        initStyleOption(&option, index);
+        return option.text;
+    }
+};
+
 QRect CellRect(TFrameCustomers& frame, int row, const char* field) {
     return frame.Grid()->visualRect(frame.Grid()->model()->index(row, frame.FindColumn(field)));
 }
@@ -231,6 +241,10 @@ private slots:
             if (!frame.Grid()->isColumnHidden(column))
                 visible << frame.Grid()->FieldNameOfColumn(column);
         QCOMPARE(visible, (QStringList{"COUNTRY_CODEISO2", "CUSTOMER_OUTLINE", "COUNTER_EFFORT", "COUNTER_INVOICE"}));
+        // The customer and its city on one line.
+        CellText cell(frame.Grid());
+        QCOMPARE(cell.Of(frame.Grid()->model()->index(0, frame.FindColumn("CUSTOMER_OUTLINE"))),
+                 QStringLiteral("Huber, Wien"));
         frame.show();
         QVERIFY(!frame.PanelHeader()->isVisible());
         QVERIFY(!frame.ToolButtonAdd()->isVisible());
