@@ -1,4 +1,5 @@
 #include "app/TFormMain.h"
+#include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -181,6 +184,19 @@ private slots:
         QVERIFY(form->Tabs()->isTabVisible(TFormCustomer::PageEffortsInvoices));
         QVERIFY(!window->Action("ActionFileSave")->isEnabled());
         QCOMPARE(TCustomers::GetInstance().NameOf(form->CustomerId()), QStringLiteral("Berger"));
+
+        // The identifier in the status bar goes to the clipboard on a double click.
+        QTest::mouseDClick(form->findChild<QLabel*>("LabelCustomerId"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), form->CustomerId());
+
+        // The chosen country becomes the default when the user says so.
+        auto* country = form->findChild<QComboBox*>("Combo_COUNTRY_CODEISO2");
+        country->setCurrentIndex(country->findData("DE"));
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form->findChild<QToolButton*>("ButtonDefaultCountry")->click();
+        QCOMPARE(f->prompt.questions.takeLast(),
+                 QStringLiteral("Möchten Sie das gewählte Land als Standard festlegen?"));
+        QCOMPARE(TCountries::GetInstance().GetDefaultCountryCode(), QStringLiteral("DE"));
 
         // The journal list comes with its page.
         QVERIFY(!form->findChild<QWidget*>("FrameJournals"));
