@@ -412,6 +412,7 @@ void TFormMain::RefreshOpenInvoiceWindows() {
 QMdiSubWindow* TFormMain::AddChild(TChildFormBase* child) {
     QMdiSubWindow* window = mdiArea_->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(child, &TChildFormBase::SaveEnabled, this, &TFormMain::SetFileSaveEnabled);
     child->show();
     return window;
 }
@@ -556,8 +557,18 @@ void TFormMain::OpenDatabaseSettings() {
     }
 }
 
+void TFormMain::RegisterDockedFrame(const QString& pageName, std::function<QWidget*(QWidget* page)> factory) {
+    dockedFrames_.insert(pageName, std::move(factory));
+}
+
 void TFormMain::CreateDockedFrames() {
-    // The customer and effort-template list frames fill the two navigation pages here.
+    for (int index = 0; index < navigationPages_->count(); ++index) {
+        QWidget* page = navigationPages_->widget(index);
+        const auto factory = dockedFrames_.constFind(page->objectName());
+        // Made once: a second start-up sequence (after a new login) finds the page filled.
+        if (factory != dockedFrames_.cend() && !page->layout())
+            (*factory)(page);
+    }
 }
 
 void TFormMain::CheckForUpdate() {

@@ -47,6 +47,8 @@ public:
     QList<TChildFormBase*> Children() const;
     // The factory of the child window a "show" action opens (a new window every time).
     void RegisterView(const QString& actionName, std::function<TChildFormBase*()> factory);
+    // The frame that fills a navigation page ("TabSheetCustomers", ...), made once the user is in.
+    void RegisterDockedFrame(const QString& pageName, std::function<QWidget*(QWidget* page)> factory);
     // The number of customers shown on the "Kunden" page.
     void SetCustomerCounter(std::function<int()> counter) { customerCount_ = std::move(counter); }
 
@@ -100,6 +102,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<TChildFormBase*()>> views_;
+    QHash<QString, std::function<QWidget*(QWidget*)>> dockedFrames_;
     std::function<int()> customerCount_;
     TFormAuthentication* loginWindow_;
     QSplashScreen* splash_;

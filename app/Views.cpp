@@ -3,25 +3,87 @@
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
 #include "customers/TCustomers.h"
+#include "customers/views/TFormCustomer.h"
+#include "customers/views/TFormCustomers.h"
 #include "customers/views/TFormImporter.h"
+#include "customers/views/TFrameCustomers.h"
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
+#include "database/TDatabase.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
 namespace {
-// Adds the importer to whatever hooks the customer list has been given.
-void RegisterCustomerImporter(TFormMain& window) {
-    CustomerWindowHooks hooks = TCustomers::WindowHooks();
-    hooks.openImporter = [&window] {
-        TFormImporter dialog(TCustomers::GetInstance(), &window);
-        dialog.exec();
-    };
-    TCustomers::SetWindowHooks(std::move(hooks));
+// The open windows of a customer.
+QList<TFormCustomer*> CustomerWindows(const QString& customerId) {
+    QList<TFormCustomer*> windows;
+    if (TFormMain* main = TFormMain::Instance())
+        for (TChildFormBase* child : main->Children())
+            if (auto* window = qobject_cast<TFormCustomer*>(child); window && window->CustomerId() == customerId)
+                windows << window;
+    return windows;
+}
+
+void OpenCustomerWindow(const QString& customerId, const QString& initialName) {
+    TFormMain* main = TFormMain::Instance();
+    if (!main)
+        return;
+    if (TFormCustomer* window = TFormCustomer::Open(customerId, initialName))
+        main->AddChild(window);
+}
+
+void RegisterCustomerViews(TFormMain& window) {
+    TCustomers::SetWindowHooks({
+        .openNew = [](const QString& initialName) { OpenCustomerWindow(QString(), initialName); },
+        .show =
+            [](const QString& customerId) {
+                const QList<TFormCustomer*> open = CustomerWindows(customerId);
+                if (open.isEmpty()) {
+                    OpenCustomerWindow(customerId, QString());
+                    return;
+                }
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
+                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
+            },
+        .closeAll =
+            [](const QString& customerId) {
+                for (TFormCustomer* open : CustomerWindows(customerId))
+                    open->CloseWithoutQuestion();
+            },
+        .openImporter =
+            [&window] {
+                TFormImporter dialog(TCustomers::GetInstance(), &window);
+                dialog.exec();
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionCustomersShow"), [] { return new TFormCustomers; });
+    window.RegisterView(QStringLiteral("ActionCustomerAdd"), []() -> TChildFormBase* {
+        OpenCustomerWindow(QString(), QString()); // what the list's add does
+        return nullptr;
+    });
+    window.RegisterView(QStringLiteral("ActionPrintEnvelopeC5"), [&window]() -> TChildFormBase* {
+        if (auto* docked = window.NavigationPages()->findChild<TFrameCustomers*>())
+            docked->Customers().ActionEdit()->trigger();
+        return nullptr;
+    });
+    window.RegisterDockedFrame(QStringLiteral("TabSheetCustomers"), [](QWidget* page) {
+        auto* frame = new TFrameCustomers(page);
+        frame->SetCompact();
+        frame->Attach();
+        return frame;
+    });
+    // The shared list is made on first use; without a connection it would have nothing to count.
+    window.SetCustomerCounter(
+        [] { return TDatabase::GetInstance().IsConnected() ? TCustomers::GetInstance().RecordCount() : 0; });
 }
 } // namespace
 
 void RegisterViews(TFormMain& window) {
+    RegisterCustomerViews(window);
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Account, [](QWidget* parent) { return new TFrameSettingAccount(parent); });
     TFormSetting::RegisterPage(TFormSetting::Taxrates,
@@ -41,5 +103,4 @@ void RegisterViews(TFormMain& window) {
         dialog.exec();
         return nullptr;
     });
-    RegisterCustomerImporter(window);
 }

@@ -5,6 +5,7 @@
 #include "customers/Customerbase.h"
 #include "customers/TCustomer.h"
 #include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
@@ -72,7 +73,14 @@ TCustomers::~TCustomers() {
 }
 
 TCustomers& TCustomers::GetInstance() {
-    static TCustomers* instance = new TCustomers; // lives until the process ends
+    // The list exists before it reads its rows: a receiver of the count it then announces may
+    // ask for it (the main window does).
+    static TCustomers* instance = nullptr; // lives until the process ends
+    if (!instance) {
+        instance = new TCustomers(nullptr, true);
+        if (TDatabase::GetInstance().IsConnected())
+            instance->OpenData();
+    }
     return *instance;
 }
 

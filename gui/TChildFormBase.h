@@ -40,6 +40,10 @@ public:
     bool Shown = false;
     bool Destroying = false;
 
+signals:
+    // Whether the window has something it can save; the main window's save action follows it.
+    void SaveEnabled(bool enabled);
+
 protected:
     // Concrete windows decide here whether they may close (typically with the Query... helpers).
     virtual void QueryClose(bool& canClose) { Q_UNUSED(canClose); }

@@ -42,6 +42,11 @@ const QHash<int, QString>& Table() {
         {375, QStringLiteral("document-edit")},
         {377, QStringLiteral("document-preview")},
         {728, QStringLiteral("mail-mark-read")},
+        // The customer window and list.
+        {11, QStringLiteral("document-new")},
+        {33, QStringLiteral("view-calendar-list")},
+        {74, QStringLiteral("chronometer")},
+        {840, QStringLiteral("bookmark-new")},
         // The pages of the settings dialog.
         {10, QStringLiteral("applications-system")},
         {37, QStringLiteral("preferences-desktop-color")},

@@ -27,7 +27,16 @@ void GridTableModel::SetTitle(int column, const QString& title) {
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void GridTableModel::SetTitleIcon(int column, const QIcon& icon) {
+    if (column < 0)
+        return;
+    titleIcons_.insert(column, icon);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DecorationRole && titleIcons_.contains(section))
+        return titleIcons_.value(section);
     if (ownTitles_ && orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < titles_.size())
         return titles_.at(section);
@@ -40,12 +49,11 @@ GridDelegate::GridDelegate(TDBGridOlvesk* grid)
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    // Rows are one line high: a text with line breaks (an address) reads on one line.
-    if (option->text.contains(QLatin1Char('\n')) || option->text.contains(QLatin1Char('\r'))) {
-        option->text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        option->text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        option->text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    }
+    // Rows are one line high: a text with line breaks (an address) reads on one line, its lines
+    // one blank apart. Qt has already made each '\n' a line separator.
+    QString& text = option->text;
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar::LineSeparator))
+        text = text.simplified();
 }
 
 void GridDelegate::PaintStandard(QPainter* painter, const QStyleOptionViewItem& option,

@@ -2,6 +2,8 @@
 
 #include "data/RowSetTableModel.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -20,10 +22,13 @@ public:
 
     void SetGridColumns(const QStringList& fieldNames, const QStringList& titles);
     void SetTitle(int column, const QString& title);
+    // A picture in the column's title cell, beside its title (a blank title shows it alone).
+    void SetTitleIcon(int column, const QIcon& icon);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     QStringList titles_;
+    QHash<int, QIcon> titleIcons_;
     bool ownTitles_ = false;
 };
 

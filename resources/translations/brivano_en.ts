@@ -543,78 +543,78 @@
 <context>
     <name>TCustomers</name>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="108"/>
+        <location filename="../../customers/TCustomers.cpp" line="116"/>
         <source>unknown customer</source>
         <translation>unknown customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="128"/>
+        <location filename="../../customers/TCustomers.cpp" line="136"/>
         <source>Neuer Kunde</source>
         <translation>New Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="147"/>
+        <location filename="../../customers/TCustomers.cpp" line="155"/>
         <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
         <translation>Do you really want to delete the customer &quot;%1&quot;? [ID: %2]</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="164"/>
+        <location filename="../../customers/TCustomers.cpp" line="172"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="180"/>
+        <location filename="../../customers/TCustomers.cpp" line="188"/>
         <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="323"/>
+        <location filename="../../customers/TCustomers.cpp" line="331"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="327"/>
-        <location filename="../../customers/TCustomers.cpp" line="328"/>
+        <location filename="../../customers/TCustomers.cpp" line="335"/>
+        <location filename="../../customers/TCustomers.cpp" line="336"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="330"/>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="331"/>
+        <location filename="../../customers/TCustomers.cpp" line="339"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <location filename="../../customers/TCustomers.cpp" line="340"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <location filename="../../customers/TCustomers.cpp" line="341"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="344"/>
+        <location filename="../../customers/TCustomers.cpp" line="352"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="344"/>
+        <location filename="../../customers/TCustomers.cpp" line="352"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -997,6 +997,160 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFormCustomer</name>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="39"/>
+        <source>Anrede</source>
+        <translation>Salutation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="40"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="41"/>
+        <source>Kontaktperson, Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="42"/>
+        <source>Adresszusatz (c/o, z.Hdn.,...)</source>
+        <translation>Additional address (c/o, attn.,...)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="43"/>
+        <source>Strasse</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="44"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="45"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
+        <translation>Description, free text (not shown on invoices)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="147"/>
+        <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
+        <translation>The customer [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="224"/>
+        <source>Stammdaten</source>
+        <translation>Master data</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="225"/>
+        <source>Leistungen &amp;&amp; Rechnungen</source>
+        <translation>Efforts &amp;&amp; Invoices</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="226"/>
+        <source>Druck</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="227"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="229"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="230"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
+        <source>Als Standardland festlegen</source>
+        <translation>Make it the default country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="234"/>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
+        <source>E&amp;ntfernen</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
+        <source>Doppelklick kopiert die Kundennummer</source>
+        <translation>Double-click copies the customer ID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
+        <source>Kunde: %1%2</source>
+        <translation>Customer: %1%2</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="296"/>
+        <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
+        <translation>Do you want to make the chosen country the default?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCustomers</name>
+    <message>
+        <location filename="../../customers/views/TFormCustomers.cpp" line="14"/>
+        <location filename="../../customers/views/TFormCustomers.cpp" line="19"/>
+        <source>Kundenliste</source>
+        <translation>Customer list</translation>
+    </message>
+</context>
+<context>
     <name>TFormImporter</name>
     <message>
         <location filename="../../customers/views/TFormImporter.cpp" line="85"/>
@@ -1261,13 +1415,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="466"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="466"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
@@ -1317,27 +1471,27 @@ an.</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="476"/>
+        <location filename="../../app/TFormMain.cpp" line="477"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="539"/>
+        <location filename="../../app/TFormMain.cpp" line="540"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="546"/>
+        <location filename="../../app/TFormMain.cpp" line="547"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="550"/>
+        <location filename="../../app/TFormMain.cpp" line="551"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="551"/>
+        <location filename="../../app/TFormMain.cpp" line="552"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
@@ -1443,6 +1597,136 @@ an.</source>
         <location filename="../../app/TFormSetting.cpp" line="164"/>
         <source>Die Einheiten können derzeit leider nicht bearbeitet werden.</source>
         <translation>Units cannot be edited at the moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameCustomers</name>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="41"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="42"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="43"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Adresszusatz</source>
+        <translation>Address supplement</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="44"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="45"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="46"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <source>Ort</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="47"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="48"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="134"/>
+        <source>Kunden</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="138"/>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="139"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="140"/>
+        <source>Suche ein- oder ausschalten</source>
+        <translation>Switch the search on or off</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="177"/>
+        <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
+        <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <source>Insgesamt %1 %2 vorhanden</source>
+        <translation>%1 %2 in total</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <source>Rechnungen</source>
+        <translation>Invoices</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/TFormDebug.h"
 #include "app/TFormMain.h"
 #include "core/Keys.h"
+#include "customers/TCustomers.h"
 #include "customers/TLanguages.h"
 #include "data/RowSet.h"
 #include "gui/TChildFormBase.h"
@@ -191,9 +192,8 @@ private slots:
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionEffortsShow",         "ActionInvoicesShow", "ActionCustomersShow",
-                                "ActionEfforttemplatesShow", "ActionEffortAdd",    "ActionInvoiceAdd",
-                                "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5"};
+        const QStringList views{"ActionEffortsShow", "ActionInvoicesShow", "ActionEfforttemplatesShow",
+                                "ActionEffortAdd",   "ActionInvoiceAdd",   "ActionSetup"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
         for (const QString& name : views) {
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
@@ -201,20 +201,20 @@ private slots:
             QCOMPARE(window->Action(name)->toolTip(), QStringLiteral("Noch nicht verfügbar"));
         }
         auto* toolBar = window->findChild<QToolBar*>("ToolBar");
-        QVERIFY(!toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
+        QVERIFY(!toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
         QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
 
-        window->RegisterView("ActionCustomerAdd", [] { return nullptr; });
-        QVERIFY(Enabled("ActionCustomerAdd"));
-        QVERIFY(toolBar->widgetForAction(window->Action("ActionCustomerAdd"))->isEnabled());
-        QCOMPARE(window->Action("ActionCustomerAdd")->statusTip(), QString());
-        QCOMPARE(window->Action("ActionCustomerAdd")->toolTip(), QStringLiteral("Kunde"));
-        QVERIFY(!Enabled("ActionInvoiceAdd"));
+        window->RegisterView("ActionInvoiceAdd", [] { return nullptr; });
+        QVERIFY(Enabled("ActionInvoiceAdd"));
+        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
+        QCOMPARE(window->Action("ActionInvoiceAdd")->statusTip(), QString());
+        QCOMPARE(window->Action("ActionInvoiceAdd")->toolTip(), QStringLiteral("Rechnung"));
+        QVERIFY(!Enabled("ActionEffortAdd"));
         auth.Logout(); // the ordinary rules from here on
-        QVERIFY(!Enabled("ActionCustomerAdd"));
-        QVERIFY(auth.Login("anna", "Apfel-1"));
-        QVERIFY(Enabled("ActionCustomerAdd"));
         QVERIFY(!Enabled("ActionInvoiceAdd"));
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QVERIFY(Enabled("ActionInvoiceAdd"));
+        QVERIFY(!Enabled("ActionEffortAdd"));
     }
 
     void viewsSaveAndSaveAll() {
@@ -317,9 +317,14 @@ private slots:
 
     void debugListing() {
         window.reset(); // its customer-count receiver would show
+        // The shared customer list lives as long as the program once a start-up has made it;
+        // it is made here so that the listing does not depend on which tests ran before.
+        TCustomers::GetInstance();
+        const QString shared{"CustomerSavedObserver: 1\nInvoiceSavedObserver: 1\nInvoicesSavedObserver: 1\n"
+                             "EffortSavedObserver: 1\nEffortsSavedObserver: 1"};
         TFormDebug debug;
         debug.PrintObservers();
-        QCOMPARE(debug.Listing(), QString()); // nothing registered anywhere
+        QCOMPARE(debug.Listing(), shared); // nothing else registered anywhere
         debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(true);
         debug.PrintObservers();
         const QStringList lines = debug.Listing().split('\n');
@@ -329,7 +334,8 @@ private slots:
         window = std::make_unique<TFormMain>();
         debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(false);
         debug.PrintObservers();
-        QCOMPARE(debug.Listing(), QStringLiteral("CustomersCountObserver: 1"));
+        QCOMPARE(debug.Listing().split('\n').size(), 6);
+        QVERIFY(debug.Listing().contains("CustomersCountObserver: 1"));
     }
 
     void languageSwitch() {
@@ -372,6 +378,7 @@ private slots:
         QVERIFY(window->windowTitle().startsWith("BRIVANO " + QString::number(QDate::currentDate().year())));
         QVERIFY(Enabled("ActionFileSaveAll"));
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
+        QVERIFY(window->NavigationPages()->findChild<QWidget*>("FrameCustomers")); // the docked list
     }
 
     void startupWithoutUsersSaysHowToMakeOne() {

@@ -1,0 +1,349 @@
+#include "customers/views/TFormCustomer.h"
+
+#include "core/IPrompt.h"
+#include "customers/TCountries.h"
+#include "customers/TCustomer.h"
+#include "customers/TCustomers.h"
+#include "gui/TFieldBinder.h"
+#include "gui/TIcons.h"
+#include "journal/views/TFrameJournals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+enum class Control { Text, Country, Active, Costcenter, Memo };
+
+// The master data, top to bottom.
+const struct {
+    const char* caption;
+    const char* field;
+    Control control;
+} MasterData[] = {
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Anrede"), "CUSTOMER_SALUTATION", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Bezeichnung"), "CUSTOMER_ACRONYM", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Kontaktperson, Ansprechpartner"), "CUSTOMER_CONTACT", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Adresszusatz (c/o, z.Hdn.,...)"), "CUSTOMER_ADDRESS", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Strasse"), "CUSTOMER_STREET", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "PLZ"), "CUSTOMER_ZIPCODE", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Ort"), "CUSTOMER_CITY", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Land"), "COUNTRY_CODEISO2", Control::Country},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "UID"), "CUSTOMER_UID", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "E-Mail"), "CUSTOMER_EMAIL", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Telefon"), "CUSTOMER_PHONE", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Aktiv"), "CUSTOMER_ACTIVE", Control::Active},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Kostenstelle"), "COSTCENTER_ID", Control::Costcenter},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)"),
+     "CUSTOMER_DESCRIPTION", Control::Memo},
+};
+
+constexpr int IconMasterData = 10;
+constexpr int IconEffortsInvoices = 33;
+constexpr int IconJournal = 102;
+constexpr int IconAdd = 11;
+constexpr int IconDefaultCountry = 840;
+constexpr int IconEnvelope = 728;
+} // namespace
+
+TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialName, QWidget* parent)
+    : TChildFormBase(parent)
+    , customer_(new TCustomer(this, customerId, initialName)) {
+    setObjectName(QStringLiteral("FormCustomer"));
+    TIcons& icons = TIcons::GetInstance();
+
+    const auto makeAction = [this](const char* name, int icon, const QKeySequence& keys) {
+        auto* action = new QAction(TIcons::GetInstance().ActiveImages(icon), QString(), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        return action;
+    };
+    actionSave_ = makeAction("ActionSave", TIcons::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    actionAdd_ = makeAction("ActionAdd", IconAdd, QKeySequence(Qt::CTRL | Qt::Key_N));
+    actionDelete_ = makeAction("ActionDelete", TIcons::Delete, QKeySequence(Qt::ALT | Qt::Key_Delete));
+    actionDeleteAsking_ = makeAction("ActionDeleteAsking", TIcons::Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    // They remove efforts and invoices, which come with their own lists.
+    actionDelete_->setEnabled(false);
+    actionDeleteAsking_->setEnabled(false);
+    connect(actionSave_, &QAction::triggered, this, &TFormCustomer::Save);
+    connect(actionAdd_, &QAction::triggered, this, &TFormCustomer::AddNew);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->addActions({actionSave_, actionAdd_});
+    ContentLayout()->addWidget(toolBar);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PageControl"));
+    auto* masterData = new QWidget;
+    masterData->setObjectName(QStringLiteral("TabSheetMasterData"));
+    auto* effortsInvoices = new QWidget;
+    effortsInvoices->setObjectName(QStringLiteral("TabSheetEffortsInvoices"));
+    auto* print = new QWidget;
+    print->setObjectName(QStringLiteral("TabSheetPrint"));
+    journalPage_ = new QWidget;
+    journalPage_->setObjectName(QStringLiteral("TabSheetJournal"));
+    tabs_->addTab(masterData, icons.ActiveImages(IconMasterData), QString());
+    tabs_->addTab(effortsInvoices, icons.ActiveImages(IconEffortsInvoices), QString());
+    tabs_->addTab(print, icons.ActiveImages(IconEnvelope), QString());
+    tabs_->addTab(journalPage_, icons.ActiveImages(IconJournal), QString());
+    ContentLayout()->addWidget(tabs_, 1);
+    // Efforts, invoices and envelopes come with their own modules; until then the pages say so.
+    for (QWidget* page : {effortsInvoices, print}) {
+        auto* layout = new QVBoxLayout(page);
+        auto* label = new QLabel(page);
+        label->setObjectName(QStringLiteral("LabelNotAvailable"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setEnabled(false);
+        layout->addWidget(label);
+        placeholders_ << label;
+    }
+    CreateMasterData(masterData);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TFormCustomer::PageShown);
+
+    customerId_ = new QLabel(StatusBar());
+    customerId_->setObjectName(QStringLiteral("LabelCustomerId"));
+    customerId_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    customerId_->installEventFilter(this);
+    StatusBar()->addWidget(customerId_);
+
+    // A new customer has no efforts or invoices before it is saved.
+    if (customer_->NewRecordPending)
+        tabs_->setTabVisible(PageEffortsInvoices, false);
+    GetRegistry<CustomerRestatedObserver>().Add(this);
+    Retranslate();
+    UpdateCaption();
+}
+
+TFormCustomer::~TFormCustomer() {
+    GetRegistry<CustomerRestatedObserver>().Remove(this);
+}
+
+TFormCustomer* TFormCustomer::Open(const QString& customerId, const QString& initialName) {
+    auto* window = new TFormCustomer(customerId, initialName);
+    const RowSet& rows = window->Customer().ClientDataSet();
+    if (rows.IsActive() && (rows.GetState() == RowSet::State::Insert || !window->Customer().IsEmpty()))
+        return window;
+    delete window;
+    Prompt().Error(tr("Der Kunde [ID: %1] ist nicht vorhanden.").arg(customerId));
+    return nullptr;
+}
+
+QString TFormCustomer::CustomerId() const {
+    return customer_->CustomerId();
+}
+
+void TFormCustomer::CreateMasterData(QWidget* page) {
+    auto* form = new QFormLayout(page);
+    binder_ = new TFieldBinder(customer_->ClientDataSet(), this);
+    for (const auto& row : MasterData) {
+        const QString field = QString::fromLatin1(row.field);
+        auto* caption = new QLabel(page);
+        captions_ << caption;
+        QWidget* control = nullptr;
+        switch (row.control) {
+        case Control::Text: {
+            auto* edit = new QLineEdit(page);
+            edit->setObjectName(QStringLiteral("Edit_") + field);
+            binder_->Bind(edit, field);
+            if (field == QLatin1String("CUSTOMER_ACRONYM"))
+                acronym_ = edit;
+            control = edit;
+            break;
+        }
+        case Control::Country: {
+            country_ = new QComboBox(page);
+            country_->setObjectName(QStringLiteral("Combo_") + field);
+            binder_->Bind(country_, field, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"),
+                          QStringLiteral("COUNTRY_CODEISO2"));
+            defaultCountry_ = new QToolButton(page);
+            defaultCountry_->setObjectName(QStringLiteral("ButtonDefaultCountry"));
+            defaultCountry_->setIcon(TIcons::GetInstance().ActiveImages(IconDefaultCountry));
+            connect(defaultCountry_, &QToolButton::clicked, this, &TFormCustomer::AskDefaultCountry);
+            auto* line = new QWidget(page);
+            auto* layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(country_, 1);
+            layout->addWidget(defaultCountry_);
+            control = line;
+            break;
+        }
+        case Control::Active: {
+            auto* box = new QCheckBox(page);
+            box->setObjectName(QStringLiteral("Check_") + field);
+            binder_->Bind(box, field);
+            control = box;
+            break;
+        }
+        case Control::Costcenter:
+            // Cost centres come with their own module.
+            costcenter_ = new QComboBox(page);
+            costcenter_->setObjectName(QStringLiteral("Combo_") + field);
+            costcenter_->setEnabled(false);
+            control = costcenter_;
+            break;
+        case Control::Memo: {
+            auto* memo = new QPlainTextEdit(page);
+            memo->setObjectName(QStringLiteral("Memo_") + field);
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            binder_->Bind(memo, field);
+            control = memo;
+            break;
+        }
+        }
+        caption->setBuddy(control);
+        form->addRow(caption, control);
+    }
+    binder_->Refresh();
+}
+
+void TFormCustomer::Retranslate() {
+    for (int i = 0; i < captions_.size(); ++i)
+        captions_[i]->setText(tr(MasterData[i].caption));
+    tabs_->setTabText(PageMasterData, tr("Stammdaten"));
+    tabs_->setTabText(PageEffortsInvoices, tr("Leistungen && Rechnungen"));
+    tabs_->setTabText(PagePrint, tr("Druck"));
+    tabs_->setTabText(PageJournal, tr("Journal"));
+    for (QLabel* label : placeholders_)
+        label->setText(tr("Noch nicht verfügbar"));
+    costcenter_->setToolTip(tr("Noch nicht verfügbar"));
+    defaultCountry_->setToolTip(tr("Als Standardland festlegen"));
+    actionSave_->setText(tr("&Speichern"));
+    actionAdd_->setText(tr("&Hinzufügen"));
+    actionDelete_->setText(tr("&Entfernen"));
+    actionDeleteAsking_->setText(tr("E&ntfernen"));
+    for (QAction* action : {actionDelete_, actionDeleteAsking_})
+        action->setToolTip(tr("Noch nicht verfügbar"));
+    customerId_->setToolTip(tr("Doppelklick kopiert die Kundennummer"));
+}
+
+void TFormCustomer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        UpdateCaption();
+    }
+    TChildFormBase::changeEvent(event);
+}
+
+void TFormCustomer::showEvent(QShowEvent* event) {
+    TChildFormBase::showEvent(event);
+    if (Shown)
+        return;
+    // While the efforts page holds no list yet, the master data is where the work is.
+    tabs_->setCurrentIndex(PageMasterData);
+    if (customer_->NewRecordPending) {
+        tabs_->setTabVisible(PageEffortsInvoices, false);
+        acronym_->setFocus();
+        acronym_->selectAll(); // typing replaces the default name
+    }
+    UpdateCaption();
+    Shown = true;
+}
+
+void TFormCustomer::UpdateCaption() {
+    RowSet& rows = customer_->ClientDataSet();
+    setWindowTitle(tr("Kunde: %1%2")
+                       .arg(rows.AsString(QStringLiteral("CUSTOMER_ACRONYM")),
+                            customer_->HasChanges() ? QStringLiteral("*") : QString()));
+    customerId_->setText(rows.AsString(QStringLiteral("CUSTOMER_ID")));
+    emit SaveEnabled(customer_->CanSave());
+}
+
+void TFormCustomer::Restated(TCustomer*) {
+    UpdateCaption();
+}
+
+void TFormCustomer::Save() {
+    if (customer_->ExecuteSave())
+        tabs_->setTabVisible(PageEffortsInvoices, true);
+    UpdateCaption();
+}
+
+void TFormCustomer::AddNew() {
+    if (tabs_->currentIndex() == PageMasterData && TCustomers::WindowHooks().openNew)
+        TCustomers::WindowHooks().openNew(QString());
+}
+
+void TFormCustomer::PageShown(int index) {
+    if (index != PageJournal || journalPage_->layout())
+        return;
+    auto* journal = new TFrameJournals(journalPage_, {}, CustomerId());
+    journal->Attach();
+}
+
+void TFormCustomer::AskDefaultCountry() {
+    if (Prompt().Ask(tr("Möchten Sie das gewählte Land als Standard festlegen?")) != IPrompt::Answer::Yes)
+        return;
+    TCountries::GetInstance().SetDefaultCountry(country_->currentData().toString());
+}
+
+void TFormCustomer::QueryClose(bool& canClose) {
+    if (!closeWithoutQuestion_)
+        QueryCloseDataset(customer_->ClientDataSet(), canClose);
+}
+
+void TFormCustomer::CloseWithoutQuestion() {
+    closeWithoutQuestion_ = true;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+QAction* TFormCustomer::OwnAction(const QKeySequence& keys) const {
+    for (QAction* action : {actionSave_, actionAdd_, actionDelete_, actionDeleteAsking_})
+        if (action->isEnabled() && action->shortcut() == keys)
+            return action;
+    return nullptr;
+}
+
+bool TFormCustomer::event(QEvent* event) {
+    // The main window has Ctrl+S too; while the focus is here, the window's own keys win, so
+    // that Qt does not drop them as ambiguous.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (OwnAction(QKeySequence(key->keyCombination()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return TChildFormBase::event(event);
+}
+
+void TFormCustomer::keyPressEvent(QKeyEvent* event) {
+    if (QAction* action = OwnAction(QKeySequence(event->keyCombination()))) {
+        action->trigger();
+        event->accept();
+        return;
+    }
+    TChildFormBase::keyPressEvent(event);
+}
+
+bool TFormCustomer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == customerId_ && event->type() == QEvent::MouseButtonDblClick) {
+        QApplication::clipboard()->setText(customerId_->text());
+        return true;
+    }
+    return TChildFormBase::eventFilter(watched, event);
+}
