@@ -130,6 +130,13 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     if (customer_->NewRecordPending)
         tabs_->setTabVisible(PageEffortsInvoices, false);
     GetRegistry<CustomerRestatedObserver>().Add(this);
+    // The caption names the customer as it is typed, not as it was when the first change came.
+    RowSet& rows = customer_->ClientDataSet();
+    connect(&rows, &RowSet::DataChanged, this,
+            [this, name = rows.FieldIndex(QStringLiteral("CUSTOMER_ACRONYM"))](int field) {
+                if (field == name)
+                    UpdateCaption();
+            });
     Retranslate();
     UpdateCaption();
 }

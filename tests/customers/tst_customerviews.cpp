@@ -179,6 +179,7 @@ private slots:
         QLineEdit* name = form->findChild<QLineEdit*>("Edit_CUSTOMER_ACRONYM");
         name->selectAll();
         QTest::keyClicks(name, "Berger");
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kunde: Berger*"));
         form->ActionSave()->trigger();
         QCOMPARE(form->windowTitle(), QStringLiteral("Kunde: Berger"));
         QVERIFY(form->Tabs()->isTabVisible(TFormCustomer::PageEffortsInvoices));
