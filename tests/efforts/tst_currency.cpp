@@ -139,7 +139,7 @@ private slots:
         QVERIFY(Of("1.5") > Of("1.4999"));
         QCOMPARE(Of("2"), *Currency::FromInteger(2));
         QCOMPARE(Currency::Min(), Of(Min));
-        QCOMPARE(Currency::FromInteger(922337203685478), std::nullopt);
+        QVERIFY(!Currency::FromInteger(922337203685478));
     }
 
     void text_data() {
@@ -299,9 +299,9 @@ private slots:
         QTest::newRow("a new effort: all zero") << true << "0"
                                                 << "20"
                                                 << "1" << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"} << true;
-        QTest::newRow("line total out of range") << true << "900000000000000"
-                                                 << "20"
-                                                 << "100" << QStringList{} << false;
+        QTest::newRow("price out of range") << true << "900000000000000"
+                                            << "20"
+                                            << "100" << QStringList{} << false;
         QTest::newRow("gross at -100 %") << false << "100"
                                          << "-100"
                                          << "1" << QStringList{} << false;
@@ -322,7 +322,7 @@ private slots:
         (priceIsNet ? input.priceGross : input.priceNet) = Of("777");
         const auto r = CalculateAmounts(input, priceIsNet);
         if (expected.isEmpty()) {
-            QCOMPARE(r, std::nullopt);
+            QVERIFY(!r);
             return;
         }
         QVERIFY(r);
