@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-// The unit tax is worked out in the x87 extended format; a plain double rounds some of the
-// borderline cents the other way.
+// The unit tax is worked out in the x87 extended format, whose roundings decide borderline cents:
+// net 0.25 at 10 % has a unit tax of 0.02 there and 0.03 in double precision.
 static_assert(std::numeric_limits<long double>::digits >= 64, "the unit tax needs extended precision");
 
 std::optional<Currency> RoundToCents(long double x) {

@@ -288,6 +288,16 @@ private slots:
                                     << "1" << QStringList{"-83.33", "-100", "-16.67",  "-83.33",
                                                           "-16.67", "-100", "-16.666", "-99.996"}
                                     << true;
+        // 0.01 is not exact in binary: the extended product lies just below the half cent, a double
+        // product on it; the gross quotient the other way round.
+        QTest::newRow("extended step, net 0.25 at 10 %")
+            << true << "0.25"
+            << "10"
+            << "1" << QStringList{"0.25", "0.27", "0.02", "0.25", "0.02", "0.27", "0.025", "0.275"} << false;
+        QTest::newRow("extended step, gross 0.715 at 10 %")
+            << false << "0.715"
+            << "10"
+            << "1" << QStringList{"0.645", "0.715", "0.07", "0.645", "0.07", "0.715", "0.064", "0.709"} << false;
         QTest::newRow("gross without tax")
             << false << "9.99"
             << "0"
