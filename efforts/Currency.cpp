@@ -1,0 +1,123 @@
+#include "efforts/Currency.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+constexpr qint64 Smallest = std::numeric_limits<qint64>::min();
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<Currency> Narrow(__int128 count) {
+    if (count > Largest || count < Smallest)
+        return std::nullopt;
+    return Currency::FromTenThousandths(static_cast<qint64>(count));
+}
+} // namespace
+
+std::optional<Currency> Currency::FromInteger(qint64 value) {
+    return Narrow(static_cast<__int128>(value) * Unit);
+}
+
+std::optional<Currency> Currency::FromFloat(long double value) {
+    // nearbyint rounds ties to even under the default rounding mode, as the FPU's own store does.
+    const long double count = std::nearbyint(value * Unit);
+    // 2^63 is exact in a long double; the comparisons are false for NaN.
+    constexpr long double Limit = 9223372036854775808.0L;
+    if (!(count >= -Limit && count < Limit))
+        return std::nullopt;
+    return Currency(static_cast<qint64>(count));
+}
+
+std::optional<Currency> Currency::FromText(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        ++i;
+    __int128 count = 0;
+    qsizetype wholeDigits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++wholeDigits) {
+        count = count * 10 + (text[i].unicode() - u'0');
+        if (count > static_cast<__int128>(Largest) + 1)
+            return std::nullopt;
+    }
+    if (wholeDigits == 0)
+        return std::nullopt;
+    int places = 0;
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; i < text.size() && IsDigit(text[i]) && places < 4; ++i, ++places)
+            count = count * 10 + (text[i].unicode() - u'0');
+        if (places == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    for (; places < 4; ++places)
+        count *= 10;
+    return Narrow(negative ? -count : count);
+}
+
+long double Currency::ToFloat() const {
+    return static_cast<long double>(count_) / Unit;
+}
+
+QString Currency::Text() const {
+    // The magnitude of the smallest count does not fit a signed count.
+    const quint64 magnitude = count_ < 0 ? 0 - static_cast<quint64>(count_) : static_cast<quint64>(count_);
+    return QStringLiteral("%1%2.%3")
+        .arg(count_ < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / Unit)
+        .arg(magnitude % Unit, 4, 10, QLatin1Char('0'));
+}
+
+std::optional<Currency> Currency::Plus(Currency other) const {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(count_, other.count_, &sum))
+        return std::nullopt;
+    return Currency(sum);
+}
+
+std::optional<Currency> Currency::Minus(Currency other) const {
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(count_, other.count_, &difference))
+        return std::nullopt;
+    return Currency(difference);
+}
+
+std::optional<Currency> Currency::Times(Currency other) const {
+    // Two 64-bit counts multiply into at most 127 bits.
+    const __int128 product = static_cast<__int128>(count_) * other.count_;
+    __int128 quotient = product / Unit;
+    const __int128 remainder = product % Unit; // carries the sign of the product
+    const __int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+    if (twice > Unit || (twice == Unit && quotient % 2 != 0))
+        quotient += product < 0 ? -1 : 1;
+    return Narrow(quotient);
+}
+
+std::optional<Currency> Currency::Times(qint64 factor) const {
+    qint64 product = 0;
+    if (__builtin_mul_overflow(count_, factor, &product))
+        return std::nullopt;
+    return Currency(product);
+}
+
+std::optional<Currency> Currency::DividedBy(Currency other) const {
+    if (other.count_ == 0)
+        return std::nullopt;
+    return Narrow(static_cast<__int128>(count_) * Unit / other.count_);
+}
+
+Currency Currency::RoundedToCents() const {
+    constexpr qint64 Cent = Unit / 100;
+    qint64 cents = count_ / Cent;
+    const qint64 rest = count_ % Cent;
+    if (rest >= Cent / 2)
+        ++cents;
+    else if (rest <= -Cent / 2)
+        --cents;
+    return Currency(cents * Cent);
+}
