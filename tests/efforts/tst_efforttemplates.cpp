@@ -289,6 +289,32 @@ private slots:
         QVERIFY(values.taxRate.isNull());
     }
 
+    // Add and edit open the template window, delete asks by name; without a row only add works.
+    void listActions() {
+        QStringList opened;
+        TEfforttemplates::SetWindowHooks({.open = [&opened](const QString& id) {
+            opened << id;
+        }});
+        Insert("T1", "Beratung");
+        {
+            TEfforttemplates list;
+            QCOMPARE(list.Actions(), QList<QAction*>({list.ActionAdd(), list.ActionEdit(), list.ActionDelete()}));
+            QCOMPARE(list.ActionEdit()->text(), QStringLiteral("&Bearbeiten"));
+            list.ActionAdd()->trigger();
+            list.ActionEdit()->trigger();
+            QCOMPARE(opened, QStringList({QString(), "T1"}));
+            QCOMPARE(list.RecordCount(), 1); // adding appends nothing to the list itself
+            f->prompt.answers << IPrompt::Answer::Yes;
+            list.ActionDelete()->trigger();
+            QCOMPARE(f->prompt.questions,
+                     QStringList({"Wollen Sie die Leistungsvorlage 'Beratung' wirklich löschen?"}));
+            QCOMPARE(db->Count("DATA_EFFORTTEMPLATE"), 0);
+            QVERIFY(!list.ActionEdit()->isEnabled());
+            QVERIFY(!list.ActionDelete()->isEnabled());
+        }
+        TEfforttemplates::SetWindowHooks({});
+    }
+
     // The shared list follows the saved templates of every window.
     void sharedListFollowsSavedTemplates() {
         TEfforttemplates& shared = TEfforttemplates::GetInstance();
