@@ -270,3 +270,17 @@ bool TEfforttemplate::ExecuteSave() {
         rows.Locate(Id, templateId_);
     return true;
 }
+
+void TEfforttemplate::CancelChanges() {
+    RowSet& rows = ClientDataSet();
+    if (!rows.IsActive())
+        return;
+    rows.Cancel();
+    const int id = rows.FieldIndex(Id);
+    for (Row* row : rows.ChangedRows())
+        if (rows.ValueOf(*row, id).toString() == templateId_) {
+            rows.RevertRow(row);
+            break;
+        }
+    NewRecordPending = false;
+}

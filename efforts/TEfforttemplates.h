@@ -90,6 +90,9 @@ public:
     bool HasChanges() const;
     // Writes the template's changes; tells the template receivers on success.
     bool ExecuteSave();
+    // Drops this template's unsaved changes (a new template leaves the list); those of other
+    // templates in the shared rows stay.
+    void CancelChanges();
 
 private:
     TEfforttemplates& list_;

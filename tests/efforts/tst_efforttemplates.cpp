@@ -158,6 +158,29 @@ private slots:
         QCOMPARE(record.ClientDataSet().AsString("EFFORTTEMPLATE_ID"), QStringLiteral("T1"));
     }
 
+    // A window closed without saving takes back its template's changes, not those of another.
+    void cancellingATemplate() {
+        Insert("T1", "Beratung");
+        Insert("T2", "Schulung");
+        TEfforttemplates list;
+        TEfforttemplate other(nullptr, "T2", list);
+        other.ClientDataSet().SetValue("EFFORTTEMPLATE_ACRONYM", "Schulung vor Ort");
+        QVERIFY(other.ClientDataSet().Post());
+        TEfforttemplate edited(nullptr, "T1", list);
+        edited.ClientDataSet().SetValue("EFFORTTEMPLATE_ACRONYM", "Beratung vor Ort");
+        QVERIFY(edited.ClientDataSet().Post());
+        edited.ClientDataSet().SetValue("EFFORTTEMPLATE_ACRONYM", "Beratung am Telefon");
+        edited.CancelChanges();
+        {
+            TEfforttemplate added(nullptr, QString(), list);
+            QVERIFY(added.ClientDataSet().Post());
+            QCOMPARE(list.RecordCount(), 3);
+            added.CancelChanges();
+        }
+        QCOMPARE(Names(list.ClientDataSet()), QStringList({"Beratung", "Schulung vor Ort"}));
+        QCOMPARE(list.ClientDataSet().ChangeCount(), 1);
+    }
+
     void deletingAsksByName_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("yes") << true;
