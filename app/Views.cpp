@@ -10,6 +10,7 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "database/TDatabase.h"
+#include "efforts/views/TFrameSettingEffortstate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
 
@@ -95,6 +96,8 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingTaxationtype(parent); });
     TFormSetting::RegisterPage(TFormSetting::Language,
                                [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Effortstate,
+                               [](QWidget* parent) { return new TFrameSettingEffortstate(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });

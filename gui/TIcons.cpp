@@ -42,6 +42,9 @@ const QHash<int, QString>& Table() {
         {375, QStringLiteral("document-edit")},
         {377, QStringLiteral("document-preview")},
         {728, QStringLiteral("mail-mark-read")},
+        // The effort states that the journal does not use.
+        {458, QStringLiteral("user-offline")},
+        {631, QStringLiteral("view-task-add")},
         // The customer window and list.
         {11, QStringLiteral("document-new")},
         {33, QStringLiteral("view-calendar-list")},

@@ -324,6 +324,19 @@ EN = {
     'Währung ist aktiviert und in den Listen sichtbar': 'The currency is active and shown in the lists',
     'Währungen': 'Currencies',
     'Farbe und Symbol': 'Colour and icon',
+    # --- effort states and effort templates
+    'Farbe': 'Colour',
+    'Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?':
+        'Do you want to reset the icons and colours to the factory settings?',
+    '&Auf Werkeinstellungen zurücksetzen': '&Reset to factory settings',
+    "Leistungsstatus '%1'": "Effort state '%1'",
+    'Preis': 'Price',
+    'Menge': 'Quantity',
+    'Steuer': 'Tax',
+    'Netto/Brutto': 'Net/Gross',
+    'Netto': 'Net',
+    'Brutto': 'Gross',
+    "Wollen Sie die Leistungsvorlage '%1' wirklich löschen?": "Do you really want to delete the effort template '%1'?",
     'Übersetzungen': 'Translations',
     # --- customers
     "Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!":

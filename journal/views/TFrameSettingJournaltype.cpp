@@ -1,36 +1,23 @@
 #include "journal/views/TFrameSettingJournaltype.h"
 
+#include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "gui/TFieldBinder.h"
-#include "gui/TIcons.h"
 #include "journal/TJournaltype.h"
 
 #include <QAction>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace {
 const QString Color = QStringLiteral("JOURNALTYPE_COLOR");
 const QString Icon = QStringLiteral("JOURNALTYPE_ICON");
-
-// Colours are stored as 0x00BBGGRR.
-QColor StoredColor(qint64 value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
-int StoredValue(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
 } // namespace
 
 TFrameSettingJournaltype::TFrameSettingJournaltype(QWidget* parent)
@@ -67,24 +54,14 @@ TFrameSettingJournaltype::TFrameSettingJournaltype(std::unique_ptr<TJournaltype>
     Form()->addRow(tr("Gruppierung"), group_);
     binder_->Bind(group_, QStringLiteral("JOURNALGROUP_CODE"));
 
-    auto* look = new QWidget(this);
-    auto* lookLayout = new QHBoxLayout(look);
-    lookLayout->setContentsMargins(0, 0, 0, 0);
-    color_ = new QPushButton(look);
-    color_->setObjectName(QStringLiteral("ButtonColor"));
-    color_->setFixedSize(40, 24);
-    lookLayout->addWidget(color_);
-    icon_ = new QComboBox(look);
-    icon_->setObjectName(QStringLiteral("ComboIcon"));
-    for (int number : TIcons::Numbers())
-        icon_->addItem(TIcons::GetInstance().ActiveImages(number), QString::asprintf("[%d]", number), number);
-    lookLayout->addWidget(icon_, 1);
-    Form()->addRow(tr("Farbe und Symbol"), look);
-    connect(color_, &QPushButton::clicked, this, &TFrameSettingJournaltype::PickColor);
-    connect(icon_, &QComboBox::activated, this, [this](int index) {
-        if (types_->ClientDataSet().HasCurrentRow())
-            types_->ClientDataSet().SetValue(Icon, icon_->itemData(index));
-    });
+    look_ = new TColorIconChoice(rows, Color, Icon, this);
+    look_->ChooseColor = [this](const QColor& initial) {
+        return ChooseColor(initial);
+    };
+    look_->StoreColor = [this](int color) {
+        types_->SetColor(color);
+    };
+    Form()->addRow(tr("Farbe und Symbol"), look_);
 
     binderLocalized_ = new TFieldBinder(localized.ClientDataSet(), this);
     name_ = new QLineEdit(this);
@@ -101,12 +78,12 @@ TFrameSettingJournaltype::TFrameSettingJournaltype(std::unique_ptr<TJournaltype>
         connect(set, &RowSet::RowsReset, this, &TFrameSettingJournaltype::UpdateSave);
     }
     connect(&localized.ClientDataSet(), &RowSet::RowsReset, binderLocalized_, &TFieldBinder::Refresh);
-    connect(&rows, &RowSet::DataChanged, this, [this](int) { ShowKind(); });
+    connect(&rows, &RowSet::DataChanged, look_, [this](int) { look_->ShowRow(); });
     // Runs after the module's own saving, which is connected first.
     connect(types_->ActionSave(), &QAction::triggered, this, &TFrameSettingJournaltype::UpdateSave);
     binder_->Refresh();
     binderLocalized_->Refresh();
-    ShowKind();
+    look_->ShowRow();
     UpdateSave();
     Retranslate();
 }
@@ -125,32 +102,6 @@ QList<QAction*> TFrameSettingJournaltype::ModuleActions() {
     return {types_->ActionSave()};
 }
 
-void TFrameSettingJournaltype::ShowKind() {
-    RowSet& rows = types_->ClientDataSet();
-    const bool hasRow = rows.IsActive() && rows.HasCurrentRow();
-    color_->setEnabled(hasRow);
-    icon_->setEnabled(hasRow);
-    const QVariant color = hasRow ? rows.Value(Color) : QVariant();
-    color_->setProperty("storedColor", color);
-    color_->setStyleSheet(color.isNull() || !color.isValid()
-                              ? QString()
-                              : QStringLiteral("background-color: %1;").arg(StoredColor(color.toLongLong()).name()));
-    icon_->setCurrentIndex(hasRow ? icon_->findData(rows.Value(Icon).toInt()) : -1);
-}
-
-void TFrameSettingJournaltype::PickColor() {
-    RowSet& rows = types_->ClientDataSet();
-    if (!rows.HasCurrentRow())
-        return;
-    const QVariant stored = rows.Value(Color);
-    const QColor chosen =
-        ChooseColor(stored.isNull() || !stored.isValid() ? QColor(Qt::white) : StoredColor(stored.toLongLong()));
-    if (!chosen.isValid())
-        return;
-    types_->SetColor(StoredValue(chosen));
-    ShowKind();
-}
-
 void TFrameSettingJournaltype::UpdateSave() {
     types_->ActionSave()->setEnabled(types_->HasChanges() || types_->Localized().HasChanges());
 }
@@ -160,16 +111,14 @@ void TFrameSettingJournaltype::DrawCell(QPainter* painter, const QStyleOptionVie
     const int field = Grid()->FieldOfColumn(index.column());
     if (field != groupIconField_ && field != kindIconField_ && field != colorField_)
         return;
+    const QVariant value = types_->ClientDataSet().ValueAt(index.row(), field);
+    if (field == colorField_) {
+        TColorIconChoice::DrawColorCell(painter, option, value);
+        return;
+    }
     const bool selected = option.state & QStyle::State_Selected;
     painter->setBrush(selected ? option.palette.highlight() : option.palette.base());
     painter->setPen(Qt::NoPen);
-    const QVariant value = types_->ClientDataSet().ValueAt(index.row(), field);
-    if (field == colorField_) {
-        painter->fillRect(option.rect, painter->brush());
-        if (!value.isNull() && value.isValid())
-            painter->fillRect(option.rect.adjusted(2, 2, -2, -2), StoredColor(value.toLongLong()));
-        return;
-    }
     DrawIconCell(painter, option.rect, value.toInt());
 }
 

@@ -6,12 +6,11 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QLineEdit;
 class QModelIndex;
 class QPainter;
-class QPushButton;
 class QStyleOptionViewItem;
+class TColorIconChoice;
 class TFieldBinder;
 class TJournaltype;
 
@@ -35,8 +34,6 @@ protected:
 
 private:
     TFrameSettingJournaltype(std::unique_ptr<TJournaltype> types, QWidget* parent);
-    void ShowKind();
-    void PickColor();
     void UpdateSave();
     void DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void Retranslate();
@@ -45,8 +42,7 @@ private:
     TFieldBinder* binder_;
     TFieldBinder* binderLocalized_;
     QLineEdit* group_;
-    QPushButton* color_;
-    QComboBox* icon_;
+    TColorIconChoice* look_;
     QLineEdit* name_;
     int groupIconField_;
     int kindIconField_;

@@ -946,6 +946,92 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
 </context>
 <context>
+    <name>TEffortstates</name>
+    <message>
+        <location filename="../../efforts/TEffortstates.cpp" line="43"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortstates.cpp" line="44"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortstates.cpp" line="48"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortstates.cpp" line="116"/>
+        <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
+        <translation>Do you want to reset the icons and colours to the factory settings?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortstates.cpp" line="145"/>
+        <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
+        <translation>&amp;Reset to factory settings</translation>
+    </message>
+</context>
+<context>
+    <name>TEfforttemplates</name>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="94"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="95"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="99"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="100"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="101"/>
+        <source>Satz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="104"/>
+        <source>Steuer</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="107"/>
+        <source>Netto/Brutto</source>
+        <translation>Net/Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="110"/>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="110"/>
+        <source>Brutto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="169"/>
+        <source>Wollen Sie die Leistungsvorlage &apos;%1&apos; wirklich löschen?</source>
+        <translation>Do you really want to delete the effort template &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="220"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+</context>
+<context>
     <name>TFormAuthentication</name>
     <message>
         <location filename="../../users/views/TFormAuthentication.cpp" line="68"/>
@@ -1069,74 +1155,74 @@ an.</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="147"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="154"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="224"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="225"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="226"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="227"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="234"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="229"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="230"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
         <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="239"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="240"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="234"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="296"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="303"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -2088,39 +2174,69 @@ an.</source>
     </message>
 </context>
 <context>
-    <name>TFrameSettingJournaltype</name>
+    <name>TFrameSettingEffortstate</name>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="177"/>
-        <source>Code</source>
-        <translation>Code</translation>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="30"/>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="148"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="178"/>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="30"/>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="149"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="59"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="179"/>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="40"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="54"/>
+        <source>Farbe und Symbol</source>
+        <translation>Colour and icon</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="78"/>
+        <source>Leistungsstatus &apos;%1&apos;</source>
+        <translation>Effort state &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingJournaltype</name>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="41"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="126"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="41"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="127"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="46"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="128"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="59"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="92"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="180"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="46"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="69"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="129"/>
         <source>Journaltext</source>
         <translation>Journal text</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="67"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
         <source>Gruppierung</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="82"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="64"/>
         <source>Farbe und Symbol</source>
         <translation>Colour and icon</translation>
     </message>
