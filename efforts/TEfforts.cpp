@@ -40,13 +40,29 @@ QVariant NullIfEmpty(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+// The columns the calculated ones are made of, found once: the handler runs for every cell read.
+struct CalcSources {
+    explicit CalcSources(const RowSet& rows)
+        : description(rows.FieldIndex(QStringLiteral("EFFORT_DESCRIPTION")))
+        , taxAs(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_TAX_AS")))
+        , taxPs(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_TAX_PS")))
+        , calcType(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_CALC_TYPE")))
+        , quantity(rows.FieldIndex(QStringLiteral("EFFORT_QUANTITY")))
+        , abbreviation(rows.FieldIndex(QStringLiteral("UNITNAME_ABBREVIATION")))
+        , unitName(rows.FieldIndex(QStringLiteral("UNITNAME_ACRONYM")))
+        , number(rows.FieldIndex(QStringLiteral("INVOICE_NUMBER")))
+        , invoice(rows.FieldIndex(QStringLiteral("INVOICE_ID")))
+        , invoiceName(rows.FieldIndex(QStringLiteral("INVOICE_ACRONYM"))) {}
+    int description, taxAs, taxPs, calcType, quantity, abbreviation, unitName, number, invoice, invoiceName;
+};
+
 // The quantity without decimals (halves away from zero), right-aligned in two places, then the unit.
-QString QuantityUnit(const RowRef& row) {
-    const qint64 quantity = row.AsDecimal(QStringLiteral("EFFORT_QUANTITY"));
+QString QuantityUnit(const RowRef& row, const CalcSources& at) {
+    const qint64 quantity = DecimalOf(row.Value(at.quantity));
     const qint64 whole = (quantity < 0 ? -((-quantity + 5000) / 10000) : (quantity + 5000) / 10000);
-    QString unit = row.AsString(QStringLiteral("UNITNAME_ABBREVIATION"));
+    QString unit = row.Value(at.abbreviation).toString();
     if (unit.isEmpty())
-        unit = row.AsString(QStringLiteral("UNITNAME_ACRONYM"));
+        unit = row.Value(at.unitName).toString();
     return QStringLiteral("%1 %2").arg(whole, 2).arg(unit);
 }
 } // namespace
@@ -71,20 +87,22 @@ TEfforts::TEfforts(QObject* owner, const QString& customerId, const QString& inv
     for (const char* name : {"EFFORT_QUANTITY_UNIT", "INVOICE_NUMBER_PRINTABLE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 400).AsCalculated());
     rows.FieldAt(rows.FieldIndex(QStringLiteral("TAXRATE_VALUE"))).displayFormat = QStringLiteral("#%");
-    rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
+    rows.SetCalcHandler([at = CalcSources(rows)](const RowRef& row, CalcValues& calculated) {
         calculated.Set(QStringLiteral("EFFORT_HAS_DESC_ICON_IDX"),
-                       row.AsString(QStringLiteral("EFFORT_DESCRIPTION")).isEmpty() ? -1 : DescriptionIcon);
-        calculated.Set(QStringLiteral("EFFORT_HAS_TAX_INC_ICON_IDX"),
-                       TaxMethodsAgree(Effortbase::AmountsOf(row)) ? -1 : TaxWarningIcon);
+                       row.Value(at.description).toString().isEmpty() ? -1 : DescriptionIcon);
+        EffortAmounts amounts;
+        amounts.totalTaxAs = Currency::FromTenThousandths(DecimalOf(row.Value(at.taxAs)));
+        amounts.totalTaxPs = Currency::FromTenThousandths(DecimalOf(row.Value(at.taxPs)));
+        calculated.Set(QStringLiteral("EFFORT_HAS_TAX_INC_ICON_IDX"), TaxMethodsAgree(amounts) ? -1 : TaxWarningIcon);
         calculated.Set(QStringLiteral("EFFORT_TAX_CALC_TYPE_ICON_IDX"),
-                       row.AsInteger(QStringLiteral("EFFORT_TOTAL_CALC_TYPE")) == 1 ? CalcTotalIcon : CalcSingleIcon);
-        calculated.Set(QStringLiteral("EFFORT_QUANTITY_UNIT"), QuantityUnit(row));
-        const QString number = row.AsString(InvoiceNumber);
-        const QString invoice = row.AsString(InvoiceIdField);
+                       row.Value(at.calcType).toLongLong() == 1 ? CalcTotalIcon : CalcSingleIcon);
+        calculated.Set(QStringLiteral("EFFORT_QUANTITY_UNIT"), QuantityUnit(row, at));
+        const QString number = row.Value(at.number).toString();
+        const QString invoice = row.Value(at.invoice).toString();
         calculated.Set(QStringLiteral("INVOICE_NUMBER_PRINTABLE"),
                        !number.isEmpty() ? number
                        : !invoice.isEmpty()
-                           ? QStringLiteral("%1 (%2)").arg(row.AsString(QStringLiteral("INVOICE_ACRONYM")), invoice)
+                           ? QStringLiteral("%1 (%2)").arg(row.Value(at.invoiceName).toString(), invoice)
                            : tr("keine Rechnung zugeordnet"));
     });
     connect(&rows, &RowSet::DataChanged, this, [this] {
