@@ -227,6 +227,45 @@ private slots:
         QCOMPARE(Amount(record, "EFFORT_PRICE_NET"), QStringLiteral("83.3300"));
     }
 
+    void applyTemplate_data() {
+        QTest::addColumn<int>("priceIsNet");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("gross");
+        QTest::newRow("net price") << 1 << "100.0000"
+                                   << "120.0000";
+        QTest::newRow("gross price") << 0 << "83.3300"
+                                     << "100.0000";
+    }
+    void applyTemplate() {
+        QFETCH(int, priceIsNet);
+        QFETCH(QString, net);
+        QFETCH(QString, gross);
+        AddInvoice("R", "A");
+        RowSet templates;
+        RowSetProvider provider;
+        provider.SelectSql = QStringLiteral("SELECT 'Wartung' AS EFFORTTEMPLATE_ACRONYM, 100 AS EFFORTTEMPLATE_PRICE, "
+                                            ":NET AS EFFORTTEMPLATE_PRICEISNET, 2 AS EFFORTTEMPLATE_QUANTITY, "
+                                            "'Jährlich' AS EFFORTTEMPLATE_DESCRIPTION, 20 AS TAXRATE_VALUE, '%1' AS "
+                                            "UNIT_ID")
+                                 .arg(PiecesUnit);
+        provider.Params.insert("NET", priceIsNet);
+        QString error;
+        QVERIFY2(provider.Open(templates, &error), qPrintable(error));
+        TEffort effort(nullptr, "A", "R", {});
+        QVERIFY(effort.ApplyTemplate(templates));
+        QCOMPARE(effort.PriceIsNet(), priceIsNet == 1);
+        TEffort stored(nullptr, {}, {}, effort.EffortId());
+        RowSet& record = stored.ClientDataSet();
+        QCOMPARE(Text(record, "EFFORT_ACRONYM"), QStringLiteral("Wartung"));
+        QCOMPARE(Text(record, "EFFORT_DESCRIPTION"), QStringLiteral("Jährlich"));
+        QCOMPARE(Text(record, "UNIT_ID"), PiecesUnit);
+        QCOMPARE(Text(record, "INVOICE_ID"), QStringLiteral("R"));
+        QCOMPARE(Amount(record, "EFFORT_PRICE_NET"), net);
+        QCOMPARE(Amount(record, "EFFORT_PRICE_GROSS"), gross);
+        QCOMPARE(Amount(record, "EFFORT_QUANTITY"), QStringLiteral("2.0000"));
+        QCOMPARE(record.AsInteger("EFFORTSTATE_ID"), 3);
+    }
+
     // A copy of an effort on a concluded invoice keeps the customer and the creation time but
     // leaves the invoice and the billing date behind; its amounts are worked out in net entry.
     void duplicateOfBilledEffort() {
