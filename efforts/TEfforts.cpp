@@ -129,6 +129,13 @@ TEfforts::~TEfforts() {
     GetRegistry<CustomerSavedObserver>().Remove(this);
 }
 
+TEfforts& TEfforts::GetInstance() {
+    static TEfforts* instance = nullptr; // lives until the process ends
+    if (!instance)
+        instance = new TEfforts(nullptr, QString(), QString(), true, true, -1);
+    return *instance;
+}
+
 void TEfforts::SetWindowHooks(EffortWindowHooks hooks) {
     Hooks() = std::move(hooks);
 }

@@ -37,6 +37,9 @@ public:
              int stateMask = -1, bool doNotOpen = false);
     ~TEfforts() override;
 
+    // The list of the whole program (every effort, every state), made on first use; new-effort
+    // windows work with it.
+    static TEfforts& GetInstance();
     static void SetWindowHooks(EffortWindowHooks hooks);
     static const EffortWindowHooks& WindowHooks();
 
