@@ -428,7 +428,7 @@ private slots:
             QCOMPARE(Stored("BILLED", "EFFORT_QUANTITY").toInt(), 1);
         }
         {
-            // The description is no part of the invoice's amounts and may change.
+            // The description does not touch the invoice's amounts and may change.
             TEffort effort(nullptr, {}, {}, "BILLED");
             effort.ClientDataSet().SetValue("EFFORT_DESCRIPTION", "Notiz");
             QVERIFY(effort.ExecuteSave());
