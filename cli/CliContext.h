@@ -23,5 +23,6 @@ int RunCountryCommand(CliContext& context);
 int RunCompanyCommand(CliContext& context);
 int RunAccountCommand(CliContext& context);
 int RunCustomerCommand(CliContext& context);
+int RunEffortCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".
 int RunCustomerImport(CliContext& context);

@@ -52,6 +52,11 @@ int Usage(QTextStream& err) {
            "  customer delete ID              Kunden ohne Leistungen und Rechnungen löschen\n"
            "  customer import DATEI [--mapping DATEI] [--skip-first-line]\n"
            "                                  Kunden aus einer CSV-Datei importieren\n"
+           "  effort add --customer ID [--invoice ID] --name TEXT --quantity MENGE\n"
+           "             (--net PREIS | --gross PREIS) --tax SATZ [--calc single|total]\n"
+           "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"
+           "  effort list [--customer ID] [--invoice ID] [--orphans]\n"
+           "                                  Leistungen ausgeben (--orphans: noch nicht zugeordnete)\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -87,5 +92,7 @@ int main(int argc, char* argv[]) {
         return RunAccountCommand(context);
     if (command == QLatin1String("customer"))
         return RunCustomerCommand(context);
+    if (command == QLatin1String("effort"))
+        return RunEffortCommand(context);
     return Usage(err);
 }

@@ -440,6 +440,56 @@ EN = {
     'Insgesamt %1 %2 vorhanden': '%1 %2 in total',
     'Leistungen': 'Efforts',
     'Rechnungen': 'Invoices',
+    # --- efforts: fields, lists, orphans, the record's guard
+    "Einzelpreis Netto": "Unit price net",
+    "Einzelpreis Brutto": "Unit price gross",
+    "Einzelpreis Steuer": "Unit tax",
+    "Gesamt Netto": "Total net",
+    "Gesamt Brutto": "Total gross",
+    "Gesamt Steuer": "Total tax",
+    "Menge": "Quantity",
+    "Erstellt": "Created",
+    "Verrechnet": "Billed",
+    "Steuersatz": "Tax rate",
+    "Rechnungsnummer": "Invoice number",
+    "Einheit": "Unit",
+    "Status": "State",
+    "Die Leistung '%1' liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.":
+        "The effort '%1' is on a concluded invoice; its name, amounts and invoice stay unchanged.",
+    "Die Leistung '%1' kann keiner abgeschlossenen Rechnung hinzugefügt werden.":
+        "The effort '%1' cannot be added to a concluded invoice.",
+    "Neue Leistung": "New effort",
+    "Möchten Sie wirklich alle unzugeordneten Leistungen (%1) des Kunden der aktuellen Rechnung zuweisen?":
+        "Do you really want to assign all unassigned efforts (%1) of the customer to the current invoice?",
+    "Leistung Hinzufügen": "Add effort",
+    "Die selektierte Leistung der Rechnung hinzufügen": "Add the selected effort to the invoice",
+    "Alle Leistungen hinzufügen": "Add all efforts",
+    "Alle Leistungen aus der Liste hinzufügen": "Add all efforts of the list",
+    "keine Rechnung zugeordnet": "no invoice assigned",
+    "Gesamtsumme Brutto: %1 €": "Total gross: %1 €",
+    "Gesamtsumme Netto: %1 €": "Total net: %1 €",
+    "Wollen Sie die markierten Leistungen wirklich löschen?": "Do you really want to delete the selected efforts?",
+    "Wollen Sie die Leistung '%1' wirklich von der Rechnung '%2' entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.":
+        "Do you really want to remove the effort '%1' from the invoice '%2'?%3The effort itself is not deleted.",
+    "-- k.A. --": "-- n/a --",
+    "Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: \"%3\"%4Künftiger Kunde: \"%5\"":
+        "Shall the effort (%1) be assigned to another customer?%2Previous customer: \"%3\"%4New customer: \"%5\"",
+    "Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.":
+        "Efforts cannot be moved onto a concluded invoice.",
+    "Die Leistung '%1' liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.":
+        "The effort '%1' is on a concluded invoice and is not moved.",
+    "Neue Leistung hinzufügen": "Add a new effort",
+    "Die markierte Leistung bearbeiten": "Edit the selected effort",
+    "&Duplizieren": "&Duplicate",
+    "Die markierte Leistung duplizieren": "Duplicate the selected effort",
+    "Die markierte Leistung löschen": "Delete the selected effort",
+    "Auf Rechnung setzen": "Put on invoice",
+    "Von Rechnung entfernen": "Remove from invoice",
+    "&Rechnung anzeigen": "Show &invoice",
+    "&Zeitspanne eingrenzen": "&Limit period",
+    "Leistungen nach Erstellungsdatum filtern": "Filter efforts by creation date",
+    "Deaktivierte Anzeigen": "Show deactivated",
+    "Die Leistungen deaktivierter Kunden anzeigen": "Show the efforts of deactivated customers",
 }
 
 # (context, German source text) -> English text, for a German text whose English

@@ -174,6 +174,104 @@
     </message>
 </context>
 <context>
+    <name>Effortbase</name>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="97"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="98"/>
+        <source>Einzelpreis Netto</source>
+        <translation>Unit price net</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="99"/>
+        <source>Einzelpreis Brutto</source>
+        <translation>Unit price gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="100"/>
+        <source>Einzelpreis Steuer</source>
+        <translation>Unit tax</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="101"/>
+        <source>Gesamt Netto</source>
+        <translation>Total net</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="110"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="111"/>
+        <source>Erstellt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="112"/>
+        <source>Verrechnet</source>
+        <translation>Billed</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="113"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="117"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="123"/>
+        <source>Gesamt Brutto</source>
+        <translation>Total gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="124"/>
+        <source>Gesamt Steuer</source>
+        <translation>Total tax</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="129"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="132"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="134"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="143"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="146"/>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="237"/>
+        <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.</source>
+        <translation>The effort &apos;%1&apos; is on a concluded invoice; its name, amounts and invoice stay unchanged.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="243"/>
+        <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
+        <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
+    </message>
+</context>
+<context>
     <name>RowSet</name>
     <message>
         <location filename="../../data/RowSet.cpp" line="545"/>
@@ -943,6 +1041,171 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <location filename="../../database/TDatabase.cpp" line="840"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
+    </message>
+</context>
+<context>
+    <name>TEffort</name>
+    <message>
+        <location filename="../../efforts/TEffort.cpp" line="69"/>
+        <source>Neue Leistung</source>
+        <translation>New effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffort.cpp" line="150"/>
+        <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
+        <translation>%1: Error saving a record: %2</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffort.cpp" line="162"/>
+        <source>Keine Verbindung zur Datenbank.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+</context>
+<context>
+    <name>TEffortOrphans</name>
+    <message>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="37"/>
+        <source>Möchten Sie wirklich alle unzugeordneten Leistungen (%1) des Kunden der aktuellen Rechnung zuweisen?</source>
+        <translation>Do you really want to assign all unassigned efforts (%1) of the customer to the current invoice?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="67"/>
+        <source>Leistung Hinzufügen</source>
+        <translation>Add effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="68"/>
+        <source>Die selektierte Leistung der Rechnung hinzufügen</source>
+        <translation>Add the selected effort to the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="69"/>
+        <source>Alle Leistungen hinzufügen</source>
+        <translation>Add all efforts</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="70"/>
+        <source>Alle Leistungen aus der Liste hinzufügen</source>
+        <translation>Add all efforts of the list</translation>
+    </message>
+</context>
+<context>
+    <name>TEfforts</name>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="106"/>
+        <source>keine Rechnung zugeordnet</source>
+        <translation>no invoice assigned</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="232"/>
+        <source>Gesamtsumme Brutto: %1 €</source>
+        <translation>Total gross: %1 €</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="236"/>
+        <source>Gesamtsumme Netto: %1 €</source>
+        <translation>Total net: %1 €</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="275"/>
+        <source>Wollen Sie die markierten Leistungen wirklich löschen?</source>
+        <translation>Do you really want to delete the selected efforts?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="302"/>
+        <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
+        <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="339"/>
+        <source>-- k.A. --</source>
+        <translation>-- n/a --</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="340"/>
+        <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
+        <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="356"/>
+        <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
+        <translation>Efforts cannot be moved onto a concluded invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="370"/>
+        <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
+        <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="429"/>
+        <source>Neue Leistung hinzufügen</source>
+        <translation>Add a new effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="430"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="431"/>
+        <source>Die markierte Leistung bearbeiten</source>
+        <translation>Edit the selected effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="432"/>
+        <source>&amp;Duplizieren</source>
+        <translation>&amp;Duplicate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="433"/>
+        <source>Die markierte Leistung duplizieren</source>
+        <translation>Duplicate the selected effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="434"/>
+        <source>Die markierte Leistung löschen</source>
+        <translation>Delete the selected effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="435"/>
+        <source>Auf Rechnung setzen</source>
+        <translation>Put on invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="436"/>
+        <source>Von Rechnung entfernen</source>
+        <translation>Remove from invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="437"/>
+        <source>&amp;Rechnung anzeigen</source>
+        <translation>Show &amp;invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="440"/>
+        <location filename="../../efforts/TEfforts.cpp" line="441"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="443"/>
+        <source>&amp;Zeitspanne eingrenzen</source>
+        <translation>&amp;Limit period</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="444"/>
+        <source>Leistungen nach Erstellungsdatum filtern</source>
+        <translation>Filter efforts by creation date</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="445"/>
+        <source>Deaktivierte Anzeigen</source>
+        <translation>Show deactivated</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="446"/>
+        <source>Die Leistungen deaktivierter Kunden anzeigen</source>
+        <translation>Show the efforts of deactivated customers</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,109 @@
+#include "cli/CliSupport.h"
+
+#include "data/Field.h"
+#include "efforts/TEffort.h"
+#include "efforts/TEfforts.h"
+
+namespace {
+int EffortUsage(CliContext& context) {
+    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] effort add --customer ID [--invoice ID] "
+                                          "--name TEXT --quantity MENGE (--net PREIS | --gross PREIS) --tax SATZ "
+                                          "[--calc single|total] | effort list [--customer ID] [--invoice ID] "
+                                          "[--orphans]"));
+}
+
+// The stored columns of the effort table, in its order.
+QStringList StoredColumns(const RowSet& rows) {
+    QStringList columns;
+    for (const FieldDef& field : rows.Fields())
+        if (field.writeBack && !field.calculated)
+            columns << field.name;
+    return columns;
+}
+
+int AddEffort(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2,
+                        {"--customer", "--invoice", "--name", "--quantity", "--net", "--gross", "--tax", "--calc"}, {},
+                        &arguments) ||
+        !arguments.positional.isEmpty())
+        return EffortUsage(context);
+    const auto& values = arguments.values;
+    const bool net = values.contains("--net");
+    if (!values.contains("--customer") || !values.contains("--name") || !values.contains("--quantity") ||
+        !values.contains("--tax") || net == values.contains("--gross"))
+        return EffortUsage(context);
+    const QString calc = values.value("--calc", QStringLiteral("total"));
+    if (calc != QLatin1String("single") && calc != QLatin1String("total"))
+        return EffortUsage(context);
+    qint64 quantity = 0, price = 0, tax = 0;
+    for (const auto& [option, target] :
+         {std::pair{"--quantity", &quantity}, std::pair{"--tax", &tax}, std::pair{net ? "--net" : "--gross", &price}})
+        if (!ParseDecimal(values.value(QString::fromLatin1(option)), target))
+            return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
+                                       .arg(QString::fromLatin1(option), values.value(QString::fromLatin1(option))));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString customerId = values.value("--customer").toUpper();
+    const QString invoiceId = values.value("--invoice").toUpper();
+    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customerId))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
+    if (!invoiceId.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoiceId))
+        return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoiceId));
+    if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
+        return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
+
+    TEffort effort(nullptr, customerId, invoiceId, QString());
+    RowSet& rows = effort.ClientDataSet();
+    if (!rows.IsActive())
+        return Refuse(context, QStringLiteral("Die Leistung konnte nicht angelegt werden."));
+    effort.SetPriceIsNet(net);
+    rows.SetValue("EFFORT_ACRONYM", values.value("--name"));
+    rows.SetValue("EFFORT_TOTAL_CALC_TYPE", calc == QLatin1String("single") ? 0 : 1);
+    rows.SetDecimal("TAXRATE_VALUE", tax);
+    rows.SetDecimal("EFFORT_QUANTITY", quantity);
+    rows.SetDecimal(net ? "EFFORT_PRICE_NET" : "EFFORT_PRICE_GROSS", price);
+    if (!effort.ExecuteSave())
+        return Refuse(context, QStringLiteral("Die Leistung wurde nicht gespeichert."));
+    // What the database holds now.
+    TEffort stored(nullptr, QString(), QString(), effort.EffortId());
+    if (stored.ClientDataSet().RecordCount() != 1)
+        return Refuse(context, QStringLiteral("Die gespeicherte Leistung wurde nicht gefunden."));
+    PrintRecord(context, stored.ClientDataSet(), StoredColumns(stored.ClientDataSet()));
+    return ExitOk;
+}
+
+int ListEfforts(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--customer", "--invoice"}, {"--orphans"}, &arguments) ||
+        !arguments.positional.isEmpty())
+        return EffortUsage(context);
+    const bool orphans = arguments.switches.contains("--orphans");
+    const QString customerId = arguments.values.value("--customer").toUpper();
+    const QString invoiceId = arguments.values.value("--invoice").toUpper();
+    // Unassigned efforts lie on no invoice.
+    if (orphans && !invoiceId.isEmpty())
+        return EffortUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    // Without --orphans every effort counts, those of inactive customers too; with it, the efforts
+    // without customer (or, for a customer, its efforts on no invoice).
+    TEfforts efforts(nullptr, customerId, invoiceId, !orphans, !orphans, -1, true);
+    efforts.SetShowInactive(true);
+    PrintTable(context, efforts.ClientDataSet(),
+               {"EFFORT_ID", "EFFORT_ACRONYM", "CUSTOMER_ID", "CUSTOMER_ACRONYM", "INVOICE_ID", "INVOICE_NUMBER",
+                "EFFORTSTATE_ID", "EFFORT_QUANTITY", "TAXRATE_VALUE", "EFFORT_PRICE_NET", "EFFORT_PRICE_GROSS",
+                "EFFORT_TOTAL_CALC_TYPE", "EFFORT_TOTAL_NET", "EFFORT_TOTAL_TAX", "EFFORT_TOTAL_GROSS",
+                "EFFORT_DATECREATED"});
+    return ExitOk;
+}
+} // namespace
+
+int RunEffortCommand(CliContext& context) {
+    const QString verb = context.words.value(1);
+    if (verb == QLatin1String("add"))
+        return AddEffort(context);
+    if (verb == QLatin1String("list"))
+        return ListEfforts(context);
+    return EffortUsage(context);
+}
