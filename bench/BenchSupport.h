@@ -144,3 +144,56 @@ inline void MakeFilledDatabase(const QTemporaryDir& dir, const QString& script) 
     ExecuteStatement(database.Handle(), "PRAGMA foreign_keys = ON; PRAGMA wal_checkpoint(TRUNCATE)");
     database.Disconnect();
 }
+
+// One measurement of a benchmark program and how many rounds it runs.
+struct Measurement {
+    const char* name;
+    void (*run)(benchmark::State&);
+    int rounds = 5;
+};
+
+// Runs the measurements (manual time, milliseconds), then prints the comparisons; the exit code
+// says whether all held.
+inline int RunAndReport(int* argc, char** argv, const std::vector<Measurement>& measurements,
+                        const std::vector<Comparison*>& comparisons) {
+    for (const Measurement& measurement : measurements)
+        benchmark::RegisterBenchmark(measurement.name, measurement.run)
+            ->UseManualTime()
+            ->Iterations(measurement.rounds)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return Report(comparisons);
+}
+
+// Feeds commands to the sqlite3 shell on a database file; a failure ends the benchmark.
+inline void RunSqliteShell(const QString& database, const QString& commands) {
+    QProcess shell;
+    shell.start("sqlite3", {"-batch", "-bail", database});
+    shell.write(commands.toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    if (shell.exitCode() != 0)
+        qFatal("sqlite3: %s", shell.readAllStandardError().constData());
+}
+
+// One round of a first-open comparison: the program ("own") and the reference, each in a fresh
+// process on the current database; both must see the expected number of rows.
+inline void CompareFirstOpen(benchmark::State& state, Comparison& comparison, int expectedRows) {
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    const QList<double> own = RunFreshProcess("first-open", "own", path);
+    const QList<double> reference = RunFreshProcess("first-open", "reference", path);
+    if (own.value(1) != expectedRows || reference.value(1) != expectedRows)
+        qFatal("expected %d rows on both sides, got %.0f and %.0f", expectedRows, own.value(1), reference.value(1));
+    state.SetIterationTime(own[0]);
+    comparison.Own(own[0]);
+    comparison.Reference(reference[0]);
+}
+
+// Settings of a benchmark run in the folder; no report server is asked (a closed port answers
+// at once).
+inline void UseBenchSettings(const QTemporaryDir& dir) {
+    TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
+    TSettingSystem::GetInstance().SetStatusReportURL("http://127.0.0.1:9/status");
+}

@@ -128,16 +128,9 @@ void BM_ImportThroughShell(benchmark::State& state) {
     for (auto _ : state) {
         const QString file = FreshDatabase("shell");
         const double seconds = SecondsOf([&file] {
-            QProcess shell;
-            shell.start("sqlite3", {"-batch", "-bail", file});
-            shell.write(QStringLiteral("PRAGMA foreign_keys = ON;\nPRAGMA synchronous = NORMAL;\n"
-                                       ".import --csv '%1' DATA_CUSTOMER\n")
-                            .arg(dataFile)
-                            .toUtf8());
-            shell.closeWriteChannel();
-            shell.waitForFinished(-1);
-            if (shell.exitCode() != 0)
-                qFatal("sqlite3: %s", shell.readAllStandardError().constData());
+            RunSqliteShell(file, QStringLiteral("PRAGMA foreign_keys = ON;\nPRAGMA synchronous = NORMAL;\n"
+                                                ".import --csv '%1' DATA_CUSTOMER\n")
+                                     .arg(dataFile));
         });
         if (CustomerCount(file) != Lines)
             qFatal("shell imported %lld rows", CustomerCount(file));
@@ -151,23 +144,12 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     work = &dir;
-    TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
-    // No report server here: a closed port answers at once.
-    TSettingSystem::GetInstance().SetStatusReportURL("http://127.0.0.1:9/status");
+    UseBenchSettings(dir);
     MakeFiles();
 
-    benchmark::RegisterBenchmark("ImportThroughShell", BM_ImportThroughShell)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ImportThroughProgram", BM_ImportThroughProgram)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     // own: the program's import; reference: the sqlite3 shell's .import of the same file.
-    return Report({&import});
+    return RunAndReport(
+        &argc, argv,
+        {{"ImportThroughShell", BM_ImportThroughShell, 3}, {"ImportThroughProgram", BM_ImportThroughProgram, 3}},
+        {&import});
 }

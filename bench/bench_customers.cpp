@@ -93,16 +93,8 @@ int FirstOpenChild(const QString& kind, const QString& path) {
 }
 
 void BM_OpenList(benchmark::State& state) {
-    const QString path = TDatabase::GetInstance().GetCurrentFilename();
-    for (auto _ : state) {
-        const QList<double> own = RunFreshProcess("first-open", "own", path);
-        const QList<double> reference = RunFreshProcess("first-open", "reference", path);
-        if (own.value(1) != 9000 || reference.value(1) != 9000)
-            qFatal("expected 9000 active customers on both sides, got %.0f and %.0f", own.value(1), reference.value(1));
-        state.SetIterationTime(own[0]);
-        open.Own(own[0]);
-        open.Reference(reference[0]);
-    }
+    for (auto _ : state)
+        CompareFirstOpen(state, open, 9000);
 }
 
 // Runs the LIKE query of the words over the active customers and counts the rows.
@@ -162,16 +154,6 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
 
-    benchmark::RegisterBenchmark("OpenCustomerList", BM_OpenList)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SearchCustomers", BM_Search)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Report({&open, &firstSearch, &search});
+    return RunAndReport(&argc, argv, {{"OpenCustomerList", BM_OpenList}, {"SearchCustomers", BM_Search, 3}},
+                        {&open, &firstSearch, &search});
 }

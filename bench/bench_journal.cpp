@@ -116,16 +116,8 @@ int FirstOpenChild(const QString& kind, const QString& path) {
 }
 
 void BM_OpenJournal(benchmark::State& state) {
-    const QString path = TDatabase::GetInstance().GetCurrentFilename();
-    for (auto _ : state) {
-        const QList<double> own = RunFreshProcess("first-open", "own", path);
-        const QList<double> reference = RunFreshProcess("first-open", "reference", path);
-        if (own.value(1) != 100000 || reference.value(1) != 100000)
-            qFatal("expected 100000 rows on both sides, got %.0f and %.0f", own.value(1), reference.value(1));
-        state.SetIterationTime(own[0]);
-        open.Own(own[0]);
-        open.Reference(reference[0]);
-    }
+    for (auto _ : state)
+        CompareFirstOpen(state, open, 100000);
 }
 } // namespace
 
@@ -140,13 +132,6 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
 
-    benchmark::RegisterBenchmark("OpenJournal", BM_OpenJournal)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // own: the journal window until its first rows are painted; reference: the bare statement.
-    return Report({&open});
+    return RunAndReport(&argc, argv, {{"OpenJournal", BM_OpenJournal}}, {&open});
 }

@@ -304,16 +304,10 @@ int main(int argc, char** argv) {
     if (!ExecuteBatch(Db(), Generate, {}, &error))
         qFatal("%s", qPrintable(error));
 
-    using Function = void (*)(benchmark::State&);
-    const std::pair<const char*, Function> benchmarks[] = {
-        {"Load", BM_Load}, {"Sort", BM_Sort}, {"Search", BM_Search}, {"Apply", BM_Apply}};
-    for (const auto& [name, function] : benchmarks)
-        benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // own: the row set; reference: the same work in SQLite through its C API.
-    const int result = Report({&load, &sorting, &firstSearch, &search, &apply});
+    const int result =
+        RunAndReport(&argc, argv, {{"Load", BM_Load}, {"Sort", BM_Sort}, {"Search", BM_Search}, {"Apply", BM_Apply}},
+                     {&load, &sorting, &firstSearch, &search, &apply});
     std::printf("\npeak memory of the first load: %.1f MiB for %.1f MiB of values\n", loadPeakMiB, loadDataMiB);
     return result;
 }

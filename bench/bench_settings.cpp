@@ -106,12 +106,5 @@ INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COMPANY_STREET, COMPANY_Z
                       {}, &error))
         qFatal("%s", qPrintable(error));
     database.Disconnect();
-    benchmark::RegisterBenchmark("OpenSettings", BM_Open)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Report({&open});
+    return RunAndReport(&argc, argv, {{"OpenSettings", BM_Open}}, {&open});
 }

@@ -126,10 +126,6 @@ int main(int argc, char** argv) {
     database.Disconnect();
     BareMainWindow(); // the platform's first window costs extra once
 
-    benchmark::RegisterBenchmark("Startup", BM_Startup)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // own: the program's main window; reference: a bare QMainWindow shown on the same machine.
-    return Report({&toLogin, &toReady, &withCheck});
+    return RunAndReport(&argc, argv, {{"Startup", BM_Startup}}, {&toLogin, &toReady, &withCheck});
 }

@@ -79,16 +79,6 @@ QString ScriptFile(const QString& name) {
     return path;
 }
 
-void Shell(const QString& database, const QString& commands) {
-    QProcess shell;
-    shell.start("sqlite3", {"-batch", "-bail", database});
-    shell.write(commands.toUtf8());
-    shell.closeWriteChannel();
-    shell.waitForFinished(-1);
-    if (shell.exitCode() != 0)
-        qFatal("sqlite3: %s", shell.readAllStandardError().constData());
-}
-
 void BM_UpgradeThroughProgram(benchmark::State& state) {
     const QString folder = work->filePath("program");
     for (auto _ : state) {
@@ -118,11 +108,12 @@ void BM_UpgradeThroughShell(benchmark::State& state) {
         const double seconds = SecondsOf([&] {
             for (int n = 17; n <= 19; ++n) {
                 const QString backup = folder + QStringLiteral("/backup%1.db3").arg(n - 1);
-                Shell(file, QStringLiteral(".backup '%1'\n").arg(backup));
+                RunSqliteShell(file, QStringLiteral(".backup '%1'\n").arg(backup));
                 QFile::remove(file);
-                Shell(file, QStringLiteral(".read '%1'\n.parameter set :BackupTargetPath \"'%2'\"\n.read '%3'\n")
-                                .arg(ScriptFile(QStringLiteral("DDL_%1").arg(n)), backup,
-                                     ScriptFile(QStringLiteral("IMPORT_%1").arg(n))));
+                RunSqliteShell(file,
+                               QStringLiteral(".read '%1'\n.parameter set :BackupTargetPath \"'%2'\"\n.read '%3'\n")
+                                   .arg(ScriptFile(QStringLiteral("DDL_%1").arg(n)), backup,
+                                        ScriptFile(QStringLiteral("IMPORT_%1").arg(n))));
             }
         });
         state.SetIterationTime(seconds);
@@ -135,23 +126,12 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     work = &dir;
-    TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
-    // No report server here: a closed port answers at once.
-    TSettingSystem::GetInstance().SetStatusReportURL("http://127.0.0.1:9/status");
+    UseBenchSettings(dir);
     MakeSource();
 
-    benchmark::RegisterBenchmark("UpgradeThroughProgram", BM_UpgradeThroughProgram)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("UpgradeThroughShell", BM_UpgradeThroughShell)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     // own: the program's upgrade; reference: the sqlite3 shell's .backup and scripts.
-    return Report({&upgrade});
+    return RunAndReport(
+        &argc, argv,
+        {{"UpgradeThroughProgram", BM_UpgradeThroughProgram, 3}, {"UpgradeThroughShell", BM_UpgradeThroughShell, 3}},
+        {&upgrade});
 }
