@@ -1,0 +1,151 @@
+// The effort list of 100,000 efforts: opening it the first time in a fresh process against
+// stepping its statement with the same parameters through the C API, and recalculating the
+// amounts of every loaded effort in memory against reading them.
+#include "bench/BenchSupport.h"
+#include "efforts/EffortAmounts.h"
+#include "efforts/TEfforts.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, AUTHENTICATION_EMAIL,
+  AUTHENTICATION_PASSWORD, AUTHENTICATION_ACTIVE, ROLE_CODE)
+  VALUES ('A0000000-0000-4000-8000-000000000001', 'anna', 'anna@example.at', 'x', 1, 'ADMIN');
+INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID)
+  VALUES ('CO', 'Firma', 'AT', 'A0000000-0000-4000-8000-000000000001');
+INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COSTCENTER_RESETINTERVAL, COMPANY_ID)
+  VALUES ('CC', 'KS', 1, 'CO');
+INSERT OR IGNORE INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ISDEFAULT) VALUES (20, 0);
+INSERT OR IGNORE INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ISDEFAULT) VALUES (10, 0);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_CITY, CUSTOMER_ACTIVE, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i), 'Kunde ' || i, 'Wien', 1, 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, INVOICE_DATEPAYMENT, CUSTOMER_ID,
+  COSTCENTER_ID, CURRENCY_ID)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), 'Rechnung ' || i,
+  CASE WHEN i % 4 = 0 THEN NULL ELSE 'RE-' || i END, CASE WHEN i % 3 = 0 THEN '2020-01-01' ELSE NULL END,
+  printf('C0000000-0000-4000-8000-%012d', i % 2000 + 1), 'CC', 'EUR' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX,
+  EFFORT_TOTAL_NET, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_TAX_PS,
+  EFFORT_TOTAL_CALC_TYPE, EFFORT_QUANTITY, EFFORT_DATECREATED, EFFORT_DESCRIPTION, TAXRATE_VALUE, CUSTOMER_ID,
+  INVOICE_ID)
+SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 80 + i % 50, (80 + i % 50) * 1.2,
+  (80 + i % 50) * 0.2, (80 + i % 50) * (1 + i % 7), (80 + i % 50) * 1.2 * (1 + i % 7),
+  (80 + i % 50) * 0.2 * (1 + i % 7), (80 + i % 50) * 1.2 * (1 + i % 7), (80 + i % 50) * 0.2 * (1 + i % 7),
+  1, 1 + i % 7, strftime('%Y-%m-%d %H:%M:%S', '2016-01-01', '+' || (i * 53) || ' minutes'),
+  CASE WHEN i % 5 = 0 THEN 'Beschreibung der Leistung ' || i ELSE NULL END, CASE WHEN i % 2 = 0 THEN 20 ELSE 10 END,
+  printf('C0000000-0000-4000-8000-%012d', i % 2000 + 1),
+  CASE WHEN i % 3 = 0 THEN printf('I0000000-0000-4000-8000-%012d', i % 20000 + 1) ELSE NULL END FROM n;
+)SQL";
+
+Comparison open{"open effort list, 100,000", 1.5};
+Comparison recalculate{"recalculate 100,000 efforts", 1.0};
+
+// The list of every effort, whose parameters the reference binds the same way.
+class AllEfforts : public TEfforts {
+public:
+    AllEfforts()
+        : TEfforts(nullptr, {}, {}, true, true, -1, true) {}
+    QMap<QString, QVariant> Parameters() {
+        BeforeOpen(ClientDataSet(), Provider());
+        return Provider().Params;
+    }
+};
+
+int FirstOpenChild(const QString& kind, const QString& path) {
+    QString sql;
+    QStringList fields;
+    QMap<QString, QVariant> parameters;
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (kind != QLatin1String("own")) {
+        // Only the reference asks for statement, fields and parameters, so that the program side
+        // meets the module for the first time in the timer.
+        AllEfforts efforts;
+        sql = efforts.Provider().SelectSql;
+        for (const FieldDef& field : efforts.ClientDataSet().Fields())
+            if (!field.calculated)
+                fields << field.name;
+        parameters = efforts.Parameters();
+    }
+    if (!TDatabase::Connect())
+        return 2;
+    int rows = 0;
+    double seconds = 0;
+    if (kind == QLatin1String("own")) {
+        std::unique_ptr<TEfforts> efforts;
+        seconds = SecondsOf([&] {
+            efforts = std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true);
+            rows = efforts->RecordCount();
+        });
+    } else {
+        seconds = StepStatement(database.Handle(), sql, parameters, fields, &rows);
+    }
+    std::printf("%.6f %d\n", seconds, rows);
+    return 0;
+}
+
+void BM_OpenList(benchmark::State& state) {
+    for (auto _ : state)
+        CompareFirstOpen(state, open, 100000);
+}
+
+// The amounts of every loaded effort worked out again from quantity, tax rate and the entered
+// price, against reading the list.
+void BM_Recalculate(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    for (auto _ : state) {
+        std::unique_ptr<TEfforts> efforts;
+        const double reading = SecondsOf([&] {
+            efforts = std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true);
+            benchmark::DoNotOptimize(efforts->RecordCount());
+        });
+        const RowSet& rows = efforts->ClientDataSet();
+        const int quantity = rows.FieldIndex("EFFORT_QUANTITY");
+        const int tax = rows.FieldIndex("TAXRATE_VALUE");
+        const int net = rows.FieldIndex("EFFORT_PRICE_NET");
+        int failed = 0;
+        qint64 sum = 0;
+        const double seconds = SecondsOf([&] {
+            rows.ForEachRow([&](const Row& row) {
+                EffortAmounts amounts;
+                amounts.quantity = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, quantity)));
+                amounts.taxRate = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, tax)));
+                amounts.priceNet = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, net)));
+                const std::optional<EffortAmounts> result = CalculateAmounts(amounts, true);
+                if (result)
+                    sum += result->totalGrossPs.TenThousandths();
+                else
+                    ++failed;
+            });
+        });
+        benchmark::DoNotOptimize(sum);
+        if (failed)
+            qFatal("%d efforts could not be calculated", failed);
+        state.SetIterationTime(seconds);
+        recalculate.Own(seconds);
+        recalculate.Reference(reading);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QString kind, database;
+    if (IsFreshProcessChild("first-open", &kind, &database))
+        return FirstOpenChild(kind, database);
+    QTemporaryDir dir;
+    MakeFilledDatabase(dir, QString::fromUtf8(Generate));
+    // own: the effort list, and the amounts worked out again; reference: the bare statement, and
+    // reading the list.
+    return RunAndReport(&argc, argv, {{"OpenEffortList", BM_OpenList}, {"RecalculateEfforts", BM_Recalculate, 3}},
+                        {&open, &recalculate});
+}
