@@ -30,7 +30,6 @@ TFrameEfforttemplates::TFrameEfforttemplates(QWidget* parent)
     : TFrameTemplateStandardList(parent, 20, 20)
     , templates_(&TEfforttemplates::GetInstance()) {
     setObjectName(QStringLiteral("FrameEfforttemplates"));
-    templates_->OpenData();
     ShowModule(templates_, {
                                {Acronym, tr("Bezeichnung"), 180},
                                {Price, tr("Preis"), 70},
@@ -143,7 +142,6 @@ QStringList TFrameEfforttemplates::TemplateIds(const QMimeData& data) {
 
 int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const QString& customerId) {
     TEfforttemplates& templates = TEfforttemplates::GetInstance();
-    templates.OpenData();
     // A cursor of its own leaves the list's current row where the user put it.
     RowSet cursor;
     cursor.CloneCursor(templates.ClientDataSet());
