@@ -154,6 +154,26 @@ private slots:
         QVERIFY(TEfforttemplates::GetInstance().ClientDataSet().Locate("EFFORTTEMPLATE_ID", form.TemplateId()));
     }
 
+    // The list's edit opens one window per template; add opens a new one each time.
+    void listOpensTemplateWindows() {
+        const auto windows = [this] {
+            int count = 0;
+            for (TChildFormBase* child : window->Children())
+                count += qobject_cast<TFormEfforttemplate*>(child) != nullptr;
+            return count;
+        };
+        TEfforttemplates& list = TEfforttemplates::GetInstance();
+        QVERIFY(list.ClientDataSet().Locate("EFFORTTEMPLATE_ID", Net));
+        list.ActionEdit()->trigger();
+        list.ActionEdit()->trigger();
+        QCOMPARE(windows(), 1);
+        list.ActionAdd()->trigger();
+        QCOMPARE(windows(), 2);
+        f->prompt.answers << IPrompt::Answer::No; // the new template is not kept
+        window->CloseAllChildren();
+        QCOMPARE(windows(), 0);
+    }
+
     // Closing without saving leaves the list as it was.
     void windowClosedWithoutSaving() {
         const int before = TEfforttemplates::GetInstance().RecordCount();
