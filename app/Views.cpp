@@ -10,6 +10,10 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "database/TDatabase.h"
+#include "efforts/TEfforttemplates.h"
+#include "efforts/views/TFormEfforttemplate.h"
+#include "efforts/views/TFormEfforttemplates.h"
+#include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
@@ -81,10 +85,46 @@ void RegisterCustomerViews(TFormMain& window) {
     window.SetCustomerCounter(
         [] { return TDatabase::GetInstance().IsConnected() ? TCustomers::GetInstance().RecordCount() : 0; });
 }
+
+void RegisterTemplateViews(TFormMain& window) {
+    TEfforttemplates::SetWindowHooks({
+        .open =
+            [](const QString& templateId) {
+                TFormMain* main = TFormMain::Instance();
+                if (!main)
+                    return;
+                // A template already open comes to the front; new templates always get a window.
+                if (!templateId.isEmpty())
+                    for (TChildFormBase* child : main->Children())
+                        if (auto* open = qobject_cast<TFormEfforttemplate*>(child);
+                            open && open->TemplateId() == templateId) {
+                            if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+                                main->MdiArea()->setActiveSubWindow(frame);
+                            return;
+                        }
+                main->AddChild(new TFormEfforttemplate(templateId));
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionEfforttemplatesShow"), [] { return new TFormEfforttemplates; });
+    window.RegisterDockedFrame(QStringLiteral("TabSheetEfforttemplates"), [](QWidget* page) {
+        auto* frame = new TFrameEfforttemplates(page);
+        frame->SetCompact();
+        frame->Attach();
+        return frame;
+    });
+    TFrameCustomers::AddDropHandler({
+        .accepts = [](const QMimeData& data) { return TFrameEfforttemplates::CarriesTemplates(data); },
+        .drop =
+            [](const QMimeData& data, const QString& customerId) {
+                TFrameEfforttemplates::CreateEfforts(TFrameEfforttemplates::TemplateIds(data), customerId);
+            },
+    });
+}
 } // namespace
 
 void RegisterViews(TFormMain& window) {
     RegisterCustomerViews(window);
+    RegisterTemplateViews(window);
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Account, [](QWidget* parent) { return new TFrameSettingAccount(parent); });
     TFormSetting::RegisterPage(TFormSetting::Taxrates,

@@ -140,7 +140,9 @@ void TEfforttemplates::SetDefaults(RowSet& rows) {
     rows.SetValue(Id, NewGuid());
     rows.SetDecimal(Quantity, Currency::Unit);
     rows.SetValue(PriceIsNet, 1);
-    // Without a default rate the first rate is taken.
+    // Without a default rate the first rate is taken. The rates are read afresh: the list lives as
+    // long as the program, and the rates may have changed on their settings page meanwhile.
+    taxrates_->RefreshData(false);
     RowSet& rates = taxrates_->ClientDataSet();
     if (!taxrates_->LocateDefaultTaxrate())
         rates.First();

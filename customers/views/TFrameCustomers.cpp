@@ -6,11 +6,13 @@
 #include "gui/TIcons.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <vector>
 
 namespace {
 const QColor SelectedRow(0x80, 0x80, 0x80);
@@ -29,6 +32,11 @@ const QString Flag = QStringLiteral("COUNTRY_CODEISO2");
 const QString Outline = QStringLiteral("CUSTOMER_OUTLINE");
 const QString Efforts = QStringLiteral("COUNTER_EFFORT");
 const QString Invoices = QStringLiteral("COUNTER_INVOICE");
+
+std::vector<TFrameCustomers::DropHandler>& DropHandlers() {
+    static std::vector<TFrameCustomers::DropHandler> handlers;
+    return handlers;
+}
 } // namespace
 
 TFrameCustomers::TFrameCustomers(QWidget* parent)
@@ -66,6 +74,7 @@ TFrameCustomers::TFrameCustomers(QWidget* parent)
     Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid()->viewport()->setMouseTracking(true);
     Grid()->viewport()->installEventFilter(this);
+    Grid()->setAcceptDrops(true);
 
     // Making the list's own actions replaces the generic add and delete with the customer's.
     customers_->Actions();
@@ -165,6 +174,19 @@ void TFrameCustomers::SetCompact() {
     Grid()->horizontalHeader()->setSectionResizeMode(FindColumn(Outline), QHeaderView::Stretch);
 }
 
+void TFrameCustomers::AddDropHandler(DropHandler handler) {
+    DropHandlers().push_back(std::move(handler));
+}
+
+const TFrameCustomers::DropHandler* TFrameCustomers::HandlerFor(const QMimeData* data) {
+    if (!data)
+        return nullptr;
+    for (const DropHandler& handler : DropHandlers())
+        if (handler.accepts && handler.accepts(*data))
+            return &handler;
+    return nullptr;
+}
+
 void TFrameCustomers::ApplySearch() {
     searchTimer_->stop();
     customers_->ApplySearchText(searchBox_->text());
@@ -216,6 +238,32 @@ bool TFrameCustomers::eventFilter(QObject* watched, QEvent* event) {
             QToolTip::hideText();
         else
             QToolTip::showText(help->globalPos(), Grid()->toolTip(), Grid()->viewport());
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Only drags from other lists; while over a row, that row becomes the current one.
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->source() == Grid() || !HandlerFor(drag->mimeData())) {
+            drag->ignore();
+            return true;
+        }
+        const QModelIndex index = Grid()->indexAt(drag->position().toPoint());
+        if (index.isValid() && !customers_->IsEmpty())
+            Grid()->setCurrentIndex(index);
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const DropHandler* handler = drop->source() == Grid() ? nullptr : HandlerFor(drop->mimeData());
+        const RowSet& rows = customers_->ClientDataSet();
+        if (!handler || customers_->IsEmpty() || !rows.HasCurrentRow()) {
+            drop->ignore();
+            return true;
+        }
+        handler->drop(*drop->mimeData(), rows.AsString(QStringLiteral("CUSTOMER_ID")));
+        drop->acceptProposedAction();
         return true;
     }
     case QEvent::MouseButtonDblClick:

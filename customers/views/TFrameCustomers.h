@@ -2,8 +2,11 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
+class QMimeData;
 class QTimer;
 class TCustomers;
 
@@ -31,6 +34,14 @@ public:
     // "Insgesamt 3 Rechnungen vorhanden" for a count cell, empty for any other cell.
     QString HintAt(const QModelIndex& index) const;
 
+    // What other lists drop onto a customer row comes from layers above the customers; they say
+    // here which drags they take and what a drop onto a customer does.
+    struct DropHandler {
+        std::function<bool(const QMimeData& data)> accepts;
+        std::function<void(const QMimeData& data, const QString& customerId)> drop;
+    };
+    static void AddDropHandler(DropHandler handler);
+
 protected:
     void DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +51,7 @@ private:
     void ApplySearch();
     void SearchEntered();
     void Retranslate();
+    static const DropHandler* HandlerFor(const QMimeData* data);
 
     TCustomers* customers_;
     QLineEdit* searchBox_;

@@ -4,6 +4,7 @@
 #include "customers/TCustomers.h"
 #include "customers/TLanguages.h"
 #include "data/RowSet.h"
+#include "efforts/TEfforttemplates.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TRequestDialog.h"
 #include "journal/views/TFormJournals.h"
@@ -192,8 +193,8 @@ private slots:
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionEffortsShow", "ActionInvoicesShow", "ActionEfforttemplatesShow",
-                                "ActionEffortAdd",   "ActionInvoiceAdd",   "ActionSetup"};
+        const QStringList views{"ActionEffortsShow", "ActionInvoicesShow", "ActionEffortAdd", "ActionInvoiceAdd",
+                                "ActionSetup"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
         for (const QString& name : views) {
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
@@ -317,11 +318,12 @@ private slots:
 
     void debugListing() {
         window.reset(); // its customer-count receiver would show
-        // The shared customer list lives as long as the program once a start-up has made it;
-        // it is made here so that the listing does not depend on which tests ran before.
+        // The shared customer and template lists live as long as the program once a start-up has
+        // made them; they are made here so that the listing does not depend on which tests ran before.
         TCustomers::GetInstance();
+        TEfforttemplates::GetInstance();
         const QString shared{"CustomerSavedObserver: 1\nInvoiceSavedObserver: 1\nInvoicesSavedObserver: 1\n"
-                             "EffortSavedObserver: 1\nEffortsSavedObserver: 1"};
+                             "EffortSavedObserver: 1\nEffortsSavedObserver: 1\nEfforttemplateSavedObserver: 1"};
         TFormDebug debug;
         debug.PrintObservers();
         QCOMPARE(debug.Listing(), shared); // nothing else registered anywhere
@@ -334,7 +336,7 @@ private slots:
         window = std::make_unique<TFormMain>();
         debug.findChild<QCheckBox*>("CheckBoxShowEmptyLists")->setChecked(false);
         debug.PrintObservers();
-        QCOMPARE(debug.Listing().split('\n').size(), 6);
+        QCOMPARE(debug.Listing().split('\n').size(), 7);
         QVERIFY(debug.Listing().contains("CustomersCountObserver: 1"));
     }
 
