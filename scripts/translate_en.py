@@ -490,6 +490,8 @@ EN = {
     "Leistungen nach Erstellungsdatum filtern": "Filter efforts by creation date",
     "Deaktivierte Anzeigen": "Show deactivated",
     "Die Leistungen deaktivierter Kunden anzeigen": "Show the efforts of deactivated customers",
+    "Filtern": "Filter",
+    "Filter ein- oder ausschalten": "Switch the filter on or off",
 }
 
 # (context, German source text) -> English text, for a German text whose English

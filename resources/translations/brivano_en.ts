@@ -1284,12 +1284,12 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="169"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="171"/>
         <source>Wollen Sie die Leistungsvorlage &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort template &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="220"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="222"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -1497,6 +1497,78 @@ an.</source>
         <location filename="../../customers/views/TFormCustomers.cpp" line="19"/>
         <source>Kundenliste</source>
         <translation>Customer list</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEfforttemplate</name>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="28"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="28"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
+        <source>Standardmenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="139"/>
+        <source>Der angegebene Preis ist ein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="140"/>
+        <source>Bruttobetrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="141"/>
+        <source>Nettobetrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="142"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="143"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="156"/>
+        <source>Leistungsvorlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormEfforttemplates</name>
+    <message>
+        <location filename="../../efforts/views/TFormEfforttemplates.cpp" line="14"/>
+        <location filename="../../efforts/views/TFormEfforttemplates.cpp" line="19"/>
+        <source>Leistungsvorlagen</source>
+        <translation>Service templates</translation>
     </message>
 </context>
 <context>
@@ -1951,131 +2023,190 @@ an.</source>
 <context>
     <name>TFrameCustomers</name>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="41"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="42"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="43"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="44"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="45"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="53"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="46"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="54"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="47"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="55"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="48"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="56"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="57"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="58"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="59"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="60"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="134"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Kunden</source>
         <translation>Customers</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="138"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="147"/>
         <source>Suchen</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="139"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="148"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="140"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="149"/>
         <source>Suche ein- oder ausschalten</source>
         <translation>Switch the search on or off</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="150"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="151"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="152"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="177"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="199"/>
         <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
         <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
         <source>Insgesamt %1 %2 vorhanden</source>
         <translation>%1 %2 in total</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEfforttemplates</name>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="34"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="35"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="36"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Netto/Brutto</source>
+        <translation>Net/Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="37"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="38"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Steuer</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="39"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <source>Satz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <source>Leistungsvorlagen</source>
+        <translation>Service templates</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
+        <source>Filtern</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="82"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="83"/>
+        <source>Filter ein- oder ausschalten</source>
+        <translation>Switch the filter on or off</translation>
     </message>
 </context>
 <context>
