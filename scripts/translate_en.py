@@ -492,6 +492,11 @@ EN = {
     "Die Leistungen deaktivierter Kunden anzeigen": "Show the efforts of deactivated customers",
     "Filtern": "Filter",
     "Filter ein- oder ausschalten": "Switch the filter on or off",
+    "Standardmenge": "Default quantity",
+    "Der angegebene Preis ist ein...": "The price given is a...",
+    "Bruttobetrag": "Gross amount",
+    "Nettobetrag": "Net amount",
+    "Leistungsvorlage": "Effort template",
 }
 
 # (context, German source text) -> English text, for a German text whose English

@@ -1514,7 +1514,7 @@ an.</source>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
         <source>Standardmenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Default quantity</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
@@ -1534,17 +1534,17 @@ an.</source>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="139"/>
         <source>Der angegebene Preis ist ein...</source>
-        <translation type="unfinished"></translation>
+        <translation>The price given is a...</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="140"/>
         <source>Bruttobetrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross amount</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="141"/>
         <source>Nettobetrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Net amount</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="142"/>
@@ -1559,7 +1559,7 @@ an.</source>
     <message>
         <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="156"/>
         <source>Leistungsvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Effort template</translation>
     </message>
 </context>
 <context>
