@@ -127,6 +127,7 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     taxrate_->setObjectName(QStringLiteral("Combo_TAXRATE_VALUE"));
     binder_->Bind(taxrate_, QStringLiteral("TAXRATE_VALUE"), *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
                   QStringLiteral("TAXRATE_VALUE"));
+    connect(taxrate_, &QComboBox::activated, binder_, &TFieldBinder::Refresh);
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Steuersatz:"), taxrate_);
     priceGross_ = Amount(page, QStringLiteral("EFFORT_PRICE_GROSS"), false);
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Bruttopreis:"), priceGross_);
@@ -241,6 +242,10 @@ QDoubleSpinBox* TFormEffort::Amount(QWidget* parent, const QString& field, bool 
     box->setButtonSymbols(readOnly ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
     binder_->Bind(box, field);
     box->setReadOnly(readOnly);
+    // The binder turns away the row's signals while it writes; the recalculated totals are shown
+    // once the write is done.
+    if (!readOnly)
+        connect(box, &QDoubleSpinBox::valueChanged, binder_, &TFieldBinder::Refresh);
     return box;
 }
 
