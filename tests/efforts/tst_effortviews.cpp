@@ -1,5 +1,6 @@
 #include "app/TFormMain.h"
 #include "customers/TCustomers.h"
+#include "customers/views/TFormCustomer.h"
 #include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffort.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 namespace {
 const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
@@ -183,6 +185,17 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Leistung: [E1]"));
         TEffort stored(nullptr, QString(), QString(), QStringLiteral("E1"));
         QCOMPARE(Amount(stored, "EFFORT_TOTAL_NET"), totalNet);
+    }
+
+    // The customer window lists the customer's efforts on its efforts and invoices page.
+    void customerWindowListsItsEfforts() {
+        TFormCustomer form(QStringLiteral("C1"), QString());
+        QVERIFY(!form.Efforts());
+        form.Tabs()->setCurrentIndex(TFormCustomer::PageEffortsInvoices);
+        QVERIFY(form.Efforts());
+        QCOMPARE(form.Efforts()->Efforts().RecordCount(), 2);
+        QCOMPARE(form.Efforts()->Efforts().CustomerId(), QStringLiteral("C1"));
+        QVERIFY(form.Efforts()->Grid()->isColumnHidden(form.Efforts()->FindColumn(QStringLiteral("CUSTOMER_UID"))));
     }
 
     // "Leistung" of the main window's new menu opens a new effort every time.
