@@ -10,7 +10,10 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "database/TDatabase.h"
+#include "efforts/TEfforts.h"
 #include "efforts/TEfforttemplates.h"
+#include "efforts/views/TFormEffort.h"
+#include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFormEfforttemplate.h"
 #include "efforts/views/TFormEfforttemplates.h"
 #include "efforts/views/TFrameEfforttemplates.h"
@@ -120,11 +123,59 @@ void RegisterTemplateViews(TFormMain& window) {
             },
     });
 }
+
+// The open windows of an effort.
+QList<TFormEffort*> EffortWindows(const QString& effortId) {
+    QList<TFormEffort*> windows;
+    if (TFormMain* main = TFormMain::Instance())
+        for (TChildFormBase* child : main->Children())
+            if (auto* window = qobject_cast<TFormEffort*>(child); window && window->EffortId() == effortId)
+                windows << window;
+    return windows;
+}
+
+TFormEffort* OpenEffortWindow(const QString& customerId, const QString& invoiceId, const QString& effortId) {
+    TFormMain* main = TFormMain::Instance();
+    if (!main)
+        return nullptr;
+    auto* window = new TFormEffort(customerId, invoiceId, effortId);
+    main->AddChild(window);
+    return window;
+}
+
+void RegisterEffortViews(TFormMain& window) {
+    TEfforts::SetWindowHooks({
+        .openNew = [](const QString& customerId,
+                      const QString& invoiceId) { OpenEffortWindow(customerId, invoiceId, QString()); },
+        .show =
+            [](const QString& effortId, const QString& customerId, const QString& invoiceId) {
+                const QList<TFormEffort*> open = EffortWindows(effortId);
+                if (open.isEmpty()) {
+                    OpenEffortWindow(customerId, invoiceId, effortId);
+                    return;
+                }
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
+                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
+            },
+        .closeAll =
+            [](const QString& effortId) {
+                for (TFormEffort* open : EffortWindows(effortId))
+                    if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+                        frame->close();
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionEffortsShow"), [] { return new TFormEfforts; });
+    window.RegisterView(QStringLiteral("ActionEffortAdd"), []() -> TChildFormBase* {
+        OpenEffortWindow(QString(), QString(), QString());
+        return nullptr;
+    });
+}
 } // namespace
 
 void RegisterViews(TFormMain& window) {
     RegisterCustomerViews(window);
     RegisterTemplateViews(window);
+    RegisterEffortViews(window);
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Account, [](QWidget* parent) { return new TFrameSettingAccount(parent); });
     TFormSetting::RegisterPage(TFormSetting::Taxrates,

@@ -128,6 +128,7 @@ void DeclareFields(RowSet& rows) {
     joined("TAXRATE_ISDEFAULT", FieldType::Integer, 0);
     joined("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
     joined("CUSTOMER_CITY", FieldType::String, 100);
+    joined("CUSTOMER_UID", FieldType::String, 50, Texts::tr("UID"));
     joined("CUSTOMER_ACTIVE", FieldType::Integer, 0);
     joined("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Rechnung"));
     joined("INVOICE_DATE", FieldType::Date, 0);

@@ -4,6 +4,7 @@
 #include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
+#include "efforts/views/TFrameEfforts.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "journal/views/TFrameJournals.h"
@@ -107,9 +108,12 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     tabs_->addTab(print, icons.ActiveImages(IconEnvelope), QString());
     tabs_->addTab(journalPage_, icons.ActiveImages(IconJournal), QString());
     ContentLayout()->addWidget(tabs_, 1);
-    // Efforts, invoices and envelopes come with their own modules; until then the pages say so.
+    // Invoices and envelopes come with their own modules; until then their places say so. The
+    // effort list takes the upper half of its page once the page is first shown.
     for (QWidget* page : {effortsInvoices, print}) {
         auto* layout = new QVBoxLayout(page);
+        if (page == effortsInvoices)
+            layout->addStretch(1);
         auto* label = new QLabel(page);
         label->setObjectName(QStringLiteral("LabelNotAvailable"));
         label->setAlignment(Qt::AlignCenter);
@@ -293,6 +297,16 @@ void TFormCustomer::AddNew() {
 }
 
 void TFormCustomer::PageShown(int index) {
+    if (index == PageEffortsInvoices && !efforts_) {
+        QWidget* page = tabs_->widget(PageEffortsInvoices);
+        auto* layout = static_cast<QVBoxLayout*>(page->layout());
+        delete layout->takeAt(0); // the stretch kept its place
+        efforts_ = new TFrameEfforts(page, QString(), CustomerId());
+        layout->insertWidget(0, efforts_, 1);
+        layout->setStretch(1, 1);
+        efforts_->Attach();
+        return;
+    }
     if (index != PageJournal || journalPage_->layout())
         return;
     auto* journal = new TFrameJournals(journalPage_, {}, CustomerId());

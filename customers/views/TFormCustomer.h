@@ -13,6 +13,7 @@ class QTabWidget;
 class QToolButton;
 class TCustomer;
 class TFieldBinder;
+class TFrameEfforts;
 
 // One customer in a child window: its master data, its journal, and the pages its efforts,
 // invoices and envelopes will fill. A new customer gets its identifier at once, so every page
@@ -33,6 +34,8 @@ public:
     TCustomer& Customer() const { return *customer_; }
     QString CustomerId() const;
     QTabWidget* Tabs() const { return tabs_; }
+    // The customer's effort list, made when its page is first shown.
+    TFrameEfforts* Efforts() const { return efforts_; }
     QAction* ActionSave() const { return actionSave_; }
     QAction* ActionAdd() const { return actionAdd_; }
 
@@ -64,6 +67,7 @@ private:
     TFieldBinder* binder_ = nullptr;
     QTabWidget* tabs_;
     QWidget* journalPage_ = nullptr;
+    TFrameEfforts* efforts_ = nullptr;
     QList<QLabel*> captions_;
     QList<QLabel*> placeholders_;
     QLineEdit* acronym_ = nullptr;

@@ -241,32 +241,37 @@
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="132"/>
+        <location filename="../../efforts/Effortbase.cpp" line="131"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/Effortbase.cpp" line="133"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="134"/>
+        <location filename="../../efforts/Effortbase.cpp" line="135"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="143"/>
+        <location filename="../../efforts/Effortbase.cpp" line="144"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="146"/>
+        <location filename="../../efforts/Effortbase.cpp" line="147"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="237"/>
+        <location filename="../../efforts/Effortbase.cpp" line="238"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice; its name, amounts and invoice stay unchanged.</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="243"/>
+        <location filename="../../efforts/Effortbase.cpp" line="244"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
     </message>
@@ -1348,144 +1353,144 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="39"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="40"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="40"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="41"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="41"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="42"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="42"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="43"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="43"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="44"/>
         <source>Strasse</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="44"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="45"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="45"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="154"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="158"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="231"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="232"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="233"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="234"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="240"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="239"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="240"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="246"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="277"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="303"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="317"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -1497,6 +1502,203 @@ an.</source>
         <location filename="../../customers/views/TFormCustomers.cpp" line="19"/>
         <source>Kundenliste</source>
         <translation>Customer list</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEffort</name>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="40"/>
+        <source>Denotation</source>
+        <translation>Denotation</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="40"/>
+        <source>Preise</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <source>Besteuerung</source>
+        <translation>Taxation</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <source>Verknüpfungen</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
+        <source>Die Berechnung der USt. wurde vor der Summierung der Einzelpositionen vorgenommen</source>
+        <translation>VAT was calculated before adding up the single items</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="46"/>
+        <source>Die Berechnung der USt. wurde nach der Summierung der Einzelpositionen vorgenommen</source>
+        <translation>VAT was calculated after adding up the single items</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="101"/>
+        <source>Kurzbezeichnung</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="105"/>
+        <source>Beschreibungstext</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="109"/>
+        <source>ist auf der Rechnung sichtbar</source>
+        <translation>is shown on the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="114"/>
+        <source>Menge:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="119"/>
+        <source>Einheit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="121"/>
+        <source>Nettopreis:</source>
+        <translation>Net price:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="122"/>
+        <source>Netto gesamt:</source>
+        <translation>Net total:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="131"/>
+        <source>Steuersatz:</source>
+        <translation>Tax rate:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
+        <source>Bruttopreis:</source>
+        <translation>Gross price:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="134"/>
+        <source>Steuern:</source>
+        <translation>Taxes:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="139"/>
+        <source>USt. / Brutto gesamt (AS):</source>
+        <translation>VAT / gross total (AS):</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="141"/>
+        <source>USt. / Brutto gesamt (PS):</source>
+        <translation>VAT / gross total (PS):</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="157"/>
+        <source>Die USt wird berechnet mittels:</source>
+        <translation>VAT is calculated by:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="182"/>
+        <source>Kunde:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="196"/>
+        <source>Rechnung:</source>
+        <translation>Invoice:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="200"/>
+        <source>Erstellungsdatum:</source>
+        <translation>Date created:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="201"/>
+        <source>Rechnungsdatum:</source>
+        <translation>Invoice date:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="202"/>
+        <source>Zahlungseingang:</source>
+        <translation>Payment received:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="203"/>
+        <source>Druckdatum:</source>
+        <translation>Print date:</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="257"/>
+        <source>Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet</source>
+        <translation>Short name, used as the item text on the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="259"/>
+        <source>Beschreibungstext zur internen Verwendung. Ist auf der Rechnung nicht sichtbar.</source>
+        <translation>Description for internal use. Not shown on the invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="264"/>
+        <source>Einzelpositionen</source>
+        <translation>Single items</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="265"/>
+        <source>Gesamtsumme</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="266"/>
+        <source>Die beiden Berechnungsarten der USt. ergeben verschiedene Beträge</source>
+        <translation>The two ways of calculating VAT give different amounts</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="267"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="268"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="269"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="270"/>
+        <source>Neuberechnung Steuern</source>
+        <translation>Recalculate taxes</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="308"/>
+        <source>Leistung</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="311"/>
+        <source>ID: %1</source>
+        <translation>ID: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEfforts</name>
+    <message>
+        <location filename="../../efforts/views/TFormEfforts.cpp" line="14"/>
+        <location filename="../../efforts/views/TFormEfforts.cpp" line="19"/>
+        <source>Leistungsübersicht</source>
+        <translation>Efforts overview</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2350,110 @@ an.</source>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameEfforts</name>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="38"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="41"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="42"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="43"/>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="44"/>
+        <source>Netto gesamt</source>
+        <translation>Net total</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="45"/>
+        <source>Brutto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="46"/>
+        <source>Brutto gesamt</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="47"/>
+        <source>USt.</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="50"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
+        <source>Verrechnungsdatum</source>
+        <translation>Billing date</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
+        <source>Rechnungsbezeichnung</source>
+        <translation>Invoice name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="197"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="203"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="205"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="206"/>
+        <source>Beginn der Zeitspanne</source>
+        <translation>Start of the period</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="207"/>
+        <source>Ende der Zeitspanne</source>
+        <translation>End of the period</translation>
     </message>
 </context>
 <context>

@@ -193,8 +193,7 @@ private slots:
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionEffortsShow", "ActionInvoicesShow", "ActionEffortAdd", "ActionInvoiceAdd",
-                                "ActionSetup"};
+        const QStringList views{"ActionInvoicesShow", "ActionInvoiceAdd", "ActionSetup"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
         for (const QString& name : views) {
             QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
@@ -210,12 +209,12 @@ private slots:
         QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
         QCOMPARE(window->Action("ActionInvoiceAdd")->statusTip(), QString());
         QCOMPARE(window->Action("ActionInvoiceAdd")->toolTip(), QStringLiteral("Rechnung"));
-        QVERIFY(!Enabled("ActionEffortAdd"));
+        QVERIFY(!Enabled("ActionInvoicesShow"));
         auth.Logout(); // the ordinary rules from here on
         QVERIFY(!Enabled("ActionInvoiceAdd"));
         QVERIFY(auth.Login("anna", "Apfel-1"));
         QVERIFY(Enabled("ActionInvoiceAdd"));
-        QVERIFY(!Enabled("ActionEffortAdd"));
+        QVERIFY(!Enabled("ActionInvoicesShow"));
     }
 
     void viewsSaveAndSaveAll() {

@@ -1,0 +1,265 @@
+#include "efforts/views/TFrameEfforts.h"
+
+#include "data/TSettingDB.h"
+#include "data/grid/TColorIconChoice.h"
+#include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TEfforts.h"
+#include "efforts/TEffortstates.h"
+#include "gui/TIcons.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IconState = 33;
+constexpr int IconDescription = 674;
+constexpr int IconVisibility = 393;
+constexpr int IconFilter = 33;
+constexpr int SelectionDelta = -80;
+
+const QString StateIcon = QStringLiteral("EFFORTSTATE_ICON");
+const QString DescIcon = QStringLiteral("EFFORT_HAS_DESC_ICON_IDX");
+const QString Visibility = QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY");
+const QString TaxIncIcon = QStringLiteral("EFFORT_HAS_TAX_INC_ICON_IDX");
+const QString CalcTypeIcon = QStringLiteral("EFFORT_TAX_CALC_TYPE_ICON_IDX");
+
+// The columns, in order; the titles are set by Retranslate.
+const char* const Columns[][2] = {
+    {"EFFORTSTATE_ICON", ""},
+    {"EFFORT_ACRONYM", QT_TRANSLATE_NOOP("TFrameEfforts", "Bezeichnung")},
+    {"EFFORT_HAS_DESC_ICON_IDX", ""},
+    {"EFFORT_DESCRIPTION_VISIBILITY", ""},
+    {"EFFORT_QUANTITY", QT_TRANSLATE_NOOP("TFrameEfforts", "Menge")},
+    {"UNITNAME_ABBREVIATION", QT_TRANSLATE_NOOP("TFrameEfforts", "Einheit")},
+    {"EFFORT_PRICE_NET", QT_TRANSLATE_NOOP("TFrameEfforts", "Netto")},
+    {"EFFORT_TOTAL_NET", QT_TRANSLATE_NOOP("TFrameEfforts", "Netto gesamt")},
+    {"EFFORT_PRICE_GROSS", QT_TRANSLATE_NOOP("TFrameEfforts", "Brutto")},
+    {"EFFORT_TOTAL_GROSS", QT_TRANSLATE_NOOP("TFrameEfforts", "Brutto gesamt")},
+    {"EFFORT_TOTAL_TAX", QT_TRANSLATE_NOOP("TFrameEfforts", "USt.")},
+    {"EFFORT_HAS_TAX_INC_ICON_IDX", ""},
+    {"EFFORT_TAX_CALC_TYPE_ICON_IDX", ""},
+    {"TAXRATE_VALUE", QT_TRANSLATE_NOOP("TFrameEfforts", "Steuersatz")},
+    {"EFFORT_DATECREATED", QT_TRANSLATE_NOOP("TFrameEfforts", "Erstellungsdatum")},
+    {"EFFORT_DATEBILLED", QT_TRANSLATE_NOOP("TFrameEfforts", "Verrechnungsdatum")},
+    {"CUSTOMER_ACRONYM", QT_TRANSLATE_NOOP("TFrameEfforts", "Kunde")},
+    {"CUSTOMER_UID", QT_TRANSLATE_NOOP("TFrameEfforts", "UID")},
+    {"INVOICE_DATE", QT_TRANSLATE_NOOP("TFrameEfforts", "Rechnungsdatum")},
+    {"INVOICE_NUMBER", QT_TRANSLATE_NOOP("TFrameEfforts", "Rechnungsnummer")},
+    {"INVOICE_ACRONYM", QT_TRANSLATE_NOOP("TFrameEfforts", "Rechnungsbezeichnung")},
+};
+} // namespace
+
+TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QString& customerId)
+    : TFrameTemplateStandardList(parent, 20, 20)
+    , efforts_(new TEfforts(this, customerId, invoiceId, true, true)) {
+    setObjectName(QStringLiteral("FrameEfforts"));
+    QList<Column> columns;
+    for (const auto& column : Columns) {
+        const QString title = tr(column[1]);
+        columns << Column{QString::fromLatin1(column[0]), title, title.isEmpty() ? 22 : 90};
+    }
+    columns[1].width = 200;
+    ShowModule(efforts_, columns);
+    if (!customerId.isEmpty()) {
+        HideColumn(QStringLiteral("CUSTOMER_ACRONYM"));
+        HideColumn(QStringLiteral("CUSTOMER_UID"));
+    }
+    if (!invoiceId.isEmpty()) {
+        HideColumn(QStringLiteral("INVOICE_DATE"));
+        HideColumn(QStringLiteral("INVOICE_NUMBER"));
+        HideColumn(QStringLiteral("INVOICE_ACRONYM"));
+    }
+    if (TSettingDB::GetInstance().CompanyIsSmallBusiness->Value() == QLatin1String("TRUE")) {
+        HideColumn(QStringLiteral("EFFORT_PRICE_GROSS"));
+        HideColumn(QStringLiteral("TAXRATE_VALUE"));
+    }
+    const RowSet& rows = efforts_->ClientDataSet();
+    colorField_ = rows.FieldIndex(QStringLiteral("EFFORTSTATE_COLOR"));
+    visibilityField_ = rows.FieldIndex(Visibility);
+    for (const QString& field : {StateIcon, DescIcon, TaxIncIcon, CalcTypeIcon})
+        iconFields_ << rows.FieldIndex(field);
+    GridTableModel* model = Grid()->GridModel();
+    TIcons& icons = TIcons::GetInstance();
+    model->SetTitleIcon(FindColumn(StateIcon), icons.ActiveImages(IconState));
+    model->SetTitleIcon(FindColumn(DescIcon), icons.ActiveImages(IconDescription));
+    model->SetTitleIcon(FindColumn(Visibility), icons.ActiveImages(IconVisibility));
+    Grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Grid()->viewport()->installEventFilter(this);
+    efforts_->SetSelection([this] {
+        QStringList ids;
+        const RowSet& list = efforts_->ClientDataSet();
+        const int idField = list.FieldIndex(QStringLiteral("EFFORT_ID"));
+        for (const QModelIndex& index : Grid()->selectionModel()->selectedRows())
+            ids << list.ValueAt(index.row(), idField).toString();
+        return ids;
+    });
+
+    efforts_->Actions();
+    BindToolButtons(efforts_->ActionAdd(), efforts_->ActionEdit(), efforts_->ActionDelete());
+    for (QAction* action : {efforts_->ActionAdd(), efforts_->ActionEdit(), efforts_->ActionDelete()}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    ToolBar()->addSeparator();
+    ToolBar()->addAction(efforts_->ActionDuplicate());
+    ToolBar()->addAction(efforts_->ActionShowInactive());
+    ToolBar()->addAction(efforts_->ActionDateWindow());
+    dateBegin_ = new QDateEdit(QDate::currentDate().addMonths(-1), ToolBar());
+    dateBegin_->setObjectName(QStringLiteral("DateBegin"));
+    dateBegin_->setCalendarPopup(true);
+    dateEnd_ = new QDateEdit(QDate::currentDate(), ToolBar());
+    dateEnd_->setObjectName(QStringLiteral("DateEnd"));
+    dateEnd_->setCalendarPopup(true);
+    ToolBar()->addWidget(dateBegin_);
+    ToolBar()->addWidget(dateEnd_);
+    efforts_->SetDateBegin(dateBegin_->date());
+    efforts_->SetDateEnd(dateEnd_->date());
+    connect(dateBegin_, &QDateEdit::dateChanged, this, [this](const QDate& begin) {
+        if (begin > dateEnd_->date())
+            dateEnd_->setDate(begin);
+        efforts_->SetDateBegin(begin);
+    });
+    connect(dateEnd_, &QDateEdit::dateChanged, this, [this](const QDate& end) {
+        if (end < dateBegin_->date())
+            dateBegin_->setDate(end);
+        efforts_->SetDateEnd(end);
+    });
+
+    QMenu* popup = PopupMenuGrid();
+    popup->setToolTipsVisible(true);
+    popup->addAction(efforts_->ActionEdit());
+    popup->addAction(efforts_->ActionDuplicate());
+    popup->addAction(efforts_->ActionDelete());
+    if (invoiceId.isEmpty()) {
+        // A customer's list has no orphans to show.
+        states_ = new TEffortstates(this);
+        const QList<QAction*> filters = states_->CreateFilterActions(
+            efforts_->StateMask(), !customerId.isEmpty(), [this] { efforts_->SetStateMask(states_->FilterMask()); });
+        filterMenu_ = popup->addMenu(QString());
+        filterMenu_->setObjectName(QStringLiteral("MenuFilter"));
+        for (QAction* action : filters) {
+            action->setIcon(icons.ActiveImages(action->property("imageIndex").toInt()));
+            filterMenu_->addAction(action);
+        }
+        filterButton_ = new QToolButton(ToolBar());
+        filterButton_->setObjectName(QStringLiteral("ToolButtonFilter"));
+        filterButton_->setIcon(icons.ActiveImages(IconFilter));
+        filterButton_->setPopupMode(QToolButton::InstantPopup);
+        filterButton_->setMenu(filterMenu_);
+        ToolBar()->addWidget(filterButton_);
+    }
+    // The list disables the invoice actions with their hint until invoices come.
+    popup->addActions({efforts_->ActionPutOnInvoice(), efforts_->ActionUnlink(), efforts_->ActionShowInvoice()});
+    popup->addAction(efforts_->ActionDateWindow());
+
+    auto* sums = new QWidget(this);
+    auto* sumsLayout = new QHBoxLayout(sums);
+    sumsLayout->setContentsMargins(4, 2, 4, 2);
+    sumNet_ = new QLabel(sums);
+    sumNet_->setObjectName(QStringLiteral("LabelSumNet"));
+    sumGross_ = new QLabel(sums);
+    sumGross_->setObjectName(QStringLiteral("LabelSumGross"));
+    sumsLayout->addStretch(1);
+    sumsLayout->addWidget(sumNet_);
+    sumsLayout->addSpacing(20);
+    sumsLayout->addWidget(sumGross_);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
+        layout->addWidget(sums);
+    connect(&efforts_->ClientDataSet(), &RowSet::StateChanged, this, &TFrameEfforts::UpdateSums);
+    connect(Grid()->model(), &QAbstractItemModel::modelReset, this, &TFrameEfforts::UpdateSums);
+    Retranslate();
+}
+
+QList<QAction*> TFrameEfforts::StateFilterActions() const {
+    return states_ ? states_->FilterActions() : QList<QAction*>();
+}
+
+QList<QAction*> TFrameEfforts::ModuleActions() {
+    return efforts_->Actions();
+}
+
+void TFrameEfforts::UpdateSums() {
+    sumNet_->setText(efforts_->TotalNetText());
+    sumGross_->setText(efforts_->TotalGrossText());
+}
+
+void TFrameEfforts::Retranslate() {
+    SetHeaderText(QStringLiteral("<b>%1</b>").arg(tr("Leistungen").toHtmlEscaped()));
+    QStringList titles;
+    for (const auto& column : Columns)
+        titles << tr(column[1]);
+    SetColumnTitles(titles);
+    if (filterMenu_)
+        filterMenu_->setTitle(tr("Filter"));
+    if (filterButton_)
+        filterButton_->setToolTip(tr("Filter"));
+    dateBegin_->setToolTip(tr("Beginn der Zeitspanne"));
+    dateEnd_->setToolTip(tr("Ende der Zeitspanne"));
+    UpdateSums();
+}
+
+void TFrameEfforts::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    TFrameTemplateStandardList::changeEvent(event);
+}
+
+bool TFrameEfforts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid()->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (efforts_->IsEmpty()) {
+            if (TEfforts::WindowHooks().openNew)
+                TEfforts::WindowHooks().openNew(efforts_->CustomerId(), efforts_->InvoiceId());
+        } else {
+            efforts_->ActionEdit()->trigger();
+        }
+        return true;
+    }
+    return TFrameTemplateStandardList::eventFilter(watched, event);
+}
+
+QColor TFrameEfforts::RowColor(int row, bool selected) const {
+    const QVariant value = efforts_->ClientDataSet().ValueAt(row, colorField_);
+    if (value.isNull())
+        return {};
+    const QColor color = TColorIconChoice::StoredColor(value.toLongLong());
+    return selected ? DarkenForSelection(color, SelectionDelta) : color;
+}
+
+void TFrameEfforts::DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (efforts_->IsEmpty())
+        return;
+    const bool selected = (option.state & QStyle::State_Selected) && index.column() != 0;
+    const QColor stateColor = RowColor(index.row(), selected);
+    const QColor background = stateColor.isValid()                      ? stateColor
+                              : (option.state & QStyle::State_Selected) ? option.palette.highlight().color()
+                                                                        : option.palette.base().color();
+    const int field = Grid()->FieldOfColumn(index.column());
+    if (field == visibilityField_ || iconFields_.contains(field)) {
+        const QVariant value = efforts_->ClientDataSet().ValueAt(index.row(), field);
+        int image = value.isNull() ? -1 : value.toInt();
+        if (field == visibilityField_)
+            image = image == 1 ? TIcons::Valid : -1;
+        painter->setBrush(background);
+        DrawIconCell(painter, option.rect, image);
+        return;
+    }
+    if (!stateColor.isValid())
+        return; // a state without colour keeps the standard look
+    painter->fillRect(option.rect, background);
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    plain.palette.setColor(QPalette::Text, Qt::black);
+    plain.palette.setColor(QPalette::Base, background);
+    Grid()->DefaultDrawCell(painter, plain, index);
+}
