@@ -76,18 +76,7 @@ class TestCustomers : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        // A new database takes a while to make; each test starts from a copy of the first.
-        static QTemporaryDir templates;
-        const QString made = templates.filePath(QStringLiteral("new.db3"));
-        if (!QFile::exists(made)) {
-            QVERIFY(DatabaseFixture::CreateAndConnect());
-            TDatabase::GetInstance().Disconnect();
-            QVERIFY(QFile::copy(f->databaseFile, made));
-        } else {
-            QFile::remove(f->databaseFile);
-            QVERIFY(QFile::copy(made, f->databaseFile));
-        }
-        QVERIFY(TDatabase::Connect());
+        QVERIFY(f->CopyOfNewDatabase());
         db = std::make_unique<TestConnection>(f->databaseFile);
         // Efforts and invoices are made by hand here; their other references do not matter.
         db->Exec(QStringLiteral("PRAGMA foreign_keys = OFF"));

@@ -104,17 +104,7 @@ class TestEfforts : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
-        // A new database takes a while to make; each test starts from a copy of the first.
-        static QTemporaryDir templates;
-        const QString made = templates.filePath(QStringLiteral("new.db3"));
-        if (!QFile::exists(made)) {
-            QVERIFY(DatabaseFixture::CreateAndConnect());
-            TDatabase::GetInstance().Disconnect();
-            QVERIFY(QFile::copy(f->databaseFile, made));
-        } else {
-            QFile::remove(f->databaseFile);
-            QVERIFY(QFile::copy(made, f->databaseFile));
-        }
+        QVERIFY(f->CopyOfNewDatabase(false));
         db = std::make_unique<TestConnection>(f->databaseFile);
         // Cost centres and currencies of the hand-made invoices do not matter here.
         db->Exec(QStringLiteral("PRAGMA foreign_keys = OFF"));

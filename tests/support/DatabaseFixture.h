@@ -35,6 +35,24 @@ public:
 
     // A new current database at the configured place, connected.
     static bool CreateAndConnect() { return TDatabase::GetInstance().CreateDatabase() && TDatabase::Connect(); }
+    // The same, but after the first test of a program each starts from a copy of the database the
+    // first one made: making one takes a while.
+    bool CopyOfNewDatabase(bool connect = true) {
+        static QTemporaryDir made;
+        const QString copy = made.filePath(QStringLiteral("new.db3"));
+        if (!QFile::exists(copy)) {
+            if (!CreateAndConnect())
+                return false;
+            TDatabase::GetInstance().Disconnect();
+            if (!QFile::copy(databaseFile, copy))
+                return false;
+        } else if (!QFile::remove(databaseFile) && QFile::exists(databaseFile)) {
+            return false;
+        } else if (!QFile::copy(copy, databaseFile)) {
+            return false;
+        }
+        return !connect || TDatabase::Connect();
+    }
 
     QString Folder() const { return QFileInfo(databaseFile).absolutePath(); }
     QStringList Backups() const {
