@@ -331,10 +331,8 @@ void TCustomers::Retranslate() {
     actionEdit_->setText(tr("&Bearbeiten"));
     actionAddInvoice_->setText(tr("&Rechnung hinzufügen"));
     actionAddEffort_->setText(tr("&Leistung hinzufügen"));
-    for (QAction* action : {actionAddInvoice_, actionAddEffort_}) {
-        action->setToolTip(tr("Noch nicht verfügbar"));
-        action->setStatusTip(tr("Noch nicht verfügbar"));
-    }
+    for (QAction* action : {actionAddInvoice_, actionAddEffort_})
+        MarkNotAvailable(action);
     actionImport_->setText(tr("Kunden importieren"));
     actionShowInactive_->setText(tr("Inaktive zeigen"));
     actionShowActive_->setText(tr("Aktive zeigen"));

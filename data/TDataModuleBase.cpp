@@ -292,6 +292,11 @@ void TDataModuleBase::DeleteCurrent() {
         AfterApply();
 }
 
+void TDataModuleBase::MarkNotAvailable(QAction* action) {
+    action->setToolTip(tr("Noch nicht verfügbar"));
+    action->setStatusTip(tr("Noch nicht verfügbar"));
+}
+
 void TDataModuleBase::ReportCancelledEdit() {
     Prompt().Warning(tr("Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran "
                         "wurden nicht übernommen."));

@@ -69,6 +69,8 @@ public:
     QString GetPrintField(const QString& fieldName);
     virtual QString GetCurrencySymbol();
 
+    // An action whose work comes with a later part of the program says so in its hints.
+    static void MarkNotAvailable(QAction* action);
     // The row an edit was on went away elsewhere; says so.
     static void ReportCancelledEdit();
     // While the main window closes, modules leave their rows alone.

@@ -436,10 +436,8 @@ void TEfforts::Retranslate() {
     actionUnlink_->setText(tr("Von Rechnung entfernen"));
     actionShowInvoice_->setText(tr("&Rechnung anzeigen"));
     // The invoices come later; until then their entries say so.
-    for (QAction* action : {actionPutOnInvoice_, actionShowInvoice_}) {
-        action->setToolTip(tr("Noch nicht verfügbar"));
-        action->setStatusTip(tr("Noch nicht verfügbar"));
-    }
+    for (QAction* action : {actionPutOnInvoice_, actionShowInvoice_})
+        MarkNotAvailable(action);
     actionDateWindow_->setText(tr("&Zeitspanne eingrenzen"));
     actionDateWindow_->setToolTip(tr("Leistungen nach Erstellungsdatum filtern"));
     actionShowInactive_->setText(tr("Deaktivierte Anzeigen"));

@@ -686,38 +686,32 @@
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="335"/>
         <location filename="../../customers/TCustomers.cpp" line="336"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
-    </message>
-    <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="339"/>
+        <location filename="../../customers/TCustomers.cpp" line="337"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="340"/>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="341"/>
+        <location filename="../../customers/TCustomers.cpp" line="339"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="352"/>
+        <location filename="../../customers/TCustomers.cpp" line="350"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="352"/>
+        <location filename="../../customers/TCustomers.cpp" line="350"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -771,16 +765,22 @@
     </message>
     <message>
         <location filename="../../data/TDataModuleBase.cpp" line="296"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="297"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="306"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="396"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="401"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -788,7 +788,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="463"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="468"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1187,28 +1187,22 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="440"/>
         <location filename="../../efforts/TEfforts.cpp" line="441"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEfforts.cpp" line="443"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="444"/>
+        <location filename="../../efforts/TEfforts.cpp" line="442"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="445"/>
+        <location filename="../../efforts/TEfforts.cpp" line="443"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="446"/>
+        <location filename="../../efforts/TEfforts.cpp" line="444"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
