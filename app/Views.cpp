@@ -16,6 +16,7 @@
 #include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFormEfforttemplate.h"
 #include "efforts/views/TFormEfforttemplates.h"
+#include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
 #include "journal/views/TFormJournals.h"
@@ -121,6 +122,12 @@ void RegisterTemplateViews(TFormMain& window) {
             [](const QMimeData& data, const QString& customerId) {
                 TFrameEfforttemplates::CreateEfforts(TFrameEfforttemplates::TemplateIds(data), customerId);
             },
+    });
+    // Efforts dropped onto a customer leave any invoice they were on.
+    TFrameCustomers::AddDropHandler({
+        .accepts = [](const QMimeData& data) { return TFrameEfforts::CarriesEfforts(data); },
+        .drop = [](const QMimeData& data,
+                   const QString& customerId) { TFrameEfforts::MoveDropped(data, customerId, QString()); },
     });
 }
 

@@ -275,24 +275,49 @@ bool TEfforts::DeleteEfforts(const QStringList& effortIds) {
     if (Prompt().Ask(tr("Wollen Sie die markierten Leistungen wirklich löschen?")) != IPrompt::Answer::Yes)
         return false;
     // From the last selected to the first, as the grid hands them out.
-    for (qsizetype i = ids.size() - 1; i >= 0; --i) {
-        if (!rows.Locate(Id, ids[i]))
-            continue;
-        if (Hooks().closeAll)
-            Hooks().closeAll(ids[i]);
-        QString error;
-        if (!rows.Delete(&error)) {
-            ReportDatabaseError(QStringLiteral("TEfforts::ActionEffortDeleteExecute"), error);
+    for (qsizetype i = ids.size() - 1; i >= 0; --i)
+        if (!RemoveRow(ids[i]))
             break;
-        }
-    }
+    return ApplyDeletes();
+}
+
+bool TEfforts::RemoveRow(const QString& effortId) {
+    RowSet& rows = ClientDataSet();
+    if (!rows.Locate(Id, effortId))
+        return true; // gone meanwhile
+    if (Hooks().closeAll)
+        Hooks().closeAll(effortId);
+    QString error;
+    if (rows.Delete(&error))
+        return true;
+    ReportDatabaseError(QStringLiteral("TEfforts::ActionEffortDeleteExecute"), error);
+    return false;
+}
+
+bool TEfforts::ApplyDeletes() {
     if (ApplyChanges())
         return true;
     // Efforts the database or the guard refused to delete come back.
+    RowSet& rows = ClientDataSet();
     for (Row* row : rows.ChangedRows())
         if (row->status == Row::Deleted)
             rows.RevertRow(row);
     return false;
+}
+
+bool TEfforts::DeleteEffort(const QString& effortId, bool confirm) {
+    RowSet& rows = ClientDataSet();
+    if (!rows.Locate(Id, effortId))
+        return false;
+    if (confirm &&
+        Prompt().Ask(tr("Wollen Sie die Leistung '%1' wirklich löschen?").arg(rows.AsString(AcronymField))) !=
+            IPrompt::Answer::Yes)
+        return false;
+    return RemoveRow(effortId) && ApplyDeletes();
+}
+
+bool TEfforts::IsBoundToConcludedInvoice() {
+    return !invoiceId_.isEmpty() && Effortbase::IsConcludedInvoice(Provider().Connection(), invoiceId_);
 }
 
 bool TEfforts::Unlink() {

@@ -75,6 +75,10 @@ public:
 
     // Asks once, then deletes the efforts (the current one when none are given).
     bool DeleteEfforts(const QStringList& effortIds = {});
+    // Deletes one effort, asking by its name first when confirm is set; closes its windows.
+    bool DeleteEffort(const QString& effortId, bool confirm);
+    // Whether the list is bound to an invoice that has its number (such a list takes no efforts).
+    bool IsBoundToConcludedInvoice();
     // Asks, then takes the current effort off its open invoice; it stays with its customer.
     bool Unlink();
     // A new effort like the current one; see TEffort::CopyFrom.
@@ -117,6 +121,10 @@ private:
     void Retranslate();
     void UpdateActions();
     bool IsCurrentBilled() const;
+    // Marks one effort deleted (after closing its windows); false when the row set refused.
+    bool RemoveRow(const QString& effortId);
+    // Writes the deletions, or brings the refused rows back.
+    bool ApplyDeletes();
 
     QString customerId_;
     QString invoiceId_;

@@ -86,8 +86,13 @@ void TFieldBinder::Refresh() {
         const QVariant value = hasRow ? rows_.Value(binding.field) : QVariant();
         binding.widget->setEnabled(hasRow);
         if (auto* edit = qobject_cast<QLineEdit*>(binding.widget)) {
-            if (edit->text() != value.toString())
-                edit->setText(value.toString());
+            // A date shown for reading appears in the field's display format; an empty one blank.
+            const FieldType type = rows_.Fields()[binding.field].type;
+            const bool date = type == FieldType::Date || type == FieldType::DateTime;
+            const QString text =
+                hasRow && date && edit->isReadOnly() ? rows_.DisplayText(binding.field) : value.toString();
+            if (edit->text() != text)
+                edit->setText(text);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(binding.widget)) {
             if (text->toPlainText() != value.toString())
                 text->setPlainText(value.toString());

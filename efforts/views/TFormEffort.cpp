@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,15 +78,25 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     toolBar->addActions({actionSave_, actionAdd_, actionRecalculate_});
     ContentLayout()->addWidget(toolBar);
 
+    // The groups scroll when the window is lower than they are.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollGroups"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
     QList<QFormLayout*> forms;
     for (int i = 0; i < 5; ++i) {
-        auto* group = new QGroupBox(this);
+        auto* group = new QGroupBox(content);
         group->setObjectName(QStringLiteral("Group%1").arg(i));
         groups_ << group;
         forms << new QFormLayout(group);
-        ContentLayout()->addWidget(group);
+        contentLayout->addWidget(group);
     }
-    ContentLayout()->addStretch(1);
+    contentLayout->addStretch(1);
+    scroll->setWidget(content);
+    ContentLayout()->addWidget(scroll, 1);
     const auto row = [this](QFormLayout* form, const char* caption, QWidget* control) {
         auto* label = new QLabel(form->parentWidget());
         label->setProperty("source", QByteArray(caption));

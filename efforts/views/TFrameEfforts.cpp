@@ -1,20 +1,28 @@
 #include "efforts/views/TFrameEfforts.h"
 
+#include "core/IPrompt.h"
 #include "data/TSettingDB.h"
 #include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TEffortOrphans.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEffortstates.h"
+#include "efforts/views/TFrameEfforttemplates.h"
 #include "gui/TIcons.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDrag>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +39,9 @@ const QString DescIcon = QStringLiteral("EFFORT_HAS_DESC_ICON_IDX");
 const QString Visibility = QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY");
 const QString TaxIncIcon = QStringLiteral("EFFORT_HAS_TAX_INC_ICON_IDX");
 const QString CalcTypeIcon = QStringLiteral("EFFORT_TAX_CALC_TYPE_ICON_IDX");
+const QString IdField = QStringLiteral("EFFORT_ID");
+const QString MimeType = QStringLiteral("application/x-brivano-efforts");
+const char* const SourceProperty = "sourceEfforts";
 
 // The columns, in order; the titles are set by Retranslate.
 const char* const Columns[][2] = {
@@ -95,12 +106,12 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     Grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid()->viewport()->installEventFilter(this);
+    Grid()->setAcceptDrops(true);
+    Grid()->viewport()->setAcceptDrops(true);
+    // The list deletes from the last selected to the first: it gets them in selection order.
     efforts_->SetSelection([this] {
-        QStringList ids;
-        const RowSet& list = efforts_->ClientDataSet();
-        const int idField = list.FieldIndex(QStringLiteral("EFFORT_ID"));
-        for (const QModelIndex& index : Grid()->selectionModel()->selectedRows())
-            ids << list.ValueAt(index.row(), idField).toString();
+        QStringList ids = SelectedEffortIds();
+        std::reverse(ids.begin(), ids.end());
         return ids;
     });
 
@@ -175,9 +186,106 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     sumsLayout->addWidget(sumGross_);
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
         layout->addWidget(sums);
+    if (!invoiceId.isEmpty() && !efforts_->IsBoundToConcludedInvoice())
+        CreateOrphanBox();
     connect(&efforts_->ClientDataSet(), &RowSet::StateChanged, this, &TFrameEfforts::UpdateSums);
     connect(Grid()->model(), &QAbstractItemModel::modelReset, this, &TFrameEfforts::UpdateSums);
     Retranslate();
+}
+
+void TFrameEfforts::CreateOrphanBox() {
+    orphans_ = new TEffortOrphans(this, efforts_->CustomerId(), efforts_->InvoiceId());
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("PanelOrphans"));
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(4, 2, 4, 2);
+    orphanBox_ = new QComboBox(line);
+    orphanBox_->setObjectName(QStringLiteral("ComboOrphans"));
+    orphanBox_->setMinimumContentsLength(30);
+    layout->addWidget(orphanBox_, 1);
+    for (QAction* action : {orphans_->ActionAddCurrent(), orphans_->ActionAddAll()}) {
+        auto* button = new QToolButton(line);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setDefaultAction(action);
+        layout->addWidget(button);
+        orphanButtons_ << button;
+    }
+    if (auto* frameLayout = qobject_cast<QVBoxLayout*>(this->layout()))
+        frameLayout->addWidget(line);
+    // The box lists the orphans as loaded and starts at the first; choosing one makes it current.
+    connect(&orphans_->ClientDataSet(), &RowSet::RowsReset, this, &TFrameEfforts::FillOrphanBox);
+    connect(orphanBox_, &QComboBox::activated, this,
+            [this](int index) { orphans_->ClientDataSet().Locate(IdField, orphanBox_->itemData(index)); });
+    FillOrphanBox();
+}
+
+void TFrameEfforts::FillOrphanBox() {
+    RowSet& rows = orphans_->ClientDataSet();
+    orphanBox_->clear();
+    if (!rows.IsActive())
+        return;
+    RowSet cursor;
+    cursor.CloneCursor(rows);
+    for (bool more = cursor.First(); more; more = cursor.Next())
+        orphanBox_->addItem(cursor.AsString(QStringLiteral("EFFORT_ACRONYM")), cursor.Value(IdField));
+    if (orphanBox_->count() > 0) {
+        orphanBox_->setCurrentIndex(0);
+        rows.First();
+    }
+}
+
+QStringList TFrameEfforts::SelectedEffortIds() const {
+    QStringList ids;
+    const RowSet& rows = efforts_->ClientDataSet();
+    if (efforts_->IsEmpty())
+        return ids;
+    const int field = rows.FieldIndex(IdField);
+    const QModelIndexList selected = Grid()->selectionModel()->selectedRows();
+    for (auto index = selected.crbegin(); index != selected.crend(); ++index)
+        ids << rows.ValueAt(index->row(), field).toString();
+    if (ids.isEmpty() && rows.HasCurrentRow())
+        ids << rows.AsString(IdField);
+    return ids;
+}
+
+bool TFrameEfforts::SelectionHasBilled() const {
+    const RowSet& rows = efforts_->ClientDataSet();
+    const int number = rows.FieldIndex(QStringLiteral("INVOICE_NUMBER"));
+    const QModelIndexList selected = Grid()->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return rows.HasCurrentRow() && !rows.IsNull(QStringLiteral("INVOICE_NUMBER"));
+    for (const QModelIndex& index : selected)
+        if (!rows.ValueAt(index.row(), number).isNull())
+            return true;
+    return false;
+}
+
+bool TFrameEfforts::AcceptsDrops() {
+    return !efforts_->IsBoundToConcludedInvoice();
+}
+
+QMimeData* TFrameEfforts::MakeDragData(TEfforts& source, const QStringList& effortIds) {
+    auto* data = new QMimeData;
+    data->setData(MimeType, effortIds.join(QLatin1Char('\n')).toUtf8());
+    data->setProperty(SourceProperty, QVariant::fromValue(QPointer<QObject>(&source)));
+    return data;
+}
+
+bool TFrameEfforts::CarriesEfforts(const QMimeData& data) {
+    return data.hasFormat(MimeType) && data.property(SourceProperty).value<QPointer<QObject>>();
+}
+
+bool TFrameEfforts::MoveDropped(const QMimeData& data, const QString& customerId, const QString& invoiceId) {
+    auto* source = qobject_cast<TEfforts*>(data.property(SourceProperty).value<QPointer<QObject>>().data());
+    if (!source)
+        return false;
+    const QStringList ids = QString::fromUtf8(data.data(MimeType)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString error;
+    if (source->Move(ids, customerId, invoiceId, &error))
+        return true;
+    if (!error.isEmpty())
+        Prompt().Warning(error);
+    return false;
 }
 
 QList<QAction*> TFrameEfforts::StateFilterActions() const {
@@ -215,8 +323,12 @@ void TFrameEfforts::changeEvent(QEvent* event) {
 }
 
 bool TFrameEfforts::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid()->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched != Grid()->viewport())
+        return TFrameTemplateStandardList::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
         if (efforts_->IsEmpty()) {
             if (TEfforts::WindowHooks().openNew)
                 TEfforts::WindowHooks().openNew(efforts_->CustomerId(), efforts_->InvoiceId());
@@ -224,8 +336,63 @@ bool TFrameEfforts::eventFilter(QObject* watched, QEvent* event) {
             efforts_->ActionEdit()->trigger();
         }
         return true;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = mouse->button() == Qt::LeftButton;
+        pressedAt_ = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        pressed_ = false;
+        break;
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton) ||
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance() ||
+            !Grid()->indexAt(pressedAt_).isValid() || efforts_->IsEmpty())
+            break;
+        pressed_ = false;
+        // Billed efforts stay where their invoice put them.
+        if (SelectionHasBilled())
+            return true;
+        auto* drag = new QDrag(Grid());
+        drag->setMimeData(MakeDragData(*efforts_, SelectedEffortIds()));
+        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return HandleDrag(event);
+    default:
+        break;
     }
     return TFrameTemplateStandardList::eventFilter(watched, event);
+}
+
+bool TFrameEfforts::HandleDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QMimeData* data = drag->mimeData();
+    const bool efforts = data && CarriesEfforts(*data) && drag->source() != Grid();
+    const bool templates = data && TFrameEfforttemplates::CarriesTemplates(*data);
+    if ((!efforts && !templates) || !AcceptsDrops()) {
+        drag->ignore();
+        return true;
+    }
+    if (event->type() != QEvent::Drop) {
+        const QModelIndex index = Grid()->indexAt(drag->position().toPoint());
+        if (index.isValid() && !efforts_->IsEmpty())
+            efforts_->ClientDataSet().MoveTo(index.row());
+        drag->acceptProposedAction();
+        return true;
+    }
+    drag->acceptProposedAction();
+    if (efforts)
+        MoveDropped(*data, efforts_->CustomerId(), efforts_->InvoiceId());
+    else
+        TFrameEfforttemplates::CreateEfforts(TFrameEfforttemplates::TemplateIds(*data), efforts_->CustomerId(),
+                                             efforts_->InvoiceId());
+    return true;
 }
 
 QColor TFrameEfforts::RowColor(int row, bool selected) const {

@@ -2,16 +2,24 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
+#include <QPoint>
+
 class QAction;
+class QComboBox;
 class QDateEdit;
 class QLabel;
+class QMimeData;
 class QToolButton;
+class TEffortOrphans;
 class TEfforts;
 class TEffortstates;
 
 // A list of efforts bound to a customer and/or an invoice (either may be empty), with its state
 // colours, state filter, date window and the sums of the rows shown. The frame works on a list of
-// its own, so that its filters leave the other effort views alone.
+// its own, so that its filters leave the other effort views alone. Efforts not yet billed can be
+// dragged onto other effort lists and customers; efforts and templates dropped here join the
+// frame's customer and invoice. A frame bound to an open invoice offers the customer's efforts
+// on no invoice in its orphan box.
 class TFrameEfforts : public TFrameTemplateStandardList {
     Q_OBJECT
 
@@ -28,6 +36,24 @@ public:
     // The colour a row is painted in, invalid when its state has none.
     QColor RowColor(int row, bool selected) const;
 
+    // The orphan box and its list (null unless bound to an invoice without number).
+    QComboBox* OrphanBox() const { return orphanBox_; }
+    TEffortOrphans* Orphans() const { return orphans_; }
+
+    // The selected efforts, from the last selected to the first.
+    QStringList SelectedEffortIds() const;
+    // Whether a selected effort lies on a concluded invoice (such a selection is not dragged).
+    bool SelectionHasBilled() const;
+    // Whether efforts and templates may be dropped here.
+    bool AcceptsDrops();
+
+    // The dragged efforts: their identifiers and the list they were taken from.
+    static QMimeData* MakeDragData(TEfforts& source, const QStringList& effortIds);
+    static bool CarriesEfforts(const QMimeData& data);
+    // Moves the dragged efforts to the customer and invoice (asking once, through their list);
+    // a refusal is shown. False when nothing moved.
+    static bool MoveDropped(const QMimeData& data, const QString& customerId, const QString& invoiceId);
+
     int FirstActionButtonIndex() const override { return 4; }
     QList<QAction*> ModuleActions() override;
 
@@ -37,6 +63,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CreateOrphanBox();
+    void FillOrphanBox();
+    bool HandleDrag(QEvent* event);
     void UpdateSums();
     void Retranslate();
 
@@ -51,4 +80,9 @@ private:
     int colorField_;
     int visibilityField_;
     QList<int> iconFields_;
+    TEffortOrphans* orphans_ = nullptr;
+    QComboBox* orphanBox_ = nullptr;
+    QList<QToolButton*> orphanButtons_;
+    QPoint pressedAt_;
+    bool pressed_ = false;
 };

@@ -140,7 +140,8 @@ QStringList TFrameEfforttemplates::TemplateIds(const QMimeData& data) {
     return QString::fromUtf8(data.data(MimeType)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const QString& customerId) {
+int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const QString& customerId,
+                                         const QString& invoiceId) {
     TEfforttemplates& templates = TEfforttemplates::GetInstance();
     // A cursor of its own leaves the list's current row where the user put it.
     RowSet cursor;
@@ -149,7 +150,7 @@ int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const Q
     for (auto id = templateIds.crbegin(); id != templateIds.crend(); ++id) {
         if (!cursor.Locate(Id, *id))
             continue;
-        TEffort effort(nullptr, customerId, QString(), QString());
+        TEffort effort(nullptr, customerId, invoiceId, QString());
         if (effort.ApplyTemplate(cursor))
             ++made;
     }

@@ -35,9 +35,10 @@ public:
     static QMimeData* MakeDragData(const QStringList& templateIds);
     static bool CarriesTemplates(const QMimeData& data);
     static QStringList TemplateIds(const QMimeData& data);
-    // One effort per template for the customer and no invoice, from the last selected template to
-    // the first; templates gone meanwhile are skipped. The number of efforts made.
-    static int CreateEfforts(const QStringList& templateIds, const QString& customerId);
+    // One effort per template for the customer and invoice (each may be empty), from the last
+    // selected template to the first; templates gone meanwhile are skipped. The number made.
+    static int CreateEfforts(const QStringList& templateIds, const QString& customerId,
+                             const QString& invoiceId = QString());
     // The identifiers of the selected templates in selection order.
     QStringList SelectedTemplateIds() const;
 

@@ -1,21 +1,28 @@
 #include "app/TFormMain.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
+#include "data/TSettingDB.h"
 #include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffort.h"
+#include "efforts/TEffortOrphans.h"
 #include "efforts/TEfforts.h"
+#include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFormEffort.h"
 #include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFrameEfforts.h"
+#include "efforts/views/TFrameEfforttemplates.h"
 #include "tests/users/UserRows.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -42,6 +49,43 @@ class TestEffortViews : public QObject {
     std::unique_ptr<TFormMain> window;
 
     QAction* MainAction(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    void Exec(const QString& sql) {
+        QString error;
+        QVERIFY2(ExecuteBatch(TDatabase::GetInstance().Handle(), sql, {}, &error), qPrintable(error));
+    }
+    // R1 open and R2 concluded, both of Huber; E2 lies on R2; Maier has no efforts.
+    void AddInvoices() {
+        Exec(QStringLiteral(
+                 "INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_ACTIVE, COUNTRY_CODEISO2) "
+                 "VALUES ('C2', 'Maier', 1, 'AT');"
+                 "INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID) "
+                 "VALUES ('CO', 'Firma', 'AT', '%1');"
+                 "INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COMPANY_ID) VALUES ('CC', 'CO');"
+                 "INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, CUSTOMER_ID, INVOICE_NUMBER, COSTCENTER_ID, "
+                 "CURRENCY_ID) VALUES ('R1', 'Offen', 'C1', NULL, 'CC', 'EUR'), ('R2', 'Fertig', 'C1', '2026-1', 'CC', "
+                 "'EUR');"
+                 "UPDATE DATA_EFFORT SET INVOICE_ID = 'R2' WHERE EFFORT_ID = 'E2';")
+                 .arg(Anna));
+    }
+    QString InvoiceOf(const char* effortId) {
+        return QueryValue(TDatabase::GetInstance().Handle(),
+                          QStringLiteral("SELECT IFNULL(CUSTOMER_ID, '') || '/' || IFNULL(INVOICE_ID, '') FROM "
+                                         "DATA_EFFORT WHERE EFFORT_ID = :EFFORT_ID"),
+                          {{QStringLiteral("EFFORT_ID"), QString::fromLatin1(effortId)}})
+            .toString();
+    }
+    // A drop as the grid's viewport gets it from another list.
+    static bool Drop(TFrameEfforts& frame, QMimeData& data) {
+        QWidget* viewport = frame.Grid()->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    }
 
 private slots:
     void init() {
@@ -196,6 +240,129 @@ private slots:
         QCOMPARE(form.Efforts()->Efforts().RecordCount(), 2);
         QCOMPARE(form.Efforts()->Efforts().CustomerId(), QStringLiteral("C1"));
         QVERIFY(form.Efforts()->Grid()->isColumnHidden(form.Efforts()->FindColumn(QStringLiteral("CUSTOMER_UID"))));
+    }
+
+    // A selection holding a billed effort is not dragged; efforts dropped onto a customer move there
+    // with one question for all and leave their open invoice.
+    void effortsDraggedOntoCustomer() {
+        AddInvoices();
+        Exec(QStringLiteral("INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, "
+                            "TAXRATE_VALUE, EFFORT_DATECREATED) VALUES ('E3', 'Auf R1', 'C1', 'R1', 20, "
+                            "'2026-03-16 10:00:00')"));
+        TFrameEfforts frame(nullptr, QString(), QStringLiteral("C1"));
+        QCOMPARE(frame.Efforts().RecordCount(), 3);
+        frame.Grid()->selectAll();
+        QVERIFY(frame.SelectionHasBilled());
+        frame.Grid()->clearSelection();
+        frame.Efforts().ClientDataSet().Locate(QStringLiteral("EFFORT_ID"), QStringLiteral("E1"));
+        QVERIFY(!frame.SelectionHasBilled());
+
+        std::unique_ptr<QMimeData> data(TFrameEfforts::MakeDragData(frame.Efforts(), {"E3", "E1"}));
+        QVERIFY(TFrameEfforts::CarriesEfforts(*data));
+        f->prompt.answers << IPrompt::Answer::Yes;
+        QVERIFY(TFrameEfforts::MoveDropped(*data, QStringLiteral("C2"), QString()));
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QVERIFY2(f->prompt.questions.first().contains(QStringLiteral("Künftiger Kunde: \"Maier\"")),
+                 qPrintable(f->prompt.questions.first()));
+        QCOMPARE(InvoiceOf("E1"), QStringLiteral("C2/"));
+        QCOMPARE(InvoiceOf("E3"), QStringLiteral("C2/"));
+        QCOMPARE(frame.Efforts().RecordCount(), 1); // the list followed the move
+
+        // The billed effort is refused even when a caller hands it over.
+        std::unique_ptr<QMimeData> billed(TFrameEfforts::MakeDragData(frame.Efforts(), {"E2"}));
+        f->prompt.answers << IPrompt::Answer::Yes;
+        QVERIFY(!TFrameEfforts::MoveDropped(*billed, QStringLiteral("C2"), QString()));
+        QCOMPARE(InvoiceOf("E2"), QStringLiteral("C1/R2"));
+        QVERIFY(!f->prompt.messages.isEmpty());
+    }
+
+    // An open invoice's list takes dropped efforts and templates and offers the customer's orphans;
+    // a concluded invoice's list takes nothing and has no orphan box.
+    void invoiceListDropsAndOrphans() {
+        AddInvoices();
+        Exec(QStringLiteral(
+            "INSERT INTO DATA_EFFORTTEMPLATE (EFFORTTEMPLATE_ID, EFFORTTEMPLATE_ACRONYM, EFFORTTEMPLATE_PRICE, "
+            "EFFORTTEMPLATE_PRICEISNET, EFFORTTEMPLATE_QUANTITY, TAXRATE_VALUE) VALUES ('T1', 'Schulung', 120, 0, "
+            "2, 20), ('T2', 'Wartung', 50, 1, 1, 20);"
+            "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, TAXRATE_VALUE, EFFORT_DATECREATED) "
+            "VALUES ('E4', 'Zweite', 'C1', 20, '2026-03-17 10:00:00')"));
+        TEfforttemplates::GetInstance().RefreshData(false);
+
+        TFrameEfforts done(nullptr, QStringLiteral("R2"), QStringLiteral("C1"));
+        QVERIFY(!done.AcceptsDrops());
+        QVERIFY(!done.OrphanBox());
+        std::unique_ptr<QMimeData> templates(TFrameEfforttemplates::MakeDragData({"T1"}));
+        QVERIFY(!Drop(done, *templates));
+        QCOMPARE(done.Efforts().RecordCount(), 1);
+
+        TFrameEfforts open(nullptr, QStringLiteral("R1"), QStringLiteral("C1"));
+        QVERIFY(open.Grid()->isColumnHidden(open.FindColumn(QStringLiteral("INVOICE_NUMBER"))));
+        QComboBox* box = open.OrphanBox();
+        QVERIFY(box);
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentText(), open.Orphans()->ClientDataSet().AsString(QStringLiteral("EFFORT_ACRONYM")));
+
+        // Templates make efforts on the invoice, the last selected first.
+        templates.reset(TFrameEfforttemplates::MakeDragData({"T1", "T2"}));
+        QVERIFY(Drop(open, *templates));
+        QCOMPARE(open.Efforts().RecordCount(), 2);
+        // Schulung: gross 120.00 twice; Wartung: net 50.00 once.
+        QCOMPARE(open.Efforts().TotalNet().Text(), QStringLiteral("250.0000"));
+        QCOMPARE(open.Efforts().TotalGross().Text(), QStringLiteral("300.0000"));
+
+        // An effort from another list joins the invoice.
+        TFrameEfforts customer(nullptr, QString(), QStringLiteral("C1"));
+        std::unique_ptr<QMimeData> effort(TFrameEfforts::MakeDragData(customer.Efforts(), {"E1"}));
+        QVERIFY(Drop(open, *effort));
+        QCOMPARE(InvoiceOf("E1"), QStringLiteral("C1/R1"));
+        QCOMPARE(open.Efforts().RecordCount(), 3);
+        QCOMPARE(box->count(), 1);
+
+        f->prompt.answers << IPrompt::Answer::Yes;
+        open.Orphans()->ActionAddAll()->trigger();
+        QCOMPARE(InvoiceOf("E4"), QStringLiteral("C1/R1"));
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(open.Efforts().RecordCount(), 4);
+        QVERIFY(!open.Orphans()->ActionAddCurrent()->isEnabled());
+    }
+
+    // A billed effort shows its values but takes no changes to them; small businesses see no taxation.
+    void billedEffortWindowAndSmallBusiness() {
+        AddInvoices();
+        Exec(QStringLiteral("UPDATE DATA_EFFORT SET EFFORT_DATEBILLED = '2026-04-01 09:30:00' WHERE EFFORT_ID = "
+                            "'E2'"));
+        TFormEffort billed(QStringLiteral("C1"), QStringLiteral("R2"), QStringLiteral("E2"));
+        for (const char* name : {"Edit_EFFORT_ACRONYM", "Spin_EFFORT_QUANTITY", "Combo_UNIT_ID", "Combo_TAXRATE_VALUE",
+                                 "Spin_EFFORT_PRICE_NET", "Spin_EFFORT_PRICE_GROSS"})
+            QVERIFY2(!billed.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!billed.ActionRecalculate()->isEnabled());
+        QVERIFY(billed.findChild<QPlainTextEdit*>()->isEnabled());
+        QCOMPARE(billed.findChild<QLineEdit*>(QStringLiteral("Edit_EFFORT_DATEBILLED"))->text(),
+                 QStringLiteral("01.04.2026"));
+        QCOMPARE(billed.findChild<QLineEdit*>(QStringLiteral("Edit_INVOICE_DATEPAYMENT"))->text(), QString());
+
+        TSettingDB::GetInstance().CompanyIsSmallBusiness->SetValue(QStringLiteral("TRUE"));
+        TFormEffort small(QStringLiteral("C1"), QString(), QStringLiteral("E1"));
+        small.show();
+        QVERIFY(!small.findChild<QWidget*>(QStringLiteral("Group2"))->isVisible());
+        TFrameEfforts list(nullptr, QString(), QString());
+        for (const char* column : {"EFFORT_PRICE_GROSS", "TAXRATE_VALUE"})
+            QVERIFY(list.Grid()->isColumnHidden(list.FindColumn(QString::fromLatin1(column))));
+        QVERIFY(!list.Grid()->isColumnHidden(list.FindColumn(QStringLiteral("EFFORT_TOTAL_GROSS"))));
+    }
+
+    // Deleting one effort asks by its name and closes its window.
+    void deleteOneEffortAsksByName() {
+        TEfforts::WindowHooks().show(QStringLiteral("E1"), QStringLiteral("C1"), QString());
+        QCOMPARE(Windows<TFormEffort>().size(), 1);
+        TEfforts list(nullptr, QStringLiteral("C1"), QString(), false, true);
+        f->prompt.answers << IPrompt::Answer::No << IPrompt::Answer::Yes;
+        QVERIFY(!list.DeleteEffort(QStringLiteral("E1"), true));
+        QVERIFY(list.DeleteEffort(QStringLiteral("E1"), true));
+        QCOMPARE(f->prompt.questions.value(0), QStringLiteral("Wollen Sie die Leistung 'E1' wirklich löschen?"));
+        QCOMPARE(list.RecordCount(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Windows<TFormEffort>().size(), 0);
     }
 
     // "Leistung" of the main window's new menu opens a new effort every time.
