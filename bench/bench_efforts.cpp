@@ -1,11 +1,17 @@
 // The effort list of 100,000 efforts: opening it the first time in a fresh process against
 // stepping its statement with the same parameters through the C API, and recalculating the
-// amounts of every loaded effort in memory against reading them.
+// amounts of every loaded effort in memory against reading them, and dragging the effort window's
+// scroll bar from its first row to its last against loading its rows.
 #include "bench/BenchSupport.h"
+#include "data/grid/TDBGridOlvesk.h"
 #include "efforts/EffortAmounts.h"
 #include "efforts/TEfforts.h"
+#include "efforts/views/TFormEfforts.h"
+#include "efforts/views/TFrameEfforts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,6 +50,7 @@ SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 80 + i % 50
 
 Comparison open{"open effort list, 100,000", 1.5};
 Comparison recalculate{"recalculate 100,000 efforts", 1.0};
+Comparison scroll{"scroll effort window", 2.0};
 
 // The list of every effort, whose parameters the reference binds the same way.
 class AllEfforts : public TEfforts {
@@ -133,12 +140,57 @@ void BM_Recalculate(benchmark::State& state) {
     }
     TDatabase::GetInstance().Disconnect();
 }
+// The window as F7 opens it, shown at the size it asks for; then its scroll bar's thumb is dragged
+// from the top to the bottom as a mouse does it: one position for every pixel of the thumb's way,
+// each painted before the next.
+void BM_Scroll(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    for (auto _ : state) {
+        std::unique_ptr<TFormEfforts> window;
+        const double loading = SecondsOf([&] {
+            window = std::make_unique<TFormEfforts>();
+            benchmark::DoNotOptimize(window->Frame()->Efforts().RecordCount());
+        });
+        window->resize(window->sizeHint());
+        window->show();
+        QApplication::processEvents();
+        TDBGridOlvesk* grid = window->Frame()->Grid();
+        QScrollBar* bar = grid->verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        const QRect groove =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const int way = groove.height() - thumb.height();
+        if (way <= 0)
+            qFatal("the scroll bar has no way to go");
+        const double seconds = SecondsOf([&] {
+            for (int pixel = 0; pixel <= way; ++pixel) {
+                bar->setValue(QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(), pixel, way));
+                grid->viewport()->repaint();
+            }
+        });
+        if (bar->value() != bar->maximum())
+            qFatal("the scrolling stopped before the last row");
+        state.counters["positions"] = way + 1;
+        state.SetIterationTime(seconds);
+        scroll.Own(seconds);
+        scroll.Reference(loading);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))
         return FirstOpenChild(kind, database);
@@ -146,6 +198,9 @@ int main(int argc, char** argv) {
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
     // own: the effort list, and the amounts worked out again; reference: the bare statement, and
     // reading the list.
-    return RunAndReport(&argc, argv, {{"OpenEffortList", BM_OpenList}, {"RecalculateEfforts", BM_Recalculate, 3}},
-                        {&open, &recalculate});
+    return RunAndReport(&argc, argv,
+                        {{"OpenEffortList", BM_OpenList},
+                         {"RecalculateEfforts", BM_Recalculate, 3},
+                         {"ScrollEffortWindow", BM_Scroll, 1}},
+                        {&open, &recalculate, &scroll});
 }

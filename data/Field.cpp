@@ -153,10 +153,26 @@ QString DisplayText(const FieldDef& field, const QVariant& value) {
         const QString text = value.toString();
         if (field.displayFormat.isEmpty())
             return text;
-        QDateTime moment = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!moment.isValid())
-            moment = QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-        return moment.isValid() ? moment.toString(QtDateFormat(field.displayFormat)) : text;
+        // Read by hand and shown without time zone: lists format a date for every row they paint.
+        const auto number = [&text](int from, int length) {
+            int value = 0;
+            for (int i = from; i < from + length; ++i) {
+                const int digit = i < text.size() ? text[i].digitValue() : -1;
+                if (digit < 0)
+                    return -1;
+                value = value * 10 + digit;
+            }
+            return value;
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        if (!date.isValid() || text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+            return text;
+        QTime time(0, 0);
+        if (text.size() >= 19)
+            time = QTime(number(11, 2), number(14, 2), number(17, 2));
+        if (!time.isValid())
+            time = QTime(0, 0);
+        return QDateTime(date, time, Qt::UTC).toString(QtDateFormat(field.displayFormat));
     }
     case FieldType::Boolean:
         return value.toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0");

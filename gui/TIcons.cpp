@@ -101,8 +101,12 @@ QList<int> TIcons::Numbers() {
 }
 
 QIcon TIcons::ActiveImages(int index) const {
-    const QString name = ThemeName(index);
-    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+    auto found = icons_.find(index);
+    if (found == icons_.end()) {
+        const QString name = ThemeName(index);
+        found = icons_.insert(index, name.isEmpty() ? QIcon() : QIcon::fromTheme(name));
+    }
+    return *found;
 }
 
 QIcon TIcons::DisabledImages(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 
 // The icons of every window, tool bar and action, reached by the numbers the program uses for
@@ -36,6 +37,9 @@ public:
 
 private:
     TIcons() = default;
+
+    // Looking an icon up in the theme touches the disk; lists draw them for every row shown.
+    mutable QHash<int, QIcon> icons_;
 };
 
 class QLabel;

@@ -3,6 +3,7 @@
 #include "data/RowSet.h"
 #include "data/TDataModuleBase.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 
@@ -54,11 +55,50 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
     QString& text = option->text;
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar::LineSeparator))
         text = text.simplified();
+    if (grid_->cellStyler_)
+        grid_->cellStyler_(option, index);
 }
 
 void GridDelegate::PaintStandard(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // Background and selection as the style draws them; the one line of text directly, which
+    // costs a list painting a page of many columns a fraction of the style's text layout.
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (!cell.text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        QString text = cell.text;
+        // Measured only when it may not fit: a short text cannot be wider than its widest letters.
+        if (text.size() * cell.fontMetrics.maxWidth() > area.width() &&
+            cell.fontMetrics.horizontalAdvance(text) > area.width())
+            text = cell.fontMetrics.elidedText(text, cell.textElideMode, area.width());
+        painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(cell);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor = cell.palette.color(
+            QPalette::Normal, cell.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -43,6 +43,9 @@ public:
     using DrawCellHandler =
         std::function<void(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)>;
 
+    // Adjusts how a cell is drawn the standard way (colours, text) before it is drawn.
+    using CellStyler = std::function<void(QStyleOptionViewItem* option, const QModelIndex& index)>;
+
     explicit TDBGridOlvesk(QWidget* parent = nullptr);
 
     // Shows the module's rows in the given columns (all fields when empty); titles default to the
@@ -66,6 +69,7 @@ public:
     int DefaultRowHeight() const;
 
     void SetDrawCellHandler(DrawCellHandler handler) { onDrawCell_ = std::move(handler); }
+    void SetCellStyler(CellStyler styler) { cellStyler_ = std::move(styler); }
     // Draws a cell the standard way (for handlers that repaint a cell with other colours).
     void DefaultDrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
@@ -84,6 +88,7 @@ private:
     GridTableModel* model_ = nullptr;
     int fixedRowHeight_ = 0;
     DrawCellHandler onDrawCell_;
+    CellStyler cellStyler_;
     bool syncing_ = false;
 };
 

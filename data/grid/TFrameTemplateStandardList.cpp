@@ -202,8 +202,9 @@ void TFrameTemplateStandardList::HideColumn(const QString& fieldName) {
         grid_->setColumnHidden(column, true);
 }
 
-void TFrameTemplateStandardList::DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex) {
-    painter->fillRect(rect, painter->brush());
+void TFrameTemplateStandardList::DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex, bool fill) {
+    if (fill)
+        painter->fillRect(rect, painter->brush());
     if (imageIndex <= 0)
         return;
     const QIcon icon = TIcons::GetInstance().ActiveImages(imageIndex);

@@ -48,7 +48,7 @@ public:
     void HideColumn(const QString& fieldName);
     // Fills the cell with the painter's brush and draws the icon of the number, if there is one,
     // 4 pixels from the left and 2 from the top.
-    static void DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex);
+    static void DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex, bool fill = true);
     // The colour with its luminance and saturation moved by delta, each kept within 0..255.
     static QColor DarkenForSelection(const QColor& color, int delta);
 

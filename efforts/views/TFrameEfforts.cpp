@@ -106,6 +106,7 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     Grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid()->viewport()->installEventFilter(this);
+    Grid()->SetCellStyler([this](QStyleOptionViewItem* option, const QModelIndex& index) { StyleCell(option, index); });
     Grid()->setAcceptDrops(true);
     Grid()->viewport()->setAcceptDrops(true);
     // The list deletes from the last selected to the first: it gets them in selection order.
@@ -403,30 +404,38 @@ QColor TFrameEfforts::RowColor(int row, bool selected) const {
     return selected ? DarkenForSelection(color, SelectionDelta) : color;
 }
 
+void TFrameEfforts::StyleCell(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    if (efforts_->IsEmpty())
+        return;
+    const int field = Grid()->FieldOfColumn(index.column());
+    if (field == visibilityField_ || iconFields_.contains(field))
+        option->text.clear(); // drawn as a picture
+    // A state with a colour paints its rows in it, a selected one darker (not the first column).
+    const bool selected = (option->state & QStyle::State_Selected) && index.column() != 0;
+    const QColor stateColor = RowColor(index.row(), selected);
+    if (!stateColor.isValid())
+        return;
+    option->backgroundBrush = stateColor;
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    // One shared palette with black text: setting the colour per cell would copy the palette.
+    if (option->palette.cacheKey() != paletteKey_) {
+        paletteKey_ = option->palette.cacheKey();
+        blackText_ = option->palette;
+        blackText_.setColor(QPalette::Text, Qt::black);
+    }
+    option->palette = blackText_;
+}
+
 void TFrameEfforts::DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (efforts_->IsEmpty())
         return;
-    const bool selected = (option.state & QStyle::State_Selected) && index.column() != 0;
-    const QColor stateColor = RowColor(index.row(), selected);
-    const QColor background = stateColor.isValid()                      ? stateColor
-                              : (option.state & QStyle::State_Selected) ? option.palette.highlight().color()
-                                                                        : option.palette.base().color();
     const int field = Grid()->FieldOfColumn(index.column());
-    if (field == visibilityField_ || iconFields_.contains(field)) {
-        const QVariant value = efforts_->ClientDataSet().ValueAt(index.row(), field);
-        int image = value.isNull() ? -1 : value.toInt();
-        if (field == visibilityField_)
-            image = image == 1 ? TIcons::Valid : -1;
-        painter->setBrush(background);
-        DrawIconCell(painter, option.rect, image);
+    if (field != visibilityField_ && !iconFields_.contains(field))
         return;
-    }
-    if (!stateColor.isValid())
-        return; // a state without colour keeps the standard look
-    painter->fillRect(option.rect, background);
-    QStyleOptionViewItem plain(option);
-    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    plain.palette.setColor(QPalette::Text, Qt::black);
-    plain.palette.setColor(QPalette::Base, background);
-    Grid()->DefaultDrawCell(painter, plain, index);
+    const QVariant value = efforts_->ClientDataSet().ValueAt(index.row(), field);
+    int image = value.isNull() ? -1 : value.toInt();
+    if (field == visibilityField_)
+        image = image == 1 ? TIcons::Valid : -1;
+    if (image > 0)
+        DrawIconCell(painter, option.rect, image, false);
 }

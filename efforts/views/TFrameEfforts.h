@@ -2,6 +2,7 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
+#include <QPalette>
 #include <QPoint>
 
 class QAction;
@@ -63,6 +64,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void StyleCell(QStyleOptionViewItem* option, const QModelIndex& index) const;
     void CreateOrphanBox();
     void FillOrphanBox();
     bool HandleDrag(QEvent* event);
@@ -85,4 +87,6 @@ private:
     QList<QToolButton*> orphanButtons_;
     QPoint pressedAt_;
     bool pressed_ = false;
+    mutable QPalette blackText_;
+    mutable qint64 paletteKey_ = 0;
 };
