@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QSplashScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -316,6 +317,9 @@ void TFormMain::CreateNavigationPane() {
     navigationPages_ = new QTabWidget(navigation_);
     navigationPages_->setObjectName(QStringLiteral("PageControlNavigation"));
     navigationPages_->setTabPosition(QTabWidget::South);
+    // A template dragged over the customers' tab opens it, so that it can be dropped on a customer.
+    navigationPages_->tabBar()->setChangeCurrentOnDrag(true);
+    navigationPages_->tabBar()->setAcceptDrops(true);
     auto* customers = new QWidget;
     customers->setObjectName(QStringLiteral("TabSheetCustomers"));
     auto* templates = new QWidget;

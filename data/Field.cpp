@@ -86,7 +86,20 @@ QVariant DecimalValue(qint64 tenThousandths) {
     return QVariant(static_cast<double>(tenThousandths) / 10000.0);
 }
 
-QString FormatDecimal(qint64 tenThousandths, const QString& format) {
+QString FormatDecimal(qint64 tenThousandths, const QString& pattern) {
+    // Text around the number's pattern ("#0.00 €") is shown as it stands.
+    const auto numeric = [](QChar c) {
+        return QStringLiteral("#0,.").contains(c);
+    };
+    qsizetype first = 0;
+    while (first < pattern.size() && !numeric(pattern[first]))
+        ++first;
+    qsizetype last = pattern.size();
+    while (last > first && !numeric(pattern[last - 1]))
+        --last;
+    const QString prefix = pattern.left(first);
+    const QString suffix = pattern.mid(last);
+    const QString format = pattern.mid(first, last - first);
     const qsizetype point = format.indexOf(QLatin1Char('.'));
     const int places = point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
     const bool grouping = format.contains(QLatin1Char(','));
@@ -110,7 +123,7 @@ QString FormatDecimal(qint64 tenThousandths, const QString& format) {
         text += locale.decimalPoint() +
                 QStringLiteral("%1").arg(shown % scale, std::min(places, 4), 10, QLatin1Char('0')) +
                 QString(std::max(0, places - 4), QLatin1Char('0'));
-    return tenThousandths < 0 && shown != 0 ? QLatin1Char('-') + text : text;
+    return prefix + (tenThousandths < 0 && shown != 0 ? QLatin1Char('-') + text : text) + suffix;
 }
 
 QString QtDateFormat(const QString& format) {

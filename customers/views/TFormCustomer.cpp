@@ -261,12 +261,14 @@ void TFormCustomer::showEvent(QShowEvent* event) {
     TChildFormBase::showEvent(event);
     if (Shown)
         return;
-    // While the efforts page holds no list yet, the master data is where the work is.
-    tabs_->setCurrentIndex(PageMasterData);
+    // A new customer starts with its name; an existing one with its efforts.
     if (customer_->NewRecordPending) {
+        tabs_->setCurrentIndex(PageMasterData);
         tabs_->setTabVisible(PageEffortsInvoices, false);
         acronym_->setFocus();
         acronym_->selectAll(); // typing replaces the default name
+    } else {
+        tabs_->setCurrentIndex(PageEffortsInvoices);
     }
     UpdateCaption();
     Shown = true;

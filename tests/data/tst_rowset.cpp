@@ -519,6 +519,10 @@ private slots:
                               << "-7,12";
         QTest::newRow("rounds to zero") << QVariant(-0.004) << -40LL << "#0.00"
                                         << "0,00";
+        QTest::newRow("currency sign") << QVariant(50) << 500000LL << "#0.00 €"
+                                       << "50,00 €";
+        QTest::newRow("negative with sign") << QVariant(-1234.5) << -12345000LL << "#,##0.00 €"
+                                            << "-1.234,50 €";
     }
 
     void decimalsAndFormats() {

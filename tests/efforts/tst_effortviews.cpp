@@ -231,11 +231,12 @@ private slots:
         QCOMPARE(Amount(stored, "EFFORT_TOTAL_NET"), totalNet);
     }
 
-    // The customer window lists the customer's efforts on its efforts and invoices page.
+    // An existing customer's window opens on its efforts and invoices page.
     void customerWindowListsItsEfforts() {
         TFormCustomer form(QStringLiteral("C1"), QString());
-        QVERIFY(!form.Efforts());
-        form.Tabs()->setCurrentIndex(TFormCustomer::PageEffortsInvoices);
+        QVERIFY(!form.Efforts()); // made when the page is first shown
+        form.show();
+        QCOMPARE(form.Tabs()->currentIndex(), int(TFormCustomer::PageEffortsInvoices));
         QVERIFY(form.Efforts());
         QCOMPARE(form.Efforts()->Efforts().RecordCount(), 2);
         QCOMPARE(form.Efforts()->Efforts().CustomerId(), QStringLiteral("C1"));
