@@ -469,6 +469,7 @@ EN = {
     "Gesamtsumme Brutto: %1 €": "Total gross: %1 €",
     "Gesamtsumme Netto: %1 €": "Total net: %1 €",
     "Wollen Sie die markierten Leistungen wirklich löschen?": "Do you really want to delete the selected efforts?",
+    "Wollen Sie die Leistung '%1' wirklich löschen?": "Do you really want to delete the effort '%1'?",
     "Wollen Sie die Leistung '%1' wirklich von der Rechnung '%2' entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.":
         "Do you really want to remove the effort '%1' from the invoice '%2'?%3The effort itself is not deleted.",
     "-- k.A. --": "-- n/a --",

@@ -1117,92 +1117,97 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>Do you really want to delete the selected efforts?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="302"/>
+        <location filename="../../efforts/TEfforts.cpp" line="313"/>
+        <source>Wollen Sie die Leistung &apos;%1&apos; wirklich löschen?</source>
+        <translation>Do you really want to delete the effort &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="327"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
         <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="339"/>
+        <location filename="../../efforts/TEfforts.cpp" line="364"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="340"/>
+        <location filename="../../efforts/TEfforts.cpp" line="365"/>
         <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
         <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="356"/>
+        <location filename="../../efforts/TEfforts.cpp" line="381"/>
         <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
         <translation>Efforts cannot be moved onto a concluded invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="370"/>
+        <location filename="../../efforts/TEfforts.cpp" line="395"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="429"/>
+        <location filename="../../efforts/TEfforts.cpp" line="454"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="430"/>
+        <location filename="../../efforts/TEfforts.cpp" line="455"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="431"/>
+        <location filename="../../efforts/TEfforts.cpp" line="456"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="432"/>
+        <location filename="../../efforts/TEfforts.cpp" line="457"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="433"/>
+        <location filename="../../efforts/TEfforts.cpp" line="458"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="434"/>
+        <location filename="../../efforts/TEfforts.cpp" line="459"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="435"/>
+        <location filename="../../efforts/TEfforts.cpp" line="460"/>
         <source>Auf Rechnung setzen</source>
         <translation>Put on invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="436"/>
+        <location filename="../../efforts/TEfforts.cpp" line="461"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="437"/>
+        <location filename="../../efforts/TEfforts.cpp" line="462"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="441"/>
+        <location filename="../../efforts/TEfforts.cpp" line="466"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="442"/>
+        <location filename="../../efforts/TEfforts.cpp" line="467"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="443"/>
+        <location filename="../../efforts/TEfforts.cpp" line="468"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="444"/>
+        <location filename="../../efforts/TEfforts.cpp" line="469"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -1479,12 +1484,12 @@ an.</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="277"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="317"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="319"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -1501,187 +1506,187 @@ an.</source>
 <context>
     <name>TFormEffort</name>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="40"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
         <source>Denotation</source>
         <translation>Denotation</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="40"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
         <source>Preise</source>
         <translation>Prices</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
         <source>Besteuerung</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
         <source>Verknüpfungen</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
         <source>Die Berechnung der USt. wurde vor der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated before adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="46"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="47"/>
         <source>Die Berechnung der USt. wurde nach der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated after adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="101"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="112"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="105"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="116"/>
         <source>Beschreibungstext</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="109"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="120"/>
         <source>ist auf der Rechnung sichtbar</source>
         <translation>is shown on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="114"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="125"/>
         <source>Menge:</source>
         <translation>Quantity:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="119"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="130"/>
         <source>Einheit:</source>
         <translation>Unit:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="121"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="132"/>
         <source>Nettopreis:</source>
         <translation>Net price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="122"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
         <source>Netto gesamt:</source>
         <translation>Net total:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="131"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="142"/>
         <source>Steuersatz:</source>
         <translation>Tax rate:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="144"/>
         <source>Bruttopreis:</source>
         <translation>Gross price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="134"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="145"/>
         <source>Steuern:</source>
         <translation>Taxes:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="139"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="150"/>
         <source>USt. / Brutto gesamt (AS):</source>
         <translation>VAT / gross total (AS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="141"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="152"/>
         <source>USt. / Brutto gesamt (PS):</source>
         <translation>VAT / gross total (PS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="157"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="168"/>
         <source>Die USt wird berechnet mittels:</source>
         <translation>VAT is calculated by:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="182"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="193"/>
         <source>Kunde:</source>
         <translation>Customer:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="196"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="207"/>
         <source>Rechnung:</source>
         <translation>Invoice:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="200"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="211"/>
         <source>Erstellungsdatum:</source>
         <translation>Date created:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="201"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="212"/>
         <source>Rechnungsdatum:</source>
         <translation>Invoice date:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="202"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="213"/>
         <source>Zahlungseingang:</source>
         <translation>Payment received:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="203"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="214"/>
         <source>Druckdatum:</source>
         <translation>Print date:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="257"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="268"/>
         <source>Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet</source>
         <translation>Short name, used as the item text on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="259"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="270"/>
         <source>Beschreibungstext zur internen Verwendung. Ist auf der Rechnung nicht sichtbar.</source>
         <translation>Description for internal use. Not shown on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="264"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="275"/>
         <source>Einzelpositionen</source>
         <translation>Single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="265"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="276"/>
         <source>Gesamtsumme</source>
         <translation>Grand total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="266"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="277"/>
         <source>Die beiden Berechnungsarten der USt. ergeben verschiedene Beträge</source>
         <translation>The two ways of calculating VAT give different amounts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="267"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="278"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="268"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="279"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="269"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="280"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="270"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="281"/>
         <source>Neuberechnung Steuern</source>
         <translation>Recalculate taxes</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="308"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="319"/>
         <source>Leistung</source>
         <translation>Effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="311"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="322"/>
         <source>ID: %1</source>
         <translation>ID: %1</translation>
     </message>
@@ -1879,236 +1884,236 @@ an.</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="47"/>
-        <location filename="../../app/TFormMain.cpp" line="336"/>
+        <location filename="../../app/TFormMain.cpp" line="48"/>
+        <location filename="../../app/TFormMain.cpp" line="340"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="48"/>
+        <location filename="../../app/TFormMain.cpp" line="49"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="49"/>
+        <location filename="../../app/TFormMain.cpp" line="50"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="51"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
-        <location filename="../../app/TFormMain.cpp" line="345"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="349"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="71"/>
+        <location filename="../../app/TFormMain.cpp" line="72"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="72"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="466"/>
+        <location filename="../../app/TFormMain.cpp" line="338"/>
+        <location filename="../../app/TFormMain.cpp" line="470"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="334"/>
-        <location filename="../../app/TFormMain.cpp" line="466"/>
+        <location filename="../../app/TFormMain.cpp" line="338"/>
+        <location filename="../../app/TFormMain.cpp" line="470"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="335"/>
+        <location filename="../../app/TFormMain.cpp" line="339"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="337"/>
+        <location filename="../../app/TFormMain.cpp" line="341"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="338"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="339"/>
+        <location filename="../../app/TFormMain.cpp" line="343"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="340"/>
+        <location filename="../../app/TFormMain.cpp" line="344"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="341"/>
+        <location filename="../../app/TFormMain.cpp" line="345"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="346"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="361"/>
+        <location filename="../../app/TFormMain.cpp" line="365"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="388"/>
+        <location filename="../../app/TFormMain.cpp" line="392"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="477"/>
+        <location filename="../../app/TFormMain.cpp" line="481"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="540"/>
+        <location filename="../../app/TFormMain.cpp" line="544"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="547"/>
+        <location filename="../../app/TFormMain.cpp" line="551"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="551"/>
+        <location filename="../../app/TFormMain.cpp" line="555"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="552"/>
+        <location filename="../../app/TFormMain.cpp" line="556"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
@@ -2349,103 +2354,103 @@ an.</source>
 <context>
     <name>TFrameEfforts</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="38"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="49"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="41"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="42"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="43"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="44"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
         <source>Netto gesamt</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="45"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="46"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
         <source>Brutto gesamt</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="47"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="58"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="50"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="61"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="62"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
         <source>Verrechnungsdatum</source>
         <translation>Billing date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="67"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="68"/>
         <source>Rechnungsbezeichnung</source>
         <translation>Invoice name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="197"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="306"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="203"/>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="205"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="312"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="314"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="206"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="315"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="207"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="316"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
