@@ -5,9 +5,11 @@
 #include "gui/TIcons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
@@ -218,4 +220,29 @@ QColor TFrameTemplateStandardList::DarkenForSelection(const QColor& color, int d
     const int lightness = std::clamp(hsl.lightness() + delta, 0, 255);
     const int saturation = std::clamp(hsl.hslSaturation() + delta, 0, 255);
     return QColor::fromHsl(hsl.hslHue(), saturation, lightness);
+}
+
+bool TFrameTemplateStandardList::DragStarted(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressed_ = mouse->button() == Qt::LeftButton;
+        pressedAt_ = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        pressed_ = false;
+        return false;
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton) ||
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance() ||
+            !grid_->indexAt(pressedAt_).isValid())
+            return false;
+        pressed_ = false;
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 #include <QList>
 #include <QWidget>
 
@@ -63,6 +65,9 @@ public:
     int DataRowHeight() const { return dataRowHeight_; }
 
 protected:
+    // Follows the left button over the grid's data cells: true once, when a press on a cell has
+    // moved far enough to start dragging (for frames whose rows can be dragged elsewhere).
+    bool DragStarted(QEvent* event);
     // Shows the module's rows in these columns; a column narrower than its title gets the title's
     // width plus 10 pixels.
     void ShowModule(TDataModuleBase* module, const QList<Column>& columns);
@@ -77,6 +82,8 @@ protected:
     virtual void DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
 private:
+    QPoint pressedAt_;
+    bool pressed_ = false;
     void GridDrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void WidenToTitles();
     QToolButton* AddToolButton(const QString& name, int icon);

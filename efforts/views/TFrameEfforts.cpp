@@ -326,6 +326,15 @@ void TFrameEfforts::changeEvent(QEvent* event) {
 bool TFrameEfforts::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Grid()->viewport())
         return TFrameTemplateStandardList::eventFilter(watched, event);
+    if (DragStarted(event) && !efforts_->IsEmpty()) {
+        // Billed efforts stay where their invoice put them.
+        if (SelectionHasBilled())
+            return true;
+        auto* drag = new QDrag(Grid());
+        drag->setMimeData(MakeDragData(*efforts_, SelectedEffortIds()));
+        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
@@ -337,30 +346,6 @@ bool TFrameEfforts::eventFilter(QObject* watched, QEvent* event) {
             efforts_->ActionEdit()->trigger();
         }
         return true;
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position().toPoint();
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        break;
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton) ||
-            (mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance() ||
-            !Grid()->indexAt(pressedAt_).isValid() || efforts_->IsEmpty())
-            break;
-        pressed_ = false;
-        // Billed efforts stay where their invoice put them.
-        if (SelectionHasBilled())
-            return true;
-        auto* drag = new QDrag(Grid());
-        drag->setMimeData(MakeDragData(*efforts_, SelectedEffortIds()));
-        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-        return true;
-    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:

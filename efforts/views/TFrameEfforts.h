@@ -3,7 +3,6 @@
 #include "data/grid/TFrameTemplateStandardList.h"
 
 #include <QPalette>
-#include <QPoint>
 
 class QAction;
 class QComboBox;
@@ -85,8 +84,6 @@ private:
     TEffortOrphans* orphans_ = nullptr;
     QComboBox* orphanBox_ = nullptr;
     QList<QToolButton*> orphanButtons_;
-    QPoint pressedAt_;
-    bool pressed_ = false;
     mutable QPalette blackText_;
     mutable qint64 paletteKey_ = 0;
 };

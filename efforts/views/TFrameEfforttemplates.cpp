@@ -160,28 +160,13 @@ int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const Q
 bool TFrameEfforttemplates::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Grid()->viewport())
         return TFrameTemplateStandardList::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressed_ = mouse->button() == Qt::LeftButton;
-        pressedAt_ = mouse->position().toPoint();
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        break;
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || !(mouse->buttons() & Qt::LeftButton) ||
-            (mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance() ||
-            !Grid()->indexAt(pressedAt_).isValid() || templates_->IsEmpty())
-            break;
-        pressed_ = false;
+    if (DragStarted(event) && !templates_->IsEmpty()) {
         auto* drag = new QDrag(Grid());
         drag->setMimeData(MakeDragData(SelectedTemplateIds()));
         drag->exec(Qt::CopyAction);
         return true;
     }
+    switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             (templates_->IsEmpty() ? templates_->ActionAdd() : templates_->ActionEdit())->trigger();

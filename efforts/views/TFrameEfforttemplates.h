@@ -2,7 +2,6 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
-#include <QPoint>
 #include <QStringList>
 
 class QAction;
@@ -55,6 +54,4 @@ private:
     QLineEdit* filterBox_;
     QAction* filterAction_;
     QTimer* filterTimer_;
-    QPoint pressedAt_;
-    bool pressed_ = false;
 };
