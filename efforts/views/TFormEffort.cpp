@@ -253,6 +253,9 @@ QDoubleSpinBox* TFormEffort::Amount(QWidget* parent, const QString& field, bool 
     box->setButtonSymbols(readOnly ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
     binder_->Bind(box, field);
     box->setReadOnly(readOnly);
+    // Tab passes over the calculated totals; a click still lets them be copied.
+    if (readOnly)
+        box->setFocusPolicy(Qt::ClickFocus);
     // The binder turns away the row's signals while it writes; the recalculated totals are shown
     // once the write is done.
     if (!readOnly)

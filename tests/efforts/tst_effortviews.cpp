@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -138,6 +139,14 @@ private slots:
                  qPrintable(frame.SumGross()->text()));
         QVERIFY(!frame.StateFilterActions().isEmpty());
         QVERIFY(!frame.Efforts().ActionPutOnInvoice()->isEnabled());
+
+        // A click on a column title sorts by it, descending first, then ascending.
+        const int name = frame.FindColumn(QStringLiteral("EFFORT_ACRONYM"));
+        const int nameField = rows.FieldIndex(QStringLiteral("EFFORT_ACRONYM"));
+        emit frame.Grid()->horizontalHeader()->sectionClicked(name);
+        QCOMPARE(rows.ValueAt(0, nameField).toString(), QStringLiteral("E2"));
+        emit frame.Grid()->horizontalHeader()->sectionClicked(name);
+        QCOMPARE(rows.ValueAt(0, nameField).toString(), QStringLiteral("E1"));
 
         // A customer's list leaves out its customer's columns.
         TFrameEfforts customer(nullptr, QString(), QStringLiteral("C1"));
