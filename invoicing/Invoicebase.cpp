@@ -1,0 +1,174 @@
+#include "invoicing/Invoicebase.h"
+
+#include "data/RowSet.h"
+
+#include <QCoreApplication>
+
+namespace {
+// The context of the field titles in the translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Invoicebase)
+};
+} // namespace
+
+namespace Invoicebase {
+
+QString SelectSql() {
+    // A paid invoice is never overdue; the account is the company's default one (else its first
+    // active one); EFFORTS_TOTAL_GROSS sums the gross each effort's calculation type selects, the
+    // total the printed invoice shows. The stored document is left out: lists never show it.
+    return QStringLiteral(
+        "SELECT I.*, SYSTEM_INVOICESTATE.*\n"
+        "FROM (\n"
+        "SELECT\n"
+        "DATA_INVOICE.INVOICE_ID, DATA_INVOICE.INVOICE_ACRONYM, DATA_INVOICE.INVOICE_DATE,\n"
+        "DATA_INVOICE.INVOICE_NUMBER, DATA_INVOICE.INVOICE_NUMBER_MANUAL, DATA_INVOICE.INVOICE_EFFORTPERIOD,\n"
+        "DATA_INVOICE.INVOICE_DATECREATED, DATA_INVOICE.INVOICE_DATEORDERED, DATA_INVOICE.INVOICE_DATEPRINTED,\n"
+        "DATA_INVOICE.INVOICE_DATEPAYMENT, DATA_INVOICE.INVOICE_DATEANNULATION,\n"
+        "DATA_INVOICE.INVOICE_DATEDESIREDRESPITE, DATA_INVOICE.INVOICE_DESIREDRESPITE,\n"
+        "DATA_INVOICE.INVOICE_EFFORTPERIOD_DIVERGENT, DATA_INVOICE.INVOICE_PRINT_TAXFREE_DELIVERY,\n"
+        "DATA_INVOICE.INVOICE_PRINT_SMALL_BUSINESS, DATA_INVOICE.INVOICE_ISSETTLED,\n"
+        "DATA_INVOICE.INVOICE_DESCRIPTION, DATA_INVOICE.INVOICE_ORDER_CODE,\n"
+        "DATA_INVOICE.INVOICE_ORDER_DESCRIPTION, DATA_INVOICE.ANNULATION_INVOICE_ID,\n"
+        "DATA_INVOICE.ANNULATED_INVOICE_ID, DATA_INVOICE.CUSTOMER_ID,\n"
+        "INVOICE.INVOICE_NUMBER AS ANNULATED_INVOICE_NUMBER,\n"
+        "CASE\n"
+        "WHEN DATA_INVOICE.INVOICE_DATEPAYMENT IS NOT NULL THEN 6\n"
+        "WHEN DATA_INVOICE.INVOICE_DATEDESIREDRESPITE < :TODAY THEN 7\n"
+        "WHEN DATA_INVOICE.INVOICE_DATEPRINTED IS NOT NULL THEN 5\n"
+        "WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN 4\n"
+        "WHEN EFFORTS.\"EFFORTS_COUNTER::INT\" > 0 THEN 3\n"
+        "WHEN DATA_INVOICE.CUSTOMER_ID IS NOT NULL THEN 2\n"
+        "ELSE 1 END AS \"INVOICESTATE_ID::INT\",\n"
+        "EFFORTS.\"EFFORTS_COUNTER::INT\", EFFORTS.\"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
+        "EFFORTS.\"EFFORTS_TOTAL_GROSS::DECIMAL(12,4)\",\n"
+        "EFFORTS.\"EFFORTS_TOTAL_GROSS_AS::DECIMAL(12,4)\", EFFORTS.\"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\",\n"
+        "SYSTEM_CURRENCY.CURRENCY_ACRONYM, SYSTEM_CURRENCY.CURRENCY_SYMBOL, DATA_INVOICE.CURRENCY_ID,\n"
+        "USER_COSTCENTER.COSTCENTER_ACRONYM, USER_COSTCENTER.COSTCENTER_CODE, DATA_INVOICE.COSTCENTER_ID,\n"
+        "DATA_CUSTOMER.CUSTOMER_ACRONYM, DATA_CUSTOMER.CUSTOMER_ACTIVE,\n"
+        "USER_COMPANY.*,\n"
+        "SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, SYSTEM_COUNTRYNAME.LANGUAGE_CODE,\n"
+        "ACCOUNT.ACCOUNT_ID, ACCOUNT.ACCOUNT_BANKNAME, ACCOUNT.ACCOUNT_BIC, ACCOUNT.ACCOUNT_IBAN,\n"
+        "ACCOUNT.ACCOUNT_ACTIVE, ACCOUNT.ACCOUNT_ISDEFAULT\n"
+        "FROM DATA_INVOICE\n"
+        "LEFT JOIN (\n"
+        "SELECT DATA_EFFORT.INVOICE_ID,\n"
+        "COUNT( DATA_EFFORT.EFFORT_ID ) AS \"EFFORTS_COUNTER::INT\",\n"
+        "SUM( DATA_EFFORT.EFFORT_TOTAL_NET ) AS \"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
+        "SUM( CASE WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_GROSS_AS\n"
+        "ELSE DATA_EFFORT.EFFORT_TOTAL_GROSS_PS END ) AS \"EFFORTS_TOTAL_GROSS::DECIMAL(12,4)\",\n"
+        "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_AS ) AS \"EFFORTS_TOTAL_GROSS_AS::DECIMAL(12,4)\",\n"
+        "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_PS ) AS \"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\"\n"
+        "FROM DATA_EFFORT\n"
+        "WHERE DATA_EFFORT.INVOICE_ID IS NOT NULL\n"
+        "GROUP BY DATA_EFFORT.INVOICE_ID\n"
+        ") EFFORTS ON EFFORTS.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"
+        "LEFT JOIN DATA_INVOICE AS ANNULATION ON ANNULATION.INVOICE_ID = DATA_INVOICE.ANNULATION_INVOICE_ID\n"
+        "LEFT JOIN DATA_INVOICE AS INVOICE ON INVOICE.INVOICE_ID = DATA_INVOICE.ANNULATED_INVOICE_ID\n"
+        "JOIN SYSTEM_CURRENCY ON SYSTEM_CURRENCY.CURRENCY_ID = DATA_INVOICE.CURRENCY_ID\n"
+        "JOIN USER_COSTCENTER ON USER_COSTCENTER.COSTCENTER_ID = DATA_INVOICE.COSTCENTER_ID\n"
+        "LEFT JOIN DATA_CUSTOMER ON DATA_CUSTOMER.CUSTOMER_ID = DATA_INVOICE.CUSTOMER_ID\n"
+        "LEFT JOIN USER_COMPANY ON USER_COMPANY.COMPANY_ID = USER_COSTCENTER.COMPANY_ID\n"
+        "LEFT JOIN SYSTEM_COUNTRY ON SYSTEM_COUNTRY.COUNTRY_CODEISO2 = USER_COMPANY.COUNTRY_CODEISO2\n"
+        "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = SYSTEM_COUNTRY.COUNTRY_CODEISO2\n"
+        "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+        "LEFT JOIN USER_ACCOUNT AS ACCOUNT ON ACCOUNT.ACCOUNT_ID = (\n"
+        "SELECT ACCOUNT_ID FROM USER_ACCOUNT\n"
+        "WHERE USER_ACCOUNT.COMPANY_ID = USER_COMPANY.COMPANY_ID AND USER_ACCOUNT.ACCOUNT_ACTIVE = 1\n"
+        "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
+        ") I\n"
+        "JOIN SYSTEM_INVOICESTATE ON SYSTEM_INVOICESTATE.INVOICESTATE_ID = I.\"INVOICESTATE_ID::INT\"\n"
+        "WHERE ( :INVOICE_ID IS NOT NULL AND I.INVOICE_ID = :INVOICE_ID )\n"
+        "OR ( ( :CUSTOMER_ID IS NULL OR I.CUSTOMER_ID = :CUSTOMER_ID )\n"
+        "AND INVOICESTATE_VALUE & :INVOICESTATE_VALUE <> 0\n"
+        "AND ( \n"
+        "INVOICE_DATECREATED >= :INVOICE_DATECREATEDBEGIN \n"
+        "AND INVOICE_DATECREATED <= :INVOICE_DATECREATEDEND \n"
+        ") \n"
+        "AND ( :SHOW_CUSTOMER_INACTIVE = 1 OR CUSTOMER_ACTIVE = 1 OR CUSTOMER_ID IS NULL ) )");
+}
+
+void DeclareFields(RowSet& rows) {
+    const auto stored = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).WithLabel(title));
+    };
+    const auto joined = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
+        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
+    };
+    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36).AsKey());
+    stored("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
+    stored("INVOICE_DATE", FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
+    stored("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
+    stored("INVOICE_NUMBER_MANUAL", FieldType::Integer, 0);
+    stored("INVOICE_EFFORTPERIOD", FieldType::String, 250, Texts::tr("Leistungszeitraum"));
+    stored("INVOICE_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
+    stored("INVOICE_DATEORDERED", FieldType::DateTime, 0);
+    stored("INVOICE_DATEPRINTED", FieldType::DateTime, 0, Texts::tr("Gedruckt"));
+    stored("INVOICE_DATEPAYMENT", FieldType::DateTime, 0, Texts::tr("Bezahlt"));
+    stored("INVOICE_DATEANNULATION", FieldType::DateTime, 0);
+    stored("INVOICE_DATEDESIREDRESPITE", FieldType::DateTime, 0, Texts::tr("Fällig"));
+    stored("INVOICE_DESIREDRESPITE", FieldType::Integer, 0, Texts::tr("Zahlungsziel"));
+    stored("INVOICE_EFFORTPERIOD_DIVERGENT", FieldType::Integer, 0);
+    stored("INVOICE_PRINT_TAXFREE_DELIVERY", FieldType::Integer, 0);
+    stored("INVOICE_PRINT_SMALL_BUSINESS", FieldType::Integer, 0);
+    stored("INVOICE_ISSETTLED", FieldType::Integer, 0);
+    stored("INVOICE_DESCRIPTION", FieldType::Memo, 1023, Texts::tr("Beschreibung"));
+    stored("INVOICE_ORDER_CODE", FieldType::String, 100);
+    stored("INVOICE_ORDER_DESCRIPTION", FieldType::Memo, 1023);
+    stored("ANNULATION_INVOICE_ID", FieldType::String, 36);
+    stored("ANNULATED_INVOICE_ID", FieldType::String, 36);
+    stored("CUSTOMER_ID", FieldType::String, 36);
+    stored("COSTCENTER_ID", FieldType::String, 36);
+    stored("CURRENCY_ID", FieldType::String, 3);
+
+    joined("ANNULATED_INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Storno von"));
+    joined("INVOICESTATE_ID", FieldType::Integer, 0);
+    joined("INVOICESTATE_VALUE", FieldType::Integer, 0);
+    joined("INVOICESTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
+    joined("INVOICESTATE_COLOR", FieldType::Integer, 0);
+    joined("INVOICESTATE_ICON", FieldType::Integer, 0);
+    joined("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);
+    joined("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
+    joined("EFFORTS_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Nettosumme"));
+    joined("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
+    joined("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);
+    joined("EFFORTS_TOTAL_GROSS_PS", FieldType::Decimal, 4);
+    joined("CURRENCY_ACRONYM", FieldType::String, 100);
+    joined("CURRENCY_SYMBOL", FieldType::String, 10);
+    joined("COSTCENTER_ACRONYM", FieldType::String, 250, Texts::tr("Kostenstelle"));
+    joined("COSTCENTER_CODE", FieldType::String, 100);
+    joined("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
+    joined("CUSTOMER_ACTIVE", FieldType::Integer, 0);
+    for (const char* name : {"COMPANY_ID",
+                             "COMPANY_SALUTATION",
+                             "COMPANY_ACRONYM",
+                             "COMPANY_CONTACT",
+                             "COMPANY_ADDRESS",
+                             "COMPANY_STREET",
+                             "COMPANY_CITY",
+                             "COMPANY_ZIPCODE",
+                             "COMPANY_UID",
+                             "COMPANY_TAXNUMBER",
+                             "COMPANY_LEGALFORM",
+                             "COMPANY_PRINCIPALOFFICE",
+                             "COMPANY_REGISTER_COURT",
+                             "COMPANY_REGISTER_NUMBER",
+                             "COMPANY_PHONE",
+                             "COMPANY_EMAIL",
+                             "COMPANY_WEBSITE",
+                             "COUNTRY_CODEISO2",
+                             "AUTHENTICATION_ID",
+                             "COUNTRYNAME_ACRONYM",
+                             "LANGUAGE_CODE",
+                             "ACCOUNT_ID",
+                             "ACCOUNT_BANKNAME",
+                             "ACCOUNT_BIC",
+                             "ACCOUNT_IBAN"})
+        joined(name, FieldType::String, 255);
+    joined("COMPANY_ACTIVE", FieldType::Integer, 0);
+    joined("COMPANY_ISDEFAULT", FieldType::Integer, 0);
+    joined("ACCOUNT_ACTIVE", FieldType::Integer, 0);
+    joined("ACCOUNT_ISDEFAULT", FieldType::Integer, 0);
+}
+
+} // namespace Invoicebase

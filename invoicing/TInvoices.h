@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Registries.h"
+#include "data/TDataModuleBase.h"
+
+#include <QDate>
+#include <QStringList>
+#include <functional>
+
+class TInvoicestates;
+
+// What the invoice lists ask of the windows, which live in a layer above them; the views set it
+// once. A hook left empty does nothing.
+struct InvoiceWindowHooks {
+    // Closes every window showing the invoice (before it is deleted).
+    std::function<void(const QString& invoiceId)> closeAll;
+};
+
+// A list of invoices: all of them or those of one customer, with their derived state, effort
+// count and totals, narrowed by a state filter, a creation date window and the activity of their
+// customers; deletion of drafts.
+class TInvoices : public TDataModuleBase,
+                  public IObservationReceiverSaved<TInvoices>,
+                  public IObservationReceiverSaved<TInvoice>,
+                  public IObservationReceiverSaved<TEffort>,
+                  public IObservationReceiverSaved<TEffortOrphans>,
+                  public IObservationReceiverSaved<TEfforts> {
+    Q_OBJECT
+
+public:
+    // An empty customer lists the invoices of every customer and those without one.
+    explicit TInvoices(QObject* owner, const QString& customerId = QString(), bool doNotOpen = false);
+    ~TInvoices() override;
+
+    static void SetWindowHooks(InvoiceWindowHooks hooks);
+    static const InvoiceWindowHooks& WindowHooks();
+
+    QString CustomerId() const { return customerId_; }
+
+    // One checkable action per state (all checked at first); a customer's list has none for
+    // "Empfängerlos". Toggling one reads the list again.
+    QList<QAction*> StateFilterActions() const;
+    // The bitwise OR of the checked states.
+    int StateMask() const;
+    // Only the states of invoices not yet concluded ("Empfängerlos", "Neu", "Abschließbar").
+    void SelectOpenStates();
+    // The date window on creation dates, both days inclusive; a null date leaves its side open.
+    // Takes effect with the next ApplyFilter.
+    void SetUseDates(bool use) { useDates_ = use; }
+    void SetDateBegin(const QDate& begin) { dateBegin_ = begin; }
+    void SetDateEnd(const QDate& end) { dateEnd_ = end; }
+    // The invoices of inactive customers too ("Deaktivierte Anzeigen").
+    void SetShowInactive(bool show) { showInactive_ = show; }
+    bool ShowInactive() const { return showInactive_; }
+    // Reads the list again with the filter as it stands.
+    void ApplyFilter();
+
+    // Deletes the current invoice when it has no number, asking by its name when ask is set.
+    // An annulation that goes frees the invoice it annulled; the invoice's efforts stay with
+    // their customer, on no invoice.
+    bool DeleteInvoice(bool ask);
+
+    void Saved(TInvoices*) override { ApplyFilter(); }
+    void Saved(TInvoice*) override { ApplyFilter(); }
+    void Saved(TEffort*) override { ApplyFilter(); }
+    void Saved(TEffortOrphans*) override { ApplyFilter(); }
+    void Saved(TEfforts* sender) override;
+
+protected:
+    void BeforeOpen(RowSet& rows, RowSetProvider& provider) override;
+
+private:
+    QString customerId_;
+    TInvoicestates* states_;
+    bool useDates_ = false;
+    QDate dateBegin_;
+    QDate dateEnd_;
+    bool showInactive_ = false;
+};

@@ -1,0 +1,44 @@
+#include "invoicing/TInvoicetax.h"
+
+TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString& customerId)
+    : TDataModuleBase(owner, false, QStringLiteral("TAXRATE_VALUE"))
+    , invoiceId_(invoiceId)
+    , customerId_(customerId) {
+    setObjectName(QStringLiteral("Invoicetax"));
+    Provider().SelectSql =
+        QStringLiteral("SELECT\n"
+                       "MIN( USER_TAXRATE.TAXRATE_VALUE ) AS \"TAXRATE_VALUE::DECIMAL(5,2)\",\n"
+                       "SUM( INNER_EFFORT.EFFORT_TOTAL_TAX ) AS \"TAX_VALUE::DECIMAL(11,3)\",\n"
+                       "SUM( INNER_EFFORT.EFFORT_TOTAL_NET ) AS \"TAXED_AMOUNT::DECIMAL(11,3)\",\n"
+                       "COUNT( INNER_EFFORT.EFFORT_ID ) AS \"EFFORT_COUNTER::INT\"\n"
+                       "FROM (\n"
+                       "SELECT \n"
+                       "DATA_EFFORT.*,\n"
+                       "CASE\n"
+                       "WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_TAX_AS\n"
+                       "ELSE DATA_EFFORT.EFFORT_TOTAL_TAX_PS\n"
+                       "END AS EFFORT_TOTAL_TAX\n"
+                       "FROM DATA_EFFORT\n"
+                       "WHERE DATA_EFFORT.INVOICE_ID = :INVOICE_ID\n"
+                       "AND (:CUSTOMER_ID = '' OR DATA_EFFORT.CUSTOMER_ID = :CUSTOMER_ID)\n"
+                       ") INNER_EFFORT\n"
+                       "JOIN USER_TAXRATE ON USER_TAXRATE.TAXRATE_VALUE = INNER_EFFORT.TAXRATE_VALUE\n"
+                       "GROUP BY USER_TAXRATE.TAXRATE_VALUE");
+    RowSet& rows = ClientDataSet();
+    rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2).AsKey().AsLookup());
+    rows.AddField(FieldDef::Of(QStringLiteral("TAX_VALUE"), FieldType::Decimal, 4).AsLookup());
+    rows.AddField(FieldDef::Of(QStringLiteral("TAXED_AMOUNT"), FieldType::Decimal, 4).AsLookup());
+    rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_COUNTER"), FieldType::Integer).AsLookup());
+    CompleteConstruction();
+}
+
+void TInvoicetax::SetInvoice(const QString& invoiceId, const QString& customerId) {
+    invoiceId_ = invoiceId;
+    customerId_ = customerId;
+    RefreshData(false);
+}
+
+void TInvoicetax::BeforeOpen(RowSet&, RowSetProvider& provider) {
+    provider.Params.insert(QStringLiteral("INVOICE_ID"), invoiceId_);
+    provider.Params.insert(QStringLiteral("CUSTOMER_ID"), customerId_);
+}
