@@ -24,5 +24,6 @@ int RunCompanyCommand(CliContext& context);
 int RunAccountCommand(CliContext& context);
 int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
+int RunInvoiceCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".
 int RunCustomerImport(CliContext& context);

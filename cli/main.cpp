@@ -57,6 +57,7 @@ int Usage(QTextStream& err) {
            "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"
            "  effort list [--customer ID] [--invoice ID] [--orphans]\n"
            "                                  Leistungen ausgeben (--orphans: noch nicht zugeordnete)\n"
+           "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -94,5 +95,7 @@ int main(int argc, char* argv[]) {
         return RunCustomerCommand(context);
     if (command == QLatin1String("effort"))
         return RunEffortCommand(context);
+    if (command == QLatin1String("invoice"))
+        return RunInvoiceCommand(context);
     return Usage(err);
 }

@@ -10,6 +10,7 @@
 #include "settings/TSetting.h"
 
 #include <QAction>
+#include <QGuiApplication>
 
 namespace {
 const QString Id = QStringLiteral("INVOICE_ID");
@@ -59,7 +60,11 @@ TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
     });
     SetSortField(QStringLiteral("INVOICE_DATECREATED"));
     // Every state is shown at first; an invoice of a given customer is never without one.
-    states_->CreateFilterActions(-1, !customerId_.isEmpty(), [this] { ApplyFilter(); });
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        states_->CreateFilterActions(-1, !customerId_.isEmpty(), [this] {
+            stateMask_ = states_->FilterMask();
+            ApplyFilter();
+        });
     GetRegistry<InvoicesSavedObserver>().Add(this);
     GetRegistry<InvoiceSavedObserver>().Add(this);
     GetRegistry<EffortSavedObserver>().Add(this);
@@ -90,16 +95,15 @@ QList<QAction*> TInvoices::StateFilterActions() const {
     return states_->FilterActions();
 }
 
-int TInvoices::StateMask() const {
-    return states_->FilterMask();
+void TInvoices::SetStateMask(int mask) {
+    stateMask_ = mask;
+    for (QAction* action : states_->FilterActions())
+        action->setChecked((action->data().toInt() & mask) != 0);
+    ApplyFilter();
 }
 
 void TInvoices::SelectOpenStates() {
-    for (QAction* action : states_->FilterActions()) {
-        const int value = action->data().toInt();
-        action->setChecked(value == 1 || value == 2 || value == 4);
-    }
-    ApplyFilter();
+    SetStateMask(1 | 2 | 4);
 }
 
 void TInvoices::ApplyFilter() {
@@ -116,7 +120,7 @@ void TInvoices::Saved(TEfforts* sender) {
 void TInvoices::BeforeOpen(RowSet&, RowSetProvider& provider) {
     QMap<QString, QVariant>& params = provider.Params;
     params.insert(Id, QVariant());
-    params.insert(QStringLiteral("INVOICESTATE_VALUE"), states_->FilterMask());
+    params.insert(QStringLiteral("INVOICESTATE_VALUE"), stateMask_);
     params.insert(QStringLiteral("INVOICE_DATECREATEDBEGIN"), useDates_ && dateBegin_.isValid()
                                                                   ? Effortbase::DateTimeText(dateBegin_.startOfDay())
                                                                   : QStringLiteral("1899-12-30 00:00:00"));

@@ -38,10 +38,12 @@ public:
     QString CustomerId() const { return customerId_; }
 
     // One checkable action per state (all checked at first); a customer's list has none for
-    // "Empfängerlos". Toggling one reads the list again.
+    // "Empfängerlos". Toggling one reads the list again. Made only in a program with windows.
     QList<QAction*> StateFilterActions() const;
-    // The bitwise OR of the checked states.
-    int StateMask() const;
+    // The bitwise OR of the states listed (-1 for all).
+    int StateMask() const { return stateMask_; }
+    // Lists the states of the mask (checking their actions) and reads the list again.
+    void SetStateMask(int mask);
     // Only the states of invoices not yet concluded ("Empfängerlos", "Neu", "Abschließbar").
     void SelectOpenStates();
     // The date window on creation dates, both days inclusive; a null date leaves its side open.
@@ -76,4 +78,5 @@ private:
     QDate dateBegin_;
     QDate dateEnd_;
     bool showInactive_ = false;
+    int stateMask_ = -1;
 };

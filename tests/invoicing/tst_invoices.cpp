@@ -4,6 +4,7 @@
 #include "invoicing/TInvoicestates.h"
 #include "invoicing/TInvoicetax.h"
 #include "tests/support/DatabaseFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAction>
 
@@ -160,9 +161,10 @@ private slots:
         QCOMPARE(Ids(all), QStringList({"R1", "R2"})); // 31 March at 18:00 is inside
 
         all.SetUseDates(false);
+        // Toggling actions narrows as setting the mask does.
         for (QAction* action : all.StateFilterActions())
-            action->setChecked(action->data().toInt() == 2);
-        all.ApplyFilter();
+            if (action->data().toInt() != 2)
+                action->trigger();
         QCOMPARE(all.StateMask(), 2);
         QCOMPARE(Ids(all), QStringList({"R2", "R4"}));
         all.SelectOpenStates();
@@ -265,6 +267,33 @@ private slots:
         QCOMPARE(rows.AsInteger(QStringLiteral("EFFORT_COUNTER")), 4);
         tax.SetInvoice(QStringLiteral("none"), QString());
         QCOMPARE(tax.RecordCount(), 0);
+    }
+
+    // brivano-cli lists the invoices of the states asked for, those of inactive customers too.
+    void commandLineList() {
+        QString ini, file, out, err;
+        QVERIFY(MakeCliDatabase(f->dir.filePath("cli"), &ini, &file));
+        {
+            TestConnection cli(file);
+            QCOMPARE(cli.Exec("PRAGMA foreign_keys = OFF;"
+                              "INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COMPANY_ID) VALUES ('CC', 'CO');"
+                              "INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_ACTIVE, "
+                              "COUNTRY_CODEISO2) VALUES ('Z', 'Zeno', 0, 'AT');"
+                              "INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, CUSTOMER_ID, INVOICE_NUMBER, "
+                              "INVOICE_DATECREATED, COSTCENTER_ID, CURRENCY_ID) VALUES "
+                              "('R1', 'Entwurf', 'Z', NULL, '2026-03-01 10:00:00', 'CC', 'EUR'), "
+                              "('R2', 'Fertig', 'Z', 'RE-7', '2026-03-02 10:00:00', 'CC', 'EUR')"),
+                     QString());
+        }
+        QCOMPARE(RunCli({"-config", ini, "invoice", "list", "--state", "8"}, &out, &err), 0);
+        const QStringList lines = out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("INVOICE_ID\tINVOICE_ACRONYM\tINVOICE_NUMBER"));
+        QVERIFY2(lines[1].startsWith("R2\tFertig\tRE-7"), qPrintable(lines[1]));
+        QCOMPARE(RunCli({"-config", ini, "invoice", "list"}, &out), 0);
+        QCOMPARE(out.trimmed().split('\n').size(), 3);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "list", "--state", "200"}, &out, &err), 2);
+        QVERIFY(err.contains("Statusmaske"));
     }
 
     // The invoice states keep their own look; the reset gives the program's.
