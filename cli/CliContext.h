@@ -24,5 +24,8 @@ int RunCompanyCommand(CliContext& context);
 int RunAccountCommand(CliContext& context);
 int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
+int RunCostcenterCommand(CliContext& context);
+// "pattern expand": needs no database.
+int RunPatternCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".
 int RunCustomerImport(CliContext& context);

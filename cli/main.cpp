@@ -57,6 +57,11 @@ int Usage(QTextStream& err) {
            "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"
            "  effort list [--customer ID] [--invoice ID] [--orphans]\n"
            "                                  Leistungen ausgeben (--orphans: noch nicht zugeordnete)\n"
+           "  costcenter list                 Kostenstellen ausgeben\n"
+           "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
+           "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"
+           "  pattern expand MUSTER --counter N --date JJJJ-MM-TT\n"
+           "                                  Rechnungsnummer aus einem Muster bilden (speichert nichts)\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -94,5 +99,9 @@ int main(int argc, char* argv[]) {
         return RunCustomerCommand(context);
     if (command == QLatin1String("effort"))
         return RunEffortCommand(context);
+    if (command == QLatin1String("costcenter"))
+        return RunCostcenterCommand(context);
+    if (command == QLatin1String("pattern"))
+        return RunPatternCommand(context);
     return Usage(err);
 }
