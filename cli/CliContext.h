@@ -25,5 +25,8 @@ int RunAccountCommand(CliContext& context);
 int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
 int RunInvoiceCommand(CliContext& context);
+int RunCostcenterCommand(CliContext& context);
+// "pattern expand": needs no database.
+int RunPatternCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".
 int RunCustomerImport(CliContext& context);

@@ -58,6 +58,11 @@ int Usage(QTextStream& err) {
            "  effort list [--customer ID] [--invoice ID] [--orphans]\n"
            "                                  Leistungen ausgeben (--orphans: noch nicht zugeordnete)\n"
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
+           "  costcenter list                 Kostenstellen ausgeben\n"
+           "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
+           "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"
+           "  pattern expand MUSTER --counter N --date JJJJ-MM-TT\n"
+           "                                  Rechnungsnummer aus einem Muster bilden (speichert nichts)\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -97,5 +102,9 @@ int main(int argc, char* argv[]) {
         return RunEffortCommand(context);
     if (command == QLatin1String("invoice"))
         return RunInvoiceCommand(context);
+    if (command == QLatin1String("costcenter"))
+        return RunCostcenterCommand(context);
+    if (command == QLatin1String("pattern"))
+        return RunPatternCommand(context);
     return Usage(err);
 }

@@ -540,6 +540,27 @@ EN = {
     "Verrechnungsdatum": "Billing date",
     "Zahlungseingang:": "Payment received:",
     "ist auf der Rechnung sichtbar": "is shown on the invoice",
+    # --- cost centres and invoice-number patterns
+    "Muster": "Pattern",
+    "Rückstellungsintervall": "Reset interval",
+    'In der Mustervorlage fehlt "{counter}" als Platzhalter für den Rechnungszähler.':
+        'The pattern lacks "{counter}" as the placeholder for the invoice counter.',
+    'In der Mustervorlage fehlt "{year}" als Platzhalter für die Jahreszahl.':
+        'The pattern lacks "{year}" as the placeholder for the year.',
+    'In der Mustervorlage fehlt "{month}" als Platzhalter für den Monat.':
+        'The pattern lacks "{month}" as the placeholder for the month.',
+    'In der Mustervorlage fehlt "{day}" als Platzhalter für den Tag.':
+        'The pattern lacks "{day}" as the placeholder for the day.',
+    'Die Mustervorlage enthält "{year}".': 'The pattern contains "{year}".',
+    'Die Mustervorlage enthält "{year}" und "{month}".': 'The pattern contains "{year}" and "{month}".',
+    'Die Mustervorlage enthält "{year}", "{month}" und "{day}".':
+        'The pattern contains "{year}", "{month}" and "{day}".',
+    'Das Rückstellungsintervall könnte daher auf "jährlich" gesetzt werden.':
+        'The reset interval could therefore be set to "yearly".',
+    'Das Rückstellungsintervall könnte daher auf "monatlich" gesetzt werden.':
+        'The reset interval could therefore be set to "monthly".',
+    'Das Rückstellungsintervall könnte daher auf "täglich" gesetzt werden.':
+        'The reset interval could therefore be set to "daily".',
 }
 
 # (context, German source text) -> English text, for a German text whose English

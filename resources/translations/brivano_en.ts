@@ -565,6 +565,94 @@
     </message>
 </context>
 <context>
+    <name>TCostcenters</name>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="46"/>
+        <source>Rechnungen</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="48"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="49"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
+        <source>Rückstellungsintervall</source>
+        <translation>Reset interval</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="156"/>
+        <source>In der Mustervorlage fehlt &quot;{counter}&quot; als Platzhalter für den Rechnungszähler.</source>
+        <translation>The pattern lacks &quot;{counter}&quot; as the placeholder for the invoice counter.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="158"/>
+        <source>In der Mustervorlage fehlt &quot;{year}&quot; als Platzhalter für die Jahreszahl.</source>
+        <translation>The pattern lacks &quot;{year}&quot; as the placeholder for the year.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="160"/>
+        <source>In der Mustervorlage fehlt &quot;{month}&quot; als Platzhalter für den Monat.</source>
+        <translation>The pattern lacks &quot;{month}&quot; as the placeholder for the month.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="162"/>
+        <source>In der Mustervorlage fehlt &quot;{day}&quot; als Platzhalter für den Tag.</source>
+        <translation>The pattern lacks &quot;{day}&quot; as the placeholder for the day.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="174"/>
+        <source>Die Mustervorlage enthält &quot;{year}&quot;.</source>
+        <translation>The pattern contains &quot;{year}&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="175"/>
+        <source>Das Rückstellungsintervall könnte daher auf &quot;jährlich&quot; gesetzt werden.</source>
+        <translation>The reset interval could therefore be set to &quot;yearly&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="177"/>
+        <source>Die Mustervorlage enthält &quot;{year}&quot; und &quot;{month}&quot;.</source>
+        <translation>The pattern contains &quot;{year}&quot; and &quot;{month}&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="178"/>
+        <source>Das Rückstellungsintervall könnte daher auf &quot;monatlich&quot; gesetzt werden.</source>
+        <translation>The reset interval could therefore be set to &quot;monthly&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="180"/>
+        <source>Die Mustervorlage enthält &quot;{year}&quot;, &quot;{month}&quot; und &quot;{day}&quot;.</source>
+        <translation>The pattern contains &quot;{year}&quot;, &quot;{month}&quot; and &quot;{day}&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="181"/>
+        <source>Das Rückstellungsintervall könnte daher auf &quot;täglich&quot; gesetzt werden.</source>
+        <translation>The reset interval could therefore be set to &quot;daily&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>TCountries</name>
     <message>
         <location filename="../../customers/TCountries.cpp" line="38"/>
@@ -1636,57 +1724,57 @@ an.</source>
         <translation>Print date:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="268"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="271"/>
         <source>Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet</source>
         <translation>Short name, used as the item text on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="270"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="273"/>
         <source>Beschreibungstext zur internen Verwendung. Ist auf der Rechnung nicht sichtbar.</source>
         <translation>Description for internal use. Not shown on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="275"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="278"/>
         <source>Einzelpositionen</source>
         <translation>Single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="276"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="279"/>
         <source>Gesamtsumme</source>
         <translation>Grand total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="277"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="280"/>
         <source>Die beiden Berechnungsarten der USt. ergeben verschiedene Beträge</source>
         <translation>The two ways of calculating VAT give different amounts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="278"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="281"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="279"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="282"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="280"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="283"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="281"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="284"/>
         <source>Neuberechnung Steuern</source>
         <translation>Recalculate taxes</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="319"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="322"/>
         <source>Leistung</source>
         <translation>Effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="322"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="325"/>
         <source>ID: %1</source>
         <translation>ID: %1</translation>
     </message>
