@@ -15,6 +15,12 @@ public:
 
     // A question with the buttons "&Ja", "&Nein" and, for YesNoCancel, "Abbrechen".
     virtual Answer Ask(const QString& text, Buttons buttons = Buttons::YesNo) = 0;
+    // A yes/no question the user may switch off for good under its request name; the caller
+    // checks first whether it is still switched on. Without windows it is an ordinary question.
+    virtual Answer AskRequest(const QString& requestName, const QString& text) {
+        Q_UNUSED(requestName);
+        return Ask(text, Buttons::YesNo);
+    }
     virtual void Show(Kind kind, const QString& text) = 0;
     // File and folder choices; an empty result means the user cancelled.
     virtual QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;

@@ -1,5 +1,7 @@
 #include "gui/TWidgetPrompt.h"
 
+#include "gui/TRequestDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -51,4 +53,10 @@ QString TWidgetPrompt::SaveFileName(const QString& caption, const QString& propo
 
 QString TWidgetPrompt::ExistingFolder(const QString& caption, const QString& folder) {
     return QFileDialog::getExistingDirectory(parent_, caption, folder);
+}
+
+IPrompt::Answer TWidgetPrompt::AskRequest(const QString& requestName, const QString& text) {
+    const auto answer = TRequestDialog::GetInstance().ShowRequest(
+        requestName, text, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, parent_);
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }

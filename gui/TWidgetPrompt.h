@@ -15,6 +15,7 @@ public:
         : parent_(parent) {}
 
     Answer Ask(const QString& text, Buttons buttons) override;
+    Answer AskRequest(const QString& requestName, const QString& text) override;
     void Show(Kind kind, const QString& text) override;
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filter) override;

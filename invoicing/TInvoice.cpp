@@ -1,0 +1,409 @@
+#include "invoicing/TInvoice.h"
+
+#include "core/Clock.h"
+#include "core/IPrompt.h"
+#include "core/Keys.h"
+#include "core/Registries.h"
+#include "customers/TCurrencies.h"
+#include "data/TSettingDB.h"
+#include "database/ScriptRunner.h"
+#include "efforts/Effortbase.h"
+#include "efforts/TEffort.h"
+#include "efforts/TEfforts.h"
+#include "invoicing/Invoicebase.h"
+#include "invoicing/TCostcenters.h"
+#include "invoicing/TInvoices.h"
+#include "invoicing/TInvoicetax.h"
+#include "journal/TJournal.h"
+#include "settings/TSetting.h"
+
+namespace {
+const QString Id = QStringLiteral("INVOICE_ID");
+const QString Acronym = QStringLiteral("INVOICE_ACRONYM");
+const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
+const QString Number = QStringLiteral("INVOICE_NUMBER");
+const QString InvoiceDate = QStringLiteral("INVOICE_DATE");
+const QString Annulated = QStringLiteral("ANNULATED_INVOICE_ID");
+const QString JournalGroup = QStringLiteral("CHANGE_STATE");
+const QString ConcludeRequest = QStringLiteral("INVOICE_CONCLUDE");
+
+QString DateText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QVariant NullIfEmpty(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+} // namespace
+
+TInvoice::TInvoice(QObject* owner, const QString& customerId, const QString& invoiceId)
+    : TDataModuleBase(owner, true, Id, Acronym)
+    , customerId_(customerId)
+    , invoiceId_(invoiceId) {
+    setObjectName(QStringLiteral("Invoice"));
+    Provider().SelectSql = Invoicebase::SelectSql();
+    Provider().UpdateTable = QStringLiteral("DATA_INVOICE");
+    Provider().LocateBy = RowSetProvider::Locate::KeyOnly;
+    RowSet& rows = ClientDataSet();
+    Invoicebase::DeclareFields(rows);
+    rows.AddField(FieldDef::Of(QStringLiteral("IS_ANNULATION"), FieldType::Integer).AsCalculated());
+    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_NUMBER_PRINTABLE"), FieldType::String, 400).AsCalculated());
+    const int number = rows.FieldIndex(Number);
+    const int name = rows.FieldIndex(Acronym);
+    const int id = rows.FieldIndex(Id);
+    const int annulated = rows.FieldIndex(Annulated);
+    rows.SetCalcHandler([=](const RowRef& row, CalcValues& calculated) {
+        calculated.Set(QStringLiteral("IS_ANNULATION"), row.Value(annulated).toString().isEmpty() ? 0 : 1);
+        const QString text = row.Value(number).toString();
+        calculated.Set(QStringLiteral("INVOICE_NUMBER_PRINTABLE"),
+                       !row.Value(number).isNull()
+                           ? text
+                           : QStringLiteral("%1 (%2)").arg(row.Value(name).toString(), row.Value(id).toString()));
+    });
+    connect(&rows, &RowSet::NewRecord, this, &TInvoice::SetDefaults);
+    connect(&rows, &RowSet::DataChanged, this, &TInvoice::DataChange);
+    CompleteConstruction();
+
+    OpenData();
+    if (!rows.IsActive())
+        return;
+    if (invoiceId_.isEmpty())
+        AppendRecord();
+    else if (IsEmpty())
+        Prompt().Error(QStringLiteral("surprisingly no record found for '%1' with query:\r\n%2")
+                           .arg(invoiceId_, Provider().SelectSql));
+    Ready = true;
+}
+
+TInvoice::~TInvoice() = default;
+
+void TInvoice::BeforeOpen(RowSet&, RowSetProvider& provider) {
+    // Every list parameter stays null, so the list filter lets no row through.
+    provider.Params.insert(Id, invoiceId_);
+    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(QStringLiteral("TODAY"), DateText(Now().date()));
+}
+
+bool TInvoice::IsConcluded() {
+    RowSet& rows = ClientDataSet();
+    return rows.IsActive() && !IsEmpty() && !rows.IsNull(Number);
+}
+
+bool TInvoice::IsAnnulation() {
+    RowSet& rows = ClientDataSet();
+    return rows.IsActive() && !rows.AsString(Annulated).isEmpty();
+}
+
+QString TInvoice::MakeDefaultInvoiceName() {
+    QString customer = tr("Unbekannt");
+    if (!customerId_.isEmpty()) {
+        const QVariant name =
+            QueryValue(Provider().Connection(),
+                       QStringLiteral("SELECT CUSTOMER_ACRONYM FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :CUSTOMER_ID"),
+                       {{CustomerIdField, customerId_}});
+        customer = name.isValid() ? name.toString() : QStringLiteral("unknown customer");
+    }
+    return tr("%1 vom %2 an %3")
+        .arg(IsAnnulation() ? tr("Storno/Korrektur") : tr("Rechnung"), Now().date().toString(tr("dd.MM.yyyy")),
+             customer);
+}
+
+void TInvoice::SetDefaults() {
+    RowSet& rows = ClientDataSet();
+    NewRecordPending = true;
+    invoiceId_ = NewGuid();
+    rows.SetValue(Id, invoiceId_);
+    rows.SetValue(CustomerIdField, NullIfEmpty(customerId_));
+    TSettingDB& settings = TSettingDB::GetInstance();
+    rows.SetValue(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"), 0);
+    rows.SetValue(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS"),
+                  TSettingDB::IsTrue(settings.InvoicePrintSmallBusinessRules) ? 1 : 0);
+    rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
+    rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 0);
+    rows.SetValue(Acronym, MakeDefaultInvoiceName());
+    const QDateTime now = Now();
+    rows.SetValue(QStringLiteral("INVOICE_DATECREATED"), Effortbase::DateTimeText(now));
+    rows.SetValue(InvoiceDate, DateText(now.date()));
+    rows.SetValue(
+        QStringLiteral("INVOICE_DESIREDRESPITE"),
+        settings.GetSetting(QStringLiteral("INVOICE_DEFAULT_DESIRED_RESPITE"), QStringLiteral("14"))->Value().toInt());
+    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"), 0);
+    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), now.date().toString(tr("dd.MM.yyyy")));
+    // The customer's cost centre; the default one for an invoice without (or a customer without one).
+    QString costcenter;
+    if (!customerId_.isEmpty())
+        costcenter =
+            QueryValue(Provider().Connection(),
+                       QStringLiteral("SELECT COSTCENTER_ID FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :CUSTOMER_ID"),
+                       {{CustomerIdField, customerId_}})
+                .toString();
+    if (costcenter.isEmpty())
+        costcenter = Costcenters().GetDefaultCostcenterId();
+    rows.SetValue(QStringLiteral("COSTCENTER_ID"), NullIfEmpty(costcenter));
+    rows.SetValue(QStringLiteral("CURRENCY_ID"), TCurrencies::GetInstance().GetDefaultCurrencyId());
+}
+
+void TInvoice::DataChange(int field) {
+    if (!Ready || field < 0)
+        return;
+    RowSet& rows = ClientDataSet();
+    const QString& name = rows.Fields()[field].name;
+    if (name == Id) {
+        invoiceId_ = rows.AsString(Id);
+    } else if (name == CustomerIdField && rows.AsString(CustomerIdField) != customerId_) {
+        customerId_ = rows.AsString(CustomerIdField);
+    }
+    GetRegistry<InvoiceChangedObserver>().Notify(this);
+}
+
+bool TInvoice::Fail(const QString& text) {
+    Prompt().Error(text);
+    return false;
+}
+
+bool TInvoice::ExecuteSave() {
+    return SaveWithJournal(QString(), QString());
+}
+
+bool TInvoice::SaveWithJournal(const QString& kind, const QString& note) {
+    RowSet& rows = ClientDataSet();
+    if (!rows.IsActive())
+        return false;
+    if (IsEditing())
+        PostCurrent();
+    sqlite3* db = Provider().Connection();
+    TSavepoint savepoint(db, "save_invoice");
+    if (!savepoint.Begun())
+        return Fail(savepoint.Error());
+    const bool created = NewRecordPending;
+    if (rows.ChangeCount() > 0 && !ApplyChanges())
+        return false;
+    invoiceId_ = rows.AsString(Id);
+    // The journal of this invoice and its customer as they are now.
+    TJournal journal(nullptr, invoiceId_, rows.AsString(CustomerIdField));
+    if (created && !journal.AddEntry(JournalGroup, QStringLiteral("CREATED"), QString()))
+        return false;
+    if (!kind.isEmpty() && !journal.AddEntry(JournalGroup, kind, note))
+        return false;
+    QString error;
+    if (!savepoint.Release(&error))
+        return Fail(error);
+    NewRecordPending = false;
+    // The derived state and the totals follow what was written.
+    RefreshData(false);
+    if (journal_)
+        journal_->RefreshData(false);
+    GetRegistry<InvoiceSavedObserver>().Notify(this);
+    return true;
+}
+
+bool TInvoice::Conclude(bool ask) {
+    RowSet& rows = ClientDataSet();
+    if (!rows.IsActive() || IsEmpty() || IsConcluded())
+        return false;
+    TCostcenters& costcenters = Costcenters();
+    if (!costcenters.Locate(rows.AsString(QStringLiteral("COSTCENTER_ID"))))
+        return Fail(tr("Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden."));
+    // An invoice without date is dated today: the number shown is the one it will get.
+    QDate date = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        date = Now().date();
+    if (ask && TSettingRequest::GetInstance().IsRequestEnabled(ConcludeRequest)) {
+        const QString question =
+            tr("Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
+               "hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
+               "Rechnungsnummer (%1) generieren?")
+                .arg(costcenters.PreviewInvoiceNumber(date));
+        if (Prompt().AskRequest(ConcludeRequest, question) != IPrompt::Answer::Yes)
+            return false;
+    }
+    // Counter, invoice and journal entry: all of them or none.
+    sqlite3* db = Provider().Connection();
+    TSavepoint savepoint(db, "conclude_invoice");
+    if (!savepoint.Begun())
+        return Fail(savepoint.Error());
+    if (!IsEditing())
+        EditCurrent();
+    if (rows.IsNull(InvoiceDate))
+        rows.SetValue(InvoiceDate, DateText(date));
+    const std::optional<QString> number = costcenters.GetInvoiceNumber(date);
+    if (!number) {
+        rows.CancelUpdates();
+        return Fail(tr("Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' "
+                       "nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.")
+                        .arg(rows.AsString(QStringLiteral("COSTCENTER_ACRONYM"))));
+    }
+    rows.SetValue(Number, *number);
+    QString error;
+    if (!SaveWithJournal(QStringLiteral("CONCLUDED"),
+                         tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
+        !savepoint.Release(&error)) {
+        if (!error.isEmpty())
+            Prompt().Error(error);
+        // The draft as it was: the rolled-back number must not linger in the record.
+        RefreshData(false);
+        return false;
+    }
+    return true;
+}
+
+bool TInvoice::RecordPayment() {
+    RowSet& rows = ClientDataSet();
+    if (!rows.IsActive() || IsEmpty() || !rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")))
+        return false;
+    if (!IsEditing())
+        EditCurrent();
+    rows.SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), Effortbase::DateTimeText(Now()));
+    if (SaveWithJournal(QStringLiteral("PAYMENT"), QString()))
+        return true;
+    RefreshData(false);
+    return false;
+}
+
+void TInvoice::ResetDatePrinted() {
+    if (!IsEditing())
+        EditCurrent();
+    ClientDataSet().SetValue(QStringLiteral("INVOICE_DATEPRINTED"), QVariant());
+}
+
+void TInvoice::ResetDatePayment() {
+    if (!IsEditing())
+        EditCurrent();
+    ClientDataSet().SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), QVariant());
+}
+
+void TInvoice::SetEffortPeriodFromDate() {
+    if (!IsEditing())
+        EditCurrent();
+    RowSet& rows = ClientDataSet();
+    const QDate date = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"));
+    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), date.toString(tr("dd.MM.yyyy")));
+}
+
+bool TInvoice::MoveToCustomer(const QString& customerId, bool& moveWithoutAsking) {
+    RowSet& rows = ClientDataSet();
+    if (customerId == customerId_ || !rows.IsActive() || IsEmpty())
+        return false;
+    sqlite3* db = Provider().Connection();
+    if (!moveWithoutAsking && !rows.AsString(CustomerIdField).isEmpty()) {
+        QString target = QueryValue(db,
+                                    QStringLiteral("SELECT CUSTOMER_ACRONYM FROM DATA_CUSTOMER WHERE CUSTOMER_ID = "
+                                                   ":CUSTOMER_ID"),
+                                    {{CustomerIdField, customerId}})
+                             .toString();
+        if (target.isEmpty())
+            target = tr("-- k.A. --");
+        if (Prompt().Ask(tr("Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: "
+                            "%3%4Künftiger Kunde: %5")
+                             .arg(rows.AsString(Acronym), QStringLiteral("\n"),
+                                  rows.AsString(QStringLiteral("CUSTOMER_ACRONYM")), QStringLiteral("\n"), target)) !=
+            IPrompt::Answer::Yes)
+            return false;
+    }
+    QString error;
+    if (!ExecuteBatch(db,
+                      QStringLiteral("UPDATE DATA_INVOICE\nSET CUSTOMER_ID = :CUSTOMER_ID\nWHERE INVOICE_ID = "
+                                     ":INVOICE_ID;\n\nUPDATE DATA_EFFORT\nSET CUSTOMER_ID = :CUSTOMER_ID\nWHERE "
+                                     "INVOICE_ID = :INVOICE_ID;"),
+                      {{CustomerIdField, customerId}, {Id, invoiceId_}}, &error))
+        return Fail(error);
+    customerId_ = customerId;
+    moveWithoutAsking = true;
+    RefreshData(false);
+    GetRegistry<InvoiceSavedObserver>().Notify(this);
+    GetRegistry<EffortsSavedObserver>().Notify(&Efforts());
+    return true;
+}
+
+QString TInvoice::Annulate(bool ask) {
+    RowSet& rows = ClientDataSet();
+    if (!IsConcluded() || IsAnnulation() || !rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty())
+        return {};
+    if (ask && Prompt().Ask(tr("Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung "
+                               "mit einem Negativbetrag erzeugt")
+                                .arg(rows.AsString(Number))) != IPrompt::Answer::Yes)
+        return {};
+    // The annulation, the link to it, its efforts and the journal entry: all of them or none.
+    sqlite3* db = Provider().Connection();
+    TSavepoint savepoint(db, "annulate_invoice");
+    if (!savepoint.Begun()) {
+        Fail(savepoint.Error());
+        return {};
+    }
+    TInvoice annulation(nullptr, rows.AsString(CustomerIdField), QString());
+    RowSet& target = annulation.ClientDataSet();
+    target.SetValue(Annulated, invoiceId_);
+    target.SetValue(QStringLiteral("COSTCENTER_ID"), rows.Value(QStringLiteral("COSTCENTER_ID")));
+    target.SetValue(Acronym, annulation.MakeDefaultInvoiceName());
+    if (!annulation.ExecuteSave())
+        return {};
+    const QString annulationId = annulation.InvoiceId();
+    if (!IsEditing())
+        EditCurrent();
+    rows.SetValue(QStringLiteral("ANNULATION_INVOICE_ID"), annulationId);
+    // Each effort again with negated prices, recalculated in net entry from the negated net price.
+    // Read first: every saved effort makes the invoice's effort list read itself again.
+    struct Line {
+        QVariant name, description, quantity, rate;
+        qint64 tax, net, gross;
+    };
+    std::vector<Line> lines;
+    RowSet source;
+    source.CloneCursor(Efforts().ClientDataSet());
+    for (bool more = source.First(); more; more = source.Next())
+        lines.push_back({source.Value(QStringLiteral("EFFORT_ACRONYM")),
+                         source.Value(QStringLiteral("EFFORT_DESCRIPTION")),
+                         source.Value(QStringLiteral("EFFORT_QUANTITY")), source.Value(QStringLiteral("TAXRATE_VALUE")),
+                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_TAX")),
+                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_NET")),
+                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_GROSS"))});
+    for (const Line& line : lines) {
+        TEffort effort(nullptr, annulation.CustomerId(), annulationId, QString());
+        RowSet& copy = effort.ClientDataSet();
+        copy.SetValue(QStringLiteral("EFFORT_ACRONYM"), line.name);
+        copy.SetValue(QStringLiteral("EFFORT_DESCRIPTION"), line.description);
+        copy.SetValue(QStringLiteral("EFFORT_QUANTITY"), line.quantity);
+        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_TAX"), line.tax);
+        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_NET"), line.net);
+        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_GROSS"), line.gross);
+        copy.SetValue(QStringLiteral("TAXRATE_VALUE"), line.rate);
+        if (!effort.ExecuteSave())
+            return {};
+    }
+    if (!SaveWithJournal(QStringLiteral("ANNULATED"), QString()))
+        return {};
+    QString error;
+    if (!savepoint.Release(&error)) {
+        Fail(error);
+        return {};
+    }
+    GetRegistry<InvoicesSavedObserver>().Notify(nullptr);
+    return annulationId;
+}
+
+TEfforts& TInvoice::Efforts() {
+    if (!efforts_) {
+        efforts_ = new TEfforts(this, customerId_, invoiceId_, false, false);
+        // An invoice's lines are all of its efforts, whatever became of the customer.
+        efforts_->SetShowInactive(true);
+    }
+    return *efforts_;
+}
+
+TJournal& TInvoice::Journal() {
+    if (!journal_)
+        journal_ = new TJournal(this, invoiceId_, customerId_);
+    return *journal_;
+}
+
+TInvoicetax& TInvoice::Tax() {
+    if (!tax_)
+        tax_ = new TInvoicetax(this, invoiceId_, customerId_);
+    return *tax_;
+}
+
+TCostcenters& TInvoice::Costcenters() {
+    if (!costcenters_)
+        costcenters_ = new TCostcenters(this);
+    return *costcenters_;
+}

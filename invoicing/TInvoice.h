@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/TDataModuleBase.h"
+
+#include <QDate>
+
+class TCostcenters;
+class TEfforts;
+class TInvoicetax;
+class TJournal;
+
+// One invoice, opened by identifier or made new for a customer (or none): its defaults, saving,
+// conclusion with the next number of its cost centre, payment, resets of the printed and payment
+// dates, moving to another customer and annulation. Every change it makes together with a journal
+// entry is written in one transaction: both or neither.
+class TInvoice : public TDataModuleBase {
+    Q_OBJECT
+
+public:
+    // An empty invoice identifier makes a new invoice for the customer (which may be empty).
+    TInvoice(QObject* owner, const QString& customerId, const QString& invoiceId);
+    ~TInvoice() override;
+
+    QString InvoiceId() const { return invoiceId_; }
+    QString CustomerId() const { return customerId_; }
+    bool IsConcluded();
+    bool IsAnnulation();
+
+    // "Rechnung vom <heute> an <Kunde>", or "Storno/Korrektur vom ..." for an annulation.
+    QString MakeDefaultInvoiceName();
+    // Posts and writes the invoice; a new one gets its "CREATED" journal entry in the same
+    // transaction. Tells the invoice receivers on success; a failure is shown.
+    bool ExecuteSave() override;
+    // Gives the invoice the next number of its cost centre for the invoice date (today when it
+    // has none): counter, invoice and journal entry are written together or not at all. With ask
+    // the user confirms the number first (unless that question was switched off).
+    bool Conclude(bool ask = true);
+    // "Zahlungseingang setzen": now as the payment date, with its journal entry; nothing when
+    // the invoice is paid already.
+    bool RecordPayment();
+    // "Zurücksetzen" of the printed or the payment date: takes effect with the next save.
+    void ResetDatePrinted();
+    void ResetDatePayment();
+    // Gives the invoice and all its efforts to another customer. Asks unless moveWithoutAsking is
+    // set or the invoice has no customer; a confirmed move sets it, so a caller moving several
+    // invoices asks until the first was confirmed. False when declined or already there.
+    bool MoveToCustomer(const QString& customerId, bool& moveWithoutAsking);
+    // The effort period follows the invoice date.
+    void SetEffortPeriodFromDate();
+    // Cancels the concluded invoice by a new draft invoice of negated efforts; the identifier of
+    // that annulation, empty when declined or failed.
+    QString Annulate(bool ask = true);
+
+    TEfforts& Efforts();
+    TJournal& Journal();
+    TInvoicetax& Tax();
+    TCostcenters& Costcenters();
+
+protected:
+    void BeforeOpen(RowSet& rows, RowSetProvider& provider) override;
+
+private:
+    void SetDefaults();
+    void DataChange(int field);
+    bool SaveWithJournal(const QString& kind, const QString& note);
+    bool Fail(const QString& text);
+
+    QString customerId_;
+    QString invoiceId_;
+    TEfforts* efforts_ = nullptr;
+    TJournal* journal_ = nullptr;
+    TInvoicetax* tax_ = nullptr;
+    TCostcenters* costcenters_ = nullptr;
+};
