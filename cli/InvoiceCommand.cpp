@@ -1,10 +1,161 @@
 #include "cli/CliSupport.h"
 
+#include "efforts/TEffort.h"
+#include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 
 namespace {
 int InvoiceUsage(CliContext& context) {
-    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice list [--state MASKE]"));
+    return Refuse(context,
+                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice new --customer ID [--costcenter ID] "
+                                 "[--date JJJJ-MM-TT] | invoice add-effort RECHNUNG LEISTUNG | invoice conclude ID | "
+                                 "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
+                                 "invoice list [--state MASKE]"));
+}
+
+bool ParseDate(const QString& text, QDate* date) {
+    *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return date->isValid();
+}
+
+// The invoice of the first argument, or a refusal.
+std::unique_ptr<TInvoice> OpenInvoice(CliContext& context, const QString& id, int* refused) {
+    if (!ConnectDatabase(context)) {
+        *refused = ExitUsage;
+        return nullptr;
+    }
+    if (!RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", id)) {
+        *refused = Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(id));
+        return nullptr;
+    }
+    auto invoice = std::make_unique<TInvoice>(nullptr, QString(), id);
+    if (invoice->IsEmpty()) {
+        *refused = Refuse(context, QStringLiteral("Rechnung nicht lesbar: %1").arg(id));
+        return nullptr;
+    }
+    return invoice;
+}
+
+int NewInvoice(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--customer", "--costcenter", "--date"}, {}, &arguments) ||
+        !arguments.positional.isEmpty() || !arguments.values.contains("--customer"))
+        return InvoiceUsage(context);
+    QDate date;
+    if (arguments.values.contains("--date") && !ParseDate(arguments.values.value("--date"), &date))
+        return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value("--date")));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString customerId = arguments.values.value("--customer").toUpper();
+    const QString costcenterId = arguments.values.value("--costcenter").toUpper();
+    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customerId))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
+    if (!costcenterId.isEmpty() && !RowExists("SELECT 1 FROM USER_COSTCENTER WHERE COSTCENTER_ID = ?", costcenterId))
+        return Refuse(context, QStringLiteral("Kostenstelle nicht gefunden: %1").arg(costcenterId));
+    TInvoice invoice(nullptr, customerId, QString());
+    RowSet& rows = invoice.ClientDataSet();
+    if (!costcenterId.isEmpty())
+        rows.SetValue("COSTCENTER_ID", costcenterId);
+    if (rows.AsString("COSTCENTER_ID").isEmpty())
+        return Refuse(context,
+                      QStringLiteral("Es gibt keine Kostenstelle; legen Sie zuerst eine an (costcenter add)."));
+    if (date.isValid()) {
+        rows.SetValue("INVOICE_DATE", date.toString(QStringLiteral("yyyy-MM-dd")));
+        invoice.SetEffortPeriodFromDate();
+    }
+    if (!invoice.ExecuteSave())
+        return Refuse(context, QStringLiteral("Die Rechnung wurde nicht gespeichert."));
+    context.out << "INVOICE_ID=" << invoice.InvoiceId() << Qt::endl;
+    return ExitOk;
+}
+
+int AddEffortToInvoice(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {}, {}, &arguments) || arguments.positional.size() != 2)
+        return InvoiceUsage(context);
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    const QString effortId = arguments.positional[1].toUpper();
+    if (!RowExists("SELECT 1 FROM DATA_EFFORT WHERE EFFORT_ID = ?", effortId))
+        return Refuse(context, QStringLiteral("Leistung nicht gefunden: %1").arg(effortId));
+    if (invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Die Rechnung ist abgeschlossen; sie nimmt keine Leistungen mehr auf."));
+    TEffort effort(nullptr, QString(), QString(), effortId);
+    RowSet& rows = effort.ClientDataSet();
+    const QString customerId = invoice->ClientDataSet().AsString("CUSTOMER_ID");
+    if (rows.AsString("CUSTOMER_ID") != customerId)
+        return Refuse(context, QStringLiteral("Die Leistung gehört einem anderen Kunden als die Rechnung."));
+    effort.EditCurrent();
+    rows.SetValue("INVOICE_ID", invoice->InvoiceId());
+    if (!effort.ExecuteSave())
+        return Refuse(context, QStringLiteral("Die Leistung wurde nicht auf die Rechnung gelegt."));
+    return ExitOk;
+}
+
+int ConcludeInvoice(CliContext& context, const QString& id) {
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
+    if (!invoice)
+        return refused;
+    if (invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Die Rechnung ist bereits abgeschlossen: %1")
+                                   .arg(invoice->ClientDataSet().AsString("INVOICE_NUMBER")));
+    if (invoice->ClientDataSet().AsInteger("EFFORTS_COUNTER") <= 0)
+        return Refuse(context, QStringLiteral("Eine Rechnung ohne Leistungen wird nicht abgeschlossen."));
+    if (!invoice->Conclude(false))
+        return Refuse(context, QStringLiteral("Die Rechnung wurde nicht abgeschlossen."));
+    context.out << invoice->ClientDataSet().AsString("INVOICE_NUMBER") << Qt::endl;
+    return ExitOk;
+}
+
+int PayInvoice(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--date"}, {}, &arguments) || arguments.positional.size() != 1)
+        return InvoiceUsage(context);
+    QDate date;
+    if (arguments.values.contains("--date") && !ParseDate(arguments.values.value("--date"), &date))
+        return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value("--date")));
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (!invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Nur abgeschlossene Rechnungen werden bezahlt."));
+    if (!invoice->ClientDataSet().IsNull("INVOICE_DATEPAYMENT"))
+        return Refuse(context, QStringLiteral("Die Rechnung ist bereits bezahlt."));
+    if (!invoice->RecordPayment(date.isValid() ? date.startOfDay() : QDateTime()))
+        return Refuse(context, QStringLiteral("Der Zahlungseingang wurde nicht gespeichert."));
+    return ExitOk;
+}
+
+int AnnulateInvoice(CliContext& context, const QString& id) {
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
+    if (!invoice)
+        return refused;
+    RowSet& rows = invoice->ClientDataSet();
+    if (!invoice->IsConcluded() || invoice->IsAnnulation() || !rows.AsString("ANNULATION_INVOICE_ID").isEmpty())
+        return Refuse(context,
+                      QStringLiteral("Storniert werden nur abgeschlossene, noch nicht stornierte Rechnungen."));
+    const QString annulationId = invoice->Annulate(false);
+    if (annulationId.isEmpty())
+        return Refuse(context, QStringLiteral("Die Stornorechnung wurde nicht angelegt."));
+    context.out << "INVOICE_ID=" << annulationId << Qt::endl;
+    return ExitOk;
+}
+
+int ShowInvoice(CliContext& context, const QString& id) {
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
+    if (!invoice)
+        return refused;
+    QStringList columns;
+    for (const FieldDef& field : invoice->ClientDataSet().Fields())
+        columns << field.name;
+    PrintRecord(context, invoice->ClientDataSet(), columns);
+    return ExitOk;
 }
 
 int ListInvoices(CliContext& context) {
@@ -31,7 +182,22 @@ int ListInvoices(CliContext& context) {
 } // namespace
 
 int RunInvoiceCommand(CliContext& context) {
-    if (context.words.value(1) == QLatin1String("list"))
+    const QString verb = context.words.value(1);
+    const QString id = context.words.value(2).toUpper();
+    const bool oneId = context.words.size() == 3 && !id.startsWith(QLatin1String("--"));
+    if (verb == QLatin1String("new"))
+        return NewInvoice(context);
+    if (verb == QLatin1String("add-effort"))
+        return AddEffortToInvoice(context);
+    if (verb == QLatin1String("conclude") && oneId)
+        return ConcludeInvoice(context, id);
+    if (verb == QLatin1String("pay"))
+        return PayInvoice(context);
+    if (verb == QLatin1String("annulate") && oneId)
+        return AnnulateInvoice(context, id);
+    if (verb == QLatin1String("show") && oneId)
+        return ShowInvoice(context, id);
+    if (verb == QLatin1String("list"))
         return ListInvoices(context);
     return InvoiceUsage(context);
 }

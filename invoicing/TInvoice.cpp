@@ -247,13 +247,13 @@ bool TInvoice::Conclude(bool ask) {
     return true;
 }
 
-bool TInvoice::RecordPayment() {
+bool TInvoice::RecordPayment(const QDateTime& when) {
     RowSet& rows = ClientDataSet();
-    if (!rows.IsActive() || IsEmpty() || !rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")))
+    if (!IsConcluded() || !rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")))
         return false;
     if (!IsEditing())
         EditCurrent();
-    rows.SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), Effortbase::DateTimeText(Now()));
+    rows.SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), Effortbase::DateTimeText(when.isValid() ? when : Now()));
     if (SaveWithJournal(QStringLiteral("PAYMENT"), QString()))
         return true;
     RefreshData(false);
@@ -383,7 +383,8 @@ QString TInvoice::Annulate(bool ask) {
 
 TEfforts& TInvoice::Efforts() {
     if (!efforts_) {
-        efforts_ = new TEfforts(this, customerId_, invoiceId_, false, false);
+        // Opened without customer, the list holds every effort on the invoice.
+        efforts_ = new TEfforts(this, customerId_, invoiceId_, true, false);
         // An invoice's lines are all of its efforts, whatever became of the customer.
         efforts_->SetShowInactive(true);
     }

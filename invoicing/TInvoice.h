@@ -35,9 +35,9 @@ public:
     // has none): counter, invoice and journal entry are written together or not at all. With ask
     // the user confirms the number first (unless that question was switched off).
     bool Conclude(bool ask = true);
-    // "Zahlungseingang setzen": now as the payment date, with its journal entry; nothing when
-    // the invoice is paid already.
-    bool RecordPayment();
+    // "Zahlungseingang setzen": now (or the given moment) as the payment date, with its journal
+    // entry; nothing when the invoice is paid already or has no number yet.
+    bool RecordPayment(const QDateTime& when = QDateTime());
     // "Zurücksetzen" of the printed or the payment date: takes effect with the next save.
     void ResetDatePrinted();
     void ResetDatePayment();

@@ -5,6 +5,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "settings/TSetting.h"
+#include "tests/support/TestPaths.h"
 #include "tests/users/UserRows.h"
 
 namespace {
@@ -224,6 +225,54 @@ private slots:
         QCOMPARE(Value("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID IS NULL AND CUSTOMER_ID = 'A'").toInt(), 2);
         invoice.RefreshData(false);
         QVERIFY(!invoice.Annulate(false).isEmpty()); // offered again
+    }
+
+    // An invoice's life by brivano-cli: draft, effort, number, payment, annulation.
+    void commandLine() {
+        QString ini, file, out, err;
+        QVERIFY(MakeCliDatabase(f->dir.filePath("cli"), &ini, &file));
+        const auto value = [&out](const char* key) {
+            for (const QString& line : out.split('\n'))
+                if (line.startsWith(QLatin1String(key) + '='))
+                    return line.section('=', 1);
+            return QString();
+        };
+        QCOMPARE(RunCli({"-config", ini, "taxrate", "add", "20", "--name", "Normal", "--default"}), 0);
+        QCOMPARE(RunCli({"-config", ini, "user", "add", "anna", "anna@example.at", "--role", "ADMIN"}, nullptr, nullptr,
+                        "Apfel-1\n"),
+                 0);
+        QCOMPARE(RunCli({"-config", ini, "company", "add", "Firma", "--country", "AT"}), 0);
+        QCOMPARE(
+            RunCli({"-config", ini, "costcenter", "add", "Haupt", "--pattern", "RE{year}-{counter.3}", "--reset", "1"}),
+            0);
+        QCOMPARE(RunCli({"-config", ini, "customer", "add", "Muster GmbH"}, &out), 0);
+        const QString customer = value("CUSTOMER_ID");
+        QCOMPARE(RunCli({"-config", ini, "invoice", "new", "--customer", customer, "--date", "2026-11-30"}, &out), 0);
+        const QString invoice = value("INVOICE_ID");
+        QVERIFY(!invoice.isEmpty());
+        QCOMPARE(RunCli({"-config", ini, "invoice", "conclude", invoice}, &out, &err), 2);
+        QVERIFY(err.contains("ohne Leistungen"));
+        QCOMPARE(RunCli({"-config", ini, "effort", "add", "--customer", customer, "--name", "Beratung", "--quantity",
+                         "2", "--net", "50", "--tax", "20"},
+                        &out),
+                 0);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "add-effort", invoice, value("EFFORT_ID")}), 0);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "conclude", invoice}, &out), 0);
+        QCOMPARE(out.trimmed(), QStringLiteral("RE2026-001"));
+        QCOMPARE(RunCli({"-config", ini, "invoice", "conclude", invoice}, &out, &err), 2);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "pay", invoice, "--date", "2026-12-10"}), 0);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "show", invoice}, &out), 0);
+        QCOMPARE(value("INVOICESTATE_ID"), QStringLiteral("6"));
+        QCOMPARE(value("INVOICE_DATEPAYMENT"), QStringLiteral("2026-12-10 00:00:00"));
+        QCOMPARE(value("EFFORTS_TOTAL_GROSS"), QStringLiteral("120.0000"));
+        QCOMPARE(RunCli({"-config", ini, "invoice", "annulate", invoice}, &out), 0);
+        const QString annulation = value("INVOICE_ID");
+        QCOMPARE(RunCli({"-config", ini, "invoice", "show", annulation}, &out), 0);
+        QCOMPARE(value("EFFORTS_TOTAL_NET"), QStringLiteral("-100.0000"));
+        QCOMPARE(value("ANNULATED_INVOICE_NUMBER"), QStringLiteral("RE2026-001"));
+        QCOMPARE(RunCli({"-config", ini, "invoice", "annulate", invoice}, &out, &err), 2);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "list", "--state", "4"}, &out), 0);
+        QCOMPARE(out.trimmed().split('\n').size(), 2); // the annulation, ready to conclude
     }
 };
 
