@@ -19,6 +19,7 @@
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
+#include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
 
@@ -196,6 +197,8 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingLanguage(parent); });
     TFormSetting::RegisterPage(TFormSetting::Effortstate,
                                [](QWidget* parent) { return new TFrameSettingEffortstate(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Invoicestate,
+                               [](QWidget* parent) { return new TFrameSettingInvoicestate(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });

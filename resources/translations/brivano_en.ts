@@ -277,6 +277,94 @@
     </message>
 </context>
 <context>
+    <name>Invoicebase</name>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="100"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="103"/>
+        <source>Leistungszeitraum</source>
+        <translation>Period of performance</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
+        <source>Erstellt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="106"/>
+        <source>Gedruckt</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="107"/>
+        <source>Bezahlt</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="109"/>
+        <source>Fällig</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
+        <source>Zahlungsziel</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="115"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="124"/>
+        <source>Storno von</source>
+        <translation>Cancels</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="127"/>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="131"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
+        <source>Nettosumme</source>
+        <translation>Net total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <source>Bruttosumme</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+</context>
+<context>
     <name>RowSet</name>
     <message>
         <location filename="../../data/RowSet.cpp" line="545"/>
@@ -1298,34 +1386,6 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <location filename="../../efforts/TEfforts.cpp" line="469"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
-    </message>
-</context>
-<context>
-    <name>TEffortstates</name>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="43"/>
-        <source>Bezeichnung</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="44"/>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="48"/>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="116"/>
-        <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
-        <translation>Do you want to reset the icons and colours to the factory settings?</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="145"/>
-        <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
-        <translation>&amp;Reset to factory settings</translation>
     </message>
 </context>
 <context>
@@ -2963,31 +3023,17 @@ an.</source>
 <context>
     <name>TFrameSettingEffortstate</name>
     <message>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="30"/>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="148"/>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="30"/>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="149"/>
-        <source>Bezeichnung</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="40"/>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="54"/>
-        <source>Farbe und Symbol</source>
-        <translation>Colour and icon</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="78"/>
+        <location filename="../../efforts/views/TFrameSettingEffortstate.cpp" line="12"/>
         <source>Leistungsstatus &apos;%1&apos;</source>
         <translation>Effort state &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingInvoicestate</name>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingInvoicestate.cpp" line="12"/>
+        <source>Rechnungsstatus &apos;%1&apos;</source>
+        <translation>Invoice state &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3098,31 @@ an.</source>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingStatelist</name>
+    <message>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="27"/>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="144"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="27"/>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="145"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="37"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../data/grid/TFrameSettingStatelist.cpp" line="51"/>
+        <source>Farbe und Symbol</source>
+        <translation>Colour and icon</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3199,79 @@ an.</source>
         <location filename="../../data/grid/TFrameTemplateSettingGrid.cpp" line="108"/>
         <source>Übersetzungen</source>
         <translation>Translations</translation>
+    </message>
+</context>
+<context>
+    <name>TInvoice</name>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="98"/>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="106"/>
+        <source>%1 vom %2 an %3</source>
+        <translation>%1 of %2 to %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <source>Storno/Korrektur</source>
+        <translation>Cancellation/Correction</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="131"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="280"/>
+        <source>dd.MM.yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="206"/>
+        <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
+        <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="213"/>
+        <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
+        <translation>Once an invoice number has been generated, you can no longer add efforts or make any other changes. Do you really want to generate an invoice number (%1) now?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="232"/>
+        <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
+        <translation>The invoice number could not be assigned because the counter of cost centre &apos;%1&apos; could not be stored. The invoice remains a draft.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="239"/>
+        <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
+        <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="295"/>
+        <source>-- k.A. --</source>
+        <translation>-- n/a --</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="296"/>
+        <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
+        <translation>Move the invoice (%1) to another customer?%2Previous customer: %3%4New customer: %5</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="322"/>
+        <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
+        <translation>Do you really want to cancel invoice %1? This creates a cancellation invoice with a negative amount</translation>
+    </message>
+</context>
+<context>
+    <name>TInvoices</name>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="141"/>
+        <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
+        <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3390,34 @@ an.</source>
         <location filename="../../users/TUsers.cpp" line="166"/>
         <source>Rolle</source>
         <translation>Role</translation>
+    </message>
+</context>
+<context>
+    <name>TStatelist</name>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="26"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="27"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="31"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="94"/>
+        <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
+        <translation>Do you want to reset the icons and colours to the factory settings?</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="123"/>
+        <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
+        <translation>&amp;Reset to factory settings</translation>
     </message>
 </context>
 <context>
@@ -3380,17 +3552,17 @@ an.</source>
 <context>
     <name>TWidgetPrompt</name>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="11"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="13"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="12"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="14"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="15"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

@@ -2,6 +2,8 @@
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffortstates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
+#include "invoicing/TInvoicestates.h"
+#include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "tests/support/DatabaseFixture.h"
 
 #include <QAction>
@@ -185,6 +187,26 @@ private slots:
         QVERIFY(color->styleSheet().contains("#fffcc7"));
         QCOMPARE(icon->currentText(), QStringLiteral("[631]"));
         QVERIFY(!save->isEnabled());
+    }
+
+    // The invoice states' page is the same page on the invoice states and their own colours.
+    void invoiceStatePage() {
+        auto page = std::make_unique<TFrameSettingInvoicestate>();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QCOMPARE(page->windowTitle(), QStringLiteral("Rechnungsstatus 'Empfängerlos'"));
+        QCOMPARE(page->Grid()->model()->rowCount(), 7);
+        QVERIFY(page->findChild<QPlainTextEdit*>("Edit_INVOICESTATE_DESCRIPTION")
+                    ->toPlainText()
+                    .startsWith("Die Rechnung ist ein"));
+        page->Look().ChooseColor = [](const QColor&) {
+            return QColor(0x12, 0x34, 0x56);
+        };
+        QTest::mouseClick(page->findChild<QPushButton*>("ButtonColor"), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonSave"), Qt::LeftButton);
+        QCOMPARE(db->Value("SELECT INVOICESTATE_COLOR FROM SYSTEM_INVOICESTATE WHERE INVOICESTATE_ID = 1").toInt(),
+                 0x563412);
+        QCOMPARE(Looks(*db), FactoryLooks); // the effort states are left alone
     }
 };
 
