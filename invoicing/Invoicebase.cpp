@@ -14,9 +14,9 @@ class Texts {
 namespace Invoicebase {
 
 QString SelectSql() {
-    // A paid invoice is never overdue; the account is the company's default one (else its first
-    // active one); EFFORTS_TOTAL_GROSS sums the gross each effort's calculation type selects, the
-    // total the printed invoice shows. The stored document is left out: lists never show it.
+    // One invoice sums only its own efforts. A paid invoice is never overdue; the account is the company's default one
+    // (else its first active one); EFFORTS_TOTAL_GROSS sums the gross each effort's calculation type selects, the total
+    // the printed invoice shows. The stored document is left out: lists never show it.
     return QStringLiteral(
         "SELECT I.*, SYSTEM_INVOICESTATE.*\n"
         "FROM (\n"
@@ -61,6 +61,7 @@ QString SelectSql() {
         "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_PS ) AS \"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\"\n"
         "FROM DATA_EFFORT\n"
         "WHERE DATA_EFFORT.INVOICE_ID IS NOT NULL\n"
+        "AND ( :INVOICE_ID IS NULL OR DATA_EFFORT.INVOICE_ID = :INVOICE_ID )\n"
         "GROUP BY DATA_EFFORT.INVOICE_ID\n"
         ") EFFORTS ON EFFORTS.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"
         "LEFT JOIN DATA_INVOICE AS ANNULATION ON ANNULATION.INVOICE_ID = DATA_INVOICE.ANNULATION_INVOICE_ID\n"

@@ -31,7 +31,7 @@ QVariant NullIfEmpty(const QString& text) {
 TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
     : TDataModuleBase(owner, true, Id, QStringLiteral("INVOICE_ACRONYM"))
     , customerId_(customerId)
-    , states_(new TInvoicestates(this)) {
+    , states_(new TInvoicestates(this, true)) {
     setObjectName(QStringLiteral("Invoices"));
     Provider().SelectSql = Invoicebase::SelectSql();
     Provider().UpdateTable = QStringLiteral("DATA_INVOICE");
@@ -60,7 +60,7 @@ TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
     });
     SetSortField(QStringLiteral("INVOICE_DATECREATED"));
     // Every state is shown at first; an invoice of a given customer is never without one.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && TDatabase::GetInstance().IsConnected())
         states_->CreateFilterActions(-1, !customerId_.isEmpty(), [this] {
             stateMask_ = states_->FilterMask();
             ApplyFilter();

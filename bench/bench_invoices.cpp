@@ -1,0 +1,213 @@
+// The invoice list of 20,000 invoices with 100,000 efforts opened the first time in a fresh
+// process against stepping its statement with the same parameters through the C API; concluding
+// an invoice against one bare transaction writing the same rows; the tax summary of an invoice of
+// 1,000 lines against stepping its grouped statement.
+#include "bench/BenchSupport.h"
+#include "core/Keys.h"
+#include "invoicing/TInvoice.h"
+#include "invoicing/TInvoices.h"
+#include "invoicing/TInvoicetax.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID, COMPANY_ISDEFAULT)
+  VALUES ('CO', 'Firma', 'AT', 'A0000000-0000-4000-8000-000000000001', 1);
+INSERT INTO USER_ACCOUNT (ACCOUNT_ID, ACCOUNT_BANKNAME, ACCOUNT_IBAN, ACCOUNT_ACTIVE, ACCOUNT_ISDEFAULT, COMPANY_ID)
+  VALUES ('AC', 'Bank', 'AT611904300234573201', 1, 1, 'CO');
+INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COSTCENTER_INVOICENUMBERPATTERN,
+  COSTCENTER_RESETINTERVAL, COSTCENTER_ISDEFAULT, COMPANY_ID) VALUES ('CC', 'KS', 'RE{year}-{counter.5}', 1, 1, 'CO');
+INSERT INTO USER_INVOICECOUNTER (COSTCENTER_ID, INVOICECOUNTER_READING, INVOICECOUNTER_YEAR)
+  VALUES ('CC', 15000, 2026);
+INSERT INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM, TAXRATE_ISDEFAULT) VALUES (20, 'Normal', 0);
+INSERT INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM, TAXRATE_ISDEFAULT) VALUES (10, 'Ermäßigt', 0);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_CITY, CUSTOMER_ACTIVE, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i), 'Kunde ' || i, 'Wien', 1, 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, INVOICE_DATE, INVOICE_DATECREATED,
+  INVOICE_DATEPAYMENT, CUSTOMER_ID, COSTCENTER_ID, CURRENCY_ID)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), 'Rechnung ' || i,
+  CASE WHEN i % 4 = 0 THEN NULL ELSE 'RE-' || i END, '2026-06-01',
+  strftime('%Y-%m-%d %H:%M:%S', '2016-01-01', '+' || (i * 263) || ' minutes'),
+  CASE WHEN i % 3 = 0 THEN '2020-01-01' ELSE NULL END,
+  printf('C0000000-0000-4000-8000-%012d', i % 2000 + 1), 'CC', 'EUR' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX,
+  EFFORT_TOTAL_NET, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_TAX_PS,
+  EFFORT_TOTAL_CALC_TYPE, EFFORT_QUANTITY, EFFORT_DATECREATED, TAXRATE_VALUE, CUSTOMER_ID, INVOICE_ID)
+SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 80 + i % 50, (80 + i % 50) * 1.2,
+  (80 + i % 50) * 0.2, 80 + i % 50, (80 + i % 50) * 1.2, (80 + i % 50) * 0.2, (80 + i % 50) * 1.2,
+  (80 + i % 50) * 0.2, i % 2, 1, '2020-01-01 10:00:00', CASE WHEN i % 2 = 0 THEN 20 ELSE 10 END,
+  printf('C0000000-0000-4000-8000-%012d', (i % 20000 + 1) % 2000 + 1),
+  CASE WHEN i <= 99000 THEN printf('I0000000-0000-4000-8000-%012d', i % 20000 + 1)
+  ELSE 'I0000000-0000-4000-8000-000000000000' END FROM n;
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_DATE, INVOICE_DATECREATED, CUSTOMER_ID, COSTCENTER_ID,
+  CURRENCY_ID) VALUES ('I0000000-0000-4000-8000-000000000000', 'Groß', '2026-06-01', '2026-06-01 10:00:00',
+  'C0000000-0000-4000-8000-000000000001', 'CC', 'EUR');
+UPDATE DATA_EFFORT SET CUSTOMER_ID = 'C0000000-0000-4000-8000-000000000001'
+  WHERE INVOICE_ID = 'I0000000-0000-4000-8000-000000000000';
+)SQL";
+
+const QString LargeInvoice = QStringLiteral("I0000000-0000-4000-8000-000000000000");
+const QString LargeCustomer = QStringLiteral("C0000000-0000-4000-8000-000000000001");
+
+Comparison open{"open invoice list, 20,000", 1.5};
+Comparison conclude{"conclude 20 invoices", 3.0};
+Comparison tax{"tax summary, 1,000 lines", 1.5};
+
+// The list of every invoice, whose parameters the reference binds the same way.
+class AllInvoices : public TInvoices {
+public:
+    AllInvoices()
+        : TInvoices(nullptr, QString(), true) {}
+    QMap<QString, QVariant> Parameters() {
+        BeforeOpen(ClientDataSet(), Provider());
+        return Provider().Params;
+    }
+};
+
+QStringList StoredFields(const RowSet& rows) {
+    QStringList fields;
+    for (const FieldDef& field : rows.Fields())
+        if (!field.calculated)
+            fields << field.name;
+    return fields;
+}
+
+int FirstOpenChild(const QString& kind, const QString& path) {
+    QString sql;
+    QStringList fields;
+    QMap<QString, QVariant> parameters;
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (kind != QLatin1String("own")) {
+        AllInvoices invoices;
+        sql = invoices.Provider().SelectSql;
+        fields = StoredFields(invoices.ClientDataSet());
+        parameters = invoices.Parameters();
+    }
+    if (!TDatabase::Connect())
+        return 2;
+    int rows = 0;
+    double seconds = 0;
+    if (kind == QLatin1String("own")) {
+        std::unique_ptr<TInvoices> invoices;
+        seconds = SecondsOf([&] {
+            invoices = std::make_unique<TInvoices>(nullptr);
+            rows = invoices->RecordCount();
+        });
+    } else {
+        seconds = StepStatement(database.Handle(), sql, parameters, fields, &rows);
+    }
+    std::printf("%.6f %d\n", seconds, rows);
+    return 0;
+}
+
+void BM_OpenList(benchmark::State& state) {
+    for (auto _ : state)
+        CompareFirstOpen(state, open, 20001);
+}
+
+// Twenty drafts concluded one after the other, each from its open record; the reference writes
+// the same rows (counter, invoice number and date, journal entry) in one transaction each.
+void BM_Conclude(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    int round = 0;
+    for (auto _ : state) {
+        QStringList drafts;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT INVOICE_ID FROM DATA_INVOICE WHERE INVOICE_NUMBER IS NULL AND INVOICE_ID <> "
+                           "'I0000000-0000-4000-8000-000000000000' ORDER BY INVOICE_ID LIMIT 40",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            drafts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        if (drafts.size() < 40)
+            qFatal("not enough drafts");
+        double own = 0;
+        for (int i = 0; i < 20; ++i) {
+            TInvoice invoice(nullptr, QString(), drafts[i]);
+            own += SecondsOf([&] {
+                if (!invoice.Conclude(false))
+                    qFatal("conclusion failed");
+            });
+        }
+        const QString kind = QueryValue(db, "SELECT JOURNALTYPE_ID FROM SYSTEM_JOURNALTYPE WHERE JOURNALTYPE_CODE = "
+                                            "'CONCLUDED'")
+                                 .toString();
+        const double reference = SecondsOf([&] {
+            for (int i = 20; i < 40; ++i) {
+                QString error;
+                const bool ok = ExecuteBatch(
+                    db,
+                    QStringLiteral("BEGIN;"
+                                   "UPDATE USER_INVOICECOUNTER SET INVOICECOUNTER_READING = INVOICECOUNTER_READING + 1 "
+                                   "WHERE COSTCENTER_ID = 'CC' AND INVOICECOUNTER_YEAR = 2026;"
+                                   "UPDATE DATA_INVOICE SET INVOICE_NUMBER = :NUMBER, INVOICE_DATE = '2026-06-01' "
+                                   "WHERE INVOICE_ID = :INVOICE_ID;"
+                                   "INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, "
+                                   "INVOICE_ID) VALUES (:ID, '2026-12-14 09:30:00.000', :NOTE, :KIND, :INVOICE_ID);"
+                                   "COMMIT;"),
+                    {{"NUMBER", QStringLiteral("REF-%1-%2").arg(round).arg(i)},
+                     {"INVOICE_ID", drafts[i]},
+                     {"ID", NewGuid()},
+                     {"NOTE", QStringLiteral("Die Rechnung wurde mit der Rechnungsnummer 'x' ausgestattet.")},
+                     {"KIND", kind}},
+                    &error);
+                if (!ok)
+                    qFatal("%s", qPrintable(error));
+            }
+        });
+        ++round;
+        state.SetIterationTime(own);
+        conclude.Own(own);
+        conclude.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+
+// The summary of the invoice of 1,000 lines as its module reads it, against its statement.
+void BM_TaxSummary(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    for (auto _ : state) {
+        std::unique_ptr<TInvoicetax> summary;
+        int rows = 0;
+        const double own = SecondsOf([&] {
+            summary = std::make_unique<TInvoicetax>(nullptr, LargeInvoice, LargeCustomer);
+            rows = summary->RecordCount();
+        });
+        int referenceRows = 0;
+        const double reference = StepStatement(TDatabase::GetInstance().Handle(), summary->Provider().SelectSql,
+                                               {{"INVOICE_ID", LargeInvoice}, {"CUSTOMER_ID", LargeCustomer}},
+                                               StoredFields(summary->ClientDataSet()), &referenceRows);
+        if (rows != 2 || referenceRows != 2)
+            qFatal("the summary has %d rows, the statement %d", rows, referenceRows);
+        state.SetIterationTime(own);
+        tax.Own(own);
+        tax.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QString kind, database;
+    if (IsFreshProcessChild("first-open", &kind, &database))
+        return FirstOpenChild(kind, database);
+    QTemporaryDir dir;
+    MakeFilledDatabase(dir, QString::fromUtf8(Generate));
+    return RunAndReport(
+        &argc, argv,
+        {{"OpenInvoiceList", BM_OpenList}, {"ConcludeInvoices", BM_Conclude, 3}, {"TaxSummary", BM_TaxSummary}},
+        {&open, &conclude, &tax});
+}
