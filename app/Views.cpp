@@ -19,6 +19,7 @@
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
+#include "invoicing/views/TFrameSettingCostcenter.h"
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
@@ -185,6 +186,8 @@ void RegisterViews(TFormMain& window) {
     RegisterTemplateViews(window);
     RegisterEffortViews(window);
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Costcenter,
+                               [](QWidget* parent) { return new TFrameSettingCostcenter(parent); });
     TFormSetting::RegisterPage(TFormSetting::Account, [](QWidget* parent) { return new TFrameSettingAccount(parent); });
     TFormSetting::RegisterPage(TFormSetting::Taxrates,
                                [](QWidget* parent) { return new TFrameSettingTaxrates(parent); });

@@ -563,6 +563,14 @@ EN = {
     # --- cost centres and invoice-number patterns
     "Muster": "Pattern",
     "Rückstellungsintervall": "Reset interval",
+    "Die nächste zu vergebende Rechnungsnummer lautet:": "The next invoice number to be given is:",
+    "Aktueller Rechnungszähler:": "Current invoice counter:",
+    "Nie": "Never",
+    "Jährlich": "Yearly",
+    "Monatlich": "Monthly",
+    "Täglich": "Daily",
+    "Anzahl verknüpfter Rechnungen:": "Number of linked invoices:",
+    "Kostenstelle ist Standardkostenstelle": "Cost centre is the default cost centre",
     'In der Mustervorlage fehlt "{counter}" als Platzhalter für den Rechnungszähler.':
         'The pattern lacks "{counter}" as the placeholder for the invoice counter.',
     'In der Mustervorlage fehlt "{year}" als Platzhalter für die Jahreszahl.':

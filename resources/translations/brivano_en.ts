@@ -2912,6 +2912,76 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingCostcenter</name>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="46"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="51"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="93"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="56"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="94"/>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="61"/>
+        <source>Die nächste zu vergebende Rechnungsnummer lautet:</source>
+        <translation>The next invoice number to be given is:</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="74"/>
+        <source>Aktueller Rechnungszähler:</source>
+        <translation>Current invoice counter:</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <source>Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <source>Jährlich</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <source>Monatlich</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <source>Täglich</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="79"/>
+        <source>Rückstellungsintervall</source>
+        <translation>Reset interval</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
+        <source>Anzahl verknüpfter Rechnungen:</source>
+        <translation>Number of linked invoices:</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="88"/>
+        <source>Kostenstelle ist Standardkostenstelle</source>
+        <translation>Cost centre is the default cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSettingCountry</name>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="160"/>
