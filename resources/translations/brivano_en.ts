@@ -279,87 +279,87 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="100"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="100"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="102"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="103"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="105"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="106"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="107"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="107"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="108"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="109"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="111"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="115"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="116"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="124"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="125"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="127"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="131"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="134"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
