@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowSet.h"
+#include "data/RowSetProvider.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
@@ -143,6 +145,48 @@ inline void MakeFilledDatabase(const QTemporaryDir& dir, const QString& script) 
         qFatal("%s", qPrintable(error));
     ExecuteStatement(database.Handle(), "PRAGMA foreign_keys = ON; PRAGMA wal_checkpoint(TRUNCATE)");
     database.Disconnect();
+}
+
+// The fields a statement fills (the calculated ones are the program's own work).
+inline QStringList StoredFields(const RowSet& rows) {
+    QStringList fields;
+    for (const FieldDef& field : rows.Fields())
+        if (!field.calculated)
+            fields << field.name;
+    return fields;
+}
+
+// The child of a first-open comparison for a list: "own" times making the list as the program
+// does; the reference steps the list's statement with the same parameters and fields. Probe: a
+// subclass of the list made without opening, whose Parameters() hands out what it would bind;
+// only the reference makes one, so that the program side meets the module first in the timer.
+template <class Probe, class Make> int FirstOpenChild(const QString& kind, const QString& path, Make make) {
+    QString sql;
+    QStringList fields;
+    QMap<QString, QVariant> parameters;
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (kind != QLatin1String("own")) {
+        Probe probe;
+        sql = probe.Provider().SelectSql;
+        fields = StoredFields(probe.ClientDataSet());
+        parameters = probe.Parameters();
+    }
+    if (!TDatabase::Connect())
+        return 2;
+    int rows = 0;
+    double seconds = 0;
+    if (kind == QLatin1String("own")) {
+        decltype(make()) list;
+        seconds = SecondsOf([&] {
+            list = make();
+            rows = list->RecordCount();
+        });
+    } else {
+        seconds = StepStatement(database.Handle(), sql, parameters, fields, &rows);
+    }
+    std::printf("%.6f %d\n", seconds, rows);
+    return 0;
 }
 
 // One measurement of a benchmark program and how many rounds it runs.

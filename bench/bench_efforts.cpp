@@ -63,39 +63,6 @@ public:
     }
 };
 
-int FirstOpenChild(const QString& kind, const QString& path) {
-    QString sql;
-    QStringList fields;
-    QMap<QString, QVariant> parameters;
-    TDatabase& database = TDatabase::GetInstance();
-    database.SetDatabaseFilename(path);
-    if (kind != QLatin1String("own")) {
-        // Only the reference asks for statement, fields and parameters, so that the program side
-        // meets the module for the first time in the timer.
-        AllEfforts efforts;
-        sql = efforts.Provider().SelectSql;
-        for (const FieldDef& field : efforts.ClientDataSet().Fields())
-            if (!field.calculated)
-                fields << field.name;
-        parameters = efforts.Parameters();
-    }
-    if (!TDatabase::Connect())
-        return 2;
-    int rows = 0;
-    double seconds = 0;
-    if (kind == QLatin1String("own")) {
-        std::unique_ptr<TEfforts> efforts;
-        seconds = SecondsOf([&] {
-            efforts = std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true);
-            rows = efforts->RecordCount();
-        });
-    } else {
-        seconds = StepStatement(database.Handle(), sql, parameters, fields, &rows);
-    }
-    std::printf("%.6f %d\n", seconds, rows);
-    return 0;
-}
-
 void BM_OpenList(benchmark::State& state) {
     for (auto _ : state)
         CompareFirstOpen(state, open, 100000);
@@ -193,7 +160,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))
-        return FirstOpenChild(kind, database);
+        return FirstOpenChild<AllEfforts>(
+            kind, database, [] { return std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true); });
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
     // own: the effort list, and the amounts worked out again; reference: the bare statement, and

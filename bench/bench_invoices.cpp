@@ -69,43 +69,6 @@ public:
     }
 };
 
-QStringList StoredFields(const RowSet& rows) {
-    QStringList fields;
-    for (const FieldDef& field : rows.Fields())
-        if (!field.calculated)
-            fields << field.name;
-    return fields;
-}
-
-int FirstOpenChild(const QString& kind, const QString& path) {
-    QString sql;
-    QStringList fields;
-    QMap<QString, QVariant> parameters;
-    TDatabase& database = TDatabase::GetInstance();
-    database.SetDatabaseFilename(path);
-    if (kind != QLatin1String("own")) {
-        AllInvoices invoices;
-        sql = invoices.Provider().SelectSql;
-        fields = StoredFields(invoices.ClientDataSet());
-        parameters = invoices.Parameters();
-    }
-    if (!TDatabase::Connect())
-        return 2;
-    int rows = 0;
-    double seconds = 0;
-    if (kind == QLatin1String("own")) {
-        std::unique_ptr<TInvoices> invoices;
-        seconds = SecondsOf([&] {
-            invoices = std::make_unique<TInvoices>(nullptr);
-            rows = invoices->RecordCount();
-        });
-    } else {
-        seconds = StepStatement(database.Handle(), sql, parameters, fields, &rows);
-    }
-    std::printf("%.6f %d\n", seconds, rows);
-    return 0;
-}
-
 void BM_OpenList(benchmark::State& state) {
     for (auto _ : state)
         CompareFirstOpen(state, open, 20001);
@@ -203,7 +166,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))
-        return FirstOpenChild(kind, database);
+        return FirstOpenChild<AllInvoices>(kind, database, [] { return std::make_unique<TInvoices>(nullptr); });
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
     return RunAndReport(

@@ -87,6 +87,13 @@ public:
     // Fields. Declared before the set is opened; an open set takes its fields from its
     // statement when none were declared.
     void AddField(FieldDef field);
+    // A column of the table the set writes to, and a column of a joined table (shown, never written).
+    void AddStoredField(const char* name, FieldType type, int size, const QString& title = {}) {
+        AddField(FieldDef::Of(QString::fromLatin1(name), type, size).WithLabel(title));
+    }
+    void AddJoinedField(const char* name, FieldType type, int size, const QString& title = {}) {
+        AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
+    }
     void ClearFields();
     const std::vector<FieldDef>& Fields() const;
     FieldDef& FieldAt(int index);

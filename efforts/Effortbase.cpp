@@ -87,67 +87,61 @@ QString SelectSql() {
 }
 
 void DeclareFields(RowSet& rows) {
-    const auto stored = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
-        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).WithLabel(title));
-    };
-    const auto joined = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
-        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
-    };
     rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_ID"), FieldType::String, 36).AsKey());
-    stored("EFFORT_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
-    stored("EFFORT_PRICE_NET", FieldType::Decimal, 4, Texts::tr("Einzelpreis Netto"));
-    stored("EFFORT_PRICE_GROSS", FieldType::Decimal, 4, Texts::tr("Einzelpreis Brutto"));
-    stored("EFFORT_PRICE_TAX", FieldType::Decimal, 4, Texts::tr("Einzelpreis Steuer"));
-    stored("EFFORT_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Gesamt Netto"));
-    stored("EFFORT_TOTAL_GROSS_AS", FieldType::Decimal, 4);
-    stored("EFFORT_TOTAL_TAX_AS", FieldType::Decimal, 4);
-    stored("EFFORT_TOTAL_GROSS_PS", FieldType::Decimal, 4);
-    stored("EFFORT_TOTAL_TAX_PS", FieldType::Decimal, 4);
-    stored("EFFORT_TOTAL_CALC_TYPE", FieldType::Integer, 0);
-    stored("EFFORT_ORDERPOSITION", FieldType::String, 100);
+    rows.AddStoredField("EFFORT_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
+    rows.AddStoredField("EFFORT_PRICE_NET", FieldType::Decimal, 4, Texts::tr("Einzelpreis Netto"));
+    rows.AddStoredField("EFFORT_PRICE_GROSS", FieldType::Decimal, 4, Texts::tr("Einzelpreis Brutto"));
+    rows.AddStoredField("EFFORT_PRICE_TAX", FieldType::Decimal, 4, Texts::tr("Einzelpreis Steuer"));
+    rows.AddStoredField("EFFORT_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Gesamt Netto"));
+    rows.AddStoredField("EFFORT_TOTAL_GROSS_AS", FieldType::Decimal, 4);
+    rows.AddStoredField("EFFORT_TOTAL_TAX_AS", FieldType::Decimal, 4);
+    rows.AddStoredField("EFFORT_TOTAL_GROSS_PS", FieldType::Decimal, 4);
+    rows.AddStoredField("EFFORT_TOTAL_TAX_PS", FieldType::Decimal, 4);
+    rows.AddStoredField("EFFORT_TOTAL_CALC_TYPE", FieldType::Integer, 0);
+    rows.AddStoredField("EFFORT_ORDERPOSITION", FieldType::String, 100);
     rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_QUANTITY"), FieldType::Decimal, 2)
                       .AsRequired()
                       .WithLabel(Texts::tr("Menge")));
-    stored("EFFORT_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
-    stored("EFFORT_DATEBILLED", FieldType::DateTime, 0, Texts::tr("Verrechnet"));
-    stored("EFFORT_DESCRIPTION", FieldType::Memo, 4095, Texts::tr("Beschreibung"));
+    rows.AddStoredField("EFFORT_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
+    rows.AddStoredField("EFFORT_DATEBILLED", FieldType::DateTime, 0, Texts::tr("Verrechnet"));
+    rows.AddStoredField("EFFORT_DESCRIPTION", FieldType::Memo, 4095, Texts::tr("Beschreibung"));
     rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY"), FieldType::Integer).AsRequired());
     rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2)
                       .AsRequired()
                       .WithLabel(Texts::tr("Steuersatz")));
-    stored("CUSTOMER_ID", FieldType::String, 36);
-    stored("INVOICE_ID", FieldType::String, 36);
-    stored("ARTICLE_ID", FieldType::String, 36);
-    stored("UNIT_ID", FieldType::String, 36);
+    rows.AddStoredField("CUSTOMER_ID", FieldType::String, 36);
+    rows.AddStoredField("INVOICE_ID", FieldType::String, 36);
+    rows.AddStoredField("ARTICLE_ID", FieldType::String, 36);
+    rows.AddStoredField("UNIT_ID", FieldType::String, 36);
 
-    joined("EFFORT_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Gesamt Brutto"));
-    joined("EFFORT_TOTAL_TAX", FieldType::Decimal, 4, Texts::tr("Gesamt Steuer"));
-    joined("EFFORTSTATE_ID", FieldType::Integer, 0);
-    joined("TAXRATE_ACRONYM", FieldType::String, 250);
-    joined("TAXRATE_DESCRIPTION", FieldType::String, 4095);
-    joined("TAXRATE_ISDEFAULT", FieldType::Integer, 0);
-    joined("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
-    joined("CUSTOMER_CITY", FieldType::String, 100);
-    joined("CUSTOMER_UID", FieldType::String, 50, Texts::tr("UID"));
-    joined("CUSTOMER_ACTIVE", FieldType::Integer, 0);
-    joined("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Rechnung"));
-    joined("INVOICE_DATE", FieldType::Date, 0);
-    joined("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
-    joined("INVOICE_DATECREATED", FieldType::DateTime, 0);
-    joined("INVOICE_DATEPRINTED", FieldType::DateTime, 0);
-    joined("INVOICE_DATEPAYMENT", FieldType::DateTime, 0);
-    joined("ANNULATION_INVOICE_ID", FieldType::String, 36);
-    joined("ANNULATED_INVOICE_ID", FieldType::String, 36);
-    joined("COSTCENTER_ID", FieldType::String, 36);
-    joined("ARTICLE_CODE", FieldType::String, 100);
-    joined("ARTICLE_ACRONYM", FieldType::String, 250);
-    joined("UNITNAME_ACRONYM", FieldType::String, 250, Texts::tr("Einheit"));
-    joined("UNITNAME_ABBREVIATION", FieldType::String, 10);
-    joined("EFFORTSTATE_VALUE", FieldType::Integer, 0);
-    joined("EFFORTSTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
-    joined("EFFORTSTATE_COLOR", FieldType::Integer, 0);
-    joined("EFFORTSTATE_ICON", FieldType::Integer, 0);
-    joined("EFFORTSTATE_DESCRIPTION", FieldType::String, 4095);
+    rows.AddJoinedField("EFFORT_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Gesamt Brutto"));
+    rows.AddJoinedField("EFFORT_TOTAL_TAX", FieldType::Decimal, 4, Texts::tr("Gesamt Steuer"));
+    rows.AddJoinedField("EFFORTSTATE_ID", FieldType::Integer, 0);
+    rows.AddJoinedField("TAXRATE_ACRONYM", FieldType::String, 250);
+    rows.AddJoinedField("TAXRATE_DESCRIPTION", FieldType::String, 4095);
+    rows.AddJoinedField("TAXRATE_ISDEFAULT", FieldType::Integer, 0);
+    rows.AddJoinedField("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
+    rows.AddJoinedField("CUSTOMER_CITY", FieldType::String, 100);
+    rows.AddJoinedField("CUSTOMER_UID", FieldType::String, 50, Texts::tr("UID"));
+    rows.AddJoinedField("CUSTOMER_ACTIVE", FieldType::Integer, 0);
+    rows.AddJoinedField("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Rechnung"));
+    rows.AddJoinedField("INVOICE_DATE", FieldType::Date, 0);
+    rows.AddJoinedField("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
+    rows.AddJoinedField("INVOICE_DATECREATED", FieldType::DateTime, 0);
+    rows.AddJoinedField("INVOICE_DATEPRINTED", FieldType::DateTime, 0);
+    rows.AddJoinedField("INVOICE_DATEPAYMENT", FieldType::DateTime, 0);
+    rows.AddJoinedField("ANNULATION_INVOICE_ID", FieldType::String, 36);
+    rows.AddJoinedField("ANNULATED_INVOICE_ID", FieldType::String, 36);
+    rows.AddJoinedField("COSTCENTER_ID", FieldType::String, 36);
+    rows.AddJoinedField("ARTICLE_CODE", FieldType::String, 100);
+    rows.AddJoinedField("ARTICLE_ACRONYM", FieldType::String, 250);
+    rows.AddJoinedField("UNITNAME_ACRONYM", FieldType::String, 250, Texts::tr("Einheit"));
+    rows.AddJoinedField("UNITNAME_ABBREVIATION", FieldType::String, 10);
+    rows.AddJoinedField("EFFORTSTATE_VALUE", FieldType::Integer, 0);
+    rows.AddJoinedField("EFFORTSTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
+    rows.AddJoinedField("EFFORTSTATE_COLOR", FieldType::Integer, 0);
+    rows.AddJoinedField("EFFORTSTATE_ICON", FieldType::Integer, 0);
+    rows.AddJoinedField("EFFORTSTATE_DESCRIPTION", FieldType::String, 4095);
 }
 
 const QStringList& CopiedColumns() {

@@ -90,56 +90,50 @@ QString SelectSql() {
 }
 
 void DeclareFields(RowSet& rows) {
-    const auto stored = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
-        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).WithLabel(title));
-    };
-    const auto joined = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
-        rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
-    };
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36).AsKey());
-    stored("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
-    stored("INVOICE_DATE", FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
-    stored("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
-    stored("INVOICE_NUMBER_MANUAL", FieldType::Integer, 0);
-    stored("INVOICE_EFFORTPERIOD", FieldType::String, 250, Texts::tr("Leistungszeitraum"));
-    stored("INVOICE_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
-    stored("INVOICE_DATEORDERED", FieldType::DateTime, 0);
-    stored("INVOICE_DATEPRINTED", FieldType::DateTime, 0, Texts::tr("Gedruckt"));
-    stored("INVOICE_DATEPAYMENT", FieldType::DateTime, 0, Texts::tr("Bezahlt"));
-    stored("INVOICE_DATEANNULATION", FieldType::DateTime, 0);
-    stored("INVOICE_DATEDESIREDRESPITE", FieldType::DateTime, 0, Texts::tr("Fällig"));
-    stored("INVOICE_DESIREDRESPITE", FieldType::Integer, 0, Texts::tr("Zahlungsziel"));
-    stored("INVOICE_EFFORTPERIOD_DIVERGENT", FieldType::Integer, 0);
-    stored("INVOICE_PRINT_TAXFREE_DELIVERY", FieldType::Integer, 0);
-    stored("INVOICE_PRINT_SMALL_BUSINESS", FieldType::Integer, 0);
-    stored("INVOICE_ISSETTLED", FieldType::Integer, 0);
-    stored("INVOICE_DESCRIPTION", FieldType::Memo, 1023, Texts::tr("Beschreibung"));
-    stored("INVOICE_ORDER_CODE", FieldType::String, 100);
-    stored("INVOICE_ORDER_DESCRIPTION", FieldType::Memo, 1023);
-    stored("ANNULATION_INVOICE_ID", FieldType::String, 36);
-    stored("ANNULATED_INVOICE_ID", FieldType::String, 36);
-    stored("CUSTOMER_ID", FieldType::String, 36);
-    stored("COSTCENTER_ID", FieldType::String, 36);
-    stored("CURRENCY_ID", FieldType::String, 3);
+    rows.AddStoredField("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
+    rows.AddStoredField("INVOICE_DATE", FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
+    rows.AddStoredField("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
+    rows.AddStoredField("INVOICE_NUMBER_MANUAL", FieldType::Integer, 0);
+    rows.AddStoredField("INVOICE_EFFORTPERIOD", FieldType::String, 250, Texts::tr("Leistungszeitraum"));
+    rows.AddStoredField("INVOICE_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
+    rows.AddStoredField("INVOICE_DATEORDERED", FieldType::DateTime, 0);
+    rows.AddStoredField("INVOICE_DATEPRINTED", FieldType::DateTime, 0, Texts::tr("Gedruckt"));
+    rows.AddStoredField("INVOICE_DATEPAYMENT", FieldType::DateTime, 0, Texts::tr("Bezahlt"));
+    rows.AddStoredField("INVOICE_DATEANNULATION", FieldType::DateTime, 0);
+    rows.AddStoredField("INVOICE_DATEDESIREDRESPITE", FieldType::DateTime, 0, Texts::tr("Fällig"));
+    rows.AddStoredField("INVOICE_DESIREDRESPITE", FieldType::Integer, 0, Texts::tr("Zahlungsziel"));
+    rows.AddStoredField("INVOICE_EFFORTPERIOD_DIVERGENT", FieldType::Integer, 0);
+    rows.AddStoredField("INVOICE_PRINT_TAXFREE_DELIVERY", FieldType::Integer, 0);
+    rows.AddStoredField("INVOICE_PRINT_SMALL_BUSINESS", FieldType::Integer, 0);
+    rows.AddStoredField("INVOICE_ISSETTLED", FieldType::Integer, 0);
+    rows.AddStoredField("INVOICE_DESCRIPTION", FieldType::Memo, 1023, Texts::tr("Beschreibung"));
+    rows.AddStoredField("INVOICE_ORDER_CODE", FieldType::String, 100);
+    rows.AddStoredField("INVOICE_ORDER_DESCRIPTION", FieldType::Memo, 1023);
+    rows.AddStoredField("ANNULATION_INVOICE_ID", FieldType::String, 36);
+    rows.AddStoredField("ANNULATED_INVOICE_ID", FieldType::String, 36);
+    rows.AddStoredField("CUSTOMER_ID", FieldType::String, 36);
+    rows.AddStoredField("COSTCENTER_ID", FieldType::String, 36);
+    rows.AddStoredField("CURRENCY_ID", FieldType::String, 3);
 
-    joined("ANNULATED_INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Storno von"));
-    joined("INVOICESTATE_ID", FieldType::Integer, 0);
-    joined("INVOICESTATE_VALUE", FieldType::Integer, 0);
-    joined("INVOICESTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
-    joined("INVOICESTATE_COLOR", FieldType::Integer, 0);
-    joined("INVOICESTATE_ICON", FieldType::Integer, 0);
-    joined("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);
-    joined("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
-    joined("EFFORTS_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Nettosumme"));
-    joined("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
-    joined("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);
-    joined("EFFORTS_TOTAL_GROSS_PS", FieldType::Decimal, 4);
-    joined("CURRENCY_ACRONYM", FieldType::String, 100);
-    joined("CURRENCY_SYMBOL", FieldType::String, 10);
-    joined("COSTCENTER_ACRONYM", FieldType::String, 250, Texts::tr("Kostenstelle"));
-    joined("COSTCENTER_CODE", FieldType::String, 100);
-    joined("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
-    joined("CUSTOMER_ACTIVE", FieldType::Integer, 0);
+    rows.AddJoinedField("ANNULATED_INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Storno von"));
+    rows.AddJoinedField("INVOICESTATE_ID", FieldType::Integer, 0);
+    rows.AddJoinedField("INVOICESTATE_VALUE", FieldType::Integer, 0);
+    rows.AddJoinedField("INVOICESTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
+    rows.AddJoinedField("INVOICESTATE_COLOR", FieldType::Integer, 0);
+    rows.AddJoinedField("INVOICESTATE_ICON", FieldType::Integer, 0);
+    rows.AddJoinedField("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);
+    rows.AddJoinedField("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
+    rows.AddJoinedField("EFFORTS_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Nettosumme"));
+    rows.AddJoinedField("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
+    rows.AddJoinedField("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);
+    rows.AddJoinedField("EFFORTS_TOTAL_GROSS_PS", FieldType::Decimal, 4);
+    rows.AddJoinedField("CURRENCY_ACRONYM", FieldType::String, 100);
+    rows.AddJoinedField("CURRENCY_SYMBOL", FieldType::String, 10);
+    rows.AddJoinedField("COSTCENTER_ACRONYM", FieldType::String, 250, Texts::tr("Kostenstelle"));
+    rows.AddJoinedField("COSTCENTER_CODE", FieldType::String, 100);
+    rows.AddJoinedField("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
+    rows.AddJoinedField("CUSTOMER_ACTIVE", FieldType::Integer, 0);
     for (const char* name : {"COMPANY_ID",
                              "COMPANY_SALUTATION",
                              "COMPANY_ACRONYM",
@@ -165,11 +159,11 @@ void DeclareFields(RowSet& rows) {
                              "ACCOUNT_BANKNAME",
                              "ACCOUNT_BIC",
                              "ACCOUNT_IBAN"})
-        joined(name, FieldType::String, 255);
-    joined("COMPANY_ACTIVE", FieldType::Integer, 0);
-    joined("COMPANY_ISDEFAULT", FieldType::Integer, 0);
-    joined("ACCOUNT_ACTIVE", FieldType::Integer, 0);
-    joined("ACCOUNT_ISDEFAULT", FieldType::Integer, 0);
+        rows.AddJoinedField(name, FieldType::String, 255);
+    rows.AddJoinedField("COMPANY_ACTIVE", FieldType::Integer, 0);
+    rows.AddJoinedField("COMPANY_ISDEFAULT", FieldType::Integer, 0);
+    rows.AddJoinedField("ACCOUNT_ACTIVE", FieldType::Integer, 0);
+    rows.AddJoinedField("ACCOUNT_ISDEFAULT", FieldType::Integer, 0);
 }
 
 } // namespace Invoicebase

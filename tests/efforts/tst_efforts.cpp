@@ -42,14 +42,7 @@ class TestEfforts : public QObject {
     std::unique_ptr<DatabaseFixture> f;
     std::unique_ptr<TestConnection> db;
 
-    void Insert(const QString& table, const Fields& row) {
-        QStringList values;
-        for (const QVariant& value : row)
-            values << Sql(value);
-        QCOMPARE(db->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, QStringList(row.keys()).join(','), values.join(','))),
-                 QString());
-    }
+    void Insert(const QString& table, const Fields& row) { QCOMPARE(db->Insert(table, row), QString()); }
     void AddCustomer(const QString& id, const QString& name, bool active = true) {
         Insert("DATA_CUSTOMER", {{"CUSTOMER_ID", id},
                                  {"CUSTOMER_ACRONYM", name},

@@ -11,12 +11,6 @@
 using Fields = QMap<QString, QVariant>;
 
 namespace {
-QString Sql(const QVariant& value) {
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    return "'" + value.toString().replace("'", "''") + "'";
-}
-
 QString Amount(const RowSet& rows, const char* field) {
     return Currency::FromTenThousandths(rows.AsDecimal(QString::fromLatin1(field))).Text();
 }
@@ -29,14 +23,7 @@ class TestInvoices : public QObject {
     std::unique_ptr<DatabaseFixture> f;
     std::unique_ptr<TestConnection> db;
 
-    void Insert(const QString& table, const Fields& row) {
-        QStringList values;
-        for (const QVariant& value : row)
-            values << Sql(value);
-        QCOMPARE(db->Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(table, QStringList(row.keys()).join(','), values.join(','))),
-                 QString());
-    }
+    void Insert(const QString& table, const Fields& row) { QCOMPARE(db->Insert(table, row), QString()); }
     void AddInvoice(const QString& id, const QVariant& customerId, const Fields& more = {}) {
         Fields row{{"INVOICE_ID", id},          {"INVOICE_ACRONYM", "Rechnung " + id},
                    {"CUSTOMER_ID", customerId}, {"INVOICE_DATECREATED", "2026-03-15 10:00:00"},

@@ -81,6 +81,19 @@ public:
         return ExecuteBatch(db, sql, {}, &error) ? QString() : error;
     }
     QVariant Value(const QString& sql) { return QueryValue(db, sql); }
+    // Inserts one row, its values bound by column name; the engine's message, empty on success.
+    QString Insert(const QString& table, const QMap<QString, QVariant>& row) {
+        QStringList names;
+        for (const QString& column : row.keys())
+            names << QLatin1Char(':') + column;
+        QString error;
+        return ExecuteBatch(db,
+                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, QStringList(row.keys()).join(','), names.join(',')),
+                            row, &error)
+                   ? QString()
+                   : error;
+    }
     qlonglong Count(const QString& table) {
         return Value(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
     }
