@@ -90,6 +90,8 @@ TFrameSettingCostcenter::TFrameSettingCostcenter(QWidget* parent)
     Form()->addRow(QString(), isDefault);
     Binder().Bind(isDefault, QStringLiteral("COSTCENTER_ISDEFAULT"));
 
+    // Long captions go above their fields, so that the page fits the settings dialog.
+    Form()->setRowWrapPolicy(QFormLayout::WrapLongRows);
     SetColumns({{QStringLiteral("COSTCENTER_ACRONYM"), tr("Bezeichnung"), 150},
                 {Pattern, tr("Muster"), 150},
                 {QStringLiteral("COSTCENTER_ISDEFAULT"), tr("Standard"), 60}});
