@@ -6,11 +6,14 @@
 #include "efforts/Effortbase.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/Invoicebase.h"
+#include "invoicing/TInvoice.h"
 #include "invoicing/TInvoicestates.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace {
 const QString Id = QStringLiteral("INVOICE_ID");
@@ -65,6 +68,10 @@ TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
             stateMask_ = states_->FilterMask();
             ApplyFilter();
         });
+    connect(&rows, &RowSet::DataChanged, this, &TInvoices::UpdateActions);
+    connect(&rows, &RowSet::RowsReset, this, &TInvoices::UpdateActions);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        CreateInvoiceActions();
     GetRegistry<InvoicesSavedObserver>().Add(this);
     GetRegistry<InvoiceSavedObserver>().Add(this);
     GetRegistry<EffortSavedObserver>().Add(this);
@@ -171,4 +178,126 @@ bool TInvoices::DeleteInvoice(bool ask) {
     }
     GetRegistry<InvoicesSavedObserver>().Notify(this);
     return true;
+}
+
+std::unique_ptr<TInvoice> TInvoices::CurrentInvoice() {
+    RowSet& rows = ClientDataSet();
+    if (!rows.HasCurrentRow())
+        return nullptr;
+    return std::make_unique<TInvoice>(nullptr, rows.AsString(CustomerIdField), rows.AsString(Id));
+}
+
+void TInvoices::CreateInvoiceActions() {
+    if (actionEdit_)
+        return;
+    const auto make = [this](const char* name, const char* icon) {
+        auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString(), this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    actionEdit_ = make("ActionEdit", "document-open");
+    actionPrint_ = make("ActionPrint", "document-print");
+    actionConclude_ = make("ActionConclude", "document-save");
+    actionConclude_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
+    actionPayment_ = make("ActionPayment", "mail-mark-read");
+    actionAnnulate_ = make("ActionAnnulate", "edit-undo");
+    actionShowInactive_ = make("ActionShowInactive", "view-hidden");
+    actionShowInactive_->setCheckable(true);
+    actionDateWindow_ = make("ActionDateWindow", "view-calendar");
+    actionDateWindow_->setCheckable(true);
+    const auto openCurrent = [this] {
+        RowSet& rows = ClientDataSet();
+        if (rows.HasCurrentRow() && Hooks().show)
+            Hooks().show(rows.AsString(Id), rows.AsString(CustomerIdField));
+    };
+    connect(actionEdit_, &QAction::triggered, this, openCurrent);
+    connect(actionPrint_, &QAction::triggered, this, openCurrent);
+    disconnect(ActionAdd(), &QAction::triggered, this, nullptr);
+    connect(ActionAdd(), &QAction::triggered, this, [this] {
+        if (Hooks().openNew)
+            Hooks().openNew(customerId_);
+    });
+    disconnect(ActionDelete(), &QAction::triggered, this, nullptr);
+    connect(ActionDelete(), &QAction::triggered, this, [this] { DeleteInvoice(true); });
+    connect(actionConclude_, &QAction::triggered, this, [this] {
+        if (const auto invoice = CurrentInvoice())
+            invoice->Conclude();
+    });
+    connect(actionPayment_, &QAction::triggered, this, [this] {
+        if (const auto invoice = CurrentInvoice())
+            invoice->RecordPayment();
+    });
+    connect(actionAnnulate_, &QAction::triggered, this, [this] {
+        const auto invoice = CurrentInvoice();
+        if (!invoice)
+            return;
+        const QString annulation = invoice->Annulate();
+        if (!annulation.isEmpty() && Hooks().show)
+            Hooks().show(annulation, invoice->CustomerId());
+    });
+    connect(actionShowInactive_, &QAction::triggered, this, [this](bool checked) {
+        showInactive_ = checked;
+        actionShowInactive_->setIcon(
+            QIcon::fromTheme(checked ? QStringLiteral("view-visible") : QStringLiteral("view-hidden")));
+        ApplyFilter();
+    });
+    connect(actionDateWindow_, &QAction::triggered, this, [this](bool checked) {
+        useDates_ = checked;
+        ApplyFilter();
+    });
+    Retranslate();
+    UpdateActions();
+}
+
+#define INVOICE_ACTION(Name, member)                                                                                   \
+    QAction* TInvoices::Name() {                                                                                       \
+        CreateInvoiceActions();                                                                                        \
+        return member;                                                                                                 \
+    }
+INVOICE_ACTION(ActionEdit, actionEdit_)
+INVOICE_ACTION(ActionPrint, actionPrint_)
+INVOICE_ACTION(ActionConclude, actionConclude_)
+INVOICE_ACTION(ActionPayment, actionPayment_)
+INVOICE_ACTION(ActionAnnulate, actionAnnulate_)
+INVOICE_ACTION(ActionShowInactive, actionShowInactive_)
+INVOICE_ACTION(ActionDateWindow, actionDateWindow_)
+#undef INVOICE_ACTION
+
+void TInvoices::Retranslate() {
+    ActionAdd()->setToolTip(tr("Neue Rechnung hinzufügen"));
+    ActionDelete()->setToolTip(tr("Markierte Rechnung löschen"));
+    actionEdit_->setText(tr("&Bearbeiten"));
+    actionPrint_->setText(tr("&Drucken..."));
+    actionConclude_->setText(tr("&Rechnungsnummer erzeugen"));
+    actionPayment_->setText(tr("Zahlungseingang setzen"));
+    actionAnnulate_->setText(tr("&Stornieren"));
+    actionShowInactive_->setText(tr("Deaktivierte Anzeigen"));
+    actionDateWindow_->setText(tr("&Zeitspanne eingrenzen"));
+    // The invoice window comes with the invoice views; until then its openers say so.
+    for (QAction* action : {ActionAdd(), actionEdit_, actionPrint_})
+        if (!Hooks().show)
+            MarkNotAvailable(action);
+}
+
+void TInvoices::UpdateActions() {
+    if (!actionEdit_)
+        return;
+    RowSet& rows = ClientDataSet();
+    const bool row = rows.IsActive() && !IsEmpty() && rows.HasCurrentRow();
+    const bool concluded = row && !rows.IsNull(QStringLiteral("INVOICE_NUMBER"));
+    const bool windows = Hooks().show && Hooks().openNew;
+    ActionAdd()->setEnabled(bool(windows));
+    actionEdit_->setEnabled(windows && row);
+    actionPrint_->setEnabled(windows && row);
+    ActionDelete()->setEnabled(row && !concluded);
+    actionConclude_->setEnabled(row && !concluded && rows.AsInteger(QStringLiteral("EFFORTS_COUNTER")) > 0);
+    actionPayment_->setEnabled(concluded && rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")));
+    actionAnnulate_->setEnabled(concluded && rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty() &&
+                                rows.AsInteger(QStringLiteral("IS_ANNULATION")) == 0);
+}
+
+bool TInvoices::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && actionEdit_)
+        Retranslate();
+    return TDataModuleBase::event(event);
 }

@@ -6,12 +6,17 @@
 #include <QDate>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class TInvoicestates;
 
 // What the invoice lists ask of the windows, which live in a layer above them; the views set it
 // once. A hook left empty does nothing.
 struct InvoiceWindowHooks {
+    // Opens a window for a new invoice of the customer (which may be empty).
+    std::function<void(const QString& customerId)> openNew;
+    // Brings the open window of the invoice to the front, or opens one.
+    std::function<void(const QString& invoiceId, const QString& customerId)> show;
     // Closes every window showing the invoice (before it is deleted).
     std::function<void(const QString& invoiceId)> closeAll;
 };
@@ -62,6 +67,16 @@ public:
     // their customer, on no invoice.
     bool DeleteInvoice(bool ask);
 
+    // The list's actions besides add and delete, made where windows exist; their enabling follows
+    // the current row.
+    QAction* ActionEdit();
+    QAction* ActionPrint();
+    QAction* ActionConclude();
+    QAction* ActionPayment();
+    QAction* ActionAnnulate();
+    QAction* ActionShowInactive();
+    QAction* ActionDateWindow();
+
     void Saved(TInvoices*) override { ApplyFilter(); }
     void Saved(TInvoice*) override { ApplyFilter(); }
     void Saved(TEffort*) override { ApplyFilter(); }
@@ -70,8 +85,15 @@ public:
 
 protected:
     void BeforeOpen(RowSet& rows, RowSetProvider& provider) override;
+    bool event(QEvent* event) override;
 
 private:
+    void CreateInvoiceActions();
+    void UpdateActions();
+    void Retranslate();
+    // The record of the current row, for the actions that work on one invoice.
+    std::unique_ptr<TInvoice> CurrentInvoice();
+
     QString customerId_;
     TInvoicestates* states_;
     bool useDates_ = false;
@@ -79,4 +101,11 @@ private:
     QDate dateEnd_;
     bool showInactive_ = false;
     int stateMask_ = -1;
+    QAction* actionEdit_ = nullptr;
+    QAction* actionPrint_ = nullptr;
+    QAction* actionConclude_ = nullptr;
+    QAction* actionPayment_ = nullptr;
+    QAction* actionAnnulate_ = nullptr;
+    QAction* actionShowInactive_ = nullptr;
+    QAction* actionDateWindow_ = nullptr;
 };

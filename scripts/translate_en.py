@@ -26,6 +26,12 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Neue Rechnung hinzufügen": "Add a new invoice",
+    "Markierte Rechnung löschen": "Delete the selected invoice",
+    "&Drucken...": "&Print...",
+    "&Rechnungsnummer erzeugen": "&Generate invoice number",
+    "Zahlungseingang setzen": "Record payment",
+    "&Stornieren": "&Cancel invoice",
     "Leistungszeitraum": "Period of performance",
     "Gedruckt": "Printed",
     "Bezahlt": "Paid",

@@ -176,102 +176,102 @@
 <context>
     <name>Effortbase</name>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="97"/>
+        <location filename="../../efforts/Effortbase.cpp" line="91"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="98"/>
+        <location filename="../../efforts/Effortbase.cpp" line="92"/>
         <source>Einzelpreis Netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="99"/>
+        <location filename="../../efforts/Effortbase.cpp" line="93"/>
         <source>Einzelpreis Brutto</source>
         <translation>Unit price gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="100"/>
+        <location filename="../../efforts/Effortbase.cpp" line="94"/>
         <source>Einzelpreis Steuer</source>
         <translation>Unit tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="101"/>
+        <location filename="../../efforts/Effortbase.cpp" line="95"/>
         <source>Gesamt Netto</source>
         <translation>Total net</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="110"/>
+        <location filename="../../efforts/Effortbase.cpp" line="104"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="111"/>
+        <location filename="../../efforts/Effortbase.cpp" line="105"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="112"/>
+        <location filename="../../efforts/Effortbase.cpp" line="106"/>
         <source>Verrechnet</source>
         <translation>Billed</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="113"/>
+        <location filename="../../efforts/Effortbase.cpp" line="107"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="117"/>
+        <location filename="../../efforts/Effortbase.cpp" line="111"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="123"/>
+        <location filename="../../efforts/Effortbase.cpp" line="117"/>
         <source>Gesamt Brutto</source>
         <translation>Total gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="124"/>
+        <location filename="../../efforts/Effortbase.cpp" line="118"/>
         <source>Gesamt Steuer</source>
         <translation>Total tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="129"/>
+        <location filename="../../efforts/Effortbase.cpp" line="123"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="131"/>
+        <location filename="../../efforts/Effortbase.cpp" line="125"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="133"/>
+        <location filename="../../efforts/Effortbase.cpp" line="127"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="135"/>
+        <location filename="../../efforts/Effortbase.cpp" line="129"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="144"/>
+        <location filename="../../efforts/Effortbase.cpp" line="138"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="147"/>
+        <location filename="../../efforts/Effortbase.cpp" line="141"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="238"/>
+        <location filename="../../efforts/Effortbase.cpp" line="232"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice; its name, amounts and invoice stay unchanged.</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="244"/>
+        <location filename="../../efforts/Effortbase.cpp" line="238"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
     </message>
@@ -279,87 +279,87 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="100"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="94"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="95"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="102"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="96"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="98"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="105"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="107"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="108"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="102"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="111"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="105"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="116"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="125"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="126"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="127"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="134"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="135"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -2920,13 +2920,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="51"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="93"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="56"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="94"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="96"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
@@ -2976,7 +2976,7 @@ an.</source>
         <translation>Cost centre is the default cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="97"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -3339,9 +3339,54 @@ an.</source>
 <context>
     <name>TInvoices</name>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="141"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="148"/>
         <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="267"/>
+        <source>Neue Rechnung hinzufügen</source>
+        <translation>Add a new invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="268"/>
+        <source>Markierte Rechnung löschen</source>
+        <translation>Delete the selected invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="269"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="270"/>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="271"/>
+        <source>&amp;Rechnungsnummer erzeugen</source>
+        <translation>&amp;Generate invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="272"/>
+        <source>Zahlungseingang setzen</source>
+        <translation>Record payment</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="273"/>
+        <source>&amp;Stornieren</source>
+        <translation>&amp;Cancel invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="274"/>
+        <source>Deaktivierte Anzeigen</source>
+        <translation>Show deactivated</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="275"/>
+        <source>&amp;Zeitspanne eingrenzen</source>
+        <translation>&amp;Limit period</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,42 @@ private slots:
                  QStringLiteral("A"));
     }
 
+    // The list's actions follow the current invoice; the window openers wait for their windows.
+    void actionsFollowTheRow() {
+        AddInvoice("D1", "A");
+        AddInvoice("D2", "A");
+        AddEffort("E2", "D2", 20, "10", "2", "2", 1);
+        AddInvoice("C1", "A", {{"INVOICE_NUMBER", "R-1"}});
+        AddInvoice("P1", "A", {{"INVOICE_NUMBER", "R-2"}, {"INVOICE_DATEPAYMENT", "2026-12-01 10:00:00"}});
+        AddInvoice("X1", "A", {{"INVOICE_NUMBER", "R-3"}, {"ANNULATION_INVOICE_ID", "S1"}});
+        AddInvoice("S1", "A", {{"ANNULATED_INVOICE_ID", "X1"}});
+        AddEffort("ES", "S1", 20, "-10", "-2", "-2", 1);
+        TInvoices invoices(nullptr);
+        const QList<QAction*> actions{invoices.ActionDelete(), invoices.ActionConclude(), invoices.ActionPayment(),
+                                      invoices.ActionAnnulate()};
+        const QMap<QString, QString> expected{{"D1", "delete"},       {"D2", "delete conclude"},
+                                              {"C1", "pay annulate"}, {"P1", "annulate"},
+                                              {"X1", "pay"},          {"S1", "delete conclude"}};
+        const QStringList names{"delete", "conclude", "pay", "annulate"};
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            QVERIFY(invoices.ClientDataSet().Locate("INVOICE_ID", it.key()));
+            QStringList enabled;
+            for (int i = 0; i < actions.size(); ++i)
+                if (actions[i]->isEnabled())
+                    enabled << names[i];
+            QCOMPARE(enabled.join(' '), it.value());
+        }
+        QVERIFY(!invoices.ActionAdd()->isEnabled());
+        QCOMPARE(invoices.ActionEdit()->toolTip(), QStringLiteral("Noch nicht verfügbar"));
+
+        // Recording the payment refreshes the list: the invoice is paid.
+        QVERIFY(invoices.ClientDataSet().Locate("INVOICE_ID", "C1"));
+        invoices.ActionPayment()->trigger();
+        QVERIFY(invoices.ClientDataSet().Locate("INVOICE_ID", "C1"));
+        QCOMPARE(invoices.ClientDataSet().AsInteger("INVOICESTATE_ID"), 6);
+        QVERIFY(!invoices.ActionPayment()->isEnabled());
+    }
+
     // One row per rate; each effort adds the tax its calculation type selects.
     void taxSummary() {
         AddInvoice("R", "A");
