@@ -174,6 +174,132 @@
     </message>
 </context>
 <context>
+    <name>EbInterface</name>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="196"/>
+        <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
+        <translation>The ebInterface export lacks %1; please add it %2.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="221"/>
+        <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
+        <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="227"/>
+        <source>das Rechnungsdatum</source>
+        <translation>the invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="227"/>
+        <location filename="../../output/EbInterface.cpp" line="279"/>
+        <location filename="../../output/EbInterface.cpp" line="283"/>
+        <source>in der Rechnung unter „Rechnungsdaten“</source>
+        <translation>in the invoice under “Invoice data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="248"/>
+        <source>in den Einstellungen unter „Firmendaten“</source>
+        <translation>in the settings under “Company data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="250"/>
+        <source>die Firma der Kostenstelle</source>
+        <translation>the company of the cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="250"/>
+        <source>in den Einstellungen unter „Kostenstellen“</source>
+        <translation>in the settings under “Costcenter”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="260"/>
+        <source>der Name Ihrer Firma</source>
+        <translation>the name of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="262"/>
+        <source>die Straße Ihrer Firma</source>
+        <translation>the street of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="264"/>
+        <source>die Postleitzahl Ihrer Firma</source>
+        <translation>the postcode of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="266"/>
+        <source>der Ort Ihrer Firma</source>
+        <translation>the town of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="272"/>
+        <source>die UID-Nummer Ihrer Firma</source>
+        <translation>the VAT identification number of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="279"/>
+        <location filename="../../output/EbInterface.cpp" line="283"/>
+        <source>der Kunde der Rechnung</source>
+        <translation>the customer of the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <source>im Kundenfenster</source>
+        <translation>in the customer window</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="293"/>
+        <source>der Name des Kunden</source>
+        <translation>the name of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="295"/>
+        <source>die Straße des Kunden</source>
+        <translation>the street of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="297"/>
+        <source>die Postleitzahl des Kunden</source>
+        <translation>the postcode of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="299"/>
+        <source>der Ort des Kunden</source>
+        <translation>the town of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="304"/>
+        <source>die UID-Nummer des Kunden</source>
+        <translation>the VAT identification number of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="311"/>
+        <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
+        <translation>the IBAN of an active bank account of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="312"/>
+        <source>in den Einstellungen unter „Bankverbindung“</source>
+        <translation>in the settings under “Bank details”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="314"/>
+        <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
+        <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="340"/>
+        <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
+        <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="490"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>Effortbase</name>
     <message>
         <location filename="../../efforts/Effortbase.cpp" line="97"/>
@@ -274,6 +400,94 @@
         <location filename="../../efforts/Effortbase.cpp" line="244"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
+    </message>
+</context>
+<context>
+    <name>Invoicebase</name>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="100"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="103"/>
+        <source>Leistungszeitraum</source>
+        <translation>Effort period</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
+        <source>Erstellt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="106"/>
+        <source>Gedruckt</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="107"/>
+        <source>Bezahlt</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="109"/>
+        <source>Fällig</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
+        <source>Zahlungsziel</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="115"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="124"/>
+        <source>Storno von</source>
+        <translation>Annulment of</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="127"/>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="131"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
+        <source>Nettosumme</source>
+        <translation>Net total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <source>Bruttosumme</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
     </message>
 </context>
 <context>
@@ -1298,34 +1512,6 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <location filename="../../efforts/TEfforts.cpp" line="469"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
-    </message>
-</context>
-<context>
-    <name>TEffortstates</name>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="43"/>
-        <source>Bezeichnung</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="44"/>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="48"/>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="116"/>
-        <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
-        <translation>Do you want to reset the icons and colours to the factory settings?</translation>
-    </message>
-    <message>
-        <location filename="../../efforts/TEffortstates.cpp" line="145"/>
-        <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
-        <translation>&amp;Reset to factory settings</translation>
     </message>
 </context>
 <context>
@@ -3131,6 +3317,79 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TInvoice</name>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="98"/>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="106"/>
+        <source>%1 vom %2 an %3</source>
+        <translation>%1 of %2 to %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <source>Storno/Korrektur</source>
+        <translation>Annulment/Correction</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="131"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="280"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="206"/>
+        <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
+        <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="213"/>
+        <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
+        <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="232"/>
+        <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
+        <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="239"/>
+        <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
+        <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="295"/>
+        <source>-- k.A. --</source>
+        <translation>-- n/a --</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="296"/>
+        <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
+        <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="322"/>
+        <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
+        <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
+    </message>
+</context>
+<context>
+    <name>TInvoices</name>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="141"/>
+        <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
+        <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
     <name>TJournal</name>
     <message>
         <location filename="../../journal/TJournal.cpp" line="55"/>
@@ -3246,6 +3505,34 @@ an.</source>
         <location filename="../../users/TUsers.cpp" line="166"/>
         <source>Rolle</source>
         <translation>Role</translation>
+    </message>
+</context>
+<context>
+    <name>TStatelist</name>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="26"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="27"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="31"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="94"/>
+        <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
+        <translation>Do you want to reset the icons and colours to the factory settings?</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="123"/>
+        <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
+        <translation>&amp;Reset to factory settings</translation>
     </message>
 </context>
 <context>
@@ -3380,17 +3667,17 @@ an.</source>
 <context>
     <name>TWidgetPrompt</name>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="11"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="13"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="12"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="14"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="15"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
