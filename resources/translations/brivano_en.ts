@@ -176,125 +176,125 @@
 <context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="196"/>
+        <location filename="../../output/EbInterface.cpp" line="200"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="221"/>
+        <location filename="../../output/EbInterface.cpp" line="225"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="227"/>
+        <location filename="../../output/EbInterface.cpp" line="231"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="227"/>
-        <location filename="../../output/EbInterface.cpp" line="279"/>
-        <location filename="../../output/EbInterface.cpp" line="283"/>
+        <location filename="../../output/EbInterface.cpp" line="231"/>
+        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <location filename="../../output/EbInterface.cpp" line="289"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="248"/>
+        <location filename="../../output/EbInterface.cpp" line="252"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="250"/>
+        <location filename="../../output/EbInterface.cpp" line="254"/>
         <source>die Firma der Kostenstelle</source>
         <translation>the company of the cost centre</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="250"/>
+        <location filename="../../output/EbInterface.cpp" line="254"/>
         <source>in den Einstellungen unter „Kostenstellen“</source>
         <translation>in the settings under “Costcenter”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="260"/>
+        <location filename="../../output/EbInterface.cpp" line="264"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="262"/>
+        <location filename="../../output/EbInterface.cpp" line="266"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="264"/>
+        <location filename="../../output/EbInterface.cpp" line="268"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="266"/>
+        <location filename="../../output/EbInterface.cpp" line="270"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="272"/>
+        <location filename="../../output/EbInterface.cpp" line="276"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="279"/>
-        <location filename="../../output/EbInterface.cpp" line="283"/>
+        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <location filename="../../output/EbInterface.cpp" line="289"/>
         <source>der Kunde der Rechnung</source>
         <translation>the customer of the invoice</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <location filename="../../output/EbInterface.cpp" line="290"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="293"/>
+        <location filename="../../output/EbInterface.cpp" line="299"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="295"/>
+        <location filename="../../output/EbInterface.cpp" line="301"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="297"/>
+        <location filename="../../output/EbInterface.cpp" line="303"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="299"/>
+        <location filename="../../output/EbInterface.cpp" line="305"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="304"/>
+        <location filename="../../output/EbInterface.cpp" line="310"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="311"/>
+        <location filename="../../output/EbInterface.cpp" line="317"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="312"/>
+        <location filename="../../output/EbInterface.cpp" line="318"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="314"/>
+        <location filename="../../output/EbInterface.cpp" line="320"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="340"/>
+        <location filename="../../output/EbInterface.cpp" line="346"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="490"/>
+        <location filename="../../output/EbInterface.cpp" line="496"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
