@@ -3,6 +3,7 @@
 #include "efforts/TEffort.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "output/EbInterface.h"
 
 namespace {
 int InvoiceUsage(CliContext& context) {
@@ -10,7 +11,7 @@ int InvoiceUsage(CliContext& context) {
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice new --customer ID [--costcenter ID] "
                                  "[--date JJJJ-MM-TT] | invoice add-effort RECHNUNG LEISTUNG | invoice conclude ID | "
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
-                                 "invoice list [--state MASKE]"));
+                                 "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI"));
 }
 
 bool ParseDate(const QString& text, QDate* date) {
@@ -146,6 +147,33 @@ int AnnulateInvoice(CliContext& context, const QString& id) {
     return ExitOk;
 }
 
+int ExportEbInterface(CliContext& context) {
+    // "-o FILE" is the short form of "--output FILE", as compilers spell it.
+    QStringList words = context.words;
+    for (QString& word : words)
+        if (word == QLatin1String("-o"))
+            word = QStringLiteral("--output");
+    CliArguments arguments;
+    if (!ParseArguments(words, 2, {"--version", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
+        !arguments.values.contains("--version") || !arguments.values.contains("--output"))
+        return InvoiceUsage(context);
+    EbInterface::Version version;
+    if (!EbInterface::ParseVersion(arguments.values.value("--version"), &version))
+        return Refuse(context, QStringLiteral("Unbekannte ebInterface-Version: %1 (4.3 oder 6.1)")
+                                   .arg(arguments.values.value("--version")));
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (!invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Die Rechnung ist ein Entwurf; exportiert werden nur abgeschlossene "
+                                              "Rechnungen (invoice conclude)."));
+    QString error;
+    if (!EbInterface::Save(*invoice, version, arguments.values.value("--output"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+
 int ShowInvoice(CliContext& context, const QString& id) {
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
@@ -199,5 +227,7 @@ int RunInvoiceCommand(CliContext& context) {
         return ShowInvoice(context, id);
     if (verb == QLatin1String("list"))
         return ListInvoices(context);
+    if (verb == QLatin1String("ebinterface"))
+        return ExportEbInterface(context);
     return InvoiceUsage(context);
 }

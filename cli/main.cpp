@@ -67,6 +67,8 @@ int Usage(QTextStream& err) {
            "  invoice annulate ID             Rechnung stornieren, gibt die ID der Stornorechnung aus\n"
            "  invoice show ID                 Rechnung mit Status und Summen ausgeben\n"
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
+           "  invoice ebinterface ID --version 4.3|6.1 -o DATEI\n"
+           "                                  Abgeschlossene Rechnung als ebInterface-XML speichern\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
            "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"

@@ -595,6 +595,66 @@ EN = {
         'The reset interval could therefore be set to "monthly".',
     'Das Rückstellungsintervall könnte daher auf "täglich" gesetzt werden.':
         'The reset interval could therefore be set to "daily".',
+    # --- invoice record and list
+    "Leistungszeitraum": "Effort period",
+    "Gedruckt": "Printed",
+    "Bezahlt": "Paid",
+    "Fällig": "Due",
+    "Zahlungsziel": "Payment term",
+    "Storno von": "Annulment of",
+    "Nettosumme": "Net total",
+    "Bruttosumme": "Gross total",
+    "Unbekannt": "Unknown",
+    "%1 vom %2 an %3": "%1 of %2 to %3",
+    "Storno/Korrektur": "Annulment/Correction",
+    "dd.MM.yyyy": "dd/MM/yyyy",
+    "Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.":
+        "The invoice has no valid cost centre; it cannot be concluded.",
+    "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
+    "hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
+    "Rechnungsnummer (%1) generieren?":
+        "Once an invoice number has been generated you can neither add further efforts nor make any other "
+        "changes. Do you really want to generate the invoice number (%1) now?",
+    "Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' nicht gespeichert "
+    "werden konnte. Die Rechnung bleibt ein Entwurf.":
+        "The invoice number could not be assigned because the counter of the cost centre '%1' could not be "
+        "saved. The invoice stays a draft.",
+    "Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.": "The invoice was given the invoice number '%1'.",
+    "Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5":
+        "Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5",
+    "Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag "
+    "erzeugt": "Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount",
+    "Wollen Sie die Rechnung '%1' wirklich löschen?": "Do you really want to delete the invoice '%1'?",
+    # --- ebInterface export
+    "Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.":
+        "The ebInterface export lacks %1; please add it %2.",
+    "Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine "
+    "Rechnungsnummer.": "Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.",
+    "das Rechnungsdatum": "the invoice date",
+    "in der Rechnung unter „Rechnungsdaten“": "in the invoice under “Invoice data”",
+    "in den Einstellungen unter „Firmendaten“": "in the settings under “Company data”",
+    "die Firma der Kostenstelle": "the company of the cost centre",
+    "in den Einstellungen unter „Kostenstellen“": "in the settings under “Costcenter”",
+    "der Name Ihrer Firma": "the name of your company",
+    "die Straße Ihrer Firma": "the street of your company",
+    "die Postleitzahl Ihrer Firma": "the postcode of your company",
+    "der Ort Ihrer Firma": "the town of your company",
+    "die UID-Nummer Ihrer Firma": "the VAT identification number of your company",
+    "der Kunde der Rechnung": "the customer of the invoice",
+    "im Kundenfenster": "in the customer window",
+    "der Name des Kunden": "the name of the customer",
+    "die Straße des Kunden": "the street of the customer",
+    "die Postleitzahl des Kunden": "the postcode of the customer",
+    "der Ort des Kunden": "the town of the customer",
+    "die UID-Nummer des Kunden": "the VAT identification number of the customer",
+    "die IBAN eines aktiven Bankkontos Ihrer Firma": "the IBAN of an active bank account of your company",
+    "in den Einstellungen unter „Bankverbindung“": "in the settings under “Bank details”",
+    "Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter "
+    "„Bankverbindung“.": "The IBAN %1 is longer than 34 characters; please correct it in the settings under "
+    "“Bank details”.",
+    "Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.":
+        "The invoice has no efforts; ebInterface requires at least one line.",
+    "Die Datei %1 konnte nicht geschrieben werden: %2": "The file %1 could not be written: %2",
 }
 
 # (context, German source text) -> English text, for a German text whose English

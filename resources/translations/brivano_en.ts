@@ -174,6 +174,132 @@
     </message>
 </context>
 <context>
+    <name>EbInterface</name>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="200"/>
+        <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
+        <translation>The ebInterface export lacks %1; please add it %2.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="225"/>
+        <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
+        <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="231"/>
+        <source>das Rechnungsdatum</source>
+        <translation>the invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="231"/>
+        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <location filename="../../output/EbInterface.cpp" line="289"/>
+        <source>in der Rechnung unter „Rechnungsdaten“</source>
+        <translation>in the invoice under “Invoice data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="252"/>
+        <source>in den Einstellungen unter „Firmendaten“</source>
+        <translation>in the settings under “Company data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="254"/>
+        <source>die Firma der Kostenstelle</source>
+        <translation>the company of the cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="254"/>
+        <source>in den Einstellungen unter „Kostenstellen“</source>
+        <translation>in the settings under “Costcenter”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="264"/>
+        <source>der Name Ihrer Firma</source>
+        <translation>the name of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="266"/>
+        <source>die Straße Ihrer Firma</source>
+        <translation>the street of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="268"/>
+        <source>die Postleitzahl Ihrer Firma</source>
+        <translation>the postcode of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="270"/>
+        <source>der Ort Ihrer Firma</source>
+        <translation>the town of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="276"/>
+        <source>die UID-Nummer Ihrer Firma</source>
+        <translation>the VAT identification number of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="284"/>
+        <location filename="../../output/EbInterface.cpp" line="289"/>
+        <source>der Kunde der Rechnung</source>
+        <translation>the customer of the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="290"/>
+        <source>im Kundenfenster</source>
+        <translation>in the customer window</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="299"/>
+        <source>der Name des Kunden</source>
+        <translation>the name of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="301"/>
+        <source>die Straße des Kunden</source>
+        <translation>the street of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="303"/>
+        <source>die Postleitzahl des Kunden</source>
+        <translation>the postcode of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="305"/>
+        <source>der Ort des Kunden</source>
+        <translation>the town of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="310"/>
+        <source>die UID-Nummer des Kunden</source>
+        <translation>the VAT identification number of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="317"/>
+        <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
+        <translation>the IBAN of an active bank account of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="318"/>
+        <source>in den Einstellungen unter „Bankverbindung“</source>
+        <translation>in the settings under “Bank details”</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="320"/>
+        <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
+        <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="346"/>
+        <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
+        <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="496"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>Effortbase</name>
     <message>
         <location filename="../../efforts/Effortbase.cpp" line="91"/>
@@ -296,7 +422,7 @@
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="98"/>
         <source>Leistungszeitraum</source>
-        <translation>Period of performance</translation>
+        <translation>Effort period</translation>
     </message>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
@@ -331,7 +457,7 @@
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
         <source>Storno von</source>
-        <translation>Cancels</translation>
+        <translation>Annulment of</translation>
     </message>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
@@ -3286,7 +3412,7 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="107"/>
         <source>Storno/Korrektur</source>
-        <translation>Cancellation/Correction</translation>
+        <translation>Annulment/Correction</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="107"/>
@@ -3298,7 +3424,7 @@ an.</source>
         <location filename="../../invoicing/TInvoice.cpp" line="131"/>
         <location filename="../../invoicing/TInvoice.cpp" line="280"/>
         <source>dd.MM.yyyy</source>
-        <translation>MM/dd/yyyy</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="206"/>
@@ -3308,12 +3434,12 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="213"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
-        <translation>Once an invoice number has been generated, you can no longer add efforts or make any other changes. Do you really want to generate an invoice number (%1) now?</translation>
+        <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="232"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
-        <translation>The invoice number could not be assigned because the counter of cost centre &apos;%1&apos; could not be stored. The invoice remains a draft.</translation>
+        <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="239"/>
@@ -3328,12 +3454,12 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="296"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
-        <translation>Move the invoice (%1) to another customer?%2Previous customer: %3%4New customer: %5</translation>
+        <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="322"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
-        <translation>Do you really want to cancel invoice %1? This creates a cancellation invoice with a negative amount</translation>
+        <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
     </message>
 </context>
 <context>
