@@ -596,18 +596,6 @@ EN = {
     'Das Rückstellungsintervall könnte daher auf "täglich" gesetzt werden.':
         'The reset interval could therefore be set to "daily".',
     # --- invoice record and list
-    "Leistungszeitraum": "Effort period",
-    "Gedruckt": "Printed",
-    "Bezahlt": "Paid",
-    "Fällig": "Due",
-    "Zahlungsziel": "Payment term",
-    "Storno von": "Annulment of",
-    "Nettosumme": "Net total",
-    "Bruttosumme": "Gross total",
-    "Unbekannt": "Unknown",
-    "%1 vom %2 an %3": "%1 of %2 to %3",
-    "Storno/Korrektur": "Annulment/Correction",
-    "dd.MM.yyyy": "dd/MM/yyyy",
     "Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.":
         "The invoice has no valid cost centre; it cannot be concluded.",
     "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
@@ -619,12 +607,10 @@ EN = {
     "werden konnte. Die Rechnung bleibt ein Entwurf.":
         "The invoice number could not be assigned because the counter of the cost centre '%1' could not be "
         "saved. The invoice stays a draft.",
-    "Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.": "The invoice was given the invoice number '%1'.",
     "Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5":
         "Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5",
     "Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag "
     "erzeugt": "Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount",
-    "Wollen Sie die Rechnung '%1' wirklich löschen?": "Do you really want to delete the invoice '%1'?",
     # --- ebInterface export
     "Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.":
         "The ebInterface export lacks %1; please add it %2.",

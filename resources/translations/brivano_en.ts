@@ -422,7 +422,7 @@
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="98"/>
         <source>Leistungszeitraum</source>
-        <translation>Effort period</translation>
+        <translation>Period of performance</translation>
     </message>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
@@ -457,7 +457,7 @@
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
         <source>Storno von</source>
-        <translation>Annulment of</translation>
+        <translation>Cancels</translation>
     </message>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
@@ -3412,7 +3412,7 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="107"/>
         <source>Storno/Korrektur</source>
-        <translation>Annulment/Correction</translation>
+        <translation>Cancellation/Correction</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="107"/>
@@ -3424,7 +3424,7 @@ an.</source>
         <location filename="../../invoicing/TInvoice.cpp" line="131"/>
         <location filename="../../invoicing/TInvoice.cpp" line="280"/>
         <source>dd.MM.yyyy</source>
-        <translation>dd/MM/yyyy</translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="206"/>
