@@ -58,39 +58,17 @@ Comparison search{"repeated three-word search", 0.1};
 
 // In a fresh process: connects, then opens the customer list ("own") or steps its statement
 // ("reference"). Prints the seconds and the number of rows.
-int FirstOpenChild(const QString& kind, const QString& path) {
-    QString sql = Customerbase::SelectSql(false);
-    QStringList fields;
-    if (kind != QLatin1String("own")) {
-        // Only the reference asks for the kept fields, so that the program side meets the module
-        // for the first time in the timer.
-        TCustomers customers(nullptr, true);
-        for (const FieldDef& field : customers.ClientDataSet().Fields())
-            if (!field.calculated)
-                fields << field.name;
+// The active customers as the list loads them, whose parameters the reference binds.
+class ActiveCustomers : public TCustomers {
+public:
+    ActiveCustomers()
+        : TCustomers(nullptr, true) {}
+    QMap<QString, QVariant> Parameters() {
+        return {{"LANGUAGE_CODE", TSettingSystem::GetInstance().GetLanguageCode()},
+                {"SHOW_CUSTOMER_ACTIVE", 1},
+                {"SHOW_CUSTOMER_INACTIVE", 0}};
     }
-    TDatabase& database = TDatabase::GetInstance();
-    database.SetDatabaseFilename(path);
-    if (!TDatabase::Connect())
-        return 2;
-    int rows = 0;
-    double seconds = 0;
-    if (kind == QLatin1String("own")) {
-        std::unique_ptr<TCustomers> customers;
-        seconds = SecondsOf([&] {
-            customers = std::make_unique<TCustomers>();
-            rows = customers->RecordCount();
-        });
-    } else {
-        seconds = StepStatement(TDatabase::GetInstance().Handle(), sql,
-                                {{"LANGUAGE_CODE", TSettingSystem::GetInstance().GetLanguageCode()},
-                                 {"SHOW_CUSTOMER_ACTIVE", 1},
-                                 {"SHOW_CUSTOMER_INACTIVE", 0}},
-                                fields, &rows);
-    }
-    std::printf("%.6f %d\n", seconds, rows);
-    return 0;
-}
+};
 
 void BM_OpenList(benchmark::State& state) {
     for (auto _ : state)
@@ -150,7 +128,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))
-        return FirstOpenChild(kind, database);
+        return FirstOpenChild<ActiveCustomers>(kind, database, [] { return std::make_unique<TCustomers>(); });
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
 

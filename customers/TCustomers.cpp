@@ -276,20 +276,15 @@ void TCustomers::CreateCustomerActions() {
     if (actionsMade_)
         return;
     actionsMade_ = true;
-    const auto make = [this](const char* name, const char* icon) {
-        auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    actionEdit_ = make("ActionEdit", "document-open");
+    actionEdit_ = MakeAction("ActionEdit", "document-open");
     actionEdit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    actionAddInvoice_ = make("ActionAddInvoice", "document-new");
-    actionAddEffort_ = make("ActionAddEffort", "appointment-new");
-    actionImport_ = make("ActionImport", "document-import");
-    actionShowInactive_ = make("ActionShowInactive", "");
-    actionShowActive_ = make("ActionShowActive", "");
-    actionShowAll_ = make("ActionShowAll", "");
-    actionToggleActivity_ = make("ActionToggleActivity", "");
+    actionAddInvoice_ = MakeAction("ActionAddInvoice", "document-new");
+    actionAddEffort_ = MakeAction("ActionAddEffort", "appointment-new");
+    actionImport_ = MakeAction("ActionImport", "document-import");
+    actionShowInactive_ = MakeAction("ActionShowInactive", "");
+    actionShowActive_ = MakeAction("ActionShowActive", "");
+    actionShowAll_ = MakeAction("ActionShowAll", "");
+    actionToggleActivity_ = MakeAction("ActionToggleActivity", "");
     filterGroup_ = new QActionGroup(this);
     for (QAction* action : {actionShowAll_, actionShowActive_, actionShowInactive_}) {
         action->setCheckable(true);

@@ -45,6 +45,12 @@ TDataModuleBase::~TDataModuleBase() {
     database.AfterDisconnectObservers.Remove(this);
 }
 
+QAction* TDataModuleBase::MakeAction(const char* name, const char* themeIcon) {
+    auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(themeIcon)), QString(), this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
 void TDataModuleBase::CreateActions() {
     if (actionAdd_)
         return;

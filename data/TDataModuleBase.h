@@ -86,6 +86,8 @@ public:
     bool DoNotOpen = false;
 
 protected:
+    // An action of this module named for tests and settings, with an icon of the desktop theme.
+    QAction* MakeAction(const char* name, const char* themeIcon);
     // Whether the actions were made (they are made on first request, in a GUI application).
     bool HasActions() const { return actionAdd_ != nullptr; }
     // Keeps one row marked by the flag field (one per value of the group field, when given): a

@@ -415,20 +415,15 @@ void TEfforts::CreateEffortActions() {
     if (actionsMade_)
         return;
     actionsMade_ = true;
-    const auto make = [this](const char* name, const char* icon) {
-        auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    actionEdit_ = make("ActionEdit", "document-open");
+    actionEdit_ = MakeAction("ActionEdit", "document-open");
     actionEdit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    actionDuplicate_ = make("ActionDuplicate", "edit-copy");
-    actionPutOnInvoice_ = make("ActionPutOnInvoice", "mail-attachment");
-    actionUnlink_ = make("ActionUnlink", "edit-cut");
-    actionShowInvoice_ = make("ActionShowInvoice", "document-preview");
-    actionDateWindow_ = make("ActionDateWindow", "view-calendar");
+    actionDuplicate_ = MakeAction("ActionDuplicate", "edit-copy");
+    actionPutOnInvoice_ = MakeAction("ActionPutOnInvoice", "mail-attachment");
+    actionUnlink_ = MakeAction("ActionUnlink", "edit-cut");
+    actionShowInvoice_ = MakeAction("ActionShowInvoice", "document-preview");
+    actionDateWindow_ = MakeAction("ActionDateWindow", "view-calendar");
     actionDateWindow_->setCheckable(true);
-    actionShowInactive_ = make("ActionShowInactive", "view-hidden");
+    actionShowInactive_ = MakeAction("ActionShowInactive", "view-hidden");
     actionShowInactive_->setCheckable(true);
     connect(actionEdit_, &QAction::triggered, this, [this] {
         RowSet& rows = ClientDataSet();

@@ -190,20 +190,15 @@ std::unique_ptr<TInvoice> TInvoices::CurrentInvoice() {
 void TInvoices::CreateInvoiceActions() {
     if (actionEdit_)
         return;
-    const auto make = [this](const char* name, const char* icon) {
-        auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    actionEdit_ = make("ActionEdit", "document-open");
-    actionPrint_ = make("ActionPrint", "document-print");
-    actionConclude_ = make("ActionConclude", "document-save");
+    actionEdit_ = MakeAction("ActionEdit", "document-open");
+    actionPrint_ = MakeAction("ActionPrint", "document-print");
+    actionConclude_ = MakeAction("ActionConclude", "document-save");
     actionConclude_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
-    actionPayment_ = make("ActionPayment", "mail-mark-read");
-    actionAnnulate_ = make("ActionAnnulate", "edit-undo");
-    actionShowInactive_ = make("ActionShowInactive", "view-hidden");
+    actionPayment_ = MakeAction("ActionPayment", "mail-mark-read");
+    actionAnnulate_ = MakeAction("ActionAnnulate", "edit-undo");
+    actionShowInactive_ = MakeAction("ActionShowInactive", "view-hidden");
     actionShowInactive_->setCheckable(true);
-    actionDateWindow_ = make("ActionDateWindow", "view-calendar");
+    actionDateWindow_ = MakeAction("ActionDateWindow", "view-calendar");
     actionDateWindow_->setCheckable(true);
     const auto openCurrent = [this] {
         RowSet& rows = ClientDataSet();
