@@ -19,6 +19,10 @@
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
+#include "invoicing/TInvoices.h"
+#include "invoicing/views/TFormInvoice.h"
+#include "invoicing/views/TFormInvoices.h"
+#include "invoicing/views/TFrameInvoices.h"
 #include "invoicing/views/TFrameSettingCostcenter.h"
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
@@ -179,12 +183,61 @@ void RegisterEffortViews(TFormMain& window) {
         return nullptr;
     });
 }
+// The open windows of an invoice.
+QList<TFormInvoice*> InvoiceWindows(const QString& invoiceId) {
+    QList<TFormInvoice*> windows;
+    if (TFormMain* main = TFormMain::Instance())
+        for (TChildFormBase* child : main->Children())
+            if (auto* window = qobject_cast<TFormInvoice*>(child); window && window->InvoiceId() == invoiceId)
+                windows << window;
+    return windows;
+}
+
+void OpenInvoiceWindow(const QString& customerId, const QString& invoiceId) {
+    TFormMain* main = TFormMain::Instance();
+    if (!main)
+        return;
+    if (TFormInvoice* window = TFormInvoice::Open(customerId, invoiceId))
+        main->AddChild(window);
+}
+
+void RegisterInvoiceViews(TFormMain& window) {
+    TInvoices::SetWindowHooks({
+        .openNew = [](const QString& customerId) { OpenInvoiceWindow(customerId, QString()); },
+        .show =
+            [](const QString& invoiceId, const QString& customerId) {
+                const QList<TFormInvoice*> open = InvoiceWindows(invoiceId);
+                if (open.isEmpty()) {
+                    OpenInvoiceWindow(customerId, invoiceId);
+                    return;
+                }
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
+                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
+            },
+        .closeAll =
+            [](const QString& invoiceId) {
+                for (TFormInvoice* open : InvoiceWindows(invoiceId))
+                    open->CloseWithoutQuestion();
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
+    window.RegisterView(QStringLiteral("ActionInvoiceAdd"), []() -> TChildFormBase* {
+        OpenInvoiceWindow(QString(), QString());
+        return nullptr;
+    });
+    // Invoices dropped onto a customer move there with their efforts.
+    TFrameCustomers::AddDropHandler({
+        .accepts = [](const QMimeData& data) { return TFrameInvoices::CarriesInvoices(data); },
+        .drop = [](const QMimeData& data, const QString& customerId) { TFrameInvoices::MoveDropped(data, customerId); },
+    });
+}
 } // namespace
 
 void RegisterViews(TFormMain& window) {
     RegisterCustomerViews(window);
     RegisterTemplateViews(window);
     RegisterEffortViews(window);
+    RegisterInvoiceViews(window);
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Costcenter,
                                [](QWidget* parent) { return new TFrameSettingCostcenter(parent); });

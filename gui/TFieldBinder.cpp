@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QToolBar>
 #include <cmath>
 
@@ -66,6 +68,21 @@ void TFieldBinder::Bind(QDoubleSpinBox* box, const QString& name) {
     });
 }
 
+void TFieldBinder::Bind(QSpinBox* box, const QString& name) {
+    const int field = Field(box, name);
+    box->setKeyboardTracking(false);
+    connect(box, &QSpinBox::valueChanged, this, [this, field](int value) { Write(field, value); });
+}
+
+void TFieldBinder::Bind(QDateEdit* edit, const QString& name) {
+    const int field = Field(edit, name);
+    edit->setMinimumDate(QDate(1900, 1, 1));
+    edit->setSpecialValueText(QStringLiteral(" "));
+    connect(edit, &QDateEdit::dateChanged, this, [this, edit, field](const QDate& date) {
+        Write(field, date == edit->minimumDate() ? QVariant() : QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))));
+    });
+}
+
 void TFieldBinder::Bind(QComboBox* box, const QString& name, TDataModuleBase& list, const QString& displayField,
                         const QString& keyField) {
     const int field = Field(box, name);
@@ -102,6 +119,11 @@ void TFieldBinder::Refresh() {
             combo->setCurrentIndex(combo->findData(value));
         } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(binding.widget)) {
             spin->setValue(static_cast<double>(DecimalOf(value)) / 10000.0);
+        } else if (auto* whole = qobject_cast<QSpinBox*>(binding.widget)) {
+            whole->setValue(value.toInt());
+        } else if (auto* date = qobject_cast<QDateEdit*>(binding.widget)) {
+            const QDate day = QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+            date->setDate(day.isValid() ? day : date->minimumDate());
         }
     }
     refreshing_ = false;

@@ -9,7 +9,9 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class TDataModuleBase;
+class QDateEdit;
 class QDoubleSpinBox;
+class QSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -30,6 +32,10 @@ public:
     void Bind(QCheckBox* box, const QString& field);
     // A decimal field (ten-thousandths in the row set).
     void Bind(QDoubleSpinBox* box, const QString& field);
+    // A whole number.
+    void Bind(QSpinBox* box, const QString& field);
+    // A date (stored as yyyy-MM-dd); the lowest date of the box stands for "none" and shows blank.
+    void Bind(QDateEdit* edit, const QString& field);
     // A choice from another list: shows its display field, stores its key field.
     void Bind(QComboBox* box, const QString& field, TDataModuleBase& list, const QString& displayField,
               const QString& keyField);

@@ -118,6 +118,21 @@ void TInvoices::ApplyFilter() {
         RefreshData(false);
 }
 
+void TInvoices::MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId) {
+    bool moveWithoutAsking = false;
+    QStringList failed;
+    for (const QString& id : invoiceIds) {
+        TInvoice invoice(nullptr, customerId_, id);
+        if (!invoice.MoveToCustomer(customerId, moveWithoutAsking))
+            failed << invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_ACRONYM"));
+    }
+    if (!failed.isEmpty())
+        Prompt().Information(tr("Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2")
+                                 .arg(failed.size())
+                                 .arg(failed.join(QLatin1Char(','))));
+    ApplyFilter();
+}
+
 void TInvoices::Saved(TEfforts* sender) {
     // An effort list of another customer changes none of these invoices.
     if (!sender || customerId_.isEmpty() || sender->CustomerId() == customerId_)

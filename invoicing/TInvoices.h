@@ -66,6 +66,9 @@ public:
     // An annulation that goes frees the invoice it annulled; the invoice's efforts stay with
     // their customer, on no invoice.
     bool DeleteInvoice(bool ask);
+    // Gives the invoices (from the last marked to the first) and their efforts to the customer,
+    // asking until the first move was confirmed; those that did not move are named afterwards.
+    void MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId);
 
     // The list's actions besides add and delete, made where windows exist; their enabling follows
     // the current row.

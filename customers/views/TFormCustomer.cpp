@@ -4,9 +4,14 @@
 #include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
+#include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TEfforts.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
+#include "invoicing/TCostcenters.h"
+#include "invoicing/TInvoices.h"
+#include "invoicing/views/TFrameInvoices.h"
 #include "journal/views/TFrameJournals.h"
 
 #include <QAction>
@@ -22,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -80,9 +86,11 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     actionAdd_ = makeAction("ActionAdd", IconAdd, QKeySequence(Qt::CTRL | Qt::Key_N));
     actionDelete_ = makeAction("ActionDelete", TIcons::Delete, QKeySequence(Qt::ALT | Qt::Key_Delete));
     actionDeleteAsking_ = makeAction("ActionDeleteAsking", TIcons::Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    // They remove efforts and invoices, which come with their own lists.
+    // They remove the current effort or invoice of the focused list, while its page is shown.
     actionDelete_->setEnabled(false);
     actionDeleteAsking_->setEnabled(false);
+    connect(actionDelete_, &QAction::triggered, this, [this] { DeleteInFocusedList(false); });
+    connect(actionDeleteAsking_, &QAction::triggered, this, [this] { DeleteInFocusedList(true); });
     connect(actionSave_, &QAction::triggered, this, &TFormCustomer::Save);
     connect(actionAdd_, &QAction::triggered, this, &TFormCustomer::AddNew);
 
@@ -108,12 +116,11 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     tabs_->addTab(print, icons.ActiveImages(IconEnvelope), QString());
     tabs_->addTab(journalPage_, icons.ActiveImages(IconJournal), QString());
     ContentLayout()->addWidget(tabs_, 1);
-    // Invoices and envelopes come with their own modules; until then their places say so. The
-    // effort list takes the upper half of its page once the page is first shown.
-    for (QWidget* page : {effortsInvoices, print}) {
+    // The effort list and the invoice list share their page once it is first shown. Envelopes
+    // come with their own module; until then their page says so.
+    new QVBoxLayout(effortsInvoices);
+    for (QWidget* page : {print}) {
         auto* layout = new QVBoxLayout(page);
-        if (page == effortsInvoices)
-            layout->addStretch(1);
         auto* label = new QLabel(page);
         label->setObjectName(QStringLiteral("LabelNotAvailable"));
         label->setAlignment(Qt::AlignCenter);
@@ -206,10 +213,10 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
             break;
         }
         case Control::Costcenter:
-            // Cost centres come with their own module.
             costcenter_ = new QComboBox(page);
             costcenter_->setObjectName(QStringLiteral("Combo_") + field);
-            costcenter_->setEnabled(false);
+            binder_->Bind(costcenter_, field, *new TCostcenters(this), QStringLiteral("COSTCENTER_ACRONYM"),
+                          QStringLiteral("COSTCENTER_ID"));
             control = costcenter_;
             break;
         case Control::Memo: {
@@ -238,14 +245,13 @@ void TFormCustomer::Retranslate() {
     tabs_->setTabText(PageJournal, tr("Journal"));
     for (QLabel* label : placeholders_)
         label->setText(tr("Noch nicht verfügbar"));
-    costcenter_->setToolTip(tr("Noch nicht verfügbar"));
     defaultCountry_->setToolTip(tr("Als Standardland festlegen"));
     actionSave_->setText(tr("&Speichern"));
     actionAdd_->setText(tr("&Hinzufügen"));
     actionDelete_->setText(tr("&Entfernen"));
     actionDeleteAsking_->setText(tr("E&ntfernen"));
-    for (QAction* action : {actionDelete_, actionDeleteAsking_})
-        action->setToolTip(tr("Noch nicht verfügbar"));
+    actionDelete_->setToolTip(tr("Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen"));
+    actionDeleteAsking_->setToolTip(tr("Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen"));
     customerId_->setToolTip(tr("Doppelklick kopiert die Kundennummer"));
 }
 
@@ -288,27 +294,65 @@ void TFormCustomer::Restated(TCustomer*) {
 }
 
 void TFormCustomer::Save() {
-    if (customer_->ExecuteSave())
+    if (customer_->ExecuteSave()) {
         tabs_->setTabVisible(PageEffortsInvoices, true);
+        if (invoices_)
+            invoices_->Invoices().ApplyFilter();
+    }
     UpdateCaption();
 }
 
 void TFormCustomer::AddNew() {
     if (tabs_->currentIndex() == PageMasterData && TCustomers::WindowHooks().openNew)
         TCustomers::WindowHooks().openNew(QString());
+    if (tabs_->currentIndex() != PageEffortsInvoices)
+        return;
+    if (efforts_ && efforts_->isAncestorOf(QApplication::focusWidget()))
+        efforts_->Efforts().ActionAdd()->trigger();
+    else if (invoices_ && invoices_->isAncestorOf(QApplication::focusWidget()))
+        invoices_->Invoices().ActionAdd()->trigger();
+}
+
+void TFormCustomer::DeleteInFocusedList(bool asking) {
+    QWidget* focus = QApplication::focusWidget();
+    if (tabs_->currentIndex() != PageEffortsInvoices)
+        return;
+    if (efforts_ && efforts_->isAncestorOf(focus)) {
+        TEfforts& efforts = efforts_->Efforts();
+        if (efforts.IsEmpty() || !efforts.ActionDelete()->isEnabled())
+            return;
+        efforts.DeleteEffort(efforts.ClientDataSet().AsString(QStringLiteral("EFFORT_ID")), asking);
+    } else if (invoices_ && invoices_->isAncestorOf(focus)) {
+        // Here the quiet key asks and the other does not, the other way round from the efforts.
+        TInvoices& invoices = invoices_->Invoices();
+        if (!invoices.IsEmpty() && invoices.ActionDelete()->isEnabled())
+            invoices.DeleteInvoice(!asking);
+    }
 }
 
 void TFormCustomer::PageShown(int index) {
-    if (index == PageEffortsInvoices && !efforts_) {
+    const bool listsShown = index == PageEffortsInvoices;
+    actionDelete_->setEnabled(listsShown);
+    actionDeleteAsking_->setEnabled(listsShown);
+    if (listsShown && !efforts_) {
         QWidget* page = tabs_->widget(PageEffortsInvoices);
-        auto* layout = static_cast<QVBoxLayout*>(page->layout());
-        delete layout->takeAt(0); // the stretch kept its place
-        efforts_ = new TFrameEfforts(page, QString(), CustomerId());
-        layout->insertWidget(0, efforts_, 1);
-        layout->setStretch(1, 1);
+        auto* splitter = new QSplitter(Qt::Vertical, page);
+        splitter->setObjectName(QStringLiteral("SplitterEffortsInvoices"));
+        splitter->setChildrenCollapsible(false);
+        page->layout()->addWidget(splitter);
+        efforts_ = new TFrameEfforts(splitter, QString(), CustomerId());
+        invoices_ = new TFrameInvoices(splitter, CustomerId());
+        splitter->addWidget(efforts_);
+        splitter->addWidget(invoices_);
         efforts_->Attach();
+        invoices_->Attach();
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 1);
+        efforts_->Grid()->setFocus();
         return;
     }
+    if (listsShown && efforts_)
+        efforts_->Grid()->setFocus();
     if (index != PageJournal || journalPage_->layout())
         return;
     auto* journal = new TFrameJournals(journalPage_, {}, CustomerId());

@@ -14,6 +14,7 @@ class QToolButton;
 class TCustomer;
 class TFieldBinder;
 class TFrameEfforts;
+class TFrameInvoices;
 
 // One customer in a child window: its master data, its journal, and the pages its efforts,
 // invoices and envelopes will fill. A new customer gets its identifier at once, so every page
@@ -36,6 +37,10 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     // The customer's effort list, made when its page is first shown.
     TFrameEfforts* Efforts() const { return efforts_; }
+    // The customer's invoice list, made with the effort list.
+    TFrameInvoices* Invoices() const { return invoices_; }
+    QAction* ActionDelete() const { return actionDelete_; }
+    QAction* ActionDeleteAsking() const { return actionDeleteAsking_; }
     QAction* ActionSave() const { return actionSave_; }
     QAction* ActionAdd() const { return actionAdd_; }
 
@@ -58,6 +63,8 @@ protected:
 private:
     void CreateMasterData(QWidget* page);
     void PageShown(int index);
+    // Alt+Del (asking false) and Ctrl+Del on the current row of the focused list.
+    void DeleteInFocusedList(bool asking);
     void AskDefaultCountry();
     void UpdateCaption();
     void Retranslate();
@@ -68,6 +75,7 @@ private:
     QTabWidget* tabs_;
     QWidget* journalPage_ = nullptr;
     TFrameEfforts* efforts_ = nullptr;
+    TFrameInvoices* invoices_ = nullptr;
     QList<QLabel*> captions_;
     QList<QLabel*> placeholders_;
     QLineEdit* acronym_ = nullptr;

@@ -1,0 +1,628 @@
+#include "invoicing/views/TFormInvoice.h"
+
+#include "core/Clock.h"
+#include "core/IPrompt.h"
+#include "customers/TCurrencies.h"
+#include "customers/TCustomers.h"
+#include "database/ScriptRunner.h"
+#include "efforts/Effortbase.h"
+#include "efforts/views/TFrameEfforts.h"
+#include "efforts/views/TFrameEfforttemplates.h"
+#include "gui/TFieldBinder.h"
+#include "gui/TIcons.h"
+#include "invoicing/TCostcenters.h"
+#include "invoicing/TInvoice.h"
+#include "invoicing/TInvoices.h"
+#include "journal/views/TFrameJournals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IconData = 765;
+constexpr int IconEfforts = 74;
+constexpr int IconPrint = 728;
+constexpr int IconJournal = 46;
+constexpr int IconConclude = 343;
+constexpr int IconAnnulate = 570;
+
+const QString Id = QStringLiteral("INVOICE_ID");
+const QString Number = QStringLiteral("INVOICE_NUMBER");
+const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
+const QString DatePayment = QStringLiteral("INVOICE_DATEPAYMENT");
+const QString DatePrinted = QStringLiteral("INVOICE_DATEPRINTED");
+const QString SettledRequest = QStringLiteral("INVOICE_ISSETTLED");
+
+const char* const GroupTitles[] = {QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsdaten"),
+                                   QT_TRANSLATE_NOOP("TFormInvoice", "Journal")};
+
+QDateTime StoredMoment(const QString& text) {
+    QDateTime moment = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!moment.isValid())
+        moment = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")).startOfDay();
+    return moment;
+}
+} // namespace
+
+TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, QWidget* parent)
+    : TChildFormBase(parent)
+    , invoice_(new TInvoice(this, customerId, invoiceId)) {
+    setObjectName(QStringLiteral("FormInvoice"));
+    setAcceptDrops(true);
+    TIcons& icons = TIcons::GetInstance();
+    const auto makeAction = [this](const char* name, const QIcon& icon, const QKeySequence& keys) {
+        auto* action = new QAction(icon, QString(), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        return action;
+    };
+    actionSave_ = makeAction("ActionSave", icons.ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actionConclude_ = makeAction("ActionConclude", icons.ActiveImages(IconConclude), {});
+    actionAnnulate_ = makeAction("ActionAnnulate", icons.ActiveImages(IconAnnulate), {});
+    actionManualNumber_ = makeAction("ActionManualNumber", {}, {});
+    actionResetManual_ = makeAction("ActionResetManualNumber", {}, {});
+    connect(actionSave_, &QAction::triggered, this, &TFormInvoice::Save);
+    connect(actionConclude_, &QAction::triggered, this, [this] {
+        invoice_->Conclude();
+        RefreshPrintout();
+        Refresh();
+    });
+    connect(actionAnnulate_, &QAction::triggered, this, [this] {
+        const QString annulation = invoice_->Annulate();
+        if (!annulation.isEmpty() && TInvoices::WindowHooks().show)
+            TInvoices::WindowHooks().show(annulation, invoice_->CustomerId());
+        Refresh();
+    });
+    connect(actionManualNumber_, &QAction::triggered, this, &TFormInvoice::ToggleManualNumber);
+    connect(actionResetManual_, &QAction::triggered, this, &TFormInvoice::ResetManualNumber);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->addActions({actionSave_, actionConclude_, actionAnnulate_});
+    ContentLayout()->addWidget(toolBar);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PageControl"));
+    const std::pair<const char*, int> pages[] = {{"TabSheetData", IconData},
+                                                 {"TabSheetEfforts", IconEfforts},
+                                                 {"TabSheetPrint", IconPrint},
+                                                 {"TabSheetJournal", IconJournal}};
+    for (const auto& [name, icon] : pages) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(name));
+        tabs_->addTab(page, icons.ActiveImages(icon), QString());
+    }
+    ContentLayout()->addWidget(tabs_, 1);
+    CreateDataPage(tabs_->widget(PageData));
+    // The printout comes with its own module; until then its page says so.
+    auto* printLayout = new QVBoxLayout(tabs_->widget(PagePrint));
+    printPlaceholder_ = new QLabel(tabs_->widget(PagePrint));
+    printPlaceholder_->setObjectName(QStringLiteral("LabelNotAvailable"));
+    printPlaceholder_->setAlignment(Qt::AlignCenter);
+    printPlaceholder_->setEnabled(false);
+    printLayout->addWidget(printPlaceholder_);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TFormInvoice::PageChanged);
+
+    invoiceId_ = new QLabel(StatusBar());
+    invoiceId_->setObjectName(QStringLiteral("LabelInvoiceId"));
+    invoiceId_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    invoiceId_->installEventFilter(this);
+    StatusBar()->addWidget(invoiceId_);
+
+    RowSet& rows = invoice_->ClientDataSet();
+    connect(&rows, &RowSet::DataChanged, this, &TFormInvoice::Refresh);
+    connect(&rows, &RowSet::StateChanged, this, &TFormInvoice::Refresh);
+    GetRegistry<InvoiceChangedObserver>().Add(this);
+    GetRegistry<InvoiceSavedObserver>().Add(this);
+    GetRegistry<EffortsSavedObserver>().Add(this);
+    GetRegistry<EffortSavedObserver>().Add(this);
+    GetRegistry<EffortOrphansSavedObserver>().Add(this);
+    GetRegistry<JournalChangedObserver>().Add(this);
+    Retranslate();
+    UpdateCounts();
+}
+
+TFormInvoice::~TFormInvoice() {
+    GetRegistry<InvoiceChangedObserver>().Remove(this);
+    GetRegistry<InvoiceSavedObserver>().Remove(this);
+    GetRegistry<EffortsSavedObserver>().Remove(this);
+    GetRegistry<EffortSavedObserver>().Remove(this);
+    GetRegistry<EffortOrphansSavedObserver>().Remove(this);
+    GetRegistry<JournalChangedObserver>().Remove(this);
+}
+
+TFormInvoice* TFormInvoice::Open(const QString& customerId, const QString& invoiceId) {
+    auto* window = new TFormInvoice(customerId, invoiceId);
+    const RowSet& rows = window->Invoice().ClientDataSet();
+    if (rows.IsActive() && (rows.GetState() == RowSet::State::Insert || !window->Invoice().IsEmpty()))
+        return window;
+    delete window;
+    Prompt().Error(tr("Die Rechnung [ID: %1] ist nicht vorhanden.").arg(invoiceId));
+    return nullptr;
+}
+
+QString TFormInvoice::InvoiceId() const {
+    return invoice_->ClientDataSet().AsString(Id);
+}
+
+void TFormInvoice::CreateDataPage(QWidget* page) {
+    binder_ = new TFieldBinder(invoice_->ClientDataSet(), this);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("ScrollGroups"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    auto* contentLayout = new QVBoxLayout(content);
+    QList<QFormLayout*> forms;
+    for (int i = 0; i < 2; ++i) {
+        auto* group = new QGroupBox(content);
+        group->setObjectName(QStringLiteral("Group%1").arg(i));
+        groups_ << group;
+        forms << new QFormLayout(group);
+        contentLayout->addWidget(group);
+    }
+    scroll->setWidget(content);
+    const auto row = [this](QFormLayout* form, const char* caption, QWidget* control) {
+        auto* label = new QLabel(form->parentWidget());
+        label->setProperty("source", QByteArray(caption));
+        label->setBuddy(control);
+        captions_ << label;
+        form->addRow(label, control);
+    };
+    const auto line = [](QWidget* parent, QWidget* first, QWidget* second) {
+        auto* widget = new QWidget(parent);
+        auto* layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(first, 1);
+        layout->addWidget(second);
+        return widget;
+    };
+
+    QWidget* group = groups_[0];
+    acronym_ = new QLineEdit(group);
+    acronym_->setObjectName(QStringLiteral("Edit_INVOICE_ACRONYM"));
+    binder_->Bind(acronym_, QStringLiteral("INVOICE_ACRONYM"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Kurzbezeichnung"), acronym_);
+    number_ = new QLineEdit(group);
+    number_->setObjectName(QStringLiteral("Edit_INVOICE_NUMBER"));
+    binder_->Bind(number_, Number);
+    number_->setReadOnly(true);
+    number_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(number_, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addActions({actionConclude_, actionManualNumber_, actionResetManual_});
+        menu.exec(number_->mapToGlobal(at));
+    });
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsnummer"), number_);
+    recipient_ = new QComboBox(group);
+    recipient_->setObjectName(QStringLiteral("Combo_CUSTOMER_ID"));
+    {
+        // Filled like a bound box; choosing is handled here, since a saved invoice takes its
+        // efforts along to the new recipient.
+        TCustomers& customers = TCustomers::GetInstance();
+        customers.OpenData();
+        RowSet cursor;
+        cursor.CloneCursor(customers.ClientDataSet());
+        for (bool more = cursor.First(); more; more = cursor.Next())
+            recipient_->addItem(cursor.AsString(QStringLiteral("CUSTOMER_LONGNAME")), cursor.Value(CustomerIdField));
+    }
+    connect(recipient_, &QComboBox::activated, this, &TFormInvoice::ChooseRecipient);
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsempfänger"), recipient_);
+    respite_ = new QSpinBox(group);
+    respite_->setObjectName(QStringLiteral("Spin_INVOICE_DESIREDRESPITE"));
+    respite_->setRange(0, 3650);
+    binder_->Bind(respite_, QStringLiteral("INVOICE_DESIREDRESPITE"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Zahlungsziel (in Tagen)"), respite_);
+    costcenter_ = new QComboBox(group);
+    costcenter_->setObjectName(QStringLiteral("Combo_COSTCENTER_ID"));
+    binder_->Bind(costcenter_, QStringLiteral("COSTCENTER_ID"), invoice_->Costcenters(),
+                  QStringLiteral("COSTCENTER_ACRONYM"), QStringLiteral("COSTCENTER_ID"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Kostenstelle"), costcenter_);
+    currency_ = new QComboBox(group);
+    currency_->setObjectName(QStringLiteral("Combo_CURRENCY_ID"));
+    binder_->Bind(currency_, QStringLiteral("CURRENCY_ID"), TCurrencies::GetInstance(),
+                  QStringLiteral("CURRENCY_ACRONYM"), QStringLiteral("CURRENCY_ID"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Währung"), currency_);
+    auto* notes = new QPlainTextEdit(group);
+    notes->setObjectName(QStringLiteral("Memo_INVOICE_DESCRIPTION"));
+    notes->setMaximumHeight(90);
+    binder_->Bind(notes, QStringLiteral("INVOICE_DESCRIPTION"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Notizen"), notes);
+    taxfree_ = new QCheckBox(group);
+    taxfree_->setObjectName(QStringLiteral("Check_INVOICE_PRINT_TAXFREE_DELIVERY"));
+    binder_->Bind(taxfree_, QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"));
+    forms[0]->addRow(QString(), taxfree_);
+    settled_ = new QCheckBox(group);
+    settled_->setObjectName(QStringLiteral("Check_INVOICE_ISSETTLED"));
+    binder_->Bind(settled_, QStringLiteral("INVOICE_ISSETTLED"));
+    connect(settled_, &QCheckBox::clicked, this, &TFormInvoice::SettledClicked);
+    forms[0]->addRow(QString(), settled_);
+    concludeButton_ = new QToolButton(group);
+    concludeButton_->setObjectName(QStringLiteral("ButtonConclude"));
+    concludeButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    concludeButton_->setDefaultAction(actionConclude_);
+    forms[0]->addRow(QString(), concludeButton_);
+
+    group = groups_[1];
+    created_ = new QLineEdit(group);
+    created_->setObjectName(QStringLiteral("Edit_INVOICE_DATECREATED"));
+    created_->setReadOnly(true);
+    binder_->Bind(created_, QStringLiteral("INVOICE_DATECREATED"));
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Erstellungsdatum"), created_);
+    date_ = new QDateEdit(group);
+    date_->setObjectName(QStringLiteral("Date_INVOICE_DATE"));
+    date_->setCalendarPopup(true);
+    binder_->Bind(date_, QStringLiteral("INVOICE_DATE"));
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechungsdatum"), date_);
+    divergent_ = new QCheckBox(group);
+    divergent_->setObjectName(QStringLiteral("Check_INVOICE_EFFORTPERIOD_DIVERGENT"));
+    binder_->Bind(divergent_, QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"));
+    connect(divergent_, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            period_->setFocus();
+        else
+            invoice_->SetEffortPeriodFromDate();
+    });
+    forms[1]->addRow(QString(), divergent_);
+    period_ = new QLineEdit(group);
+    period_->setObjectName(QStringLiteral("Edit_INVOICE_EFFORTPERIOD"));
+    binder_->Bind(period_, QStringLiteral("INVOICE_EFFORTPERIOD"));
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Leistungszeitraum"), period_);
+    const auto dateWithReset = [&](const QString& field, QToolButton*& button, void (TInvoice::*reset)()) {
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(QStringLiteral("Edit_") + field);
+        edit->setReadOnly(true);
+        binder_->Bind(edit, field);
+        button = new QToolButton(group);
+        button->setObjectName(QStringLiteral("ButtonReset_") + field);
+        connect(button, &QToolButton::clicked, this, [this, reset] { (invoice_->*reset)(); });
+        return line(group, edit, button);
+    };
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Druckdatum"),
+        dateWithReset(DatePrinted, resetPrinted_, &TInvoice::ResetDatePrinted));
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Zahlungseingang"),
+        dateWithReset(DatePayment, resetPayment_, &TInvoice::ResetDatePayment));
+
+    annulledHint_ = new QLabel(content);
+    annulledHint_->setObjectName(QStringLiteral("LabelAnnulledHint"));
+    annulledHint_->setWordWrap(true);
+    annulledHint_->setCursor(Qt::PointingHandCursor);
+    annulledHint_->installEventFilter(this);
+    contentLayout->addWidget(annulledHint_);
+    contentLayout->addStretch(1);
+    binder_->Refresh();
+}
+
+void TFormInvoice::Retranslate() {
+    for (int i = 0; i < groups_.size(); ++i)
+        groups_[i]->setTitle(tr(GroupTitles[i]));
+    for (QLabel* label : captions_)
+        label->setText(tr(label->property("source").toByteArray().constData()));
+    taxfree_->setText(tr("Steuerfreie innergemeinschaftliche Lieferung"));
+    settled_->setText(tr("Die Rechnung wurde bereits bezahlt"));
+    divergent_->setText(tr("Leistungsdatum weicht vom Rechnungsdatum ab"));
+    resetPrinted_->setText(tr("Zurücksetzen"));
+    resetPayment_->setText(tr("Zurücksetzen"));
+    annulledHint_->setText(
+        QStringLiteral("<a href=\"#\">%1</a>")
+            .arg(tr("Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu "
+                    "öffnen.")
+                     .toHtmlEscaped()));
+    printPlaceholder_->setText(tr("Noch nicht verfügbar"));
+    actionSave_->setText(tr("&Speichern"));
+    actionConclude_->setText(tr("Rechnungsnummer &Erzeugen"));
+    actionConclude_->setToolTip(tr("Rechnungsnummer erzeugen und zuweisen"));
+    actionAnnulate_->setText(tr("Diese Rechnung stornieren"));
+    actionManualNumber_->setText(tr("Manuelle Rechnungsnummerneingabe zulassen"));
+    actionResetManual_->setText(tr("Manuell gesetzte Rechnungsnummer zurücksetzen"));
+    invoiceId_->setToolTip(tr("Doppelklick kopiert die Rechnungs-ID"));
+    tabs_->setTabText(PageData, tr("Rechnungsdaten"));
+    tabs_->setTabText(PagePrint, tr("Ansicht && Druck"));
+    UpdateCounts();
+    Refresh();
+}
+
+void TFormInvoice::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    TChildFormBase::changeEvent(event);
+}
+
+void TFormInvoice::showEvent(QShowEvent* event) {
+    TChildFormBase::showEvent(event);
+    if (Shown)
+        return;
+    Shown = true;
+    Refresh();
+    if (invoice_->NewRecordPending) {
+        acronym_->setFocus();
+        acronym_->selectAll();
+    }
+}
+
+int TFormInvoice::EffortCount() const {
+    return effortCount_;
+}
+
+int TFormInvoice::JournalCount() const {
+    return journalCount_;
+}
+
+void TFormInvoice::UpdateCounts() {
+    const QString id = InvoiceId();
+    sqlite3* db = invoice_->Provider().Connection();
+    effortCount_ = db ? QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID = :ID"),
+                                   {{QStringLiteral("ID"), id}})
+                            .toInt()
+                      : 0;
+    journalCount_ = db ? QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM DATA_JOURNAL WHERE INVOICE_ID = :ID"),
+                                    {{QStringLiteral("ID"), id}})
+                             .toInt()
+                       : 0;
+    storedNumber_ =
+        db ? QueryValue(db, QStringLiteral("SELECT INVOICE_NUMBER FROM DATA_INVOICE WHERE INVOICE_ID = :ID"),
+                        {{QStringLiteral("ID"), id}})
+                 .toString()
+           : QString();
+    tabs_->setTabText(PageEfforts, tr("Leistungen (%1)").arg(effortCount_));
+    tabs_->setTabText(PageJournal, tr("Journal (%1)").arg(journalCount_));
+    Refresh();
+}
+
+// Caption, save state and what may be changed, after every change of the invoice.
+void TFormInvoice::Refresh() {
+    if (!number_)
+        return;
+    RowSet& rows = invoice_->ClientDataSet();
+    const bool active = rows.IsActive() && (rows.HasCurrentRow() || rows.GetState() == RowSet::State::Insert);
+    const bool concluded = active && !rows.IsNull(Number);
+    const QString draft = tr("--ENTWURF--");
+    const QString title = tr("Re. Nr.: %1, Datum: %2, Beschreibung: %3")
+                              .arg(concluded ? rows.AsString(Number) : draft,
+                                   active && !rows.IsNull(QStringLiteral("INVOICE_DATE"))
+                                       ? rows.DisplayText(rows.FieldIndex(QStringLiteral("INVOICE_DATE")))
+                                       : draft,
+                                   rows.AsString(QStringLiteral("INVOICE_ACRONYM")));
+    SetCaption(tr("Rechnung"), title, &rows);
+    const bool modified = invoice_->HasChanges();
+    actionSave_->setEnabled(modified || !number_->isReadOnly());
+    emit SaveEnabled(actionSave_->isEnabled());
+    invoiceId_->setText(InvoiceId());
+
+    // What the number stands for is locked once it is given (a number being typed locks nothing yet).
+    const bool numbered = active && !storedNumber_.isEmpty();
+    for (QWidget* control : QList<QWidget*>{respite_, costcenter_, taxfree_, settled_, date_, divergent_, recipient_})
+        control->setEnabled(active && !numbered);
+    period_->setEnabled(active && !numbered && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) == 1);
+    created_->setEnabled(false);
+    recipient_->setCurrentIndex(recipient_->findData(rows.Value(CustomerIdField)));
+    actionConclude_->setEnabled(active && !numbered && number_->isReadOnly() && effortCount_ > 0);
+    actionAnnulate_->setEnabled(numbered && rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty() &&
+                                rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
+    actionManualNumber_->setEnabled(active && !numbered);
+    actionResetManual_->setEnabled(numbered && rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) == 1);
+    resetPrinted_->setEnabled(active && !rows.IsNull(DatePrinted));
+    resetPayment_->setEnabled(active && !rows.IsNull(DatePayment));
+    annulledHint_->setVisible(active && !rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
+}
+
+void TFormInvoice::Changed(TInvoice* sender) {
+    if (sender == invoice_)
+        Refresh();
+}
+
+void TFormInvoice::Saved(TInvoice* sender) {
+    // Another module wrote this invoice (a list's conclusion or payment, a moved effort): read it
+    // again unless the user is changing it here.
+    if (sender != invoice_ && !invoice_->HasChanges() && !invoice_->NewRecordPending &&
+        (!sender || sender->InvoiceId() == InvoiceId()))
+        invoice_->RefreshData(false);
+    UpdateCounts();
+}
+
+bool TFormInvoice::SaveIfNew() {
+    return !invoice_->NewRecordPending || invoice_->ExecuteSave();
+}
+
+void TFormInvoice::Save() {
+    RowSet& rows = invoice_->ClientDataSet();
+    // A number typed by hand makes the invoice concluded without the counter.
+    if (!number_->isReadOnly() && !number_->text().trimmed().isEmpty()) {
+        if (!invoice_->IsEditing())
+            invoice_->EditCurrent();
+        rows.SetValue(Number, number_->text().trimmed());
+        rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 1);
+        if (rows.IsNull(QStringLiteral("INVOICE_DATE")))
+            rows.SetValue(QStringLiteral("INVOICE_DATE"), Now().date().toString(QStringLiteral("yyyy-MM-dd")));
+    }
+    if (invoice_->ExecuteSave())
+        number_->setReadOnly(true);
+    UpdateCounts();
+}
+
+void TFormInvoice::AddNew() {
+    if (TInvoices::WindowHooks().openNew)
+        TInvoices::WindowHooks().openNew(invoice_->CustomerId());
+}
+
+void TFormInvoice::SettledClicked(bool checked) {
+    RowSet& rows = invoice_->ClientDataSet();
+    if (checked) {
+        if (Prompt().AskRequest(SettledRequest,
+                                tr("Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder "
+                                   "Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?")) !=
+            IPrompt::Answer::Yes) {
+            if (!invoice_->IsEditing())
+                invoice_->EditCurrent();
+            rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
+            settled_->setChecked(false);
+            return;
+        }
+        if (!invoice_->IsEditing())
+            invoice_->EditCurrent();
+        rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 1);
+        if (rows.IsNull(DatePayment))
+            rows.SetValue(DatePayment, Effortbase::DateTimeText(Now()));
+        return;
+    }
+    if (!invoice_->IsEditing())
+        invoice_->EditCurrent();
+    rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
+    // A payment date set a moment ago by the box goes with it; an older one was a real payment.
+    const QDateTime paid = StoredMoment(rows.AsString(DatePayment));
+    if (paid.isValid() && paid.secsTo(Now()) < 24 * 3600)
+        rows.SetValue(DatePayment, QVariant());
+}
+
+void TFormInvoice::ToggleManualNumber() {
+    if (!number_->isReadOnly()) {
+        number_->setReadOnly(true);
+        binder_->Refresh();
+        Refresh();
+        return;
+    }
+    if (Prompt().Ask(tr("Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?") +
+                     QStringLiteral("\n") +
+                     tr("Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.") +
+                     QStringLiteral("\n") + tr("Diese Methode sollten Sie nur in Ausnahmefällen verwenden!")) !=
+        IPrompt::Answer::Yes)
+        return;
+    number_->setReadOnly(false);
+    number_->setFocus();
+    Refresh();
+}
+
+void TFormInvoice::ResetManualNumber() {
+    RowSet& rows = invoice_->ClientDataSet();
+    if (rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) != 1)
+        return;
+    if (!invoice_->IsEditing())
+        invoice_->EditCurrent();
+    rows.SetValue(Number, QVariant());
+    rows.SetValue(QStringLiteral("INVOICE_DATE"), QVariant());
+    rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 0);
+    invoice_->ExecuteSave();
+    UpdateCounts();
+}
+
+void TFormInvoice::ChooseRecipient(int index) {
+    const QString customerId = recipient_->itemData(index).toString();
+    RowSet& rows = invoice_->ClientDataSet();
+    if (customerId == rows.AsString(CustomerIdField))
+        return;
+    // A saved invoice with efforts moves with them; otherwise the new recipient is just set.
+    if (!invoice_->NewRecordPending && effortCount_ > 0) {
+        bool moveWithoutAsking = false;
+        invoice_->MoveToCustomer(customerId, moveWithoutAsking);
+        Refresh();
+        return;
+    }
+    if (!invoice_->IsEditing())
+        invoice_->EditCurrent();
+    rows.SetValue(CustomerIdField, customerId);
+}
+
+void TFormInvoice::PageChanged(int index) {
+    // The other pages refer to the invoice by its identifier: it is written first.
+    if (lastPage_ == PageData && index != PageData && !SaveIfNew()) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(PageData);
+        return;
+    }
+    lastPage_ = index;
+    if (index == PageData && invoice_->NewRecordPending)
+        acronym_->setFocus();
+    if (index == PageEfforts && !efforts_) {
+        QWidget* page = tabs_->widget(PageEfforts);
+        efforts_ = new TFrameEfforts(page, InvoiceId(), invoice_->CustomerId());
+        efforts_->Attach();
+    }
+    if (index == PageJournal && !tabs_->widget(PageJournal)->layout()) {
+        auto* journal = new TFrameJournals(tabs_->widget(PageJournal), InvoiceId(), invoice_->CustomerId());
+        journal->Attach();
+    }
+}
+
+void TFormInvoice::QueryClose(bool& canClose) {
+    if (!closeWithoutQuestion_)
+        QueryCloseModule(*invoice_, canClose);
+}
+
+void TFormInvoice::CloseWithoutQuestion() {
+    closeWithoutQuestion_ = true;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+bool TFormInvoice::event(QEvent* event) {
+    // The main window has Ctrl+S too; while the focus is here, the window's own save wins.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (actionSave_->isEnabled() && QKeySequence(key->keyCombination()) == actionSave_->shortcut()) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (actionSave_->isEnabled() && QKeySequence(key->keyCombination()) == actionSave_->shortcut()) {
+            actionSave_->trigger();
+            return true;
+        }
+    }
+    return TChildFormBase::event(event);
+}
+
+bool TFormInvoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == invoiceId_ && event->type() == QEvent::MouseButtonDblClick) {
+        QApplication::clipboard()->setText(InvoiceId());
+        return true;
+    }
+    if (watched == annulledHint_ &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+        const QString annulation = invoice_->ClientDataSet().AsString(QStringLiteral("ANNULATION_INVOICE_ID"));
+        if (!annulation.isEmpty() && TInvoices::WindowHooks().show)
+            TInvoices::WindowHooks().show(annulation, invoice_->CustomerId());
+        return true;
+    }
+    return TChildFormBase::eventFilter(watched, event);
+}
+
+void TFormInvoice::dragEnterEvent(QDragEnterEvent* event) {
+    // A template brought over the window is meant for its efforts.
+    if (event->mimeData() && TFrameEfforttemplates::CarriesTemplates(*event->mimeData()) &&
+        tabs_->currentIndex() != PageEfforts)
+        tabs_->setCurrentIndex(PageEfforts);
+    event->ignore();
+}

@@ -1,0 +1,344 @@
+#include "app/TFormMain.h"
+#include "customers/TCustomers.h"
+#include "customers/views/TFormCustomer.h"
+#include "data/grid/TColorIconChoice.h"
+#include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TEffortOrphans.h"
+#include "efforts/TEfforts.h"
+#include "efforts/TEfforttemplates.h"
+#include "efforts/views/TFrameEfforts.h"
+#include "efforts/views/TFrameEfforttemplates.h"
+#include "invoicing/TCostcenters.h"
+#include "invoicing/TInvoice.h"
+#include "invoicing/TInvoices.h"
+#include "invoicing/views/TFormInvoice.h"
+#include "invoicing/views/TFormInvoices.h"
+#include "invoicing/views/TFrameInvoices.h"
+#include "tests/support/DatabaseFixture.h"
+#include "tests/users/UserRows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabWidget>
+
+namespace {
+const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
+
+template <class T> QList<T*> Windows() {
+    QList<T*> windows;
+    for (TChildFormBase* child : TFormMain::Instance()->Children())
+        if (auto* window = qobject_cast<T*>(child))
+            windows << window;
+    return windows;
+}
+
+QString Value(const QString& sql) {
+    return QueryValue(TDatabase::GetInstance().Handle(), sql).toString();
+}
+
+// A drop as a grid's viewport gets it from another list, at a point of the first row.
+bool Drop(TFrameTemplateStandardList& frame, QMimeData& data) {
+    QWidget* viewport = frame.Grid()->viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    return drop.isAccepted();
+}
+} // namespace
+
+class TestInvoiceViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseFixture> f;
+    std::unique_ptr<TFormMain> window;
+
+    QAction* MainAction(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    void Exec(const QString& sql) {
+        QString error;
+        QVERIFY2(ExecuteBatch(TDatabase::GetInstance().Handle(), sql, {}, &error), qPrintable(error));
+    }
+    TFormInvoice& OpenInvoice(const char* id) {
+        TInvoices::WindowHooks().show(QString::fromLatin1(id), QStringLiteral("C1"));
+        for (TFormInvoice* open : Windows<TFormInvoice>())
+            if (open->InvoiceId() == QLatin1String(id))
+                return *open;
+        qFatal("no window for %s", id);
+    }
+
+private slots:
+    // Huber (C1) with R1, a draft holding E1, and R2, concluded, holding E2; E3 is on no invoice.
+    // Maier (C2) has R3, a draft without efforts.
+    void init() {
+        f = std::make_unique<DatabaseFixture>();
+        window = std::make_unique<TFormMain>();
+        QVERIFY(f->CopyOfNewDatabase());
+        window->EnableActions(true);
+        AddUser(Anna, "anna", "anna@example.at", "geheim", "ADMIN");
+        QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
+        const QString effort = QStringLiteral("('%1', '%1', 'C1', %2, 20, 1, 10, 12, 2, 10, 12, 2, 12, 2, 1, "
+                                              "'2026-12-10 10:00:00')");
+        Exec(QStringLiteral(
+                 "INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_ACTIVE, COUNTRY_CODEISO2) "
+                 "VALUES ('C1', 'Huber', 1, 'AT'), ('C2', 'Maier', 1, 'AT');"
+                 "INSERT OR IGNORE INTO USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM, TAXRATE_ISDEFAULT) "
+                 "VALUES (20, 'Normal', 1);"
+                 "INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID) "
+                 "VALUES ('CO', 'Firma', 'AT', '%1');"
+                 "INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COMPANY_ID, "
+                 "COSTCENTER_INVOICENUMBERPATTERN, COSTCENTER_ISDEFAULT) VALUES ('CC', 'Haupt', 'CO', 'RE-{counter}', "
+                 "1);"
+                 "INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, CUSTOMER_ID, INVOICE_NUMBER, COSTCENTER_ID, "
+                 "CURRENCY_ID, INVOICE_DATECREATED, INVOICE_DATE) VALUES "
+                 "('R1', 'Offen', 'C1', NULL, 'CC', 'EUR', '2026-12-10 10:00:00', '2026-12-10'), "
+                 "('R2', 'Fertig', 'C1', 'RE-7', 'CC', 'EUR', '2026-12-09 10:00:00', '2026-12-09'), "
+                 "('R3', 'Maiers', 'C2', NULL, 'CC', 'EUR', '2026-12-11 10:00:00', NULL);"
+                 "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, TAXRATE_VALUE, "
+                 "EFFORT_QUANTITY, EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX, EFFORT_TOTAL_NET, "
+                 "EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_TAX_PS, "
+                 "EFFORT_TOTAL_CALC_TYPE, EFFORT_DATECREATED) VALUES %2, %3, %4;")
+                 .arg(Anna, effort.arg("E1", "'R1'"), effort.arg("E2", "'R2'"), effort.arg("E3", "NULL")));
+        TCustomers::GetInstance().RefreshData(false);
+    }
+    void cleanup() {
+        window.reset();
+        f.reset();
+    }
+
+    // F8 shows every invoice in its state's colour with sixteen columns; a customer's list has no
+    // customer column; a double click on an empty list starts a new invoice.
+    void overviewAndCustomerList() {
+        MainAction("ActionInvoicesShow")->trigger();
+        QCOMPARE(Windows<TFormInvoices>().size(), 1);
+        QVERIFY(!Windows<TFormInvoices>().first()->Frame()); // made when first shown
+        window->show();
+        TFrameInvoices& frame = *Windows<TFormInvoices>().first()->Frame();
+        QCOMPARE(frame.Invoices().RecordCount(), 3);
+        QCOMPARE(frame.FindColumn(QStringLiteral("INVOICESTATE_ICON")), 0);
+        QCOMPARE(frame.FindColumn(QStringLiteral("COSTCENTER_ACRONYM")), 15);
+        QCOMPARE(frame.FindColumn(QStringLiteral("EFFORTS_TOTAL_GROSS")), 8);
+        const RowSet& rows = frame.Invoices().ClientDataSet();
+        const QColor color = TColorIconChoice::StoredColor(
+            rows.ValueAt(0, rows.FieldIndex(QStringLiteral("INVOICESTATE_COLOR"))).toLongLong());
+        QCOMPARE(frame.RowColor(0, false), color);
+        QCOMPARE(frame.RowColor(0, true), TFrameTemplateStandardList::DarkenForSelection(color, -80));
+        QVERIFY(!frame.Grid()->isColumnHidden(frame.FindColumn(QStringLiteral("CUSTOMER_ACRONYM"))));
+        QVERIFY(frame.Invoices().ActionAdd()->isEnabled());
+
+        TFrameInvoices maier(nullptr, QStringLiteral("C2"));
+        QCOMPARE(maier.Invoices().RecordCount(), 1);
+        QVERIFY(maier.Grid()->isColumnHidden(maier.FindColumn(QStringLiteral("CUSTOMER_ACRONYM"))));
+        Exec(QStringLiteral("DELETE FROM DATA_INVOICE WHERE INVOICE_ID = 'R3'"));
+        maier.Invoices().ApplyFilter();
+        QVERIFY(maier.Invoices().IsEmpty());
+        QTest::mouseDClick(maier.Grid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Windows<TFormInvoice>().size(), 1);
+        TFormInvoice& fresh = *Windows<TFormInvoice>().first();
+        QVERIFY(fresh.Invoice().NewRecordPending);
+        QCOMPARE(fresh.Invoice().CustomerId(), QStringLiteral("C2"));
+        QVERIFY2(fresh.windowTitle().startsWith(QStringLiteral("Rechnung: [Re. Nr.: --ENTWURF--")),
+                 qPrintable(fresh.windowTitle()));
+    }
+
+    // Efforts and templates dropped onto a draft join it and its customer; a concluded invoice takes
+    // none; invoices dropped onto a customer's list move there with their efforts.
+    void dropsOntoInvoiceRows() {
+        TFrameInvoices huber(nullptr, QStringLiteral("C1"));
+        huber.Invoices().SetStateMask(1 | 2 | 4); // only the draft R1
+        QCOMPARE(huber.Invoices().RecordCount(), 1);
+        TFrameEfforts source(nullptr, QString(), QStringLiteral("C1"));
+        std::unique_ptr<QMimeData> efforts(TFrameEfforts::MakeDragData(source.Efforts(), {"E3"}));
+        QVERIFY(Drop(huber, *efforts));
+        QCOMPARE(Value("SELECT INVOICE_ID FROM DATA_EFFORT WHERE EFFORT_ID = 'E3'"), QStringLiteral("R1"));
+
+        Exec(QStringLiteral("INSERT INTO DATA_EFFORTTEMPLATE (EFFORTTEMPLATE_ID, EFFORTTEMPLATE_ACRONYM, "
+                            "EFFORTTEMPLATE_PRICE, EFFORTTEMPLATE_PRICEISNET, EFFORTTEMPLATE_QUANTITY, TAXRATE_VALUE) "
+                            "VALUES ('T1', 'Wartung', 50, 1, 1, 20)"));
+        TEfforttemplates::GetInstance().RefreshData(false);
+        std::unique_ptr<QMimeData> templates(TFrameEfforttemplates::MakeDragData({"T1"}));
+        QVERIFY(Drop(huber, *templates));
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID = 'R1' AND CUSTOMER_ID = 'C1'"),
+                 QStringLiteral("3"));
+
+        huber.Invoices().SetStateMask(-1 & ~(1 | 2 | 4)); // only the concluded R2
+        QCOMPARE(huber.Invoices().RecordCount(), 1);
+        std::unique_ptr<QMimeData> more(TFrameEfforts::MakeDragData(source.Efforts(), {"E3"}));
+        QVERIFY(!Drop(huber, *more));
+        QVERIFY(!Drop(huber, *templates));
+        QCOMPARE(Value("SELECT INVOICE_ID FROM DATA_EFFORT WHERE EFFORT_ID = 'E3'"), QStringLiteral("R1"));
+
+        // Maier's list takes Huber's draft R1: asked once, the invoice and its efforts move.
+        TFrameInvoices maier(nullptr, QStringLiteral("C2"));
+        huber.Invoices().SetStateMask(-1);
+        QVERIFY(huber.Invoices().ClientDataSet().Locate(QStringLiteral("INVOICE_ID"), QStringLiteral("R1")));
+        std::unique_ptr<QMimeData> invoices(TFrameInvoices::MakeDragData(huber.Invoices(), huber.MarkedInvoiceIds()));
+        f->prompt.answers << IPrompt::Answer::Yes;
+        QVERIFY(Drop(maier, *invoices));
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QCOMPARE(Value("SELECT CUSTOMER_ID FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"), QStringLiteral("C2"));
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID = 'R1' AND CUSTOMER_ID = 'C2'"),
+                 QStringLiteral("3"));
+        QCOMPARE(maier.Invoices().RecordCount(), 2);
+        // The overall list takes no invoices: it has no customer to give them.
+        TFrameInvoices all(nullptr, QString());
+        QVERIFY(!Drop(all, *invoices));
+    }
+
+    // The frame's delete asks once and removes the marked drafts only.
+    void deleteMarkedKeepsConcluded() {
+        TFrameInvoices huber(nullptr, QStringLiteral("C1"));
+        huber.Grid()->selectAll();
+        QCOMPARE(huber.MarkedInvoiceIds().size(), 2);
+        f->prompt.answers << IPrompt::Answer::Yes;
+        huber.DeleteMarked();
+        QCOMPARE(f->prompt.questions,
+                 QStringList{QStringLiteral("Wollen Sie die markierten Rechnungen wirklich löschen?")});
+        QCOMPARE(Value("SELECT GROUP_CONCAT(INVOICE_ID) FROM DATA_INVOICE WHERE CUSTOMER_ID = 'C1'"),
+                 QStringLiteral("R2"));
+        QCOMPARE(Value("SELECT IFNULL(INVOICE_ID, '-') FROM DATA_EFFORT WHERE EFFORT_ID = 'E1'"), QStringLiteral("-"));
+    }
+
+    // A new invoice is written when its efforts page is first shown; the tab captions count; the
+    // conclusion locks what the number stands for.
+    void invoiceWindowTabsAndConclusion() {
+        TInvoices::WindowHooks().openNew(QStringLiteral("C1"));
+        TFormInvoice& form = *Windows<TFormInvoice>().first();
+        form.show();
+        QVERIFY(form.Invoice().NewRecordPending);
+        QVERIFY(!form.ActionConclude()->isEnabled()); // no efforts yet
+        form.Tabs()->setCurrentIndex(TFormInvoice::PageEfforts);
+        QVERIFY2(!form.Invoice().NewRecordPending, qPrintable(f->prompt.messages.join('|')));
+        QVERIFY(form.Efforts());
+        QVERIFY(form.Efforts()->OrphanBox());
+        QCOMPARE(form.Tabs()->tabText(TFormInvoice::PageEfforts), QStringLiteral("Leistungen (0)"));
+        QCOMPARE(form.Tabs()->tabText(TFormInvoice::PageJournal), QStringLiteral("Journal (1)")); // created
+
+        form.Efforts()->Orphans()->ActionAddCurrent()->trigger(); // E3, the customer's only orphan
+        QCOMPARE(form.EffortCount(), 1);
+        QCOMPARE(form.Tabs()->tabText(TFormInvoice::PageEfforts), QStringLiteral("Leistungen (1)"));
+        QVERIFY(form.ActionConclude()->isEnabled());
+        QVERIFY(!form.ActionAnnulate()->isEnabled());
+
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.ActionConclude()->trigger();
+        QVERIFY2(f->prompt.questions.value(0).contains(QStringLiteral("(RE-00000001)")),
+                 qPrintable(f->prompt.questions.value(0)));
+        QCOMPARE(form.NumberEdit()->text(), QStringLiteral("RE-00000001"));
+        QVERIFY2(form.windowTitle().startsWith(QStringLiteral("Rechnung: [Re. Nr.: RE-00000001, Datum: 14.12.2026")),
+                 qPrintable(form.windowTitle()));
+        QVERIFY(!form.ActionConclude()->isEnabled());
+        QVERIFY(form.ActionAnnulate()->isEnabled());
+        QVERIFY(!form.SettledBox()->isEnabled());
+        QVERIFY(!form.findChild<QDateEdit*>(QStringLiteral("Date_INVOICE_DATE"))->isEnabled());
+        QVERIFY(!form.findChild<QComboBox*>(QStringLiteral("Combo_COSTCENTER_ID"))->isEnabled());
+        QVERIFY(!form.ActionManualNumber()->isEnabled());
+        QCOMPARE(form.Tabs()->tabText(TFormInvoice::PageJournal), QStringLiteral("Journal (2)"));
+
+        // The annulation opens in its own window; the annulled invoice then points to it.
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.ActionAnnulate()->trigger();
+        QCOMPARE(Windows<TFormInvoice>().size(), 2);
+        QVERIFY(!form.ActionAnnulate()->isEnabled());
+        QVERIFY(!form.AnnulledHint()->isHidden());
+        const QString annulation = Windows<TFormInvoice>().last()->InvoiceId();
+        QCOMPARE(Value("SELECT ANNULATED_INVOICE_ID FROM DATA_INVOICE WHERE INVOICE_ID = '" + annulation + "'"),
+                 form.InvoiceId());
+    }
+
+    // The settled box sets the payment date once confirmed and takes back only a fresh one.
+    void settledBox_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("afterCheck");
+        QTest::addColumn<QString>("afterUncheck");
+        QTest::newRow("none, confirmed") << QString() << true << "2026-12-14 09:30:00" << QString();
+        QTest::newRow("none, declined") << QString() << false << QString() << QString();
+        QTest::newRow("older date stays") << "2026-12-01 08:00:00" << true << "2026-12-01 08:00:00"
+                                          << "2026-12-01 08:00:00";
+    }
+    void settledBox() {
+        QFETCH(QString, stored);
+        QFETCH(bool, confirm);
+        QFETCH(QString, afterCheck);
+        QFETCH(QString, afterUncheck);
+        if (!stored.isEmpty())
+            Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = '%1' WHERE INVOICE_ID = 'R1'")
+                     .arg(stored));
+        TFormInvoice& form = OpenInvoice("R1");
+        const RowSet& rows = form.Invoice().ClientDataSet();
+        f->prompt.answers << (confirm ? IPrompt::Answer::Yes : IPrompt::Answer::No);
+        form.SettledBox()->click();
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QCOMPARE(form.SettledBox()->isChecked(), confirm);
+        QCOMPARE(rows.AsString(QStringLiteral("INVOICE_DATEPAYMENT")), afterCheck);
+        if (!confirm)
+            return;
+        f->clock.AddSecs(3600);
+        form.SettledBox()->click();
+        QCOMPARE(rows.AsString(QStringLiteral("INVOICE_DATEPAYMENT")), afterUncheck);
+        QCOMPARE(f->prompt.questions.size(), 1);
+    }
+
+    // A number typed by hand concludes without the counter and can be taken back.
+    void manualNumber() {
+        TFormInvoice& form = OpenInvoice("R1");
+        QVERIFY(form.NumberEdit()->isReadOnly());
+        f->prompt.answers << IPrompt::Answer::No << IPrompt::Answer::Yes;
+        form.ActionManualNumber()->trigger();
+        QVERIFY(form.NumberEdit()->isReadOnly());
+        form.ActionManualNumber()->trigger();
+        QVERIFY(!form.NumberEdit()->isReadOnly());
+        QCOMPARE(f->prompt.questions.size(), 2);
+        QVERIFY(f->prompt.questions.last().contains(QStringLiteral("nur in Ausnahmefällen")));
+        QVERIFY(!form.ActionConclude()->isEnabled()); // not while a number is being typed
+        form.NumberEdit()->setFocus();
+        QTest::keyClicks(form.NumberEdit(), QStringLiteral("H-42"));
+        form.ActionSave()->trigger();
+        QVERIFY(form.NumberEdit()->isReadOnly());
+        QCOMPARE(
+            Value("SELECT INVOICE_NUMBER || '/' || INVOICE_NUMBER_MANUAL FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"),
+            QStringLiteral("H-42/1"));
+        QCOMPARE(Value("SELECT COUNT(*) FROM USER_INVOICECOUNTER"), QStringLiteral("0")); // counter untouched
+        QVERIFY(form.ActionResetManualNumber()->isEnabled());
+        form.ActionResetManualNumber()->trigger();
+        QCOMPARE(Value("SELECT IFNULL(INVOICE_NUMBER, '-') || '/' || IFNULL(INVOICE_DATE, '-') || '/' || "
+                       "INVOICE_NUMBER_MANUAL FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"),
+                 QStringLiteral("-/-/0"));
+        QVERIFY(form.ActionConclude()->isEnabled());
+    }
+
+    // The customer window's lower half lists its invoices; Alt+Del asks before an invoice goes,
+    // Ctrl+Del does not; the cost-centre box offers the cost centres.
+    void customerWindowInvoices() {
+        TFormCustomer form(QStringLiteral("C1"), QString());
+        form.show();
+        QVERIFY(form.Invoices());
+        QCOMPARE(form.Invoices()->Invoices().RecordCount(), 2);
+        auto* costcenter = form.findChild<QComboBox*>(QStringLiteral("Combo_COSTCENTER_ID"));
+        QVERIFY(costcenter->isEnabled());
+        QVERIFY(costcenter->findData(QStringLiteral("CC")) >= 0);
+
+        TInvoices& invoices = form.Invoices()->Invoices();
+        QVERIFY(invoices.ClientDataSet().Locate(QStringLiteral("INVOICE_ID"), QStringLiteral("R1")));
+        form.Invoices()->Grid()->setFocus();
+        QApplication::setActiveWindow(&form);
+        form.Invoices()->Grid()->setFocus();
+        f->prompt.answers << IPrompt::Answer::No;
+        form.ActionDelete()->trigger();
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"), QStringLiteral("1"));
+        form.ActionDeleteAsking()->trigger();
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestInvoiceViews)
+#include "tst_invoiceviews.moc"
