@@ -50,6 +50,10 @@ const QHash<int, QString>& Table() {
         {33, QStringLiteral("view-calendar-list")},
         {74, QStringLiteral("chronometer")},
         {840, QStringLiteral("bookmark-new")},
+        // Annulled invoices and annulations; concluding.
+        {334, QStringLiteral("process-stop")},
+        {570, QStringLiteral("edit-undo")},
+        {343, QStringLiteral("document-sign")},
         // The pages of the settings dialog.
         {10, QStringLiteral("applications-system")},
         {37, QStringLiteral("preferences-desktop-color")},

@@ -50,7 +50,7 @@ public:
     void Restated(TCustomer* sender) override;
     // Closes without the question to save: the customer is going away.
     void CloseWithoutQuestion();
-    QSize sizeHint() const override { return {640, 560}; }
+    QSize sizeHint() const override { return {960, 680}; }
 
 protected:
     void QueryClose(bool& canClose) override;

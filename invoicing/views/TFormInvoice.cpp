@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -43,8 +44,8 @@
 namespace {
 constexpr int IconData = 765;
 constexpr int IconEfforts = 74;
-constexpr int IconPrint = 728;
-constexpr int IconJournal = 46;
+constexpr int IconPrint = TIcons::Print;
+constexpr int IconJournal = 102;
 constexpr int IconConclude = 343;
 constexpr int IconAnnulate = 570;
 
@@ -281,6 +282,8 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     date_ = new QDateEdit(group);
     date_->setObjectName(QStringLiteral("Date_INVOICE_DATE"));
     date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date_->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     binder_->Bind(date_, QStringLiteral("INVOICE_DATE"));
     row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechungsdatum"), date_);
     divergent_ = new QCheckBox(group);

@@ -9,6 +9,7 @@
 #include "invoicing/TInvoices.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDrag>
 #include <QEvent>
@@ -115,6 +116,8 @@ TFrameInvoices::TFrameInvoices(QWidget* parent, const QString& customerId)
     dateEnd_ = new QDateEdit(QDate::currentDate(), ToolBar());
     dateEnd_->setObjectName(QStringLiteral("DateEnd"));
     dateEnd_->setCalendarPopup(true);
+    for (QDateEdit* edit : {dateBegin_, dateEnd_})
+        edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     ToolBar()->addWidget(dateBegin_);
     ToolBar()->addWidget(dateEnd_);
     ToolBar()->addAction(invoices_->ActionShowInactive());

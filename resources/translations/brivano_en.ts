@@ -973,47 +973,47 @@
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="331"/>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <location filename="../../customers/TCustomers.cpp" line="328"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="336"/>
+        <location filename="../../customers/TCustomers.cpp" line="331"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="337"/>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="339"/>
+        <location filename="../../customers/TCustomers.cpp" line="334"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="350"/>
+        <location filename="../../customers/TCustomers.cpp" line="345"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="350"/>
+        <location filename="../../customers/TCustomers.cpp" line="345"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -1021,68 +1021,68 @@
 <context>
     <name>TDataModuleBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="115"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="127"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="122"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="128"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="123"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="129"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="124"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="130"/>
         <source>&amp;Aktualisieren</source>
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="167"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="173"/>
         <source>%1: Fehler beim Anfügen eines Eintrags: %2</source>
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="193"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="199"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="194"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="200"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="286"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="292"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="296"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="297"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="302"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="303"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="307"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="306"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="312"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="401"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="407"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -1090,7 +1090,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="468"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="474"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1449,67 +1449,67 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="454"/>
+        <location filename="../../efforts/TEfforts.cpp" line="449"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="455"/>
+        <location filename="../../efforts/TEfforts.cpp" line="450"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="456"/>
+        <location filename="../../efforts/TEfforts.cpp" line="451"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="457"/>
+        <location filename="../../efforts/TEfforts.cpp" line="452"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="458"/>
+        <location filename="../../efforts/TEfforts.cpp" line="453"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="459"/>
+        <location filename="../../efforts/TEfforts.cpp" line="454"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="460"/>
+        <location filename="../../efforts/TEfforts.cpp" line="455"/>
         <source>Auf Rechnung setzen</source>
         <translation>Put on invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="461"/>
+        <location filename="../../efforts/TEfforts.cpp" line="456"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="462"/>
+        <location filename="../../efforts/TEfforts.cpp" line="457"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="466"/>
+        <location filename="../../efforts/TEfforts.cpp" line="461"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="467"/>
+        <location filename="../../efforts/TEfforts.cpp" line="462"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="468"/>
+        <location filename="../../efforts/TEfforts.cpp" line="463"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="469"/>
+        <location filename="../../efforts/TEfforts.cpp" line="464"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -1626,144 +1626,152 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="40"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="41"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="42"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="43"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="44"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
         <source>Strasse</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="45"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="158"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="165"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="235"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="240"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="246"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
+        <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
+        <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="254"/>
+        <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
+        <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="285"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="319"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="363"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -2144,6 +2152,210 @@ an.</source>
         <location filename="../../customers/views/TFormImporter.cpp" line="382"/>
         <source>Import Starten</source>
         <translation>Start import</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInvoice</name>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="59"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <source>Rechnungsdaten</source>
+        <translation>Invoice data</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="60"/>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="167"/>
+        <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
+        <translation>The invoice [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="215"/>
+        <source>Kurzbezeichnung</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="226"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="240"/>
+        <source>Rechnungsempfänger</source>
+        <translation>Invoice recipient</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
+        <source>Zahlungsziel (in Tagen)</source>
+        <translation>Payment term (in days)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
+        <source>Währung</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="260"/>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="281"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
+        <source>Rechungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="302"/>
+        <source>Leistungszeitraum</source>
+        <translation>Period of performance</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="313"/>
+        <source>Druckdatum</source>
+        <translation>Print date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="315"/>
+        <source>Zahlungseingang</source>
+        <translation>Payment received</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
+        <source>Steuerfreie innergemeinschaftliche Lieferung</source>
+        <translation>Tax-free intra-community delivery</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
+        <source>Die Rechnung wurde bereits bezahlt</source>
+        <translation>The invoice has already been paid</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
+        <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
+        <translation>Delivery date differs from the invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
+        <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
+        <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <source>Rechnungsnummer &amp;Erzeugen</source>
+        <translation>&amp;Generate invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
+        <source>Rechnungsnummer erzeugen und zuweisen</source>
+        <translation>Generate and assign the invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
+        <source>Diese Rechnung stornieren</source>
+        <translation>Cancel this invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <source>Manuelle Rechnungsnummerneingabe zulassen</source>
+        <translation>Allow entering the invoice number by hand</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
+        <translation>Reset the invoice number entered by hand</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
+        <source>Doppelklick kopiert die Rechnungs-ID</source>
+        <translation>A double click copies the invoice ID</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
+        <source>Ansicht &amp;&amp; Druck</source>
+        <translation>View &amp;&amp; print</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
+        <source>Leistungen (%1)</source>
+        <translation>Efforts (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
+        <source>Journal (%1)</source>
+        <translation>Journal (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
+        <source>--ENTWURF--</source>
+        <translation>--DRAFT--</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
+        <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
+        <translation>Inv. no.: %1, date: %2, description: %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="418"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="484"/>
+        <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
+        <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="516"/>
+        <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
+        <translation>Are you sure you want to enter the invoice number by hand?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="518"/>
+        <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
+        <translation>A number entered by hand does not use the automatic invoice counter.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="519"/>
+        <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
+        <translation>Use this only in exceptional cases!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInvoices</name>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoices.cpp" line="13"/>
+        <location filename="../../invoicing/views/TFormInvoices.cpp" line="32"/>
+        <source>Rechnungsübersicht</source>
+        <translation>Invoice overview</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2998,115 @@ an.</source>
         <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="83"/>
         <source>Filter ein- oder ausschalten</source>
         <translation>Switch the filter on or off</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInvoices</name>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
+        <source>Storno von</source>
+        <translation>Cancels</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="42"/>
+        <source>Anz. Leistungen</source>
+        <translation>No. of efforts</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="43"/>
+        <source>Nettosumme</source>
+        <translation>Net total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
+        <source>Bruttosumme</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
+        <source>Währung</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
+        <source>Druckdatum</source>
+        <translation>Print date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
+        <source>Zahlungseingang</source>
+        <translation>Payment received</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
+        <source>Zahlungsziel</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
+        <source>Steuerfrei</source>
+        <translation>Tax-free</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="52"/>
+        <source>Kostenstelle</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="180"/>
+        <source>Wollen Sie die markierten Rechnungen wirklich löschen?</source>
+        <translation>Do you really want to delete the selected invoices?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="216"/>
+        <source>Rechnungen</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="221"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="222"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="223"/>
+        <source>Beginn der Zeitspanne</source>
+        <translation>Start of the period</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="224"/>
+        <source>Ende der Zeitspanne</source>
+        <translation>End of the period</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="225"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>
@@ -3465,52 +3786,57 @@ an.</source>
 <context>
     <name>TInvoices</name>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="148"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="130"/>
+        <source>Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2</source>
+        <translation>%1 invoice(s) could not be moved: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="163"/>
         <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="267"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="277"/>
         <source>Neue Rechnung hinzufügen</source>
         <translation>Add a new invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="268"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="278"/>
         <source>Markierte Rechnung löschen</source>
         <translation>Delete the selected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="269"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="279"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="270"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="280"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="271"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="281"/>
         <source>&amp;Rechnungsnummer erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="272"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="282"/>
         <source>Zahlungseingang setzen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="273"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="283"/>
         <source>&amp;Stornieren</source>
         <translation>&amp;Cancel invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="274"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="284"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="275"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="285"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
