@@ -33,14 +33,27 @@
 #include <QTabWidget>
 
 namespace {
-// The open windows of a customer.
-QList<TFormCustomer*> CustomerWindows(const QString& customerId) {
-    QList<TFormCustomer*> windows;
+// The open windows of kind T for which shows holds.
+template <class T, class Predicate> QList<T*> OpenWindows(Predicate shows) {
+    QList<T*> windows;
     if (TFormMain* main = TFormMain::Instance())
         for (TChildFormBase* child : main->Children())
-            if (auto* window = qobject_cast<TFormCustomer*>(child); window && window->CustomerId() == customerId)
+            if (auto* window = qobject_cast<T*>(child); window && shows(*window))
                 windows << window;
     return windows;
+}
+
+// Brings the first of the windows to the front; false when there is none.
+template <class T> bool BringToFront(const QList<T*>& windows) {
+    if (windows.isEmpty())
+        return false;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(windows.first()->parentWidget()))
+        TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
+    return true;
+}
+
+QList<TFormCustomer*> CustomerWindows(const QString& customerId) {
+    return OpenWindows<TFormCustomer>([&](TFormCustomer& window) { return window.CustomerId() == customerId; });
 }
 
 void OpenCustomerWindow(const QString& customerId, const QString& initialName) {
@@ -56,13 +69,8 @@ void RegisterCustomerViews(TFormMain& window) {
         .openNew = [](const QString& initialName) { OpenCustomerWindow(QString(), initialName); },
         .show =
             [](const QString& customerId) {
-                const QList<TFormCustomer*> open = CustomerWindows(customerId);
-                if (open.isEmpty()) {
+                if (!BringToFront(CustomerWindows(customerId)))
                     OpenCustomerWindow(customerId, QString());
-                    return;
-                }
-                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
-                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
             },
         .closeAll =
             [](const QString& customerId) {
@@ -104,14 +112,9 @@ void RegisterTemplateViews(TFormMain& window) {
                 if (!main)
                     return;
                 // A template already open comes to the front; new templates always get a window.
-                if (!templateId.isEmpty())
-                    for (TChildFormBase* child : main->Children())
-                        if (auto* open = qobject_cast<TFormEfforttemplate*>(child);
-                            open && open->TemplateId() == templateId) {
-                            if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
-                                main->MdiArea()->setActiveSubWindow(frame);
-                            return;
-                        }
+                if (!templateId.isEmpty() && BringToFront(OpenWindows<TFormEfforttemplate>(
+                                                 [&](auto& window) { return window.TemplateId() == templateId; })))
+                    return;
                 main->AddChild(new TFormEfforttemplate(templateId));
             },
     });
@@ -137,14 +140,8 @@ void RegisterTemplateViews(TFormMain& window) {
     });
 }
 
-// The open windows of an effort.
 QList<TFormEffort*> EffortWindows(const QString& effortId) {
-    QList<TFormEffort*> windows;
-    if (TFormMain* main = TFormMain::Instance())
-        for (TChildFormBase* child : main->Children())
-            if (auto* window = qobject_cast<TFormEffort*>(child); window && window->EffortId() == effortId)
-                windows << window;
-    return windows;
+    return OpenWindows<TFormEffort>([&](TFormEffort& window) { return window.EffortId() == effortId; });
 }
 
 TFormEffort* OpenEffortWindow(const QString& customerId, const QString& invoiceId, const QString& effortId) {
@@ -162,13 +159,8 @@ void RegisterEffortViews(TFormMain& window) {
                       const QString& invoiceId) { OpenEffortWindow(customerId, invoiceId, QString()); },
         .show =
             [](const QString& effortId, const QString& customerId, const QString& invoiceId) {
-                const QList<TFormEffort*> open = EffortWindows(effortId);
-                if (open.isEmpty()) {
+                if (!BringToFront(EffortWindows(effortId)))
                     OpenEffortWindow(customerId, invoiceId, effortId);
-                    return;
-                }
-                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
-                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
             },
         .closeAll =
             [](const QString& effortId) {
@@ -183,14 +175,8 @@ void RegisterEffortViews(TFormMain& window) {
         return nullptr;
     });
 }
-// The open windows of an invoice.
 QList<TFormInvoice*> InvoiceWindows(const QString& invoiceId) {
-    QList<TFormInvoice*> windows;
-    if (TFormMain* main = TFormMain::Instance())
-        for (TChildFormBase* child : main->Children())
-            if (auto* window = qobject_cast<TFormInvoice*>(child); window && window->InvoiceId() == invoiceId)
-                windows << window;
-    return windows;
+    return OpenWindows<TFormInvoice>([&](TFormInvoice& window) { return window.InvoiceId() == invoiceId; });
 }
 
 void OpenInvoiceWindow(const QString& customerId, const QString& invoiceId) {
@@ -206,13 +192,8 @@ void RegisterInvoiceViews(TFormMain& window) {
         .openNew = [](const QString& customerId) { OpenInvoiceWindow(customerId, QString()); },
         .show =
             [](const QString& invoiceId, const QString& customerId) {
-                const QList<TFormInvoice*> open = InvoiceWindows(invoiceId);
-                if (open.isEmpty()) {
+                if (!BringToFront(InvoiceWindows(invoiceId)))
                     OpenInvoiceWindow(customerId, invoiceId);
-                    return;
-                }
-                if (auto* frame = qobject_cast<QMdiSubWindow*>(open.first()->parentWidget()))
-                    TFormMain::Instance()->MdiArea()->setActiveSubWindow(frame);
             },
         .closeAll =
             [](const QString& invoiceId) {

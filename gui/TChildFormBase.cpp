@@ -4,6 +4,7 @@
 #include "data/RowSet.h"
 #include "data/TDataModuleBase.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -66,7 +67,39 @@ void TChildFormBase::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+QAction* TChildFormBase::MakeAction(const char* name, const QIcon& icon, const QKeySequence& keys) {
+    auto* action = new QAction(icon, QString(), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+    return action;
+}
+
+QAction* TChildFormBase::OwnAction(const QKeySequence& keys) const {
+    for (QAction* action : actions())
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == keys)
+            return action;
+    return nullptr;
+}
+
+bool TChildFormBase::event(QEvent* event) {
+    // The main window has the same keys; claimed here, Qt does not drop them as ambiguous and
+    // they arrive as a key press below.
+    if (event->type() == QEvent::ShortcutOverride &&
+        OwnAction(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TChildFormBase::keyPressEvent(QKeyEvent* event) {
+    if (QAction* action = OwnAction(QKeySequence(event->keyCombination()))) {
+        action->trigger();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
             window->close();

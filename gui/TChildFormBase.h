@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QAction;
+class QIcon;
+class QKeySequence;
 class QStatusBar;
 class QVBoxLayout;
 class RowSet;
@@ -45,6 +48,10 @@ signals:
     void SaveEnabled(bool enabled);
 
 protected:
+    // An action of this window; while the focus is inside the window its shortcut wins over the
+    // main window's (Ctrl+S saves this window, not whatever the main window would save).
+    QAction* MakeAction(const char* name, const QIcon& icon, const QKeySequence& keys);
+    bool event(QEvent* event) override;
     // Concrete windows decide here whether they may close (typically with the Query... helpers).
     virtual void QueryClose(bool& canClose) { Q_UNUSED(canClose); }
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +59,8 @@ protected:
 
 private:
     void AskToSave(bool& canClose);
+    // The window's enabled action with these keys, or null.
+    QAction* OwnAction(const QKeySequence& keys) const;
 
     QStatusBar* statusBar_;
     QVBoxLayout* content_;

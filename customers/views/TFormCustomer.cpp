@@ -74,18 +74,12 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     setObjectName(QStringLiteral("FormCustomer"));
     TIcons& icons = TIcons::GetInstance();
 
-    const auto makeAction = [this](const char* name, int icon, const QKeySequence& keys) {
-        auto* action = new QAction(TIcons::GetInstance().ActiveImages(icon), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        return action;
-    };
-    actionSave_ = makeAction("ActionSave", TIcons::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    actionAdd_ = makeAction("ActionAdd", IconAdd, QKeySequence(Qt::CTRL | Qt::Key_N));
-    actionDelete_ = makeAction("ActionDelete", TIcons::Delete, QKeySequence(Qt::ALT | Qt::Key_Delete));
-    actionDeleteAsking_ = makeAction("ActionDeleteAsking", TIcons::Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    actionSave_ = MakeAction("ActionSave", icons.ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actionAdd_ = MakeAction("ActionAdd", icons.ActiveImages(IconAdd), QKeySequence(Qt::CTRL | Qt::Key_N));
+    actionDelete_ =
+        MakeAction("ActionDelete", icons.ActiveImages(TIcons::Delete), QKeySequence(Qt::ALT | Qt::Key_Delete));
+    actionDeleteAsking_ =
+        MakeAction("ActionDeleteAsking", icons.ActiveImages(TIcons::Delete), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     // They remove the current effort or invoice of the focused list, while its page is shown.
     actionDelete_->setEnabled(false);
     actionDeleteAsking_->setEnabled(false);
@@ -376,35 +370,6 @@ void TFormCustomer::CloseWithoutQuestion() {
         window->close();
     else
         close();
-}
-
-QAction* TFormCustomer::OwnAction(const QKeySequence& keys) const {
-    for (QAction* action : {actionSave_, actionAdd_, actionDelete_, actionDeleteAsking_})
-        if (action->isEnabled() && action->shortcut() == keys)
-            return action;
-    return nullptr;
-}
-
-bool TFormCustomer::event(QEvent* event) {
-    // The main window has Ctrl+S too; while the focus is here, the window's own keys win, so
-    // that Qt does not drop them as ambiguous.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (OwnAction(QKeySequence(key->keyCombination()))) {
-            event->accept();
-            return true;
-        }
-    }
-    return TChildFormBase::event(event);
-}
-
-void TFormCustomer::keyPressEvent(QKeyEvent* event) {
-    if (QAction* action = OwnAction(QKeySequence(event->keyCombination()))) {
-        action->trigger();
-        event->accept();
-        return;
-    }
-    TChildFormBase::keyPressEvent(event);
 }
 
 bool TFormCustomer::eventFilter(QObject* watched, QEvent* event) {

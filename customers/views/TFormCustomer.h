@@ -56,8 +56,6 @@ protected:
     void QueryClose(bool& canClose) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,7 +66,6 @@ private:
     void AskDefaultCountry();
     void UpdateCaption();
     void Retranslate();
-    QAction* OwnAction(const QKeySequence& keys) const;
 
     TCustomer* customer_;
     TFieldBinder* binder_ = nullptr;

@@ -1,5 +1,8 @@
 #include "data/grid/TFrameTemplateStandardList.h"
 
+#include "data/RowSet.h"
+#include "data/grid/TColorIconChoice.h"
+
 #include "data/TDataModuleBase.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "gui/TIcons.h"
@@ -245,4 +248,23 @@ bool TFrameTemplateStandardList::DragStarted(QEvent* event) {
     default:
         return false;
     }
+}
+
+QColor TFrameTemplateStandardList::StoredRowColor(const RowSet& rows, int row, int colorField, bool marked) {
+    const QVariant value = rows.ValueAt(row, colorField);
+    if (value.isNull())
+        return {};
+    const QColor color = TColorIconChoice::StoredColor(value.toLongLong());
+    return marked ? DarkenForSelection(color, -80) : color;
+}
+
+void TFrameTemplateStandardList::PaintOnColor(QStyleOptionViewItem* option, const QColor& color) const {
+    option->backgroundBrush = color;
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (option->palette.cacheKey() != paletteKey_) {
+        paletteKey_ = option->palette.cacheKey();
+        blackText_ = option->palette;
+        blackText_.setColor(QPalette::Text, Qt::black);
+    }
+    option->palette = blackText_;
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <QList>
+#include <QPalette>
 #include <QWidget>
 
 class QAction;
@@ -13,6 +14,7 @@ class QToolBar;
 class QToolButton;
 class QStyleOptionViewItem;
 class QModelIndex;
+class RowSet;
 class TDataModuleBase;
 class TDBGridOlvesk;
 
@@ -53,6 +55,9 @@ public:
     static void DrawIconCell(QPainter* painter, const QRect& rect, int imageIndex, bool fill = true);
     // The colour with its luminance and saturation moved by delta, each kept within 0..255.
     static QColor DarkenForSelection(const QColor& color, int delta);
+    // The colour stored in the row's colour field (invalid when it has none), 80 steps darker for
+    // a marked row.
+    static QColor StoredRowColor(const RowSet& rows, int row, int colorField, bool marked);
 
     TDBGridOlvesk* Grid() const { return grid_; }
     QLabel* PanelHeader() const { return panelHeader_; }
@@ -78,6 +83,8 @@ protected:
     // Binds the three standard buttons to actions; a null action leaves its button unbound.
     void BindToolButtons(QAction* add, QAction* edit, QAction* del);
     void SetToolButtonVisible(QToolButton* button, bool visible);
+    // Lets the cell be drawn on the colour with black text and without the selection highlight.
+    void PaintOnColor(QStyleOptionViewItem* option, const QColor& color) const;
     // Paints over a cell drawn the standard way; lists colour their rows here.
     virtual void DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
@@ -97,4 +104,7 @@ private:
     QToolButton* toolButtonDelete_;
     TDBGridOlvesk* grid_;
     QMenu* popupMenuGrid_;
+    // One shared palette with black text: setting the colour per cell would copy the palette.
+    mutable QPalette blackText_;
+    mutable qint64 paletteKey_ = 0;
 };

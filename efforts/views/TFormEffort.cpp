@@ -56,17 +56,11 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     , customerId_(customerId)
     , invoiceId_(invoiceId) {
     setObjectName(QStringLiteral("FormEffort"));
-    const auto makeAction = [this](const char* name, int icon, const QKeySequence& keys) {
-        auto* action = new QAction(TIcons::GetInstance().ActiveImages(icon), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        return action;
-    };
-    actionSave_ = makeAction("ActionSave", TIcons::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    actionAdd_ = makeAction("ActionAdd", IconAdd, QKeySequence(Qt::CTRL | Qt::Key_N));
-    actionRecalculate_ = makeAction("ActionRecalculate", IconRecalculate, {});
+    actionSave_ =
+        MakeAction("ActionSave", TIcons::GetInstance().ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actionAdd_ =
+        MakeAction("ActionAdd", TIcons::GetInstance().ActiveImages(IconAdd), QKeySequence(Qt::CTRL | Qt::Key_N));
+    actionRecalculate_ = MakeAction("ActionRecalculate", TIcons::GetInstance().ActiveImages(IconRecalculate), {});
     connect(actionSave_, &QAction::triggered, this, &TFormEffort::Save);
     connect(actionAdd_, &QAction::triggered, this, &TFormEffort::AddNew);
     connect(actionRecalculate_, &QAction::triggered, this, [this] { effort_->Recalculate(); });

@@ -2,7 +2,6 @@
 
 #include "core/IPrompt.h"
 #include "data/TSettingDB.h"
-#include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffortOrphans.h"
 #include "efforts/TEfforts.h"
@@ -32,7 +31,6 @@ constexpr int IconState = 33;
 constexpr int IconDescription = 674;
 constexpr int IconVisibility = 393;
 constexpr int IconFilter = 33;
-constexpr int SelectionDelta = -80;
 
 const QString StateIcon = QStringLiteral("EFFORTSTATE_ICON");
 const QString DescIcon = QStringLiteral("EFFORT_HAS_DESC_ICON_IDX");
@@ -382,11 +380,7 @@ bool TFrameEfforts::HandleDrag(QEvent* event) {
 }
 
 QColor TFrameEfforts::RowColor(int row, bool selected) const {
-    const QVariant value = efforts_->ClientDataSet().ValueAt(row, colorField_);
-    if (value.isNull())
-        return {};
-    const QColor color = TColorIconChoice::StoredColor(value.toLongLong());
-    return selected ? DarkenForSelection(color, SelectionDelta) : color;
+    return StoredRowColor(efforts_->ClientDataSet(), row, colorField_, selected);
 }
 
 void TFrameEfforts::StyleCell(QStyleOptionViewItem* option, const QModelIndex& index) const {
@@ -400,15 +394,7 @@ void TFrameEfforts::StyleCell(QStyleOptionViewItem* option, const QModelIndex& i
     const QColor stateColor = RowColor(index.row(), selected);
     if (!stateColor.isValid())
         return;
-    option->backgroundBrush = stateColor;
-    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    // One shared palette with black text: setting the colour per cell would copy the palette.
-    if (option->palette.cacheKey() != paletteKey_) {
-        paletteKey_ = option->palette.cacheKey();
-        blackText_ = option->palette;
-        blackText_.setColor(QPalette::Text, Qt::black);
-    }
-    option->palette = blackText_;
+    PaintOnColor(option, stateColor);
 }
 
 void TFrameEfforts::DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {

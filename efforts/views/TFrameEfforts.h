@@ -2,8 +2,6 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
-#include <QPalette>
-
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -84,6 +82,4 @@ private:
     TEffortOrphans* orphans_ = nullptr;
     QComboBox* orphanBox_ = nullptr;
     QList<QToolButton*> orphanButtons_;
-    mutable QPalette blackText_;
-    mutable qint64 paletteKey_ = 0;
 };

@@ -73,19 +73,11 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     setObjectName(QStringLiteral("FormInvoice"));
     setAcceptDrops(true);
     TIcons& icons = TIcons::GetInstance();
-    const auto makeAction = [this](const char* name, const QIcon& icon, const QKeySequence& keys) {
-        auto* action = new QAction(icon, QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        return action;
-    };
-    actionSave_ = makeAction("ActionSave", icons.ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
-    actionConclude_ = makeAction("ActionConclude", icons.ActiveImages(IconConclude), {});
-    actionAnnulate_ = makeAction("ActionAnnulate", icons.ActiveImages(IconAnnulate), {});
-    actionManualNumber_ = makeAction("ActionManualNumber", {}, {});
-    actionResetManual_ = makeAction("ActionResetManualNumber", {}, {});
+    actionSave_ = MakeAction("ActionSave", icons.ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actionConclude_ = MakeAction("ActionConclude", icons.ActiveImages(IconConclude), {});
+    actionAnnulate_ = MakeAction("ActionAnnulate", icons.ActiveImages(IconAnnulate), {});
+    actionManualNumber_ = MakeAction("ActionManualNumber", {}, {});
+    actionResetManual_ = MakeAction("ActionResetManualNumber", {}, {});
     connect(actionSave_, &QAction::triggered, this, &TFormInvoice::Save);
     connect(actionConclude_, &QAction::triggered, this, [this] {
         invoice_->Conclude();
@@ -586,25 +578,6 @@ void TFormInvoice::CloseWithoutQuestion() {
         window->close();
     else
         close();
-}
-
-bool TFormInvoice::event(QEvent* event) {
-    // The main window has Ctrl+S too; while the focus is here, the window's own save wins.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (actionSave_->isEnabled() && QKeySequence(key->keyCombination()) == actionSave_->shortcut()) {
-            event->accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (actionSave_->isEnabled() && QKeySequence(key->keyCombination()) == actionSave_->shortcut()) {
-            actionSave_->trigger();
-            return true;
-        }
-    }
-    return TChildFormBase::event(event);
 }
 
 bool TFormInvoice::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,6 @@
 #include "invoicing/views/TFrameInvoices.h"
 
 #include "core/IPrompt.h"
-#include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
@@ -24,7 +23,6 @@
 namespace {
 constexpr int IconState = 765;
 constexpr int IconFilter = 33;
-constexpr int SelectionDelta = -80;
 
 const QString IdField = QStringLiteral("INVOICE_ID");
 const QString NumberField = QStringLiteral("INVOICE_NUMBER");
@@ -300,11 +298,7 @@ bool TFrameInvoices::HandleDrag(QEvent* event) {
 }
 
 QColor TFrameInvoices::RowColor(int row, bool marked) const {
-    const QVariant value = invoices_->ClientDataSet().ValueAt(row, colorField_);
-    if (value.isNull())
-        return {};
-    const QColor color = TColorIconChoice::StoredColor(value.toLongLong());
-    return marked ? DarkenForSelection(color, SelectionDelta) : color;
+    return StoredRowColor(invoices_->ClientDataSet(), row, colorField_, marked);
 }
 
 void TFrameInvoices::StyleCell(QStyleOptionViewItem* option, const QModelIndex& index) const {
@@ -317,14 +311,7 @@ void TFrameInvoices::StyleCell(QStyleOptionViewItem* option, const QModelIndex& 
     const QColor stateColor = RowColor(index.row(), marked);
     if (!stateColor.isValid())
         return;
-    option->backgroundBrush = stateColor;
-    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (option->palette.cacheKey() != paletteKey_) {
-        paletteKey_ = option->palette.cacheKey();
-        blackText_ = option->palette;
-        blackText_.setColor(QPalette::Text, Qt::black);
-    }
-    option->palette = blackText_;
+    PaintOnColor(option, stateColor);
 }
 
 void TFrameInvoices::DrawCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {

@@ -2,8 +2,6 @@
 
 #include "data/grid/TFrameTemplateStandardList.h"
 
-#include <QPalette>
-
 class QAction;
 class QDateEdit;
 class QMimeData;
@@ -66,6 +64,4 @@ private:
     int colorField_;
     int stateIconField_;
     int annulationIconField_;
-    mutable QPalette blackText_;
-    mutable qint64 paletteKey_ = 0;
 };

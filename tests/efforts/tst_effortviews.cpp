@@ -12,6 +12,7 @@
 #include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
+#include "tests/support/ChildWindows.h"
 #include "tests/users/UserRows.h"
 
 #include <QAction>
@@ -29,14 +30,6 @@
 
 namespace {
 const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
-
-template <class T> QList<T*> Windows() {
-    QList<T*> windows;
-    for (TChildFormBase* child : TFormMain::Instance()->Children())
-        if (auto* window = qobject_cast<T*>(child))
-            windows << window;
-    return windows;
-}
 
 QString Amount(TEffort& effort, const char* field) {
     return Currency::FromTenThousandths(effort.ClientDataSet().AsDecimal(QString::fromLatin1(field))).Text();
@@ -75,17 +68,6 @@ class TestEffortViews : public QObject {
                                          "DATA_EFFORT WHERE EFFORT_ID = :EFFORT_ID"),
                           {{QStringLiteral("EFFORT_ID"), QString::fromLatin1(effortId)}})
             .toString();
-    }
-    // A drop as the grid's viewport gets it from another list.
-    static bool Drop(TFrameEfforts& frame, QMimeData& data) {
-        QWidget* viewport = frame.Grid()->viewport();
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
-        return drop.isAccepted();
     }
 
 private slots:
@@ -302,7 +284,7 @@ private slots:
         QVERIFY(!done.AcceptsDrops());
         QVERIFY(!done.OrphanBox());
         std::unique_ptr<QMimeData> templates(TFrameEfforttemplates::MakeDragData({"T1"}));
-        QVERIFY(!Drop(done, *templates));
+        QVERIFY(!DropOnGrid(done, *templates));
         QCOMPARE(done.Efforts().RecordCount(), 1);
 
         TFrameEfforts open(nullptr, QStringLiteral("R1"), QStringLiteral("C1"));
@@ -314,7 +296,7 @@ private slots:
 
         // Templates make efforts on the invoice, the last selected first.
         templates.reset(TFrameEfforttemplates::MakeDragData({"T1", "T2"}));
-        QVERIFY(Drop(open, *templates));
+        QVERIFY(DropOnGrid(open, *templates));
         QCOMPARE(open.Efforts().RecordCount(), 2);
         // Schulung: gross 120.00 twice; Wartung: net 50.00 once.
         QCOMPARE(open.Efforts().TotalNet().Text(), QStringLiteral("250.0000"));
@@ -323,7 +305,7 @@ private slots:
         // An effort from another list joins the invoice.
         TFrameEfforts customer(nullptr, QString(), QStringLiteral("C1"));
         std::unique_ptr<QMimeData> effort(TFrameEfforts::MakeDragData(customer.Efforts(), {"E1"}));
-        QVERIFY(Drop(open, *effort));
+        QVERIFY(DropOnGrid(open, *effort));
         QCOMPARE(InvoiceOf("E1"), QStringLiteral("C1/R1"));
         QCOMPARE(open.Efforts().RecordCount(), 3);
         QCOMPARE(box->count(), 1);

@@ -14,6 +14,7 @@
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
 #include "invoicing/views/TFrameInvoices.h"
+#include "tests/support/ChildWindows.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/users/UserRows.h"
 
@@ -29,29 +30,10 @@
 namespace {
 const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
 
-template <class T> QList<T*> Windows() {
-    QList<T*> windows;
-    for (TChildFormBase* child : TFormMain::Instance()->Children())
-        if (auto* window = qobject_cast<T*>(child))
-            windows << window;
-    return windows;
-}
-
 QString Value(const QString& sql) {
     return QueryValue(TDatabase::GetInstance().Handle(), sql).toString();
 }
 
-// A drop as a grid's viewport gets it from another list, at a point of the first row.
-bool Drop(TFrameTemplateStandardList& frame, QMimeData& data) {
-    QWidget* viewport = frame.Grid()->viewport();
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted();
-}
 } // namespace
 
 class TestInvoiceViews : public QObject {
@@ -155,7 +137,7 @@ private slots:
         QCOMPARE(huber.Invoices().RecordCount(), 1);
         TFrameEfforts source(nullptr, QString(), QStringLiteral("C1"));
         std::unique_ptr<QMimeData> efforts(TFrameEfforts::MakeDragData(source.Efforts(), {"E3"}));
-        QVERIFY(Drop(huber, *efforts));
+        QVERIFY(DropOnGrid(huber, *efforts));
         QCOMPARE(Value("SELECT INVOICE_ID FROM DATA_EFFORT WHERE EFFORT_ID = 'E3'"), QStringLiteral("R1"));
 
         Exec(QStringLiteral("INSERT INTO DATA_EFFORTTEMPLATE (EFFORTTEMPLATE_ID, EFFORTTEMPLATE_ACRONYM, "
@@ -163,15 +145,15 @@ private slots:
                             "VALUES ('T1', 'Wartung', 50, 1, 1, 20)"));
         TEfforttemplates::GetInstance().RefreshData(false);
         std::unique_ptr<QMimeData> templates(TFrameEfforttemplates::MakeDragData({"T1"}));
-        QVERIFY(Drop(huber, *templates));
+        QVERIFY(DropOnGrid(huber, *templates));
         QCOMPARE(Value("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID = 'R1' AND CUSTOMER_ID = 'C1'"),
                  QStringLiteral("3"));
 
         huber.Invoices().SetStateMask(-1 & ~(1 | 2 | 4)); // only the concluded R2
         QCOMPARE(huber.Invoices().RecordCount(), 1);
         std::unique_ptr<QMimeData> more(TFrameEfforts::MakeDragData(source.Efforts(), {"E3"}));
-        QVERIFY(!Drop(huber, *more));
-        QVERIFY(!Drop(huber, *templates));
+        QVERIFY(!DropOnGrid(huber, *more));
+        QVERIFY(!DropOnGrid(huber, *templates));
         QCOMPARE(Value("SELECT INVOICE_ID FROM DATA_EFFORT WHERE EFFORT_ID = 'E3'"), QStringLiteral("R1"));
 
         // Maier's list takes Huber's draft R1: asked once, the invoice and its efforts move.
@@ -180,7 +162,7 @@ private slots:
         QVERIFY(huber.Invoices().ClientDataSet().Locate(QStringLiteral("INVOICE_ID"), QStringLiteral("R1")));
         std::unique_ptr<QMimeData> invoices(TFrameInvoices::MakeDragData(huber.Invoices(), huber.MarkedInvoiceIds()));
         f->prompt.answers << IPrompt::Answer::Yes;
-        QVERIFY(Drop(maier, *invoices));
+        QVERIFY(DropOnGrid(maier, *invoices));
         QCOMPARE(f->prompt.questions.size(), 1);
         QCOMPARE(Value("SELECT CUSTOMER_ID FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"), QStringLiteral("C2"));
         QCOMPARE(Value("SELECT COUNT(*) FROM DATA_EFFORT WHERE INVOICE_ID = 'R1' AND CUSTOMER_ID = 'C2'"),
@@ -188,7 +170,7 @@ private slots:
         QCOMPARE(maier.Invoices().RecordCount(), 2);
         // The overall list takes no invoices: it has no customer to give them.
         TFrameInvoices all(nullptr, QString());
-        QVERIFY(!Drop(all, *invoices));
+        QVERIFY(!DropOnGrid(all, *invoices));
     }
 
     // The frame's delete asks once and removes the marked drafts only.
