@@ -973,47 +973,47 @@
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="331"/>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <location filename="../../customers/TCustomers.cpp" line="334"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="336"/>
+        <location filename="../../customers/TCustomers.cpp" line="335"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="337"/>
+        <location filename="../../customers/TCustomers.cpp" line="336"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <location filename="../../customers/TCustomers.cpp" line="337"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="339"/>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="350"/>
+        <location filename="../../customers/TCustomers.cpp" line="354"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="350"/>
+        <location filename="../../customers/TCustomers.cpp" line="354"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -1021,68 +1021,69 @@
 <context>
     <name>TDataModuleBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="115"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="121"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="127"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="122"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="128"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="123"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="129"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="124"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="130"/>
         <source>&amp;Aktualisieren</source>
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="167"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="173"/>
         <source>%1: Fehler beim Anfügen eines Eintrags: %2</source>
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="193"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="199"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="194"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="200"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="286"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="292"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="296"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="297"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="302"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="303"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="309"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="301"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="316"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="306"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="321"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="401"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="416"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -1090,7 +1091,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="468"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="483"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1404,112 +1405,112 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>no invoice assigned</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="232"/>
+        <location filename="../../efforts/TEfforts.cpp" line="235"/>
         <source>Gesamtsumme Brutto: %1 €</source>
         <translation>Total gross: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="236"/>
+        <location filename="../../efforts/TEfforts.cpp" line="239"/>
         <source>Gesamtsumme Netto: %1 €</source>
         <translation>Total net: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="275"/>
+        <location filename="../../efforts/TEfforts.cpp" line="278"/>
         <source>Wollen Sie die markierten Leistungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected efforts?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="313"/>
+        <location filename="../../efforts/TEfforts.cpp" line="316"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="327"/>
+        <location filename="../../efforts/TEfforts.cpp" line="330"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
         <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="364"/>
+        <location filename="../../efforts/TEfforts.cpp" line="367"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="365"/>
+        <location filename="../../efforts/TEfforts.cpp" line="368"/>
         <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
         <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="381"/>
+        <location filename="../../efforts/TEfforts.cpp" line="384"/>
         <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
         <translation>Efforts cannot be moved onto a concluded invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="395"/>
+        <location filename="../../efforts/TEfforts.cpp" line="398"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="454"/>
+        <location filename="../../efforts/TEfforts.cpp" line="493"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="455"/>
+        <location filename="../../efforts/TEfforts.cpp" line="494"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="456"/>
+        <location filename="../../efforts/TEfforts.cpp" line="495"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="457"/>
+        <location filename="../../efforts/TEfforts.cpp" line="496"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="458"/>
+        <location filename="../../efforts/TEfforts.cpp" line="497"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="459"/>
+        <location filename="../../efforts/TEfforts.cpp" line="498"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="460"/>
-        <source>Auf Rechnung setzen</source>
-        <translation>Put on invoice</translation>
+        <location filename="../../efforts/TEfforts.cpp" line="499"/>
+        <source>Auf Rechnung disponieren...</source>
+        <translation>Put on invoice...</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="461"/>
+        <location filename="../../efforts/TEfforts.cpp" line="500"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="462"/>
+        <location filename="../../efforts/TEfforts.cpp" line="501"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="466"/>
+        <location filename="../../efforts/TEfforts.cpp" line="502"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="467"/>
+        <location filename="../../efforts/TEfforts.cpp" line="503"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="468"/>
+        <location filename="../../efforts/TEfforts.cpp" line="504"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="469"/>
+        <location filename="../../efforts/TEfforts.cpp" line="505"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -2708,23 +2709,23 @@ an.</source>
         <translation>Invoice name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="306"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="318"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="312"/>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="314"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="324"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="326"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="315"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="327"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="316"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="328"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
@@ -3465,52 +3466,57 @@ an.</source>
 <context>
     <name>TInvoices</name>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="148"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="153"/>
+        <source>Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2</source>
+        <translation>%1 invoice(s) could not be moved: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoices.cpp" line="186"/>
         <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="267"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="300"/>
         <source>Neue Rechnung hinzufügen</source>
         <translation>Add a new invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="268"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="301"/>
         <source>Markierte Rechnung löschen</source>
         <translation>Delete the selected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="269"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="302"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="270"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="303"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="271"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="304"/>
         <source>&amp;Rechnungsnummer erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="272"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="305"/>
         <source>Zahlungseingang setzen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="273"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="306"/>
         <source>&amp;Stornieren</source>
         <translation>&amp;Cancel invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="274"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="307"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="275"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
