@@ -214,6 +214,31 @@ void RegisterInvoiceViews(TFormMain& window) {
 }
 } // namespace
 
+void LinkListsToInvoices() {
+    // A list offers an invoice window only where one can be opened.
+    const InvoiceWindowHooks& invoices = TInvoices::WindowHooks();
+    EffortWindowHooks efforts = TEfforts::WindowHooks();
+    efforts.showInvoice = nullptr;
+    if (invoices.show)
+        efforts.showInvoice = [](const QString& invoiceId, const QString& customerId) {
+            TInvoices::WindowHooks().show(invoiceId, customerId);
+        };
+    efforts.openInvoices = &TInvoices::OpenInvoicesOf;
+    TEfforts::SetWindowHooks(std::move(efforts));
+    CustomerWindowHooks customers = TCustomers::WindowHooks();
+    customers.addInvoice = nullptr;
+    if (invoices.openNew)
+        customers.addInvoice = [](const QString& customerId) {
+            TInvoices::WindowHooks().openNew(customerId);
+        };
+    customers.addEffort = nullptr;
+    if (TEfforts::WindowHooks().openNew)
+        customers.addEffort = [](const QString& customerId) {
+            TEfforts::WindowHooks().openNew(customerId, QString());
+        };
+    TCustomers::SetWindowHooks(std::move(customers));
+}
+
 void RegisterViews(TFormMain& window) {
     RegisterCustomerViews(window);
     RegisterTemplateViews(window);
@@ -244,4 +269,6 @@ void RegisterViews(TFormMain& window) {
         dialog.exec();
         return nullptr;
     });
+    // Last: it links to the invoice windows registered above.
+    LinkListsToInvoices();
 }

@@ -315,9 +315,15 @@ void TCustomers::CreateCustomerActions() {
     });
     disconnect(ActionDelete(), &QAction::triggered, this, nullptr);
     connect(ActionDelete(), &QAction::triggered, this, &TCustomers::DeleteCurrentCustomer);
-    // Efforts and invoices come with their own modules.
-    for (QAction* action : {actionAddInvoice_, actionAddEffort_})
-        action->setEnabled(false);
+    // Efforts and invoices come with their own modules, through the hooks.
+    connect(actionAddInvoice_, &QAction::triggered, this, [this] {
+        if (ClientDataSet().HasCurrentRow() && Hooks().addInvoice)
+            Hooks().addInvoice(ClientDataSet().AsString(Id));
+    });
+    connect(actionAddEffort_, &QAction::triggered, this, [this] {
+        if (ClientDataSet().HasCurrentRow() && Hooks().addEffort)
+            Hooks().addEffort(ClientDataSet().AsString(Id));
+    });
     Retranslate();
     UpdateActions();
 }
@@ -326,8 +332,6 @@ void TCustomers::Retranslate() {
     actionEdit_->setText(tr("&Bearbeiten"));
     actionAddInvoice_->setText(tr("&Rechnung hinzufügen"));
     actionAddEffort_->setText(tr("&Leistung hinzufügen"));
-    for (QAction* action : {actionAddInvoice_, actionAddEffort_})
-        MarkNotAvailable(action);
     actionImport_->setText(tr("Kunden importieren"));
     actionShowInactive_->setText(tr("Inaktive zeigen"));
     actionShowActive_->setText(tr("Aktive zeigen"));
@@ -341,6 +345,11 @@ void TCustomers::UpdateActions() {
     const bool empty = IsEmpty();
     ActionDelete()->setEnabled(CanDelete());
     actionEdit_->setEnabled(!empty);
+    // Without the invoice and effort windows wired in, their entries say so.
+    ShowAvailability(actionAddInvoice_, bool(Hooks().addInvoice));
+    ShowAvailability(actionAddEffort_, bool(Hooks().addEffort));
+    actionAddInvoice_->setEnabled(!empty && Hooks().addInvoice);
+    actionAddEffort_->setEnabled(!empty && Hooks().addEffort);
     actionToggleActivity_->setEnabled(!empty);
     actionToggleActivity_->setText(IsActive() || empty ? tr("Deaktivieren") : tr("Aktivieren"));
 }

@@ -22,6 +22,10 @@ struct CustomerWindowHooks {
     std::function<void(const QString& customerId)> closeAll;
     // The text-file importer, modal.
     std::function<void()> openImporter;
+    // Opens a window for a new invoice of the customer ("&Rechnung hinzufügen").
+    std::function<void(const QString& customerId)> addInvoice = {};
+    // Opens a window for a new effort of the customer ("&Leistung hinzufügen").
+    std::function<void(const QString& customerId)> addEffort = {};
 };
 
 // All customers, filtered by activity, with the actions of the customer list, a word search over

@@ -303,6 +303,15 @@ void TDataModuleBase::MarkNotAvailable(QAction* action) {
     action->setStatusTip(tr("Noch nicht verfügbar"));
 }
 
+void TDataModuleBase::ShowAvailability(QAction* action, bool available) {
+    if (!available) {
+        MarkNotAvailable(action);
+    } else if (action->statusTip() == tr("Noch nicht verfügbar")) {
+        action->setToolTip(QString());
+        action->setStatusTip(QString());
+    }
+}
+
 void TDataModuleBase::ReportCancelledEdit() {
     Prompt().Warning(tr("Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran "
                         "wurden nicht übernommen."));

@@ -71,6 +71,8 @@ public:
 
     // An action whose work comes with a later part of the program says so in its hints.
     static void MarkNotAvailable(QAction* action);
+    // The hint of MarkNotAvailable while the action's work is missing, none once it is there.
+    static void ShowAvailability(QAction* action, bool available);
     // The row an edit was on went away elsewhere; says so.
     static void ReportCancelledEdit();
     // While the main window closes, modules leave their rows alone.

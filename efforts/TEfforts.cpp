@@ -109,7 +109,10 @@ TEfforts::TEfforts(QObject* owner, const QString& customerId, const QString& inv
         UpdateActions();
         RecordCountHook(RecordCount());
     });
-    connect(&rows, &RowSet::RowsReset, this, &TEfforts::UpdateActions);
+    connect(&rows, &RowSet::RowsReset, this, [this] {
+        choicesRead_ = false; // the invoices may have changed as well
+        UpdateActions();
+    });
     GetRegistry<EffortSavedObserver>().Add(this);
     GetRegistry<EffortsSavedObserver>().Add(this);
     GetRegistry<EffortOrphansSavedObserver>().Add(this);
@@ -404,10 +407,44 @@ bool TEfforts::Move(const QStringList& effortIds, const QString& targetCustomerI
     QString failure;
     if (!savepoint.Release(&failure))
         return refuse(failure);
-    if (!invoiceId_.isEmpty())
+    // The invoice they left and the one they joined both changed their totals.
+    if (!invoiceId_.isEmpty() || !targetInvoiceId.isEmpty())
         GetRegistry<InvoiceSavedObserver>().Notify(static_cast<TInvoice*>(nullptr));
     GetRegistry<EffortsSavedObserver>().Notify(this);
     RecordCountHook(RecordCount());
+    return true;
+}
+
+QString TEfforts::PutOnInvoiceCustomer() const {
+    const RowSet& rows = const_cast<TEfforts*>(this)->ClientDataSet();
+    if (!Hooks().openInvoices || !rows.IsActive() || IsEmpty() || !rows.HasCurrentRow() || !rows.IsNull(InvoiceIdField))
+        return {};
+    return customerId_.isEmpty() ? rows.AsString(CustomerIdField) : customerId_;
+}
+
+QList<std::pair<QString, QString>> TEfforts::InvoiceChoices(bool reread) {
+    const QString customer = PutOnInvoiceCustomer();
+    if (customer.isEmpty() || (!reread && (!choicesRead_ || choicesCustomer_ != customer)))
+        invoiceChoices_.clear();
+    else if (reread)
+        invoiceChoices_ = Hooks().openInvoices(customer);
+    choicesCustomer_ = customer;
+    choicesRead_ = reread || (choicesRead_ && !customer.isEmpty());
+    if (actionsMade_)
+        actionPutOnInvoice_->setEnabled(!invoiceChoices_.isEmpty());
+    return invoiceChoices_;
+}
+
+bool TEfforts::PutOnInvoice(const QString& invoiceId) {
+    RowSet& rows = ClientDataSet();
+    if (!rows.HasCurrentRow() || !rows.IsNull(InvoiceIdField))
+        return false;
+    QString error;
+    if (!Move({rows.AsString(Id)}, rows.AsString(CustomerIdField), invoiceId, &error)) {
+        if (!error.isEmpty())
+            Prompt().Warning(error);
+        return false;
+    }
     return true;
 }
 
@@ -432,6 +469,11 @@ void TEfforts::CreateEffortActions() {
     });
     connect(actionDuplicate_, &QAction::triggered, this, &TEfforts::Duplicate);
     connect(actionUnlink_, &QAction::triggered, this, &TEfforts::Unlink);
+    connect(actionShowInvoice_, &QAction::triggered, this, [this] {
+        RowSet& rows = ClientDataSet();
+        if (rows.HasCurrentRow() && !rows.IsNull(InvoiceIdField) && Hooks().showInvoice)
+            Hooks().showInvoice(rows.AsString(InvoiceIdField), rows.AsString(CustomerIdField));
+    });
     connect(actionDateWindow_, &QAction::triggered, this, [this] { SetDateWindowOn(!dateWindowOn_); });
     connect(actionShowInactive_, &QAction::triggered, this, [this] { SetShowInactive(!showInactive_); });
     disconnect(ActionAdd(), &QAction::triggered, this, nullptr);
@@ -452,12 +494,9 @@ void TEfforts::Retranslate() {
     actionDuplicate_->setText(tr("&Duplizieren"));
     actionDuplicate_->setToolTip(tr("Die markierte Leistung duplizieren"));
     ActionDelete()->setToolTip(tr("Die markierte Leistung löschen"));
-    actionPutOnInvoice_->setText(tr("Auf Rechnung setzen"));
+    actionPutOnInvoice_->setText(tr("Auf Rechnung disponieren..."));
     actionUnlink_->setText(tr("Von Rechnung entfernen"));
     actionShowInvoice_->setText(tr("&Rechnung anzeigen"));
-    // The invoices come later; until then their entries say so.
-    for (QAction* action : {actionPutOnInvoice_, actionShowInvoice_})
-        MarkNotAvailable(action);
     actionDateWindow_->setText(tr("&Zeitspanne eingrenzen"));
     actionDateWindow_->setToolTip(tr("Leistungen nach Erstellungsdatum filtern"));
     actionShowInactive_->setText(tr("Deaktivierte Anzeigen"));
@@ -476,8 +515,13 @@ void TEfforts::UpdateActions() {
     actionEdit_->setEnabled(!empty);
     actionDuplicate_->setEnabled(!empty && !billed);
     actionUnlink_->setEnabled(!empty && !rows.IsNull(InvoiceIdField) && !billed);
-    actionPutOnInvoice_->setEnabled(false);
-    actionShowInvoice_->setEnabled(false);
+    // Without the invoices wired in, their entries say so.
+    ShowAvailability(actionPutOnInvoice_, bool(Hooks().openInvoices));
+    ShowAvailability(actionShowInvoice_, bool(Hooks().showInvoice));
+    actionShowInvoice_->setEnabled(Hooks().showInvoice && !empty && !rows.IsNull(InvoiceIdField));
+    // The invoices are read when the menu opens; until then the last reading holds while the
+    // customer stays and the list was not read again.
+    InvoiceChoices(false);
 }
 
 bool TEfforts::event(QEvent* event) {

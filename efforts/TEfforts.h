@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <functional>
+#include <utility>
 
 // What the effort lists ask of the windows, which live in a layer above them; the views set it
 // once. A hook left empty does nothing.
@@ -16,6 +17,11 @@ struct EffortWindowHooks {
     std::function<void(const QString& effortId, const QString& customerId, const QString& invoiceId)> show;
     // Closes every window showing the effort (before it is deleted).
     std::function<void(const QString& effortId)> closeAll;
+    // Brings the window of the invoice to the front, or opens one ("&Rechnung anzeigen").
+    std::function<void(const QString& invoiceId, const QString& customerId)> showInvoice = {};
+    // The customer's invoices not yet concluded, as identifier and caption, for "Auf Rechnung
+    // disponieren...".
+    std::function<QList<std::pair<QString, QString>>(const QString& customerId)> openInvoices = {};
 };
 
 // A list of efforts: all of them, those of one customer, of one invoice, or the orphans, narrowed
@@ -91,6 +97,15 @@ public:
     bool Move(const QStringList& effortIds, const QString& targetCustomerId, const QString& targetInvoiceId,
               QString* error);
 
+    // The invoices the current effort can be put on: the open invoices of the list's customer, or
+    // of the current effort's for a list without one; none while the list is empty, the current
+    // effort lies on an invoice or no one tells the open invoices. Without reread the last
+    // reading, if it was for the same customer and the list was not read again since (else none).
+    // The action is enabled when there is one.
+    QList<std::pair<QString, QString>> InvoiceChoices(bool reread = true);
+    // Puts the current effort on the invoice; a refusal is shown as a warning.
+    bool PutOnInvoice(const QString& invoiceId);
+
     // Where the grid's selected efforts come from (the view sets it); the current row otherwise.
     void SetSelection(std::function<QStringList()> selection) { selection_ = std::move(selection); }
 
@@ -121,6 +136,8 @@ private:
     void Retranslate();
     void UpdateActions();
     bool IsCurrentBilled() const;
+    // The customer whose open invoices the current effort may go on, empty when it may go on none.
+    QString PutOnInvoiceCustomer() const;
     // Marks one effort deleted (after closing its windows); false when the row set refused.
     bool RemoveRow(const QString& effortId);
     // Writes the deletions, or brings the refused rows back.
@@ -138,6 +155,9 @@ private:
     bool inactiveToggled_ = false;
     int lastCount_ = -1;
     std::function<QStringList()> selection_;
+    QList<std::pair<QString, QString>> invoiceChoices_;
+    QString choicesCustomer_;
+    bool choicesRead_ = false;
     bool actionsMade_ = false;
     QAction* actionEdit_ = nullptr;
     QAction* actionDuplicate_ = nullptr;

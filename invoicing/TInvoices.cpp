@@ -118,19 +118,42 @@ void TInvoices::ApplyFilter() {
         RefreshData(false);
 }
 
-void TInvoices::MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId) {
+QList<std::pair<QString, QString>> TInvoices::OpenInvoicesOf(const QString& customerId) {
+    QList<std::pair<QString, QString>> open;
+    if (customerId.isEmpty() || !TDatabase::GetInstance().IsConnected())
+        return open;
+    TInvoices invoices(nullptr, customerId, true);
+    invoices.SetShowInactive(true);
+    invoices.SelectOpenStates();
+    const RowSet& rows = invoices.ClientDataSet();
+    const int id = rows.FieldIndex(Id);
+    const int created = rows.FieldIndex(QStringLiteral("INVOICE_DATECREATED"));
+    const int name = rows.FieldIndex(QStringLiteral("INVOICE_ACRONYM"));
+    for (int i = 0; i < invoices.RecordCount(); ++i)
+        open.append({rows.ValueAt(i, id).toString(),
+                     QStringLiteral("%1 %2").arg(rows.DisplayTextAt(i, created), rows.ValueAt(i, name).toString())});
+    return open;
+}
+
+bool TInvoices::MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId) {
     bool moveWithoutAsking = false;
-    QStringList failed;
-    for (const QString& id : invoiceIds) {
-        TInvoice invoice(nullptr, customerId_, id);
+    QStringList notMoved;
+    for (const QString& invoiceId : invoiceIds) {
+        // Opened for the customer it has, so that one already at the target stays where it is.
+        const QString owner =
+            QueryValue(Provider().Connection(),
+                       QStringLiteral("SELECT CUSTOMER_ID FROM DATA_INVOICE WHERE INVOICE_ID = :INVOICE_ID"),
+                       {{Id, invoiceId}})
+                .toString();
+        TInvoice invoice(nullptr, owner, invoiceId);
         if (!invoice.MoveToCustomer(customerId, moveWithoutAsking))
-            failed << invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_ACRONYM"));
+            notMoved << invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_ACRONYM"));
     }
-    if (!failed.isEmpty())
+    if (!notMoved.isEmpty())
         Prompt().Information(tr("Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2")
-                                 .arg(failed.size())
-                                 .arg(failed.join(QLatin1Char(','))));
-    ApplyFilter();
+                                 .arg(QString::number(notMoved.size()), notMoved.join(QLatin1Char(','))));
+    // Each move told the invoice receivers, this list among them: it has been read again.
+    return notMoved.isEmpty();
 }
 
 void TInvoices::Saved(TEfforts* sender) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class TInvoicestates;
 
@@ -61,14 +62,19 @@ public:
     bool ShowInactive() const { return showInactive_; }
     // Reads the list again with the filter as it stands.
     void ApplyFilter();
+    // The open invoices of the customer (those SelectOpenStates lists, of an inactive customer
+    // too) as identifier and "<creation date> <name>", for the lists that put efforts on them.
+    static QList<std::pair<QString, QString>> OpenInvoicesOf(const QString& customerId);
+
+    // Gives the invoices, in the order given, and their efforts to the customer. The user is asked
+    // until one move was confirmed; a move that fails or is declined leaves the others alone, and
+    // the names of the invoices not moved are shown afterwards. True when every invoice moved.
+    bool MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId);
 
     // Deletes the current invoice when it has no number, asking by its name when ask is set.
     // An annulation that goes frees the invoice it annulled; the invoice's efforts stay with
     // their customer, on no invoice.
     bool DeleteInvoice(bool ask);
-    // Gives the invoices (from the last marked to the first) and their efforts to the customer,
-    // asking until the first move was confirmed; those that did not move are named afterwards.
-    void MoveInvoicesToCustomer(const QStringList& invoiceIds, const QString& customerId);
 
     // The list's actions besides add and delete, made where windows exist; their enabling follows
     // the current row.

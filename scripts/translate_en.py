@@ -26,6 +26,7 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Die Rechnung der Leistung öffnen": "Open the effort's invoice",
     "Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen": "Delete the selected effort without asking, or the selected invoice after asking",
     "Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen": "Delete the selected effort after asking, or the selected invoice without asking",
     "Rechnungsdaten": "Invoice data",
@@ -81,11 +82,9 @@ EN = {
     "%1 vom %2 an %3": "%1 of %2 to %3",
     "Storno/Korrektur": "Cancellation/Correction",
     "dd.MM.yyyy": "MM/dd/yyyy",
-    "Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.": "The invoice has no valid cost centre; it cannot be concluded.",
     "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?": "Once an invoice number has been generated, you can no longer add efforts or make any other changes. Do you really want to generate an invoice number (%1) now?",
     "Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.": "The invoice number could not be assigned because the counter of cost centre '%1' could not be stored. The invoice remains a draft.",
     "Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.": "The invoice was given the invoice number '%1'.",
-    "Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5": "Move the invoice (%1) to another customer?%2Previous customer: %3%4New customer: %5",
     "Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt": "Do you really want to cancel invoice %1? This creates a cancellation invoice with a negative amount",
     "Wollen Sie die Rechnung '%1' wirklich löschen?": "Do you really want to delete the invoice '%1'?",
     # --- main window: menus, actions, tool bar, title
@@ -546,7 +545,7 @@ EN = {
     "&Duplizieren": "&Duplicate",
     "Die markierte Leistung duplizieren": "Duplicate the selected effort",
     "Die markierte Leistung löschen": "Delete the selected effort",
-    "Auf Rechnung setzen": "Put on invoice",
+    "Auf Rechnung disponieren...": "Put on invoice...",
     "Von Rechnung entfernen": "Remove from invoice",
     "&Rechnung anzeigen": "Show &invoice",
     "&Zeitspanne eingrenzen": "&Limit period",

@@ -193,6 +193,12 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     invoiceButton_ = new QToolButton(page);
     invoiceButton_->setObjectName(QStringLiteral("ButtonInvoice"));
     invoiceButton_->setText(QStringLiteral("..."));
+    connect(invoiceButton_, &QToolButton::clicked, this, [this] {
+        const RowSet& rows = effort_->ClientDataSet();
+        if (TEfforts::WindowHooks().showInvoice && !rows.IsNull(QStringLiteral("INVOICE_ID")))
+            TEfforts::WindowHooks().showInvoice(rows.AsString(QStringLiteral("INVOICE_ID")),
+                                                rows.AsString(QStringLiteral("CUSTOMER_ID")));
+    });
     auto* invoiceLine = new QWidget(page);
     auto* invoiceLayout = new QHBoxLayout(invoiceLine);
     invoiceLayout->setContentsMargins(0, 0, 0, 0);
@@ -272,7 +278,8 @@ void TFormEffort::Retranslate() {
     calcSingle_->setText(tr("Einzelpositionen"));
     calcTotal_->setText(tr("Gesamtsumme"));
     integrity_->setToolTip(tr("Die beiden Berechnungsarten der USt. ergeben verschiedene Beträge"));
-    invoiceButton_->setToolTip(tr("Noch nicht verfügbar"));
+    invoiceButton_->setToolTip(TEfforts::WindowHooks().showInvoice ? tr("Die Rechnung der Leistung öffnen")
+                                                                   : tr("Noch nicht verfügbar"));
     actionSave_->setText(tr("&Speichern"));
     actionAdd_->setText(tr("&Hinzufügen"));
     actionRecalculate_->setText(tr("Neuberechnung Steuern"));
@@ -323,7 +330,7 @@ void TFormEffort::Refresh() {
         control->setEnabled(!billed);
     actionRecalculate_->setEnabled(!billed);
     customer_->setEnabled(customerId_.isEmpty() && invoiceId_.isEmpty());
-    invoiceButton_->setEnabled(false); // there is no invoice window to bring to the front yet
+    invoiceButton_->setEnabled(TEfforts::WindowHooks().showInvoice && !rows.IsNull(QStringLiteral("INVOICE_ID")));
     groups_[2]->setVisible(TSettingDB::GetInstance().CompanyIsSmallBusiness->Value() != QLatin1String("TRUE"));
 
     const int calcType = rows.Value(CalcType).toInt();

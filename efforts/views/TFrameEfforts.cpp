@@ -168,7 +168,11 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
         filterButton_->setMenu(filterMenu_);
         ToolBar()->addWidget(filterButton_);
     }
-    // The list disables the invoice actions with their hint until invoices come.
+    // The open invoices of the customer are offered afresh each time the menu opens.
+    invoiceMenu_ = new QMenu(this);
+    invoiceMenu_->setObjectName(QStringLiteral("MenuPutOnInvoice"));
+    efforts_->ActionPutOnInvoice()->setMenu(invoiceMenu_);
+    connect(popup, &QMenu::aboutToShow, this, &TFrameEfforts::FillInvoiceMenu);
     popup->addActions({efforts_->ActionPutOnInvoice(), efforts_->ActionUnlink(), efforts_->ActionShowInvoice()});
     popup->addAction(efforts_->ActionDateWindow());
 
@@ -230,6 +234,14 @@ void TFrameEfforts::FillOrphanBox() {
     if (orphanBox_->count() > 0) {
         orphanBox_->setCurrentIndex(0);
         rows.First();
+    }
+}
+
+void TFrameEfforts::FillInvoiceMenu() {
+    invoiceMenu_->clear();
+    for (const auto& [invoiceId, caption] : efforts_->InvoiceChoices()) {
+        QAction* item = invoiceMenu_->addAction(caption);
+        connect(item, &QAction::triggered, this, [this, id = invoiceId] { efforts_->PutOnInvoice(id); });
     }
 }
 

@@ -6,6 +6,7 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QMenu;
 class QMimeData;
 class QToolButton;
 class TEffortOrphans;
@@ -37,6 +38,11 @@ public:
     // The orphan box and its list (null unless bound to an invoice without number).
     QComboBox* OrphanBox() const { return orphanBox_; }
     TEffortOrphans* Orphans() const { return orphans_; }
+
+    // "Auf Rechnung disponieren...": one entry per open invoice the current effort can go on,
+    // filled each time the popup menu opens.
+    QMenu* InvoiceMenu() const { return invoiceMenu_; }
+    void FillInvoiceMenu();
 
     // The selected efforts, from the last selected to the first.
     QStringList SelectedEffortIds() const;
@@ -76,6 +82,7 @@ private:
     QLabel* sumGross_;
     QToolButton* filterButton_ = nullptr;
     QMenu* filterMenu_ = nullptr;
+    QMenu* invoiceMenu_ = nullptr;
     int colorField_;
     int visibilityField_;
     QList<int> iconFields_;

@@ -644,12 +644,12 @@
 <context>
     <name>TChildFormBase</name>
     <message>
-        <location filename="../../gui/TChildFormBase.cpp" line="26"/>
+        <location filename="../../gui/TChildFormBase.cpp" line="27"/>
         <source>neu</source>
         <translation>new</translation>
     </message>
     <message>
-        <location filename="../../gui/TChildFormBase.cpp" line="36"/>
+        <location filename="../../gui/TChildFormBase.cpp" line="37"/>
         <source>Wollen Sie die Änderungen speichern?</source>
         <translation>Do you want to save the changes?</translation>
     </message>
@@ -973,47 +973,47 @@
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="326"/>
+        <location filename="../../customers/TCustomers.cpp" line="332"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <location filename="../../customers/TCustomers.cpp" line="333"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="328"/>
+        <location filename="../../customers/TCustomers.cpp" line="334"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="331"/>
+        <location filename="../../customers/TCustomers.cpp" line="335"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <location filename="../../customers/TCustomers.cpp" line="336"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <location filename="../../customers/TCustomers.cpp" line="337"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="334"/>
+        <location filename="../../customers/TCustomers.cpp" line="338"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="345"/>
+        <location filename="../../customers/TCustomers.cpp" line="354"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="345"/>
+        <location filename="../../customers/TCustomers.cpp" line="354"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -1068,21 +1068,22 @@
     <message>
         <location filename="../../data/TDataModuleBase.cpp" line="302"/>
         <location filename="../../data/TDataModuleBase.cpp" line="303"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="309"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="307"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="316"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="312"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="321"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="407"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="416"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -1090,7 +1091,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="474"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="483"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1404,112 +1405,112 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>no invoice assigned</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="232"/>
+        <location filename="../../efforts/TEfforts.cpp" line="235"/>
         <source>Gesamtsumme Brutto: %1 €</source>
         <translation>Total gross: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="236"/>
+        <location filename="../../efforts/TEfforts.cpp" line="239"/>
         <source>Gesamtsumme Netto: %1 €</source>
         <translation>Total net: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="275"/>
+        <location filename="../../efforts/TEfforts.cpp" line="278"/>
         <source>Wollen Sie die markierten Leistungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected efforts?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="313"/>
+        <location filename="../../efforts/TEfforts.cpp" line="316"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="327"/>
+        <location filename="../../efforts/TEfforts.cpp" line="330"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
         <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="364"/>
+        <location filename="../../efforts/TEfforts.cpp" line="367"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="365"/>
+        <location filename="../../efforts/TEfforts.cpp" line="368"/>
         <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
         <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="381"/>
+        <location filename="../../efforts/TEfforts.cpp" line="384"/>
         <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
         <translation>Efforts cannot be moved onto a concluded invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="395"/>
+        <location filename="../../efforts/TEfforts.cpp" line="398"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="449"/>
+        <location filename="../../efforts/TEfforts.cpp" line="491"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="450"/>
+        <location filename="../../efforts/TEfforts.cpp" line="492"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="451"/>
+        <location filename="../../efforts/TEfforts.cpp" line="493"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="452"/>
+        <location filename="../../efforts/TEfforts.cpp" line="494"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="453"/>
+        <location filename="../../efforts/TEfforts.cpp" line="495"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="454"/>
+        <location filename="../../efforts/TEfforts.cpp" line="496"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="455"/>
-        <source>Auf Rechnung setzen</source>
-        <translation>Put on invoice</translation>
+        <location filename="../../efforts/TEfforts.cpp" line="497"/>
+        <source>Auf Rechnung disponieren...</source>
+        <translation>Put on invoice...</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="456"/>
+        <location filename="../../efforts/TEfforts.cpp" line="498"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="457"/>
+        <location filename="../../efforts/TEfforts.cpp" line="499"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="461"/>
+        <location filename="../../efforts/TEfforts.cpp" line="500"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="462"/>
+        <location filename="../../efforts/TEfforts.cpp" line="501"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="463"/>
+        <location filename="../../efforts/TEfforts.cpp" line="502"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="464"/>
+        <location filename="../../efforts/TEfforts.cpp" line="503"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -1696,82 +1697,82 @@ an.</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="165"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="159"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="239"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="246"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="254"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="285"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="363"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="357"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -1823,72 +1824,72 @@ an.</source>
         <translation>VAT was calculated after adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="112"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="106"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="116"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="110"/>
         <source>Beschreibungstext</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="120"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="114"/>
         <source>ist auf der Rechnung sichtbar</source>
         <translation>is shown on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="125"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="119"/>
         <source>Menge:</source>
         <translation>Quantity:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="130"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="124"/>
         <source>Einheit:</source>
         <translation>Unit:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="132"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="126"/>
         <source>Nettopreis:</source>
         <translation>Net price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="127"/>
         <source>Netto gesamt:</source>
         <translation>Net total:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="142"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="136"/>
         <source>Steuersatz:</source>
         <translation>Tax rate:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="144"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="138"/>
         <source>Bruttopreis:</source>
         <translation>Gross price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="145"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="139"/>
         <source>Steuern:</source>
         <translation>Taxes:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="150"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="144"/>
         <source>USt. / Brutto gesamt (AS):</source>
         <translation>VAT / gross total (AS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="152"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="146"/>
         <source>USt. / Brutto gesamt (PS):</source>
         <translation>VAT / gross total (PS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="168"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="162"/>
         <source>Die USt wird berechnet mittels:</source>
         <translation>VAT is calculated by:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="193"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="187"/>
         <source>Kunde:</source>
         <translation>Customer:</translation>
     </message>
@@ -1944,31 +1945,36 @@ an.</source>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="281"/>
+        <source>Die Rechnung der Leistung öffnen</source>
+        <translation>Open the effort&apos;s invoice</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="282"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="282"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="283"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="283"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="284"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="284"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="285"/>
         <source>Neuberechnung Steuern</source>
         <translation>Recalculate taxes</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="322"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="323"/>
         <source>Leistung</source>
         <translation>Effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="325"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="326"/>
         <source>ID: %1</source>
         <translation>ID: %1</translation>
     </message>
@@ -2158,7 +2164,7 @@ an.</source>
     <name>TFormInvoice</name>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="59"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
@@ -2168,183 +2174,183 @@ an.</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="167"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="159"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="215"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="207"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="226"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="218"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="240"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="232"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="237"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="242"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="247"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="260"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="252"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="281"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="280"/>
         <source>Rechungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="302"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="294"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="313"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="315"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="307"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="325"/>
         <source>Steuerfreie innergemeinschaftliche Lieferung</source>
         <translation>Tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="326"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="327"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Cancel this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="391"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="404"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="418"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="484"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="476"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="516"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="508"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="518"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="510"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="519"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="511"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -2840,103 +2846,103 @@ an.</source>
 <context>
     <name>TFrameEfforts</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="49"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="47"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="50"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
         <source>Netto gesamt</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
         <source>Brutto gesamt</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="58"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="61"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="59"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="62"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="60"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="61"/>
         <source>Verrechnungsdatum</source>
         <translation>Billing date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="62"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="67"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="68"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
         <source>Rechnungsbezeichnung</source>
         <translation>Invoice name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="306"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="316"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="312"/>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="314"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="322"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="324"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="315"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="325"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="316"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="326"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
@@ -3003,108 +3009,108 @@ an.</source>
 <context>
     <name>TFrameInvoices</name>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="35"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="36"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="42"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
         <source>Anz. Leistungen</source>
         <translation>No. of efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="43"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="43"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="44"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
         <source>Steuerfrei</source>
         <translation>Tax-free</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="52"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="180"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="178"/>
         <source>Wollen Sie die markierten Rechnungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected invoices?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="216"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="214"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="221"/>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="222"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="219"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="220"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="223"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="221"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="224"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="222"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="225"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="223"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
@@ -3786,57 +3792,57 @@ an.</source>
 <context>
     <name>TInvoices</name>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="130"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="153"/>
         <source>Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2</source>
         <translation>%1 invoice(s) could not be moved: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="163"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="186"/>
         <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="277"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="300"/>
         <source>Neue Rechnung hinzufügen</source>
         <translation>Add a new invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="278"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="301"/>
         <source>Markierte Rechnung löschen</source>
         <translation>Delete the selected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="279"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="302"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="280"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="303"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="281"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="304"/>
         <source>&amp;Rechnungsnummer erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="282"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="305"/>
         <source>Zahlungseingang setzen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="283"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="306"/>
         <source>&amp;Stornieren</source>
         <translation>&amp;Cancel invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="284"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="307"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="285"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>

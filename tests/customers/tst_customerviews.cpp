@@ -1,4 +1,5 @@
 #include "app/TFormMain.h"
+#include "app/Views.h"
 #include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
@@ -6,6 +7,9 @@
 #include "customers/views/TFormCustomers.h"
 #include "customers/views/TFrameCustomers.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TEffort.h"
+#include "efforts/views/TFormEffort.h"
+#include "invoicing/TInvoices.h"
 #include "tests/users/UserRows.h"
 
 #include <QAction>
@@ -88,6 +92,7 @@ private slots:
         TCustomers::GetInstance().RefreshData(false);
     }
     void cleanup() {
+        TInvoices::SetWindowHooks({});
         window.reset();
         f.reset();
     }
@@ -163,6 +168,38 @@ private slots:
             QVERIFY(qobject_cast<TFormCustomers*>(child));
             QCOMPARE(child->windowTitle(), QStringLiteral("Kundenliste"));
         }
+    }
+
+    // "&Leistung hinzufügen" and "&Rechnung hinzufügen" open a window for a new effort or invoice of
+    // the current customer, each once its windows exist.
+    void addEffortAndInvoiceForTheCustomer() {
+        TFrameCustomers frame;
+        TCustomers& customers = frame.Customers();
+        QVERIFY(customers.ClientDataSet().Locate("CUSTOMER_ID", Huber));
+        QVERIFY(customers.ActionAddEffort()->isEnabled());
+        QVERIFY(!customers.ActionAddInvoice()->isEnabled());
+        QCOMPARE(customers.ActionAddInvoice()->toolTip(), QStringLiteral("Noch nicht verfügbar"));
+        customers.ActionAddEffort()->trigger();
+        QStringList effortCustomers;
+        for (TChildFormBase* child : window->Children())
+            if (auto* form = qobject_cast<TFormEffort*>(child))
+                effortCustomers << form->Effort().ClientDataSet().AsString("CUSTOMER_ID");
+        QCOMPARE(effortCustomers, QStringList{Huber});
+
+        QStringList invoiceCustomers;
+        InvoiceWindowHooks hooks;
+        hooks.openNew = [&invoiceCustomers](const QString& customerId) {
+            invoiceCustomers << customerId;
+        };
+        TInvoices::SetWindowHooks(hooks);
+        LinkListsToInvoices();
+        TFrameCustomers second;
+        QVERIFY(second.Customers().ClientDataSet().Locate("CUSTOMER_ID", "C2"));
+        QVERIFY(second.Customers().ActionAddInvoice()->isEnabled());
+        QCOMPARE(second.Customers().ActionAddInvoice()->toolTip(), QStringLiteral("Rechnung hinzufügen"));
+        second.Customers().ActionAddInvoice()->trigger();
+        QCOMPARE(invoiceCustomers, QStringList{"C2"});
+        TInvoices::SetWindowHooks({});
     }
 
     // A new customer has no efforts and invoices page until it is saved.

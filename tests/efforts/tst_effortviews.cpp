@@ -1,4 +1,5 @@
 #include "app/TFormMain.h"
+#include "app/Views.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
 #include "data/TSettingDB.h"
@@ -12,6 +13,7 @@
 #include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
+#include "invoicing/TInvoices.h"
 #include "tests/support/ChildWindows.h"
 #include "tests/users/UserRows.h"
 
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -97,6 +100,7 @@ private slots:
         TCustomers::GetInstance().RefreshData(false);
     }
     void cleanup() {
+        TInvoices::SetWindowHooks({});
         window.reset();
         f.reset();
     }
@@ -232,6 +236,57 @@ private slots:
         QCOMPARE(form.Efforts()->Efforts().RecordCount(), 2);
         QCOMPARE(form.Efforts()->Efforts().CustomerId(), QStringLiteral("C1"));
         QVERIFY(form.Efforts()->Grid()->isColumnHidden(form.Efforts()->FindColumn(QStringLiteral("CUSTOMER_UID"))));
+    }
+
+    // The put-on-invoice menu offers the open invoices of the current effort's customer (the list
+    // has none) and puts the effort on the one chosen; then it offers none, and "&Rechnung
+    // anzeigen" shows that invoice through the invoice windows.
+    void putOnInvoiceAndShowIt() {
+        AddInvoices();
+        Exec(QStringLiteral("INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, CUSTOMER_ID, COSTCENTER_ID, "
+                            "CURRENCY_ID) VALUES ('R3', 'Maiers', 'C2', 'CC', 'EUR'), ('R4', 'Zweite', 'C1', 'CC', "
+                            "'EUR');"
+                            "UPDATE DATA_INVOICE SET INVOICE_DATECREATED = '2026-03-20 09:00:00';"
+                            "UPDATE DATA_INVOICE SET INVOICE_DATECREATED = '2026-03-21 09:00:00' WHERE INVOICE_ID = "
+                            "'R4';"));
+        QStringList shown;
+        InvoiceWindowHooks hooks;
+        hooks.show = [&shown](const QString& invoiceId, const QString& customerId) {
+            shown << invoiceId + QLatin1Char('/') + customerId;
+        };
+        TInvoices::SetWindowHooks(hooks);
+        LinkListsToInvoices();
+        TFrameEfforts frame(nullptr, QString(), QString());
+        TEfforts& efforts = frame.Efforts();
+        const auto captions = [&frame] {
+            emit frame.PopupMenuGrid()->aboutToShow();
+            QStringList texts;
+            for (QAction* item : frame.InvoiceMenu()->actions())
+                texts << item->text();
+            return texts;
+        };
+        QVERIFY(efforts.ClientDataSet().Locate(QStringLiteral("EFFORT_ID"), QStringLiteral("E1")));
+        QCOMPARE(efforts.ActionPutOnInvoice()->menu(), frame.InvoiceMenu());
+        QCOMPARE(captions(), (QStringList{"20.03.2026 Offen", "21.03.2026 Zweite"}));
+        QVERIFY(efforts.ActionPutOnInvoice()->isEnabled());
+        QVERIFY(!efforts.ActionShowInvoice()->isEnabled());
+
+        frame.InvoiceMenu()->actions().first()->trigger();
+        QCOMPARE(InvoiceOf("E1"), QStringLiteral("C1/R1"));
+        QCOMPARE(efforts.ClientDataSet().AsString(QStringLiteral("EFFORT_ID")), QStringLiteral("E1"));
+        QCOMPARE(captions(), QStringList());
+        QVERIFY(!efforts.ActionPutOnInvoice()->isEnabled());
+        QVERIFY(efforts.ActionShowInvoice()->isEnabled());
+        efforts.ActionShowInvoice()->trigger();
+        QCOMPARE(shown, QStringList{"R1/C1"});
+
+        // Without invoice windows the entry stays off and says why.
+        TInvoices::SetWindowHooks({});
+        LinkListsToInvoices();
+        TEfforts list(nullptr, QStringLiteral("C1"), QString(), false, true);
+        QVERIFY(list.ClientDataSet().Locate(QStringLiteral("EFFORT_ID"), QStringLiteral("E1")));
+        QVERIFY(!list.ActionShowInvoice()->isEnabled());
+        QCOMPARE(list.ActionShowInvoice()->toolTip(), QStringLiteral("Noch nicht verfügbar"));
     }
 
     // A selection holding a billed effort is not dragged; efforts dropped onto a customer move there

@@ -1,3 +1,4 @@
+#include "core/IPrompt.h"
 #include "core/Registries.h"
 #include "efforts/Currency.h"
 #include "invoicing/TInvoices.h"
@@ -265,6 +266,58 @@ private slots:
         QVERIFY(invoices.ClientDataSet().Locate("INVOICE_ID", "C1"));
         QCOMPARE(invoices.ClientDataSet().AsInteger("INVOICESTATE_ID"), 6);
         QVERIFY(!invoices.ActionPayment()->isEnabled());
+    }
+
+    // The open invoices of one customer, an inactive one too, as the effort lists offer them.
+    void openInvoicesOf() {
+        using Choices = QList<std::pair<QString, QString>>;
+        AddInvoice("N", "A");
+        AddInvoice("C", "A", {{"INVOICE_DATECREATED", "2026-03-16 08:00:00"}});
+        AddEffort("E", "C", 20, "10", "2", "2", 1);
+        AddInvoice("D", "A", {{"INVOICE_NUMBER", "R-1"}});
+        AddInvoice("Z1", "Z");
+        AddInvoice("O", QVariant());
+        QCOMPARE(TInvoices::OpenInvoicesOf("A"),
+                 (Choices{{"N", "15.03.2026 Rechnung N"}, {"C", "16.03.2026 Rechnung C"}}));
+        QCOMPARE(TInvoices::OpenInvoicesOf("Z"), (Choices{{"Z1", "15.03.2026 Rechnung Z1"}}));
+        QCOMPARE(TInvoices::OpenInvoicesOf(QString()), Choices());
+    }
+
+    // Invoices move with their efforts; the user is asked until one move was confirmed, and the
+    // invoices not moved are named together afterwards.
+    void moveInvoicesToCustomer() {
+        Insert(
+            "DATA_CUSTOMER",
+            {{"CUSTOMER_ID", "B"}, {"CUSTOMER_ACRONYM", "Berta"}, {"CUSTOMER_ACTIVE", 1}, {"COUNTRY_CODEISO2", "AT"}});
+        for (const char* id : {"R1", "R2", "R3", "R4"})
+            AddInvoice(id, "A");
+        AddInvoice("RB", "B");
+        AddEffort("E1", "R1", 20, "10", "2", "2", 1);
+        AddEffort("E2", "R2", 20, "10", "2", "2", 1);
+        TInvoices all(nullptr);
+        const auto customers = [this] {
+            return db
+                ->Value("SELECT GROUP_CONCAT(ID || ':' || CUSTOMER_ID, ' ') FROM (SELECT INVOICE_ID AS ID, "
+                        "CUSTOMER_ID FROM DATA_INVOICE UNION ALL SELECT EFFORT_ID, CUSTOMER_ID FROM "
+                        "DATA_EFFORT ORDER BY 1)")
+                .toString();
+        };
+        f->prompt.answers << IPrompt::Answer::Yes;
+        QVERIFY(!all.MoveInvoicesToCustomer({"R2", "RB", "R1"}, "B"));
+        QCOMPARE(f->prompt.questions.size(), 1);
+        QVERIFY(f->prompt.questions[0].contains("(Rechnung R2)"));
+        QCOMPARE(f->prompt.messages, QStringList{"Es konnte(n) 1 Rechnung(en) nicht verschoben werden: Rechnung RB"});
+        QCOMPARE(customers(), QStringLiteral("E1:B E2:B R1:B R2:B R3:A R4:A RB:B"));
+        QVERIFY(all.ClientDataSet().Locate("INVOICE_ID", "R1"));
+        QCOMPARE(all.ClientDataSet().AsString("CUSTOMER_ID"), QStringLiteral("B"));
+
+        // A declined move is reported too; the next invoice is asked for again.
+        f->prompt.answers << IPrompt::Answer::No << IPrompt::Answer::Yes;
+        QVERIFY(!all.MoveInvoicesToCustomer({"R4", "RB", "R3"}, "B"));
+        QCOMPARE(f->prompt.questions.size(), 3);
+        QCOMPARE(f->prompt.messages.last(),
+                 QStringLiteral("Es konnte(n) 2 Rechnung(en) nicht verschoben werden: Rechnung R4,Rechnung RB"));
+        QCOMPARE(customers(), QStringLiteral("E1:B E2:B R1:B R2:B R3:B R4:A RB:B"));
     }
 
     // One row per rate; each effort adds the tax its calculation type selects.
