@@ -171,14 +171,13 @@ private slots:
     }
 
     // "&Leistung hinzufügen" and "&Rechnung hinzufügen" open a window for a new effort or invoice of
-    // the current customer, each once its windows exist.
+    // the current customer.
     void addEffortAndInvoiceForTheCustomer() {
         TFrameCustomers frame;
         TCustomers& customers = frame.Customers();
         QVERIFY(customers.ClientDataSet().Locate("CUSTOMER_ID", Huber));
         QVERIFY(customers.ActionAddEffort()->isEnabled());
-        QVERIFY(!customers.ActionAddInvoice()->isEnabled());
-        QCOMPARE(customers.ActionAddInvoice()->toolTip(), QStringLiteral("Noch nicht verfügbar"));
+        QVERIFY(customers.ActionAddInvoice()->isEnabled()); // the program's invoice windows are registered
         customers.ActionAddEffort()->trigger();
         QStringList effortCustomers;
         for (TChildFormBase* child : window->Children())
