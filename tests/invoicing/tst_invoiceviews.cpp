@@ -234,6 +234,17 @@ private slots:
                  form.InvoiceId());
     }
 
+    // A template brought over the window is meant for its efforts: the efforts page comes up.
+    void templateOverWindowShowsEfforts() {
+        TFormInvoice& form = OpenInvoice("R1");
+        QCOMPARE(form.Tabs()->currentIndex(), int(TFormInvoice::PageData));
+        std::unique_ptr<QMimeData> data(TFrameEfforttemplates::MakeDragData({"T1"}));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QCOMPARE(form.Tabs()->currentIndex(), int(TFormInvoice::PageEfforts));
+        QVERIFY(form.Efforts());
+    }
+
     // The settled box sets the payment date once confirmed and takes back only a fresh one.
     void settledBox_data() {
         QTest::addColumn<QString>("stored");
