@@ -1,5 +1,6 @@
 #include "core/PasswordHash.h"
 #include "database/LegacyPatterns.h"
+#include "database/StatementPool.h"
 #include "database/TVersion.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/HttpTestServer.h"
@@ -468,6 +469,25 @@ private slots:
         QVERIFY2(message.contains(cause) && message.contains(QDir::toNativeSeparators(f->databaseFile)),
                  qPrintable(message));
         QVERIFY2(!message.contains("dieses Programms"), qPrintable(message));
+    }
+
+    void keptStatementsCloseWithTheConnection() {
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        const QByteArray sql = "SELECT COUNT(*) FROM SYSTEM_COUNTRY";
+        sqlite3_stmt* statement = StatementPool::Take(db.Handle(), sql);
+        QVERIFY(statement);
+        StatementPool::Give(db.Handle(), sql, statement);
+        QCOMPARE(StatementPool::Take(db.Handle(), sql), statement); // kept, not prepared again
+        StatementPool::Give(db.Handle(), sql, statement);
+        QCOMPARE(QueryValue(db.Handle(), QString::fromUtf8(sql)).toInt(), 252);
+        // Kept statements would leave the connection open behind the close, with its log.
+        db.Disconnect();
+        QVERIFY(!QFileInfo::exists(f->databaseFile + "-wal"));
+        QVERIFY(QFile::remove(f->databaseFile));
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        QCOMPARE(QueryValue(db.Handle(), QString::fromUtf8(sql)).toInt(), 252);
     }
 
     void filesAreForTheOwnerOnly() {
