@@ -127,14 +127,17 @@ TJournaltype& TJournal::Journaltypes() {
 }
 
 bool TJournal::AddEntry(const QString& groupCode, const QString& kindCode, const QString& note) {
-    if (!WriteEntry(Provider().Connection(), invoiceId_, groupCode, kindCode, note))
+    QString entry;
+    if (!WriteEntry(Provider().Connection(), invoiceId_, groupCode, kindCode, note, &entry))
         return false;
+    // The new entry is the current one, as after appending it to the list.
     RefreshData(false);
+    ClientDataSet().Locate(QStringLiteral("JOURNAL_ID"), entry);
     return true;
 }
 
 bool TJournal::WriteEntry(sqlite3* db, const QString& invoiceId, const QString& groupCode, const QString& kindCode,
-                          const QString& note) {
+                          const QString& note, QString* entryId) {
     const QString kind =
         QueryValue(db,
                    QStringLiteral("SELECT SYSTEM_JOURNALTYPE.JOURNALTYPE_ID FROM SYSTEM_JOURNALTYPE "
@@ -157,7 +160,8 @@ bool TJournal::WriteEntry(sqlite3* db, const QString& invoiceId, const QString& 
         Prompt().Error(QString::fromUtf8(sqlite3_errmsg(db)));
         return false;
     }
-    BindValue(statement, 1, NewGuid());
+    const QString id = NewGuid();
+    BindValue(statement, 1, id);
     // Milliseconds keep entries of the same second in their order.
     BindValue(statement, 2, Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
     BindValue(statement, 3, NullIfEmpty(note));
@@ -169,5 +173,7 @@ bool TJournal::WriteEntry(sqlite3* db, const QString& invoiceId, const QString& 
     StatementPool::Give(db, insert, statement);
     if (!written)
         Prompt().Error(error);
+    else if (entryId)
+        *entryId = id;
     return written;
 }

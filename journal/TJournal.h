@@ -22,9 +22,10 @@ public:
 
     // Writes one entry of the kind (group code, kind code) for the invoice (none when empty) with a
     // single bound INSERT, inside whatever transaction the connection has open; no list is read.
-    // False, with a message, when the kind is unknown or the row was not written.
+    // The new entry's identifier goes to *entryId. False, with a message, when the kind is unknown
+    // or the row was not written.
     static bool WriteEntry(sqlite3* db, const QString& invoiceId, const QString& groupCode, const QString& kindCode,
-                           const QString& note);
+                           const QString& note, QString* entryId = nullptr);
 
     // The kinds of entries, made on first use.
     TJournaltype& Journaltypes();

@@ -3548,7 +3548,7 @@ an.</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="148"/>
+        <location filename="../../journal/TJournal.cpp" line="151"/>
         <source>Die Journalart &apos;%1/%2&apos; ist nicht bekannt; der Eintrag wurde nicht geschrieben.</source>
         <translation>The journal kind &apos;%1/%2&apos; is not known; the entry was not written.</translation>
     </message>
