@@ -40,7 +40,7 @@ SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 85.0, 102.0
 
 QTemporaryDir* work = nullptr;
 QString source16; // the generated version-16 file, copied before every run
-Comparison upgrade{"upgrade 16 -> 19", 3.0};
+Comparison upgrade{"upgrade 16 -> 20", 3.0};
 
 bool Exec(sqlite3* db, const QString& sql) {
     QString error;
@@ -106,7 +106,7 @@ void BM_UpgradeThroughShell(benchmark::State& state) {
         const QString file = folder + "/BRIVANO.db3";
         QFile::copy(source16, file);
         const double seconds = SecondsOf([&] {
-            for (int n = 17; n <= 19; ++n) {
+            for (int n = 17; n <= TDatabase::CurrentVersion; ++n) {
                 const QString backup = folder + QStringLiteral("/backup%1.db3").arg(n - 1);
                 RunSqliteShell(file, QStringLiteral(".backup '%1'\n").arg(backup));
                 QFile::remove(file);

@@ -1,6 +1,7 @@
 #include "data/RowSetProvider.h"
 
 #include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,8 @@ QString EngineError(sqlite3* db) {
 }
 
 // Prepared statements of one write-back, by their text; a module's own text may hold several
-// statements, run one after the other.
+// statements, run one after the other. The single statements the write-back makes itself come
+// from the connection's pool and go back to it.
 class StatementCache {
 public:
     explicit StatementCache(sqlite3* db)
@@ -22,6 +24,8 @@ public:
         for (const auto& statements : std::as_const(statements_))
             for (sqlite3_stmt* statement : statements)
                 sqlite3_finalize(statement);
+        for (auto kept = single_.cbegin(); kept != single_.cend(); ++kept)
+            StatementPool::Give(db_, kept.key(), kept.value());
     }
     // Every statement of the text, reset and unbound; empty when one cannot be prepared.
     const std::vector<sqlite3_stmt*>& All(const QString& sql) {
@@ -50,14 +54,25 @@ public:
         }
         return *found;
     }
+    // The one statement of a text, reset and unbound; nullptr when it cannot be prepared.
     sqlite3_stmt* Get(const QString& sql) {
-        const auto& statements = All(sql);
-        return statements.empty() ? nullptr : statements.front();
+        const QByteArray text = sql.toUtf8();
+        auto found = single_.find(text);
+        if (found != single_.end()) {
+            sqlite3_reset(*found);
+            sqlite3_clear_bindings(*found);
+            return *found;
+        }
+        sqlite3_stmt* statement = StatementPool::Take(db_, text);
+        if (statement)
+            single_.insert(text, statement);
+        return statement;
     }
 
 private:
     sqlite3* db_;
     QHash<QString, std::vector<sqlite3_stmt*>> statements_;
+    QHash<QByteArray, sqlite3_stmt*> single_;
 };
 
 bool IsNull(const QVariant& value) {
@@ -163,9 +178,9 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
         *error = tr("Keine Verbindung zur Datenbank.");
         return false;
     }
-    sqlite3_stmt* statement = nullptr;
     const QByteArray sql = SelectSql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    sqlite3_stmt* statement = StatementPool::Take(db, sql);
+    if (!statement) {
         *error = EngineError(db);
         return false;
     }
@@ -233,10 +248,10 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
     }
     if (rc != SQLITE_DONE) {
         *error = EngineError(db);
-        sqlite3_finalize(statement);
+        StatementPool::Give(db, sql, statement);
         return false;
     }
-    sqlite3_finalize(statement);
+    StatementPool::Give(db, sql, statement);
     rows.Load(std::move(loaded), std::move(arena));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 #include "core/Registries.h"
 #include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
 
@@ -22,6 +23,17 @@ bool SameFile(const QString& a, const QString& b) {
 
 QString EngineMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Why no statement came of a text: true when it prepares but holds none (only white space or a
+// comment), false with the engine's code in *rc and its message on the connection when it fails.
+bool PreparesWithoutError(sqlite3* db, const QByteArray& text, int* rc = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+    sqlite3_finalize(statement);
+    if (rc)
+        *rc = result;
+    return result == SQLITE_OK;
 }
 
 void BindParams(sqlite3_stmt* statement, const std::vector<const ParamBase*>& params) {
@@ -214,7 +226,8 @@ void SLQuery::Prepare() {
 }
 
 void SLQuery::ReleaseStatement() {
-    sqlite3_finalize(statement_);
+    if (statement_)
+        StatementPool::Give(sqlite3_db_handle(statement_), sql_.toUtf8(), statement_);
     statement_ = nullptr;
     prepared_ = false;
 }
@@ -237,11 +250,14 @@ void SLQuery::Run() {
         throw Error(QStringLiteral("SQLiteDB::SLQuery::Execute: no statement specified"));
     sqlite3* db = connection_->Handle();
     if (!prepared_) {
-        if (sqlite3_prepare_v2(db, sql_.toUtf8().constData(), -1, &statement_, nullptr) != SQLITE_OK)
-            throw Error(QStringLiteral("SQLiteDB::SLQuery::Prepare() failed ") + EngineMessage(db));
-        // Only white space or a comment: nothing to run.
-        if (!statement_)
+        const QByteArray text = sql_.toUtf8();
+        statement_ = StatementPool::Take(db, text);
+        if (!statement_) {
+            if (!PreparesWithoutError(db, text))
+                throw Error(QStringLiteral("SQLiteDB::SLQuery::Prepare() failed ") + EngineMessage(db));
+            // Only white space or a comment: nothing to run.
             throw Error(QStringLiteral("SQLiteDB::SLQuery::Execute: no statement specified"));
+        }
         std::vector<const ParamBase*> params;
         for (const auto& param : params_)
             params.push_back(param.get());
@@ -297,23 +313,25 @@ int SLQuery::ExecuteDirect(const QString& text) {
 int SLQuery::RunDirect(const QString& text, const std::vector<const ParamBase*>& params) {
     Prepare();
     sqlite3* db = connection_->Handle();
-    sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(db, text.toUtf8().constData(), -1, &statement, nullptr);
-    if (result != SQLITE_OK) {
-        lastError_ = EngineMessage(db);
-        return result;
-    }
+    const QByteArray sql = text.toUtf8();
+    sqlite3_stmt* statement = StatementPool::Take(db, sql);
     if (!statement) {
+        int result = SQLITE_MISUSE;
+        if (!PreparesWithoutError(db, sql, &result)) {
+            lastError_ = EngineMessage(db);
+            return result;
+        }
         lastError_ = QStringLiteral("SQLiteDB::SLQuery::Execute: no statement specified");
         return SQLITE_MISUSE;
     }
+    int result;
     BindParams(statement, params);
     do
         result = sqlite3_step(statement);
     while (result == SQLITE_ROW);
     if (result != SQLITE_DONE)
         lastError_ = EngineMessage(db);
-    sqlite3_finalize(statement);
+    StatementPool::Give(db, sql, statement);
     return result;
 }
 

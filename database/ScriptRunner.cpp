@@ -1,5 +1,7 @@
 #include "database/ScriptRunner.h"
 
+#include "database/StatementPool.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <sqlite3.h>
@@ -9,6 +11,22 @@ QString ErrorOf(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// One statement without parameters and rows through the statement pool, for the few texts that
+// run on every save.
+bool RunKept(sqlite3* db, const QString& sql, QString* error) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = StatementPool::Take(db, text);
+    if (!statement) {
+        if (error)
+            *error = ErrorOf(db);
+        return false;
+    }
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done && error)
+        *error = ErrorOf(db);
+    StatementPool::Give(db, text, statement);
+    return done;
+}
 } // namespace
 
 namespace {
@@ -56,9 +74,9 @@ bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error) {
 }
 
 QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters) {
-    sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
+    sqlite3_stmt* statement = StatementPool::Take(db, text);
+    if (!statement)
         return {};
     BindParameters(statement, parameters);
     QVariant value;
@@ -77,7 +95,7 @@ QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVarian
             value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
     }
-    sqlite3_finalize(statement);
+    StatementPool::Give(db, text, statement);
     return value;
 }
 
@@ -127,7 +145,7 @@ TSavepoint::TSavepoint(sqlite3* db, const char* name)
     : db_(db)
     , name_(QString::fromLatin1(name)) {
     outermost_ = db_ && sqlite3_get_autocommit(db_);
-    begun_ = db_ && ExecuteStatement(db_, QStringLiteral("SAVEPOINT ") + name_, &error_);
+    begun_ = db_ && RunKept(db_, QStringLiteral("SAVEPOINT ") + name_, &error_);
 }
 
 TSavepoint::~TSavepoint() {
@@ -137,7 +155,7 @@ TSavepoint::~TSavepoint() {
 bool TSavepoint::Release(QString* error) {
     if (!begun_)
         return true;
-    if (ExecuteStatement(db_, QStringLiteral("RELEASE ") + name_, error)) {
+    if (RunKept(db_, QStringLiteral("RELEASE ") + name_, error)) {
         begun_ = false;
         return true;
     }

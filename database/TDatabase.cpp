@@ -5,6 +5,7 @@
 #include "core/PasswordHash.h"
 #include "database/LegacyPatterns.h"
 #include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "database/TVersion.h"
 #include "settings/TSetting.h"
 
@@ -339,6 +340,7 @@ bool TDatabase::OpenHandle(bool create, QString* error) {
 void TDatabase::CloseHandle() {
     if (!db_)
         return;
+    StatementPool::Clear(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     UpdateAction();

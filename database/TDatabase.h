@@ -17,7 +17,7 @@ class TDatabase : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int CurrentVersion = 19;
+    static constexpr int CurrentVersion = 20;
     static constexpr int OldestUpgradableVersion = 15;
 
     static TDatabase& GetInstance();

@@ -13,7 +13,9 @@ class Texts {
 
 namespace Invoicebase {
 
-QString SelectSql() {
+namespace {
+// The statement with the efforts' filter and the final condition left as %1 and %2.
+QString Statement() {
     // One invoice sums only its own efforts. A paid invoice is never overdue; the account is the company's default one
     // (else its first active one); EFFORTS_TOTAL_GROSS sums the gross each effort's calculation type selects, the total
     // the printed invoice shows. The stored document is left out: lists never show it.
@@ -60,8 +62,7 @@ QString SelectSql() {
         "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_AS ) AS \"EFFORTS_TOTAL_GROSS_AS::DECIMAL(12,4)\",\n"
         "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_PS ) AS \"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\"\n"
         "FROM DATA_EFFORT\n"
-        "WHERE DATA_EFFORT.INVOICE_ID IS NOT NULL\n"
-        "AND ( :INVOICE_ID IS NULL OR DATA_EFFORT.INVOICE_ID = :INVOICE_ID )\n"
+        "WHERE %1\n"
         "GROUP BY DATA_EFFORT.INVOICE_ID\n"
         ") EFFORTS ON EFFORTS.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"
         "LEFT JOIN DATA_INVOICE AS ANNULATION ON ANNULATION.INVOICE_ID = DATA_INVOICE.ANNULATION_INVOICE_ID\n"
@@ -79,14 +80,31 @@ QString SelectSql() {
         "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
         ") I\n"
         "JOIN SYSTEM_INVOICESTATE ON SYSTEM_INVOICESTATE.INVOICESTATE_ID = I.\"INVOICESTATE_ID::INT\"\n"
-        "WHERE ( :INVOICE_ID IS NOT NULL AND I.INVOICE_ID = :INVOICE_ID )\n"
-        "OR ( ( :CUSTOMER_ID IS NULL OR I.CUSTOMER_ID = :CUSTOMER_ID )\n"
-        "AND INVOICESTATE_VALUE & :INVOICESTATE_VALUE <> 0\n"
-        "AND ( \n"
-        "INVOICE_DATECREATED >= :INVOICE_DATECREATEDBEGIN \n"
-        "AND INVOICE_DATECREATED <= :INVOICE_DATECREATEDEND \n"
-        ") \n"
-        "AND ( :SHOW_CUSTOMER_INACTIVE = 1 OR CUSTOMER_ACTIVE = 1 OR CUSTOMER_ID IS NULL ) )");
+        "WHERE %2");
+}
+} // namespace
+
+QString SelectSql() {
+    static const QString text =
+        Statement().arg(QStringLiteral("DATA_EFFORT.INVOICE_ID IS NOT NULL\n"
+                                       "AND ( :INVOICE_ID IS NULL OR DATA_EFFORT.INVOICE_ID = :INVOICE_ID )"),
+                        QStringLiteral("( :INVOICE_ID IS NOT NULL AND I.INVOICE_ID = :INVOICE_ID )\n"
+                                       "OR ( ( :CUSTOMER_ID IS NULL OR I.CUSTOMER_ID = :CUSTOMER_ID )\n"
+                                       "AND INVOICESTATE_VALUE & :INVOICESTATE_VALUE <> 0\n"
+                                       "AND ( \n"
+                                       "INVOICE_DATECREATED >= :INVOICE_DATECREATEDBEGIN \n"
+                                       "AND INVOICE_DATECREATED <= :INVOICE_DATECREATEDEND \n"
+                                       ") \n"
+                                       "AND ( :SHOW_CUSTOMER_INACTIVE = 1 OR CUSTOMER_ACTIVE = 1 OR CUSTOMER_ID IS "
+                                       "NULL ) )"));
+    return text;
+}
+
+QString SelectOneSql() {
+    // Plain equalities, so that the engine reads only this invoice's efforts through their index.
+    static const QString text = Statement().arg(QStringLiteral("DATA_EFFORT.INVOICE_ID = :INVOICE_ID"),
+                                                QStringLiteral("I.INVOICE_ID = :INVOICE_ID"));
+    return text;
 }
 
 void DeclareFields(RowSet& rows) {

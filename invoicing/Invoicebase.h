@@ -13,6 +13,8 @@ namespace Invoicebase {
 // :INVOICE_DATECREATEDEND, :SHOW_CUSTOMER_INACTIVE. :TODAY ("yyyy-MM-dd", the program's day) decides
 // what is overdue; country names are those of :LANGUAGE_CODE.
 QString SelectSql();
+// The invoice :INVOICE_ID alone, as SelectSql gives it when no list parameter is bound.
+QString SelectOneSql();
 
 // The stored columns in the table's order, then the joined and selected ones (read-only).
 void DeclareFields(RowSet& rows);

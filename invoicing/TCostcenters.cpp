@@ -4,11 +4,13 @@
 #include "core/Registries.h"
 #include "data/SQLiteDB.h"
 #include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 #include "invoicing/InvoiceNumberPattern.h"
 #include "invoicing/Invoicecounter.h"
 
 #include <QAction>
+#include <sqlite3.h>
 
 namespace {
 const QString Id = QStringLiteral("COSTCENTER_ID");
@@ -101,21 +103,46 @@ std::optional<QString> TCostcenters::GetInvoiceNumber(const QDate& date) {
     // The counter's select follows the stored interval: an unsaved row would count elsewhere.
     if (const Row* row = rows.CurrentRow(); !row || row->status != Row::Unchanged)
         return std::nullopt;
-    const QString id = rows.AsString(Id);
-    const int interval = static_cast<int>(rows.AsInteger(Interval));
-    const QString pattern = rows.AsString(Pattern);
-    sqlite3* db = SQLiteDB::SLConnection::Shared().Handle();
+    return NextInvoiceNumber(SQLiteDB::SLConnection::Shared().Handle(),
+                             {rows.AsString(Id), static_cast<int>(rows.AsInteger(Interval)), rows.AsString(Pattern)},
+                             date);
+}
+
+std::optional<TCostcenters::Numbering> TCostcenters::StoredNumbering(sqlite3* db, const QString& costcenterId) {
     if (!db)
+        return std::nullopt;
+    static const QByteArray sql =
+        "SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_INVOICENUMBERPATTERN FROM "
+        "USER_COSTCENTER WHERE COSTCENTER_ID = ?1";
+    sqlite3_stmt* statement = StatementPool::Take(db, sql);
+    if (!statement)
+        return std::nullopt;
+    const QByteArray key = costcenterId.toUpper().toUtf8();
+    sqlite3_bind_text(statement, 1, key.constData(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::optional<Numbering> numbering;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        auto text = [statement](int column) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                     sqlite3_column_bytes(statement, column));
+        };
+        numbering = Numbering{text(0), sqlite3_column_int(statement, 1), text(2)};
+    }
+    StatementPool::Give(db, sql, statement);
+    return numbering;
+}
+
+std::optional<QString> TCostcenters::NextInvoiceNumber(sqlite3* db, const Numbering& numbering, const QDate& date) {
+    if (!db || !date.isValid())
         return std::nullopt;
     // Advance, read back and expand are one unit: no number, no count.
     TSavepoint savepoint(db, "costcenter_number");
     if (!savepoint.Begun())
         return std::nullopt;
     try {
-        if (!Invoicecounter(id, interval, date).Advance())
+        if (!Invoicecounter(numbering.id, numbering.resetInterval, date).Advance())
             return std::nullopt;
-        const int reading = Invoicecounter(id, interval, date).Read(false);
-        const QString number = ExpandInvoiceNumberPattern(pattern, reading, date);
+        const int reading = Invoicecounter(numbering.id, numbering.resetInterval, date).Read(false);
+        const QString number = ExpandInvoiceNumberPattern(numbering.pattern, reading, date);
         if (number.isEmpty() || !savepoint.Release())
             return std::nullopt;
         return number;

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <optional>
 
+struct sqlite3;
+
 // The cost centres: each belongs to one of the user's companies and carries the pattern its
 // invoice numbers are built from and the interval after which its counter starts again at 1
 // (0 never, 1 yearly, 2 monthly, 3 daily). INVOICE_COUNT says how many invoices use a row; a
@@ -43,6 +45,18 @@ public:
     bool AddDefaultCostcenter(const QString& companyId = {});
     // Makes the row with that identifier current.
     bool Locate(const QString& costcenterId);
+
+    // What a cost centre's numbers are made of, as stored.
+    struct Numbering {
+        QString id;
+        int resetInterval = 0;
+        QString pattern;
+    };
+    // The stored numbering of the cost centre the list's Locate would find; none without such a
+    // row. Reads the one row, not the list.
+    static std::optional<Numbering> StoredNumbering(sqlite3* db, const QString& costcenterId);
+    // GetInvoiceNumber for a stored numbering, without the list.
+    static std::optional<QString> NextInvoiceNumber(sqlite3* db, const Numbering& numbering, const QDate& date);
 
     // The company marked as default, or else the first of the company list; empty without any.
     static QString DefaultCompanyId();

@@ -41,7 +41,7 @@ TInvoice::TInvoice(QObject* owner, const QString& customerId, const QString& inv
     , customerId_(customerId)
     , invoiceId_(invoiceId) {
     setObjectName(QStringLiteral("Invoice"));
-    Provider().SelectSql = Invoicebase::SelectSql();
+    Provider().SelectSql = Invoicebase::SelectOneSql();
     Provider().UpdateTable = QStringLiteral("DATA_INVOICE");
     Provider().LocateBy = RowSetProvider::Locate::KeyOnly;
     RowSet& rows = ClientDataSet();
@@ -179,11 +179,10 @@ bool TInvoice::SaveWithJournal(const QString& kind, const QString& note) {
     if (rows.ChangeCount() > 0 && !ApplyChanges())
         return false;
     invoiceId_ = rows.AsString(Id);
-    // The journal of this invoice and its customer as they are now.
-    TJournal journal(nullptr, invoiceId_, rows.AsString(CustomerIdField));
-    if (created && !journal.AddEntry(JournalGroup, QStringLiteral("CREATED"), QString()))
+    // The entries go in as single rows; no journal list is read for them.
+    if (created && !TJournal::WriteEntry(db, invoiceId_, JournalGroup, QStringLiteral("CREATED"), QString()))
         return false;
-    if (!kind.isEmpty() && !journal.AddEntry(JournalGroup, kind, note))
+    if (!kind.isEmpty() && !TJournal::WriteEntry(db, invoiceId_, JournalGroup, kind, note))
         return false;
     QString error;
     if (!savepoint.Release(&error))
@@ -201,14 +200,19 @@ bool TInvoice::Conclude(bool ask) {
     RowSet& rows = ClientDataSet();
     if (!rows.IsActive() || IsEmpty() || IsConcluded())
         return false;
-    TCostcenters& costcenters = Costcenters();
-    if (!costcenters.Locate(rows.AsString(QStringLiteral("COSTCENTER_ID"))))
+    sqlite3* db = Provider().Connection();
+    // The cost centre's stored row makes the number; its list is only opened for the question.
+    const QString costcenterId = rows.AsString(QStringLiteral("COSTCENTER_ID"));
+    const std::optional<TCostcenters::Numbering> numbering = TCostcenters::StoredNumbering(db, costcenterId);
+    if (!numbering)
         return Fail(tr("Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden."));
     // An invoice without date is dated today: the number shown is the one it will get.
     QDate date = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         date = Now().date();
     if (ask && TSettingRequest::GetInstance().IsRequestEnabled(ConcludeRequest)) {
+        TCostcenters& costcenters = Costcenters();
+        costcenters.Locate(costcenterId);
         const QString question =
             tr("Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
                "hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
@@ -218,7 +222,6 @@ bool TInvoice::Conclude(bool ask) {
             return false;
     }
     // Counter, invoice and journal entry: all of them or none.
-    sqlite3* db = Provider().Connection();
     TSavepoint savepoint(db, "conclude_invoice");
     if (!savepoint.Begun())
         return Fail(savepoint.Error());
@@ -226,7 +229,7 @@ bool TInvoice::Conclude(bool ask) {
         EditCurrent();
     if (rows.IsNull(InvoiceDate))
         rows.SetValue(InvoiceDate, DateText(date));
-    const std::optional<QString> number = costcenters.GetInvoiceNumber(date);
+    const std::optional<QString> number = TCostcenters::NextInvoiceNumber(db, *numbering, date);
     if (!number) {
         rows.CancelUpdates();
         return Fail(tr("Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' "

@@ -4,9 +4,13 @@
 #include "core/IPrompt.h"
 #include "core/Keys.h"
 #include "core/Registries.h"
+#include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "journal/TJournaltype.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
+
+#include <sqlite3.h>
 
 namespace {
 QString Lines(std::initializer_list<const char*> lines) {
@@ -123,21 +127,53 @@ TJournaltype& TJournal::Journaltypes() {
 }
 
 bool TJournal::AddEntry(const QString& groupCode, const QString& kindCode, const QString& note) {
-    const QString kind = Journaltypes().LookupId(groupCode, kindCode);
+    QString entry;
+    if (!WriteEntry(Provider().Connection(), invoiceId_, groupCode, kindCode, note, &entry))
+        return false;
+    // The new entry is the current one, as after appending it to the list.
+    RefreshData(false);
+    ClientDataSet().Locate(QStringLiteral("JOURNAL_ID"), entry);
+    return true;
+}
+
+bool TJournal::WriteEntry(sqlite3* db, const QString& invoiceId, const QString& groupCode, const QString& kindCode,
+                          const QString& note, QString* entryId) {
+    const QString kind =
+        QueryValue(db,
+                   QStringLiteral("SELECT SYSTEM_JOURNALTYPE.JOURNALTYPE_ID FROM SYSTEM_JOURNALTYPE "
+                                  "JOIN SYSTEM_JOURNALGROUP ON SYSTEM_JOURNALGROUP.JOURNALGROUP_ID = "
+                                  "SYSTEM_JOURNALTYPE.JOURNALGROUP_ID "
+                                  "WHERE SYSTEM_JOURNALGROUP.JOURNALGROUP_CODE = :GROUP_CODE "
+                                  "AND SYSTEM_JOURNALTYPE.JOURNALTYPE_CODE = :KIND_CODE"),
+                   {{QStringLiteral("GROUP_CODE"), groupCode}, {QStringLiteral("KIND_CODE"), kindCode}})
+            .toString();
     if (kind.isEmpty()) {
         Prompt().Error(tr("Die Journalart '%1/%2' ist nicht bekannt; der Eintrag wurde nicht geschrieben.")
                            .arg(groupCode, kindCode));
         return false;
     }
-    OpenData();
-    AppendRecord();
-    RowSet& rows = ClientDataSet();
-    rows.SetValue(QStringLiteral("JOURNALTYPE_ID"), kind);
-    rows.SetValue(QStringLiteral("JOURNAL_NOTE"), note.isEmpty() ? QVariant() : QVariant(note));
-    if (!ApplyChanges()) {
-        rows.CancelUpdates();
+    static const QByteArray insert =
+        "INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, "
+        "AUTHENTICATION_ID, INVOICE_ID) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+    sqlite3_stmt* statement = StatementPool::Take(db, insert);
+    if (!statement) {
+        Prompt().Error(QString::fromUtf8(sqlite3_errmsg(db)));
         return false;
     }
-    RefreshData(false);
-    return true;
+    const QString id = NewGuid();
+    BindValue(statement, 1, id);
+    // Milliseconds keep entries of the same second in their order.
+    BindValue(statement, 2, Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    BindValue(statement, 3, NullIfEmpty(note));
+    BindValue(statement, 4, kind);
+    BindValue(statement, 5, NullIfEmpty(TAuthentication::GetInstance().CurrentUserId()));
+    BindValue(statement, 6, NullIfEmpty(invoiceId));
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    const QString error = written ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    StatementPool::Give(db, insert, statement);
+    if (!written)
+        Prompt().Error(error);
+    else if (entryId)
+        *entryId = id;
+    return written;
 }

@@ -405,87 +405,87 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="94"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="112"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="95"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="113"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="96"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="114"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="98"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="116"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="99"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="117"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="101"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="102"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="120"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="104"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="105"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="123"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="110"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="126"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="127"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="135"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -536,13 +536,13 @@
 <context>
     <name>RowSetProvider</name>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="163"/>
-        <location filename="../../data/RowSetProvider.cpp" line="252"/>
+        <location filename="../../data/RowSetProvider.cpp" line="178"/>
+        <location filename="../../data/RowSetProvider.cpp" line="267"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="364"/>
+        <location filename="../../data/RowSetProvider.cpp" line="379"/>
         <source>Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.</source>
         <translation>The record was not found; it has been changed or deleted in the meantime.</translation>
     </message>
@@ -550,7 +550,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="89"/>
+        <location filename="../../database/ScriptRunner.cpp" line="107"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -781,87 +781,87 @@
 <context>
     <name>TCostcenters</name>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="46"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="48"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="48"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="49"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="156"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="183"/>
         <source>In der Mustervorlage fehlt &quot;{counter}&quot; als Platzhalter für den Rechnungszähler.</source>
         <translation>The pattern lacks &quot;{counter}&quot; as the placeholder for the invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="158"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="185"/>
         <source>In der Mustervorlage fehlt &quot;{year}&quot; als Platzhalter für die Jahreszahl.</source>
         <translation>The pattern lacks &quot;{year}&quot; as the placeholder for the year.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="160"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="187"/>
         <source>In der Mustervorlage fehlt &quot;{month}&quot; als Platzhalter für den Monat.</source>
         <translation>The pattern lacks &quot;{month}&quot; as the placeholder for the month.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="162"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="189"/>
         <source>In der Mustervorlage fehlt &quot;{day}&quot; als Platzhalter für den Tag.</source>
         <translation>The pattern lacks &quot;{day}&quot; as the placeholder for the day.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="174"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="201"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="175"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="202"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;jährlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;yearly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="177"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="204"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot; und &quot;{month}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot; and &quot;{month}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="178"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="205"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;monatlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;monthly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="180"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="207"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;, &quot;{month}&quot; und &quot;{day}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;, &quot;{month}&quot; and &quot;{day}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="181"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="208"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;täglich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;daily&quot;.</translation>
     </message>
@@ -1099,201 +1099,201 @@
 <context>
     <name>TDatabase</name>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="279"/>
+        <location filename="../../database/TDatabase.cpp" line="280"/>
         <source>Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. Falls Sie diese gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank verschoben haben, können Sie hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?</source>
         <translation>No database found in the expected location (%1). If you deleted the file, you should restore it. If you moved the database you should update the path. Do you want to start the search dialog now?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="284"/>
+        <location filename="../../database/TDatabase.cpp" line="285"/>
         <source>Datenbank suchen</source>
         <translation>Find database</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="285"/>
+        <location filename="../../database/TDatabase.cpp" line="286"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="192"/>
+        <location filename="../../database/TDatabase.cpp" line="193"/>
         <source>Zu wenig Speicher</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="55"/>
+        <location filename="../../database/TDatabase.cpp" line="56"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="82"/>
+        <location filename="../../database/TDatabase.cpp" line="83"/>
         <source>Das Protokoll der Datenbank kann nicht in die Datei übernommen werden; ist sie noch in einem anderen Programm geöffnet?</source>
         <translation>The database log cannot be written into the file; is it still open in another program?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="102"/>
+        <location filename="../../database/TDatabase.cpp" line="103"/>
         <source>Neben der Datei %1 liegt noch ein Protokoll mit Daten; sie ist wohl noch in einem anderen Programm geöffnet.</source>
         <translation>A log holding data still lies beside the file %1; it is probably still open in another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="118"/>
+        <location filename="../../database/TDatabase.cpp" line="119"/>
         <source>Die Datei %1 kann nicht durch %2 ersetzt werden: %3</source>
         <translation>The file %1 cannot be replaced by %2: %3</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="156"/>
+        <location filename="../../database/TDatabase.cpp" line="157"/>
         <source>Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).</source>
         <translation>The file is damaged (for example copied incompletely or truncated).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="159"/>
+        <location filename="../../database/TDatabase.cpp" line="160"/>
         <source>Die Datei ist keine Datenbank.</source>
         <translation>The file is not a database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="162"/>
+        <location filename="../../database/TDatabase.cpp" line="163"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt.</source>
         <translation>The file or its folder is read-only.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="166"/>
+        <location filename="../../database/TDatabase.cpp" line="167"/>
         <source>Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).</source>
         <translation>The folder %1 does not exist (for example a drive that is not connected).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="169"/>
+        <location filename="../../database/TDatabase.cpp" line="170"/>
         <source>Der Pfad ist ein Ordner, keine Datei.</source>
         <translation>The path is a folder, not a file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="171"/>
+        <location filename="../../database/TDatabase.cpp" line="172"/>
         <source>Die Datei ist nicht vorhanden.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="173"/>
+        <location filename="../../database/TDatabase.cpp" line="174"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.</source>
         <translation>The file or its folder is read-only; the database needs write access there.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="175"/>
+        <location filename="../../database/TDatabase.cpp" line="176"/>
         <source>Auf die Datei kann nicht zugegriffen werden.</source>
         <translation>The file cannot be accessed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="179"/>
+        <location filename="../../database/TDatabase.cpp" line="180"/>
         <source>Der Zugriff auf die Datei wurde verweigert.</source>
         <translation>Access to the file was denied.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="183"/>
+        <location filename="../../database/TDatabase.cpp" line="184"/>
         <source>Die Datei ist von einem anderen Programm gesperrt.</source>
         <translation>The file is locked by another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="186"/>
+        <location filename="../../database/TDatabase.cpp" line="187"/>
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="189"/>
+        <location filename="../../database/TDatabase.cpp" line="190"/>
         <source>Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.</source>
         <translation>An error occurred while reading or writing the file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="195"/>
+        <location filename="../../database/TDatabase.cpp" line="196"/>
         <source>Die Datenbank meldet den Fehler %1.</source>
         <translation>The database reports error %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="197"/>
+        <location filename="../../database/TDatabase.cpp" line="198"/>
         <source>Die Datenbank %1 kann nicht geöffnet werden.
 %2</source>
         <translation>The database %1 cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="261"/>
+        <location filename="../../database/TDatabase.cpp" line="262"/>
         <source>Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, gesichert oder neu angelegt. Versuchen Sie es nach dessen Ende noch einmal.</source>
         <translation>The database %1 is being upgraded, backed up or created by another process. Try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="267"/>
+        <location filename="../../database/TDatabase.cpp" line="268"/>
         <source>Die Sperrdatei %1 kann nicht angelegt werden.</source>
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="412"/>
+        <location filename="../../database/TDatabase.cpp" line="414"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="457"/>
+        <location filename="../../database/TDatabase.cpp" line="459"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="483"/>
+        <location filename="../../database/TDatabase.cpp" line="485"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="490"/>
+        <location filename="../../database/TDatabase.cpp" line="492"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="511"/>
+        <location filename="../../database/TDatabase.cpp" line="513"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="584"/>
+        <location filename="../../database/TDatabase.cpp" line="586"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="610"/>
+        <location filename="../../database/TDatabase.cpp" line="612"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="614"/>
+        <location filename="../../database/TDatabase.cpp" line="616"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="622"/>
+        <location filename="../../database/TDatabase.cpp" line="624"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="674"/>
+        <location filename="../../database/TDatabase.cpp" line="676"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="715"/>
+        <location filename="../../database/TDatabase.cpp" line="717"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="728"/>
+        <location filename="../../database/TDatabase.cpp" line="730"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="730"/>
+        <location filename="../../database/TDatabase.cpp" line="732"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="763"/>
+        <location filename="../../database/TDatabase.cpp" line="765"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="767"/>
+        <location filename="../../database/TDatabase.cpp" line="769"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1304,7 +1304,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="769"/>
+        <location filename="../../database/TDatabase.cpp" line="771"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1315,38 +1315,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="793"/>
+        <location filename="../../database/TDatabase.cpp" line="795"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="795"/>
+        <location filename="../../database/TDatabase.cpp" line="797"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="798"/>
-        <location filename="../../database/TDatabase.cpp" line="802"/>
+        <location filename="../../database/TDatabase.cpp" line="800"/>
+        <location filename="../../database/TDatabase.cpp" line="804"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="801"/>
+        <location filename="../../database/TDatabase.cpp" line="803"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="832"/>
+        <location filename="../../database/TDatabase.cpp" line="834"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="832"/>
+        <location filename="../../database/TDatabase.cpp" line="834"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="840"/>
+        <location filename="../../database/TDatabase.cpp" line="842"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -3749,42 +3749,42 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="107"/>
         <location filename="../../invoicing/TInvoice.cpp" line="131"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="280"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="283"/>
         <source>dd.MM.yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="206"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="208"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="213"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="217"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="232"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="235"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="239"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="242"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="295"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="298"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="296"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="299"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="322"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="325"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
     </message>
@@ -3850,37 +3850,37 @@ an.</source>
 <context>
     <name>TJournal</name>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="55"/>
+        <location filename="../../journal/TJournal.cpp" line="59"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="56"/>
+        <location filename="../../journal/TJournal.cpp" line="60"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="63"/>
+        <location filename="../../journal/TJournal.cpp" line="67"/>
         <source>Ereignis</source>
         <translation>Event</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="66"/>
+        <location filename="../../journal/TJournal.cpp" line="70"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="74"/>
+        <location filename="../../journal/TJournal.cpp" line="78"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="77"/>
+        <location filename="../../journal/TJournal.cpp" line="81"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="128"/>
+        <location filename="../../journal/TJournal.cpp" line="151"/>
         <source>Die Journalart &apos;%1/%2&apos; ist nicht bekannt; der Eintrag wurde nicht geschrieben.</source>
         <translation>The journal kind &apos;%1/%2&apos; is not known; the entry was not written.</translation>
     </message>

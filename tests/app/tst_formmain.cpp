@@ -415,7 +415,7 @@ private slots:
         QVERIFY(!Enabled("ActionCustomersShow"));
         {
             TestConnection c(file);
-            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 20);
         }
         QFile::remove(file);
     }

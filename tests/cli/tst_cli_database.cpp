@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 19\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 20\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
         QCOMPARE(out.count('\t'), 32);
@@ -76,9 +76,10 @@ private slots:
         QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
         QString out, err;
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19"),
+        QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
+                     out.contains("Version 20"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 19"));
+        QVERIFY(out.contains("Datenbank auf Version 20"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY(!out.contains("Aktualisierung"));
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 20");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 21");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -104,13 +105,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 19;
+        QTest::newRow("current, write-ahead log") << 20;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 19)
+        if (version == 20)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -167,7 +168,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 19"));
+        QVERIFY(out.contains("Datenbank auf Version 20"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

@@ -1,5 +1,6 @@
 #include "core/PasswordHash.h"
 #include "database/LegacyPatterns.h"
+#include "database/StatementPool.h"
 #include "database/TVersion.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/HttpTestServer.h"
@@ -95,8 +96,8 @@ private slots:
         QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 32);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
-            73);
-        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 19);
+            76);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 20);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
                                                     {"SYSTEM_INVOICESTATE", 7},
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(f->Backups().isEmpty());
         QVERIFY(server.requests.isEmpty());
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
         db.Disconnect();
         QCOMPARE(db.ToggleConnectionCaption(), QStringLiteral("&Verbinden"));
     }
@@ -216,15 +217,16 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20}));
         QVERIFY(db.IsConnected());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 3);
+        QCOMPARE(backups.size(), 4);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[0]), 16);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[1]), 17);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[2]), 18);
+        QCOMPARE(VersionOf(f->Folder() + "/" + backups[3]), 19);
 
         QCOMPARE(f->prompt.messages.size(), 1);
         QVERIFY(f->prompt.messages.first().contains(QStringLiteral("zweierlei Arten")));
@@ -309,6 +311,11 @@ private slots:
         QCOMPARE(c.Value("SELECT count(*) FROM DATA_EFFORT WHERE EFFORT_TOTAL_CALC_TYPE = 0").toLongLong(),
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
+        // The upgraded file has the indexes of a new one, among them those of the last step.
+        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 76);
+        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name IN ('IX_D_EF_INVOICE_ID', "
+                         "'IX_D_EF_CUSTOMER_ID', 'IX_D_JO_INVOICE_ID')"),
+                 3);
     }
 
     void failedStepPutsTheBackupBack() {
@@ -352,7 +359,7 @@ private slots:
         disconnect(connection);
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
-        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0"}));
+        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -383,7 +390,7 @@ private slots:
         // The next start goes on from version 17.
         roomInPages = 0;
         QVERIFY(TDatabase::Connect());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
     }
 
     void createFailingKeepsTheOldFile() {
@@ -421,7 +428,7 @@ private slots:
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 19);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
     }
 
     void unreadableFilesNameTheCause_data() {
@@ -442,7 +449,7 @@ private slots:
             QSKIP("the superuser writes into read-only folders");
         MakeVersion16();
         QVERIFY(TDatabase::Connect());
-        db.Disconnect(); // now version 19 in write-ahead-log mode
+        db.Disconnect(); // now version 20 in write-ahead-log mode
         f->prompt.messages.clear();
         QFile file(f->databaseFile);
         if (damage == "truncate") {
@@ -462,6 +469,25 @@ private slots:
         QVERIFY2(message.contains(cause) && message.contains(QDir::toNativeSeparators(f->databaseFile)),
                  qPrintable(message));
         QVERIFY2(!message.contains("dieses Programms"), qPrintable(message));
+    }
+
+    void keptStatementsCloseWithTheConnection() {
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        const QByteArray sql = "SELECT COUNT(*) FROM SYSTEM_COUNTRY";
+        sqlite3_stmt* statement = StatementPool::Take(db.Handle(), sql);
+        QVERIFY(statement);
+        StatementPool::Give(db.Handle(), sql, statement);
+        QCOMPARE(StatementPool::Take(db.Handle(), sql), statement); // kept, not prepared again
+        StatementPool::Give(db.Handle(), sql, statement);
+        QCOMPARE(QueryValue(db.Handle(), QString::fromUtf8(sql)).toInt(), 252);
+        // Kept statements would leave the connection open behind the close, with its log.
+        db.Disconnect();
+        QVERIFY(!QFileInfo::exists(f->databaseFile + "-wal"));
+        QVERIFY(QFile::remove(f->databaseFile));
+        QVERIFY(db.CreateDatabase());
+        QVERIFY(TDatabase::Connect());
+        QCOMPARE(QueryValue(db.Handle(), QString::fromUtf8(sql)).toInt(), 252);
     }
 
     void filesAreForTheOwnerOnly() {
@@ -485,7 +511,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 20");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 21");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);
@@ -538,8 +564,8 @@ private slots:
         {
             QDir().mkpath(f->dir.filePath(QStringLiteral("moved")));
             TestConnection c(moved);
-            QCOMPARE(c.RunScript("DDL_19"), QString());
-            QCOMPARE(c.RunScript("INIT_19"), QString());
+            QCOMPARE(c.RunScript("DDL_20"), QString());
+            QCOMPARE(c.RunScript("INIT_20"), QString());
         }
         f->prompt.answers << IPrompt::Answer::Yes;
         f->prompt.fileNames << moved;
