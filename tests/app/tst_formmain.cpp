@@ -193,28 +193,23 @@ private slots:
     // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
     // entry once its view registers.
     void entriesWithoutTheirWindowAreDisabled() {
-        const QStringList views{"ActionInvoicesShow", "ActionInvoiceAdd", "ActionSetup"};
         QVERIFY(auth.Login("anna", "Apfel-1"));
-        for (const QString& name : views) {
-            QVERIFY2(!window->Action(name)->isEnabled(), qPrintable(name));
-            QCOMPARE(window->Action(name)->statusTip(), QStringLiteral("Noch nicht verfügbar"));
-            QCOMPARE(window->Action(name)->toolTip(), QStringLiteral("Noch nicht verfügbar"));
-        }
+        QVERIFY(!window->Action("ActionSetup")->isEnabled());
+        QCOMPARE(window->Action("ActionSetup")->statusTip(), QStringLiteral("Noch nicht verfügbar"));
+        QCOMPARE(window->Action("ActionSetup")->toolTip(), QStringLiteral("Noch nicht verfügbar"));
         auto* toolBar = window->findChild<QToolBar*>("ToolBar");
-        QVERIFY(!toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
+        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled()); // registered
         QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
 
-        window->RegisterView("ActionInvoiceAdd", [] { return nullptr; });
-        QVERIFY(Enabled("ActionInvoiceAdd"));
-        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled());
-        QCOMPARE(window->Action("ActionInvoiceAdd")->statusTip(), QString());
-        QCOMPARE(window->Action("ActionInvoiceAdd")->toolTip(), QStringLiteral("Rechnung"));
-        QVERIFY(!Enabled("ActionInvoicesShow"));
+        window->RegisterView("ActionSetup", [] { return nullptr; });
+        QVERIFY(Enabled("ActionSetup"));
+        QCOMPARE(window->Action("ActionSetup")->statusTip(), QString());
+        QCOMPARE(window->Action("ActionSetup")->toolTip(), QStringLiteral("Setup"));
         auth.Logout(); // the ordinary rules from here on
         QVERIFY(!Enabled("ActionInvoiceAdd"));
         QVERIFY(auth.Login("anna", "Apfel-1"));
         QVERIFY(Enabled("ActionInvoiceAdd"));
-        QVERIFY(!Enabled("ActionInvoicesShow"));
+        QVERIFY(Enabled("ActionSetup"));
     }
 
     void viewsSaveAndSaveAll() {
