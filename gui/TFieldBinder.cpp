@@ -129,6 +129,12 @@ void TFieldBinder::Refresh() {
     refreshing_ = false;
 }
 
+void TFieldBinder::Commit() {
+    for (const Binding& binding : bindings_)
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(binding.widget); box && box->isEnabled() && !box->isReadOnly())
+            box->interpretText();
+}
+
 QWidget* TFieldBinder::FirstControl() const {
     return bindings_.empty() ? nullptr : bindings_.front().widget;
 }

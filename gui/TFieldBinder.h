@@ -41,6 +41,9 @@ public:
               const QString& keyField);
     // Shows the current row in every control.
     void Refresh();
+    // Writes what is typed into a number or date box but not yet taken (the box takes it when
+    // left): a save must not lose it.
+    void Commit();
     // The first bound control, for the focus after a row was added.
     QWidget* FirstControl() const;
 

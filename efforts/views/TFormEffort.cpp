@@ -370,6 +370,7 @@ bool TFormEffort::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormEffort::Save() {
+    binder_->Commit();
     effort_->ExecuteSave();
     Refresh();
 }

@@ -159,6 +159,7 @@ void TFormEfforttemplate::UpdateCaption() {
 }
 
 void TFormEfforttemplate::Save() {
+    binder_->Commit();
     template_->ExecuteSave();
     binder_->Refresh();
     UpdateCaption();

@@ -449,6 +449,7 @@ bool TFormInvoice::SaveIfNew() {
 }
 
 void TFormInvoice::Save() {
+    binder_->Commit();
     RowSet& rows = invoice_->ClientDataSet();
     // A number typed by hand makes the invoice concluded without the counter.
     if (!number_->isReadOnly() && !number_->text().trimmed().isEmpty()) {

@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(Amount(stored, "EFFORT_TOTAL_NET"), totalNet);
     }
 
+    // A price still being typed is saved as shown: Ctrl+S does not wait for the field to be left.
+    void typedPriceIsSavedWithoutLeavingTheField() {
+        TEfforts::WindowHooks().show(QStringLiteral("E1"), QStringLiteral("C1"), QString());
+        TFormEffort& form = *Windows<TFormEffort>().first();
+        auto* price = form.findChild<QDoubleSpinBox*>(QStringLiteral("Spin_EFFORT_PRICE_NET"));
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("90"));
+        form.Save(); // what Ctrl+S reaches through the main window's save
+
+        TEffort stored(nullptr, QString(), QString(), QStringLiteral("E1"));
+        QCOMPARE(Amount(stored, "EFFORT_PRICE_NET"), QStringLiteral("90.0000"));
+        QCOMPARE(Amount(stored, "EFFORT_TOTAL_NET"), QStringLiteral("90.0000"));
+    }
+
     // An existing customer's window opens on its efforts and invoices page.
     void customerWindowListsItsEfforts() {
         TFormCustomer form(QStringLiteral("C1"), QString());
