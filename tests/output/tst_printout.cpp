@@ -347,6 +347,42 @@ private slots:
         QCOMPARE(JournalEntries(id, QStringLiteral("PRINT_INVOICE"), TMaster::Invoice), 1);
     }
 
+    // brivano-cli writes the document without a display, notes the export in the journal and
+    // refuses a master it does not know.
+    void cliWritesPdf() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        QVERIFY(!id.isEmpty());
+        const QString pdf = f->dir.filePath(QStringLiteral("cli.pdf"));
+        const auto run = [this](const QStringList& words, QString* err) {
+            QProcess cli;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+            cli.setProcessEnvironment(environment);
+            cli.start(QStringLiteral(BRIVANO_CLI_PATH),
+                      QStringList{QStringLiteral("-config"), f->dir.filePath(QStringLiteral("settings.ini"))} + words);
+            if (!cli.waitForFinished(120000))
+                return -1;
+            *err = QString::fromUtf8(cli.readAllStandardError());
+            return cli.exitCode();
+        };
+        QString err;
+        QCOMPARE(run({QStringLiteral("invoice"), QStringLiteral("pdf"), QStringLiteral("r1"),
+                      QStringLiteral("--master"), QStringLiteral("reminder_1"), QStringLiteral("-o"), pdf},
+                     &err),
+                 0);
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Zahlungserinnerung")) &&
+                     text.contains(QStringLiteral("Verehrter Kunde")),
+                 qPrintable(text + err));
+        QCOMPARE(JournalEntries(id, QStringLiteral("EXPORT_INVOICE"), QStringLiteral("REMINDER_1")), 1);
+        QCOMPARE(run({QStringLiteral("invoice"), QStringLiteral("pdf"), QStringLiteral("R1"),
+                      QStringLiteral("--master"), QStringLiteral("MEMO"), QStringLiteral("-o"), pdf},
+                     &err),
+                 2);
+        QVERIFY(err.contains(QStringLiteral("Unbekannte Druckvorlage: MEMO")));
+    }
+
     // The proposed file name keeps the number and loses what a file name must not hold.
     void proposedFileName() {
         const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
