@@ -8,6 +8,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <QAction>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -83,6 +84,12 @@ private slots:
     void printoutsAreMadeOnce() {
         const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
         QVERIFY(!id.isEmpty());
+        TMaster& masters = TMaster::GetInstance();
+        masters.OpenData();
+        QStringList order;
+        for (int i = 0; i < masters.RecordCount(); ++i)
+            order << masters.ClientDataSet().ValueAt(i, 0).toString();
+        QCOMPARE(order, QStringList({"ANNULATION", "INVOICE", "OFFER", "REMINDER_1", "REMINDER_2", "REMINDER_3"}));
         {
             TPrintout all(nullptr, QString(), id);
             QCOMPARE(all.RecordCount(), 6);
@@ -381,6 +388,37 @@ private slots:
                      &err),
                  2);
         QVERIFY(err.contains(QStringLiteral("Unbekannte Druckvorlage: MEMO")));
+    }
+
+    // A logo whose file exists is drawn (stretched only when told); a missing file is passed over.
+    void logoPicture() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        const QString picture = f->dir.filePath(QStringLiteral("logo.png"));
+        QImage logo(300, 60, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(picture));
+        const auto images = [](const QString& pdf) {
+            return Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n')).size() - 3;
+        };
+        TInvoice invoice(nullptr, QString(), id);
+        InvoicePrintout::Document document;
+        QString pdf;
+        for (const QString& stretch : {QStringLiteral("FALSE"), QStringLiteral("TRUE")}) {
+            SetSetting("INVOICE_LOGO_PATH", picture);
+            SetSetting("INVOICE_LOGO_STRETCH", stretch);
+            QVERIFY(InvoicePrintout::Build(invoice, TMaster::Invoice, &document, nullptr));
+            QCOMPARE(document.logoPath, picture);
+            QCOMPARE(document.logoStretch, stretch == QLatin1String("TRUE"));
+            Printed(id, TMaster::Invoice, &pdf);
+            QCOMPARE(images(pdf), 1);
+        }
+        SetSetting("INVOICE_LOGO_PATH", f->dir.filePath(QStringLiteral("missing.png")));
+        QVERIFY(InvoicePrintout::Build(invoice, TMaster::Invoice, &document, nullptr));
+        QVERIFY(document.logoPath.isEmpty());
+        Printed(id, TMaster::Invoice, &pdf);
+        QCOMPARE(images(pdf), 0);
+        SetSetting("INVOICE_LOGO_PATH", QString());
+        SetSetting("INVOICE_LOGO_STRETCH", QStringLiteral("FALSE"));
     }
 
     // The proposed file name keeps the number and loses what a file name must not hold.
