@@ -2,6 +2,8 @@
 
 #include "core/Keys.h"
 #include "core/Registries.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
 #include "output/TMaster.h"
 
 #include <QAction>
@@ -89,6 +91,14 @@ void TPrintout::BeforeOpen(RowSet&, RowSetProvider& provider) {
 
 void TPrintout::CreateMissingRows() {
     if (!IsEmpty() || invoiceId_.isEmpty() || !ClientDataSet().IsActive())
+        return;
+    // Opened for one master, the invoice may still have the printouts of the others: rows are made
+    // only for an invoice that has none at all.
+    if (!masterId_.isEmpty() &&
+        QueryValue(TDatabase::GetInstance().Handle(),
+                   QStringLiteral("SELECT COUNT(*) FROM DATA_PRINTOUT WHERE INVOICE_ID = :INVOICE_ID"),
+                   {{QStringLiteral("INVOICE_ID"), invoiceId_}})
+                .toInt() > 0)
         return;
     TMaster& masters = TMaster::GetInstance();
     masters.OpenData();

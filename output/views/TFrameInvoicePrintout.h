@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
 class QPrintPreviewWidget;
 class TFieldBinder;
 class TInvoice;
@@ -43,8 +44,8 @@ private:
     TFieldBinder* binder_;
     QPrinter printer_;
     QPrintPreviewWidget* preview_;
-    class QLabel* headerLabel_;
-    class QLabel* footerLabel_;
+    QLabel* headerLabel_;
+    QLabel* footerLabel_;
     QAction* actionSave_;
     QAction* actionPrint_;
     QAction* actionExportPdf_;

@@ -118,6 +118,11 @@ private slots:
             TInvoice invoice(nullptr, QStringLiteral("A"), id);
             QVERIFY(invoice.Conclude(false));
         }
+        {
+            // A master without a printout of this invoice (added later, or unknown) makes no rows.
+            TPrintout unknown(nullptr, QStringLiteral("MEMO"), id);
+            QVERIFY(unknown.IsEmpty());
+        }
         TPrintout again(nullptr, TMaster::Invoice, id);
         QCOMPARE(again.ClientDataSet().AsString("INVOICE_CAPTION"), QStringLiteral("Rechnung Nr. RE2026-001"));
         QVERIFY(again.IsConcludedInvoiceMaster());
