@@ -96,6 +96,9 @@ void TFrameInvoicePrintout::RefreshPreview() {
 }
 
 void TFrameInvoicePrintout::PaintPages(QPrinter* printer) {
+    // Without a customer there is nothing to show; the invoice window says why.
+    if (invoice_.ClientDataSet().AsString(QStringLiteral("CUSTOMER_ID")).isEmpty())
+        return;
     InvoicePrintout::Document document;
     QString error;
     if (!InvoicePrintout::Build(invoice_, *printout_, &document, &error)) {
