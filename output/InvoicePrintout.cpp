@@ -27,6 +27,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <functional>
 #include <qrencode.h>
 #include <zint.h>
@@ -121,6 +122,39 @@ public:
         p.setFont(font);
         p.setPen(colour);
         p.drawText(R(x, y, w, h), flags | Qt::TextWordWrap, text);
+    }
+    // The text as the lines it wraps into in that width (a line break starts a new line), so that
+    // a long text can run on over a page break.
+    QStringList Lines(const QString& text, const QFont& font, double width, QPaintDevice* device) const {
+        QStringList lines;
+        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+            if (paragraph.trimmed().isEmpty()) {
+                lines << QString();
+                continue;
+            }
+            QTextLayout layout(paragraph, font, device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width * dpm_);
+                lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+    double LineHeight(const QFont& font, QPaintDevice* device) const {
+        return Mm(QFontMetricsF(font, device).lineSpacing());
+    }
+    // One line of text, never wrapped.
+    void Line(double x, double y, double w, double h, const QString& text, const QFont& font, int flags) {
+        if (text.isEmpty())
+            return;
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(R(x, y, w, h), flags | Qt::TextSingleLine | Qt::TextDontClip, text);
     }
     void Fill(double x, double y, double w, double h, const QColor& colour) { p.fillRect(R(x, y, w, h), colour); }
     void Rule(double x, double y, double w) {
@@ -440,8 +474,11 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
     const auto block = [&](const QString& text, double left, double width, const QFont& font, int align) {
         if (text.isEmpty())
             return;
-        const double h = c.Height(text, font, width, dev) + 1;
-        add(h, [=, &text](Canvas& c, double y) { c.Text(left, y, width, h, text, font, align); });
+        // Line by line, so that a long text runs on over a page break.
+        const double h = c.LineHeight(font, dev);
+        for (const QString& row : c.Lines(text, font, width, dev))
+            add(h, [=](Canvas& c, double y) { c.Line(left, y, width, h, row, font, align); });
+        add(1, [](Canvas&, double) {});
     };
     block(d.effortPeriodLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
     block(d.customerUidLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
@@ -481,11 +518,17 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
             c.Text(x0 + 150, y + 0.5, 20, h, l.total, line, Qt::AlignRight | Qt::AlignTop);
         });
         if (!l.description.isEmpty()) {
-            const double dh = c.Height(l.description, line, 86, dev) + 1;
-            add(dh, [=, &l](Canvas& c, double y) {
+            // The description row may run on over a page break, on grey under an odd line.
+            const double dh = c.LineHeight(line, dev);
+            for (const QString& row : c.Lines(l.description, line, 86, dev))
+                add(dh, [=](Canvas& c, double y) {
+                    if (odd)
+                        c.Fill(x0, y, Usable, dh, Grey);
+                    c.Line(x0 + 13, y, 86, dh, row, line, Qt::AlignLeft | Qt::AlignTop);
+                });
+            add(1, [=](Canvas& c, double y) {
                 if (odd)
-                    c.Fill(x0, y, Usable, dh, Grey);
-                c.Text(x0 + 13, y, 86, dh, l.description, line);
+                    c.Fill(x0, y, Usable, 1, Grey);
             });
         }
     }

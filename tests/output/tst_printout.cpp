@@ -272,6 +272,26 @@ private slots:
         QCOMPARE(grossLine.match(text).captured(1), InvoicePrintout::Amount(gross, QStringLiteral("€")));
     }
 
+    // A description longer than a page runs on over the page break, every line of it printed.
+    void longDescriptionRunsOn() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        QStringList rows;
+        for (int i = 1; i <= 90; ++i)
+            rows << QStringLiteral("Arbeitsschritt %1 erledigt").arg(i);
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_EFFORT SET EFFORT_DESCRIPTION = :TEXT WHERE EFFORT_ID = 'R1E1'"),
+                     {{"TEXT", rows.join(QLatin1Char('\n'))}}));
+        const QString text = Printed(id, TMaster::Invoice);
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(pages.first().contains(QStringLiteral("Arbeitsschritt 1 erledigt")));
+        QVERIFY(!pages.first().contains(QStringLiteral("Arbeitsschritt 90 erledigt")));
+        for (int i = 1; i <= 90; ++i)
+            QVERIFY2(text.contains(QStringLiteral("Arbeitsschritt %1 erledigt\n").arg(i)),
+                     qPrintable(QString::number(i)));
+        QVERIFY(text.indexOf(QStringLiteral("Summe Brutto")) > text.indexOf(QStringLiteral("Arbeitsschritt 90")));
+        QVERIFY(pages.last().contains(QStringLiteral("Seite %1 von %1").arg(pages.size())));
+    }
+
     void amounts_data() {
         QTest::addColumn<qint64>("tenThousandths");
         QTest::addColumn<QString>("text");
