@@ -4,6 +4,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "output/EbInterface.h"
+#include "output/InvoicePrintout.h"
 
 namespace {
 int InvoiceUsage(CliContext& context) {
@@ -11,7 +12,8 @@ int InvoiceUsage(CliContext& context) {
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice new --customer ID [--costcenter ID] "
                                  "[--date JJJJ-MM-TT] | invoice add-effort RECHNUNG LEISTUNG | invoice conclude ID | "
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
-                                 "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI"));
+                                 "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
+                                 "invoice pdf ID [--master VORLAGE] -o DATEI"));
 }
 
 bool ParseDate(const QString& text, QDate* date) {
@@ -174,6 +176,33 @@ int ExportEbInterface(CliContext& context) {
     return ExitOk;
 }
 
+// The document of a print master as PDF; the journal notes the export as the window's does.
+int ExportPdf(CliContext& context) {
+    QStringList words = context.words;
+    for (QString& word : words)
+        if (word == QLatin1String("-o"))
+            word = QStringLiteral("--output");
+    CliArguments arguments;
+    if (!ParseArguments(words, 2, {"--master", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
+        !arguments.values.contains("--output"))
+        return InvoiceUsage(context);
+    const QString master = arguments.values.value("--master", QStringLiteral("INVOICE")).toUpper();
+    static const QStringList masters = {QStringLiteral("INVOICE"),    QStringLiteral("OFFER"),
+                                        QStringLiteral("ANNULATION"), QStringLiteral("REMINDER_1"),
+                                        QStringLiteral("REMINDER_2"), QStringLiteral("REMINDER_3")};
+    if (!masters.contains(master))
+        return Refuse(context,
+                      QStringLiteral("Unbekannte Druckvorlage: %1 (%2)").arg(master, masters.join(QLatin1Char('|'))));
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    QString error;
+    if (!InvoicePrintout::ExportPdf(*invoice, master, arguments.values.value("--output"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+
 int ShowInvoice(CliContext& context, const QString& id) {
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
@@ -229,5 +258,7 @@ int RunInvoiceCommand(CliContext& context) {
         return ListInvoices(context);
     if (verb == QLatin1String("ebinterface"))
         return ExportEbInterface(context);
+    if (verb == QLatin1String("pdf"))
+        return ExportPdf(context);
     return InvoiceUsage(context);
 }

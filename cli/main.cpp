@@ -1,7 +1,9 @@
 #include "cli/CliContext.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 // The command words: the arguments without the program name and without "-config FILE", which
@@ -16,6 +18,15 @@ QStringList CommandWords(const QStringList& arguments) {
         words << arguments[i];
     }
     return words;
+}
+
+// Verbs that draw pages need fonts and a paint engine, so a GUI application on Qt's offscreen
+// platform: they run without a display.
+bool DrawsPages(int argc, char* argv[]) {
+    for (int i = 2; i < argc; ++i)
+        if (qstrcmp(argv[i - 1], "invoice") == 0 && qstrcmp(argv[i], "pdf") == 0)
+            return true;
+    return false;
 }
 
 int Usage(QTextStream& err) {
@@ -69,6 +80,8 @@ int Usage(QTextStream& err) {
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
            "  invoice ebinterface ID --version 4.3|6.1 -o DATEI\n"
            "                                  Abgeschlossene Rechnung als ebInterface-XML speichern\n"
+           "  invoice pdf ID [--master INVOICE|OFFER|ANNULATION|REMINDER_1|REMINDER_2|REMINDER_3] -o DATEI\n"
+           "                                  Rechnung (oder Angebot, Storno, Mahnung) als PDF speichern\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
            "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"
@@ -81,7 +94,10 @@ int Usage(QTextStream& err) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    if (DrawsPages(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application(DrawsPages(argc, argv) ? new QGuiApplication(argc, argv)
+                                                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("Olvesk"));
     QCoreApplication::setApplicationName(QStringLiteral("BRIVANO"));
 

@@ -676,6 +676,24 @@ EN = {
     "Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.":
         "The invoice has no efforts; ebInterface requires at least one line.",
     "Die Datei %1 konnte nicht geschrieben werden: %2": "The file %1 could not be written: %2",
+    "Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.": "The preview can be shown once a customer has been assigned.",
+    "Unbekannte Druckvorlage: %1": "Unknown print master: %1",
+    "Zahlungsziel: %1 Tage": "Payment term: %1 days",
+    "Zahlungsziel: Sofort ohne Abzüge": "Payment term: immediately without deductions",
+    "Zahlen mit Code: mit der Banking-App scannen": "Pay by code: scan with your banking app",
+    "Seite %1 von %2": "Page %1 of %2",
+    "Rechnung_%1.pdf": "Invoice_%1.pdf",
+    "Die Datei %1 konnte nicht geschrieben werden.": "The file %1 could not be written.",
+    "Fehler in der Nachbearbeitung des Rechnungsformulars: %1": "Error while preparing the invoice form: %1",
+    "Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?": "The invoice has no invoice number yet. Do you want to continue printing the draft?",
+    "Als PDF exportieren": "Export as PDF",
+    "PDF-Dateien (*.pdf)": "PDF files (*.pdf)",
+    "Kopfzeile": "Header",
+    "Fußzeile": "Footer",
+    "&Als PDF exportieren": "E&xport as PDF",
+    "Entwurf": "Draft",
+    "Text &löschen": "&Clear text",
+    "Standard &übernehmen": "Apply &default",
 }
 
 # (context, German source text) -> English text, for a German text whose English

@@ -403,6 +403,50 @@
     </message>
 </context>
 <context>
+    <name>InvoicePrintout</name>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="236"/>
+        <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
+        <translation>The preview can be shown once a customer has been assigned.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="259"/>
+        <source>Unbekannte Druckvorlage: %1</source>
+        <translation>Unknown print master: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="357"/>
+        <source>Zahlungsziel: %1 Tage</source>
+        <translation>Payment term: %1 days</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="358"/>
+        <source>Zahlungsziel: Sofort ohne Abzüge</source>
+        <translation>Payment term: immediately without deductions</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="519"/>
+        <source>Zahlen mit Code: mit der Banking-App scannen</source>
+        <translation>Pay by code: scan with your banking app</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="563"/>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="572"/>
+        <source>Rechnung_%1.pdf</source>
+        <translation>Invoice_%1.pdf</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="595"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="601"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>Invoicebase</name>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="112"/>
@@ -2335,22 +2379,22 @@ an.</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="476"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="508"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="509"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="510"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="511"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="511"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="512"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -3004,6 +3048,54 @@ an.</source>
         <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="83"/>
         <source>Filter ein- oder ausschalten</source>
         <translation>Switch the filter on or off</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInvoicePrintout</name>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="102"/>
+        <source>Fehler in der Nachbearbeitung des Rechnungsformulars: %1</source>
+        <translation>Error while preparing the invoice form: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="119"/>
+        <source>Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?</source>
+        <translation>The invoice has no invoice number yet. Do you want to continue printing the draft?</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="136"/>
+        <source>Als PDF exportieren</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="137"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="153"/>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="154"/>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="155"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="156"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="157"/>
+        <source>&amp;Als PDF exportieren</source>
+        <translation>E&amp;xport as PDF</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4024,36 @@ an.</source>
         <location filename="../../customers/TLabels.cpp" line="56"/>
         <source>Im Text von %1 fehlt der Platzhalter (%s) für den zu ersetzenden Wert. Damit die Rechnung erfolgreich gedruckt werden kann muss dieser Platzhalter unbedingt gesetzt werden</source>
         <translation>The text of %1 lacks the placeholder (%s) for the value to be inserted. The placeholder must be present for the invoice to print</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintout</name>
+    <message>
+        <location filename="../../output/TPrintout.cpp" line="37"/>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location filename="../../output/TPrintout.cpp" line="38"/>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <location filename="../../output/TPrintout.cpp" line="74"/>
+        <source>Entwurf</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <location filename="../../output/TPrintout.cpp" line="124"/>
+        <location filename="../../output/TPrintout.cpp" line="134"/>
+        <source>Text &amp;löschen</source>
+        <translation>&amp;Clear text</translation>
+    </message>
+    <message>
+        <location filename="../../output/TPrintout.cpp" line="144"/>
+        <location filename="../../output/TPrintout.cpp" line="155"/>
+        <source>Standard &amp;übernehmen</source>
+        <translation>Apply &amp;default</translation>
     </message>
 </context>
 <context>

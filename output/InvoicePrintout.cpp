@@ -1,0 +1,667 @@
+#include "output/InvoicePrintout.h"
+
+#include "core/Clock.h"
+#include "customers/TAccounts.h"
+#include "customers/TCompanies.h"
+#include "customers/TCustomer.h"
+#include "customers/TLabels.h"
+#include "data/RowSet.h"
+#include "data/TSettingDB.h"
+#include "database/TDatabase.h"
+#include "efforts/Currency.h"
+#include "efforts/Effortbase.h"
+#include "efforts/TEfforts.h"
+#include "invoicing/TInvoice.h"
+#include "invoicing/TInvoicetax.h"
+#include "journal/TJournal.h"
+#include "output/FileNames.h"
+#include "output/TMaster.h"
+#include "output/TPrintout.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <functional>
+#include <qrencode.h>
+#include <zint.h>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(InvoicePrintout)
+};
+
+const QString True = QStringLiteral("TRUE");
+
+QString Setting(const char* key, const QString& fallback = {}) {
+    return TSettingDB::GetInstance().GetSetting(QString::fromLatin1(key), fallback)->Value();
+}
+
+bool SettingIsTrue(const char* key, const QString& fallback) {
+    return Setting(key, fallback) == True;
+}
+
+// The user's wording of a label, or the German text the program starts with.
+QString Label(const char* id, const QString& initial, const QString& argument = {}) {
+    QString text = TLabels::GetInstance().GetLabelText(QString::fromLatin1(id));
+    if (text.isEmpty())
+        text = initial;
+    if (text.contains(QStringLiteral("%s")))
+        text.replace(QStringLiteral("%s"), argument);
+    return text;
+}
+
+QString GermanDate(const QString& stored) {
+    const QDate date = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : stored;
+}
+
+// A tax rate as "20%" or "5,5%".
+QString Rate(qint64 tenThousandths) {
+    QString text = QString::number(double(tenThousandths) / 10000.0, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
+}
+
+// A row of a program-wide list found by its key, on a cursor of its own so that the list's
+// current row stays where the user left it.
+QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
+    if (key.isEmpty())
+        return {};
+    list.OpenData();
+    RowSet cursor;
+    cursor.CloneCursor(list.ClientDataSet());
+    return cursor.Locate(keyField, key) ? cursor.AsString(field) : QString();
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+constexpr double PageWidth = 210.0, PageHeight = 297.0, Margin = 20.0, Usable = 170.0;
+constexpr double TitleHeight = 79.0, PageFooterHeight = 32.0;
+const QColor Grey(223, 223, 223);
+
+QFont Font(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Millimetres on the device; every position below is in millimetres from the page's corner.
+class Canvas {
+public:
+    Canvas(QPainter& painter, double dotsPerMm)
+        : p(painter)
+        , dpm_(dotsPerMm) {}
+    QRectF R(double x, double y, double w, double h) const { return {x * dpm_, y * dpm_, w * dpm_, h * dpm_}; }
+    double Mm(double dots) const { return dots / dpm_; }
+    // The height in millimetres that the text needs in that width.
+    double Height(const QString& text, const QFont& font, double width, QPaintDevice* device) const {
+        if (text.isEmpty())
+            return 0;
+        const QFontMetricsF metrics(font, device);
+        return Mm(
+            metrics
+                .boundingRect(QRectF(0, 0, width * dpm_, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
+                .height());
+    }
+    void Text(double x, double y, double w, double h, const QString& text, const QFont& font,
+              int flags = Qt::AlignLeft | Qt::AlignTop, const QColor& colour = Qt::black) {
+        if (text.isEmpty())
+            return;
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(R(x, y, w, h), flags | Qt::TextWordWrap, text);
+    }
+    // The text as the lines it wraps into in that width (a line break starts a new line), so that
+    // a long text can run on over a page break.
+    QStringList Lines(const QString& text, const QFont& font, double width, QPaintDevice* device) const {
+        QStringList lines;
+        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+            if (paragraph.trimmed().isEmpty()) {
+                lines << QString();
+                continue;
+            }
+            QTextLayout layout(paragraph, font, device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width * dpm_);
+                lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+    double LineHeight(const QFont& font, QPaintDevice* device) const {
+        return Mm(QFontMetricsF(font, device).lineSpacing());
+    }
+    // One line of text, never wrapped.
+    void Line(double x, double y, double w, double h, const QString& text, const QFont& font, int flags) {
+        if (text.isEmpty())
+            return;
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(R(x, y, w, h), flags | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
+    void Fill(double x, double y, double w, double h, const QColor& colour) { p.fillRect(R(x, y, w, h), colour); }
+    void Rule(double x, double y, double w) {
+        p.setPen(QPen(Qt::black, 0.25 * dpm_));
+        p.drawLine(QPointF(x * dpm_, y * dpm_), QPointF((x + w) * dpm_, y * dpm_));
+    }
+    void VerticalRule(double x, double y, double h) {
+        p.setPen(QPen(Qt::black, 0.2 * dpm_));
+        p.drawLine(QPointF(x * dpm_, y * dpm_), QPointF(x * dpm_, (y + h) * dpm_));
+    }
+
+    QPainter& p;
+
+private:
+    double dpm_;
+};
+
+// Interleaved 2 of 5 of the digits, right-aligned in the box.
+void DrawBarcode(Canvas& c, const QString& digits, double right, double top, double height) {
+    zint_symbol* symbol = ZBarcode_Create();
+    if (!symbol)
+        return;
+    symbol->symbology = BARCODE_C25INTER;
+    symbol->show_hrt = 0;
+    symbol->height = 50;
+    const QByteArray data = digits.toLatin1();
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size())) < 5 &&
+        ZBarcode_Buffer_Vector(symbol, 0) < 5 && symbol->vector && symbol->vector->width > 0) {
+        // A module of about 0.33 mm, so that scanners read it from paper.
+        const double scale = 0.33;
+        const double width = symbol->vector->width * scale;
+        const double vertical = height / symbol->vector->height;
+        const double left = right - width;
+        for (zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
+            c.Fill(left + r->x * scale, top + r->y * vertical, r->width * scale, r->height * vertical, Qt::black);
+    }
+    ZBarcode_Delete(symbol);
+}
+
+void DrawQrCode(Canvas& c, const QString& text, double x, double y, double size) {
+    const QByteArray data = text.toUtf8();
+    QRcode* code =
+        QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char*>(data.constData()), 0, QR_ECLEVEL_M);
+    if (!code)
+        return;
+    // Four modules of quiet zone on every side.
+    const int modules = code->width + 8;
+    const double module = size / modules;
+    c.Fill(x, y, size, size, Qt::white);
+    for (int row = 0; row < code->width; ++row)
+        for (int column = 0; column < code->width; ++column)
+            if (code->data[row * code->width + column] & 1)
+                c.Fill(x + (column + 4) * module, y + (row + 4) * module, module, module, Qt::black);
+    QRcode_free(code);
+}
+
+// One band of the layout: its height in millimetres and how it draws itself at a height.
+struct Band {
+    double height = 0;
+    std::function<void(Canvas&, double)> draw;
+    bool title = false;
+};
+
+} // namespace
+
+namespace InvoicePrintout {
+
+QString Amount(qint64 tenThousandths, const QString& symbol) {
+    const qint64 cents = Currency::FromTenThousandths(tenThousandths).RoundedToCents().TenThousandths() / 100;
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? 0 - quint64(cents) : quint64(cents);
+    QString whole = QString::number(magnitude / 100);
+    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    QString text = QStringLiteral("%1%2,%3").arg(negative ? QStringLiteral("-") : QString(), whole,
+                                                 QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')));
+    if (!symbol.isEmpty())
+        text += QLatin1Char(' ') + symbol;
+    return text;
+}
+
+QString BarcodeDigits(const QString& invoiceNumber) {
+    QString digits;
+    for (const QChar ch : invoiceNumber)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digits += ch;
+    return digits;
+}
+
+QString EpcPayload(const QString& bic, const QString& beneficiary, const QString& iban, qint64 tenThousandths,
+                   const QString& remittance) {
+    const qint64 cents = Currency::FromTenThousandths(tenThousandths).RoundedToCents().TenThousandths() / 100;
+    const QString amount = QStringLiteral("EUR%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return QStringList{QStringLiteral("BCD"),
+                       QStringLiteral("002"),
+                       QStringLiteral("1"),
+                       QStringLiteral("SCT"),
+                       QString(bic).remove(QLatin1Char(' ')).toUpper(),
+                       beneficiary.left(70),
+                       QString(iban).remove(QLatin1Char(' ')).toUpper(),
+                       amount,
+                       QString(),
+                       QString(),
+                       remittance.left(140)}
+        .join(QLatin1Char('\n'));
+}
+
+// An invoice without a customer has no document (and gets no printouts yet).
+static bool HasCustomer(TInvoice& invoice, QString* error) {
+    if (!invoice.IsEmpty() && !invoice.ClientDataSet().AsString(QStringLiteral("CUSTOMER_ID")).isEmpty())
+        return true;
+    if (error)
+        *error = Texts::tr("Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.");
+    return false;
+}
+
+bool Build(TInvoice& invoice, const QString& masterId, Document* d, QString* error) {
+    if (!HasCustomer(invoice, error))
+        return false;
+    TPrintout printout(nullptr, masterId, invoice.InvoiceId());
+    return Build(invoice, printout, d, error);
+}
+
+bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) {
+    const auto refuse = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!HasCustomer(invoice, error))
+        return false;
+    RowSet& inv = invoice.ClientDataSet();
+    const QString customerId = inv.AsString(QStringLiteral("CUSTOMER_ID"));
+    const QString masterId = printout.MasterId();
+    if (printout.IsEmpty())
+        return refuse(Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId));
+    RowSet& master = printout.ClientDataSet();
+    const auto flag = [&master](const char* name) {
+        return master.AsInteger(QString::fromLatin1(name)) == 1;
+    };
+    *d = Document();
+
+    const QString number = inv.AsString(QStringLiteral("INVOICE_NUMBER"));
+    const bool smallBusiness = SettingIsTrue("COMPANY_IS_SMALL_BUSINESS", QStringLiteral("FALSE"));
+    const bool taxfree = inv.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1;
+    const QString symbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
+
+    // The title band.
+    d->caption = master.AsString(QStringLiteral("INVOICE_CAPTION"));
+    const QString companyId = inv.AsString(QStringLiteral("COMPANY_ID"));
+    TCompanies& companies = TCompanies::GetInstance();
+    const QString companyKey = QStringLiteral("COMPANY_ID");
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT", True))
+        d->companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
+    if (SettingIsTrue("INVOICE_PRINT_CONTACT_HEADER_RIGHT", True))
+        d->contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW", True))
+        d->senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
+    TCustomer customer(nullptr, customerId);
+    RowSet& c = customer.ClientDataSet();
+    d->customerAddress = c.AsString(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"));
+    if (!number.isEmpty() && SettingIsTrue("INVOICE_PRINT_INVOICE_NUMBER_BARCODE", True))
+        d->barcodeDigits = BarcodeDigits(number);
+    if (flag("MASTER_PRINT_DATE"))
+        d->dateLine = Label("INVOICE_DATE", QStringLiteral("Rechnungsdatum: %s"),
+                            GermanDate(inv.AsString(QStringLiteral("INVOICE_DATE"))));
+
+    // The blocks above the efforts.
+    const QString period = inv.AsString(QStringLiteral("INVOICE_EFFORTPERIOD"));
+    if (!period.isEmpty() && flag("MASTER_PRINT_EFFORTPERIOD"))
+        d->effortPeriodLine = Label("EFFORT_PERIOD", QStringLiteral("Leistungszeitraum: %s"), period);
+    const QString uid = c.AsString(QStringLiteral("CUSTOMER_UID"));
+    if (!uid.isEmpty())
+        d->customerUidLine = Label("CUSTOMER_UID", QStringLiteral("Ihre UID: %s"), uid);
+    if (flag("MASTER_PRINT_ANNULATION") && invoice.IsAnnulation())
+        d->annulationLine = Label("ANNULATION_DESCRIPTION",
+                                  QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "
+                                                 "Rechnung Nr. %s"),
+                                  inv.AsString(QStringLiteral("ANNULATED_INVOICE_NUMBER")));
+    d->header = master.AsString(QStringLiteral("PRINTOUT_HEADER"));
+
+    // The efforts and the totals.
+    d->showTax = !smallBusiness && !taxfree;
+    d->netBold = !d->showTax;
+    const bool net =
+        !d->showTax || Setting("INVOICE_POSITION_TAX_DISPLAY_TYPE", QStringLiteral("GROSS")) == QLatin1String("NET");
+    d->headings = QStringList{
+        Label("HEAD_POS", QStringLiteral("Pos.")),          Label("HEAD_DESCRIPTION", QStringLiteral("Bezeichnung")),
+        Label("HEAD_QUANTITY", QStringLiteral("Menge")),    Label("HEAD_TAX", QStringLiteral("USt.")),
+        Label("HEAD_PRICE", QStringLiteral("Einzelpreis")), Label("HEAD_TOTAL", QStringLiteral("Gesamtpreis"))};
+    RowSet& e = invoice.Efforts().ClientDataSet();
+    const auto at = [&e](int position, const char* field) {
+        return e.ValueAt(position, e.FieldIndex(QString::fromLatin1(field)));
+    };
+    qint64 totalNet = 0, totalGross = 0;
+    for (int i = 0; i < e.RecordCount(); ++i) {
+        EffortLine line;
+        line.number = i + 1;
+        line.name = at(i, "EFFORT_ACRONYM").toString();
+        line.quantity = at(i, "EFFORT_QUANTITY_UNIT").toString();
+        line.rate = Rate(DecimalOf(at(i, "TAXRATE_VALUE")));
+        line.price = Amount(DecimalOf(at(i, net ? "EFFORT_PRICE_NET" : "EFFORT_PRICE_GROSS")), symbol);
+        line.total = Amount(DecimalOf(at(i, net ? "EFFORT_TOTAL_NET" : "EFFORT_TOTAL_GROSS")), symbol);
+        // The description row follows the effort unless the effort hides it.
+        if (at(i, "EFFORT_DESCRIPTION_VISIBILITY").toLongLong() != 0)
+            line.description = at(i, "EFFORT_DESCRIPTION").toString();
+        totalNet += DecimalOf(at(i, "EFFORT_TOTAL_NET"));
+        totalGross += DecimalOf(at(i, "EFFORT_TOTAL_GROSS"));
+        d->lines.push_back(line);
+    }
+    d->netLabel = Label("SUM_NET", QStringLiteral("Summe Netto"));
+    d->netTotal = Amount(totalNet, symbol);
+    if (d->showTax) {
+        TInvoicetax& tax = invoice.Tax();
+        tax.RefreshData(false);
+        RowSet& t = tax.ClientDataSet();
+        for (int i = 0; i < t.RecordCount(); ++i)
+            d->taxes.push_back({Rate(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAXRATE_VALUE"))))),
+                                Amount(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAX_VALUE")))), symbol)});
+        d->grossLabel = Label("SUM_GROSS", QStringLiteral("Summe Brutto"));
+        d->grossTotal = Amount(totalGross, symbol);
+    }
+
+    // The closing notes.
+    if (flag("MASTER_PRINT_TAXFREE_DELIVERY") && taxfree)
+        d->taxfreeText = Setting("INVOICE_TEXT_TAXFREE_DELIVERY");
+    if (smallBusiness)
+        d->smallBusinessText = TSettingDB::GetInstance().InvoiceTextSmallBusiness->Value();
+    if (flag("MASTER_PRINT_DESIREDRESPITE")) {
+        const qint64 respite = inv.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE"));
+        if (inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) == 1)
+            d->paymentTerm = Setting("INVOICE_TEXT_SETTLED");
+        else if (SettingIsTrue("INVOICE_PRINT_DESIRED_RESPITE", True))
+            d->paymentTerm = respite != 0 ? Texts::tr("Zahlungsziel: %1 Tage").arg(respite)
+                                          : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
+    }
+    d->footer = master.AsString(QStringLiteral("PRINTOUT_FOOTER"));
+
+    // The page footer.
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER", True))
+        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
+    if (SettingIsTrue("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER", True))
+        d->footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"),
+                                     inv.AsString(QStringLiteral("ACCOUNT_ID")), QStringLiteral("ACCOUNT_PRINTABLE"));
+    if (SettingIsTrue("INVOICE_PRINT_CONTACT_FOOTER", True))
+        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+    if (SettingIsTrue("INVOICE_PRINT_REGISTER_FOOTER", True))
+        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
+
+    // Pictures; a path whose file is missing is passed over without a word.
+    const QString logo = Setting("INVOICE_LOGO_PATH");
+    if (!logo.isEmpty() && QFileInfo::exists(logo)) {
+        d->logoPath = logo;
+        d->logoStretch = SettingIsTrue("INVOICE_LOGO_STRETCH", QStringLiteral("FALSE"));
+    }
+    const QString background = Setting("INVOICE_BACKGROUND_PATH");
+    if (!background.isEmpty() && QFileInfo::exists(background)) {
+        d->backgroundPath = background;
+        d->backgroundStretch = SettingIsTrue("INVOICE_BACKGROUND_STRETCH", True);
+    }
+
+    // The payment QR code: documents that ask for payment of a concluded, unsettled invoice in euro
+    // to an account with an IBAN.
+    const bool asksForPayment = masterId == TMaster::Invoice || masterId.startsWith(QStringLiteral("REMINDER_"));
+    const QString iban = inv.AsString(QStringLiteral("ACCOUNT_IBAN")).trimmed();
+    if (asksForPayment && !number.isEmpty() && !iban.isEmpty() && totalGross > 0 &&
+        inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) != 1 &&
+        inv.AsString(QStringLiteral("CURRENCY_ID")) == QLatin1String("EUR") &&
+        SettingIsTrue("INVOICE_PRINT_PAYMENT_QRCODE", True))
+        d->paymentCode = EpcPayload(inv.AsString(QStringLiteral("ACCOUNT_BIC")),
+                                    inv.AsString(QStringLiteral("COMPANY_ACRONYM")), iban, totalGross, number);
+    return true;
+}
+
+int Paint(const Document& d, QPagedPaintDevice& device) {
+    const QPageLayout layout = device.pageLayout();
+    const QRect paint = layout.paintRectPixels(device.logicalDpiX());
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return 0;
+    // Positions are taken from the page's corner, whatever margins the device keeps.
+    painter.translate(-paint.topLeft());
+    Canvas c(painter, device.logicalDpiX() / 25.4);
+    QPaintDevice* dev = &device;
+    const QFont body = Font(10), small = Font(7), line = Font(8), heading = Font(9, true), title = Font(16, true);
+    const double x0 = Margin;
+
+    std::vector<Band> bands;
+    const auto add = [&bands](double height, std::function<void(Canvas&, double)> draw) {
+        bands.push_back({height, std::move(draw), false});
+    };
+
+    // Title band.
+    bands.push_back({TitleHeight,
+                     [&](Canvas& c, double y) {
+                         if (!d.logoPath.isEmpty()) {
+                             const QImage logo(d.logoPath);
+                             QRectF frame = c.R(x0, y, 171, 32);
+                             if (!d.logoStretch && !logo.isNull()) {
+                                 const QSizeF fitted = QSizeF(logo.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+                                 frame.setSize(fitted);
+                             }
+                             c.p.drawImage(frame, logo);
+                         }
+                         c.Text(x0 + 100, y, 70, 25, d.companyBlock, body, Qt::AlignRight | Qt::AlignTop);
+                         c.Text(x0 + 100, y + 27, 70, 13, d.contactBlock, body, Qt::AlignRight | Qt::AlignTop);
+                         c.Text(x0 + 5, y + 32, Usable - 5, 4, d.senderLine, small);
+                         c.Text(x0 + 5, y + 36, 86, 23, d.customerAddress, body);
+                         if (!d.barcodeDigits.isEmpty())
+                             DrawBarcode(c, d.barcodeDigits, x0 + Usable, y + 50, 13);
+                         c.Text(x0, y + 66, Usable, 8, d.caption, title, Qt::AlignRight | Qt::AlignTop);
+                         c.Text(x0, y + 74, Usable, 5, d.dateLine, body, Qt::AlignRight | Qt::AlignTop);
+                     },
+                     true});
+
+    // A block of text across a width, growing with it.
+    const auto block = [&](const QString& text, double left, double width, const QFont& font, int align) {
+        if (text.isEmpty())
+            return;
+        // Line by line, so that a long text runs on over a page break.
+        const double h = c.LineHeight(font, dev);
+        for (const QString& row : c.Lines(text, font, width, dev))
+            add(h, [=](Canvas& c, double y) { c.Line(left, y, width, h, row, font, align); });
+        add(1, [](Canvas&, double) {});
+    };
+    block(d.effortPeriodLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
+    block(d.customerUidLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
+    block(d.annulationLine, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
+    if (!d.header.isEmpty()) {
+        add(2, [](Canvas&, double) {});
+        block(d.header, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
+    }
+    add(3, [](Canvas&, double) {});
+
+    // Column headings: a black bar with white bold text.
+    add(6, [&](Canvas& c, double y) {
+        c.Fill(x0, y, Usable, 6, Qt::black);
+        const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+        c.Text(x0, y, 12, 6, d.headings.value(0), heading, centred, Qt::white);
+        c.Text(x0 + 13, y, 87, 6, d.headings.value(1), heading, Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
+        c.Text(x0 + 100, y, 15, 6, d.headings.value(2), heading, centred, Qt::white);
+        if (d.showTax)
+            c.Text(x0 + 115, y, 15, 6, d.headings.value(3), heading, centred, Qt::white);
+        c.Text(x0 + 130, y, 20, 6, d.headings.value(4), heading, centred, Qt::white);
+        c.Text(x0 + 150, y, 20, 6, d.headings.value(5), heading, centred, Qt::white);
+    });
+
+    // Effort rows and their description rows; odd rows on grey.
+    for (const EffortLine& l : d.lines) {
+        const double h = std::max(c.Height(l.name, line, 86, dev), c.Height(QStringLiteral("0"), line, 20, dev)) + 1;
+        const bool odd = l.number % 2 == 1;
+        add(h, [=, &l, &d](Canvas& c, double y) {
+            if (odd)
+                c.Fill(x0, y, Usable, h, Grey);
+            c.Text(x0, y + 0.5, 10, h, QString::number(l.number), line, Qt::AlignRight | Qt::AlignTop);
+            c.Text(x0 + 13, y + 0.5, 86, h, l.name, line);
+            c.Text(x0 + 100, y + 0.5, 14, h, l.quantity, line, Qt::AlignRight | Qt::AlignTop);
+            if (d.showTax)
+                c.Text(x0 + 115, y + 0.5, 14, h, l.rate, line, Qt::AlignRight | Qt::AlignTop);
+            c.Text(x0 + 130, y + 0.5, 19.5, h, l.price, line, Qt::AlignRight | Qt::AlignTop);
+            c.Text(x0 + 150, y + 0.5, 20, h, l.total, line, Qt::AlignRight | Qt::AlignTop);
+        });
+        if (!l.description.isEmpty()) {
+            // The description row may run on over a page break, on grey under an odd line.
+            const double dh = c.LineHeight(line, dev);
+            for (const QString& row : c.Lines(l.description, line, 86, dev))
+                add(dh, [=](Canvas& c, double y) {
+                    if (odd)
+                        c.Fill(x0, y, Usable, dh, Grey);
+                    c.Line(x0 + 13, y, 86, dh, row, line, Qt::AlignLeft | Qt::AlignTop);
+                });
+            add(1, [=](Canvas& c, double y) {
+                if (odd)
+                    c.Fill(x0, y, Usable, 1, Grey);
+            });
+        }
+    }
+
+    // Totals.
+    const QFont net = Font(9, d.netBold);
+    add(8, [&, net](Canvas& c, double y) {
+        c.Rule(x0, y + 1, Usable);
+        c.Text(x0 + 96, y + 2, 38, 5, d.netLabel, net);
+        c.Text(x0 + 134, y + 2, 36, 5, d.netTotal, net, Qt::AlignRight | Qt::AlignTop);
+        c.Rule(x0 + 96, y + 7, 74);
+    });
+    for (const TaxLine& t : d.taxes)
+        add(5, [&, t](Canvas& c, double y) {
+            c.Text(x0 + 96, y + 0.5, 34, 5, t.rate, Font(9), Qt::AlignRight | Qt::AlignTop);
+            c.Text(x0 + 134, y + 0.5, 36, 5, t.amount, Font(9), Qt::AlignRight | Qt::AlignTop);
+        });
+    if (!d.grossTotal.isEmpty())
+        add(7, [&](Canvas& c, double y) {
+            c.Text(x0 + 96, y + 0.5, 38, 5, d.grossLabel, Font(9, true));
+            c.Text(x0 + 134, y + 0.5, 36, 5, d.grossTotal, Font(9, true), Qt::AlignRight | Qt::AlignTop);
+            c.Rule(x0 + 96, y + 5.5, 74);
+        });
+    add(4, [](Canvas&, double) {});
+    block(d.taxfreeText, x0, 153, body, Qt::AlignLeft | Qt::AlignTop);
+    block(d.smallBusinessText, x0, 153, body, Qt::AlignLeft | Qt::AlignTop);
+    block(d.paymentTerm, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
+    if (!d.paymentCode.isEmpty()) {
+        add(33, [&](Canvas& c, double y) {
+            DrawQrCode(c, d.paymentCode, x0, y + 2, 30);
+            c.Text(x0 + 32, y + 12, 80, 10, Texts::tr("Zahlen mit Code: mit der Banking-App scannen"), Font(8));
+        });
+    }
+    if (!d.footer.isEmpty()) {
+        add(2, [](Canvas&, double) {});
+        block(d.footer, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // Pagination: bands go onto a page while they fit above the page footer.
+    const double bottom = PageHeight - Margin - PageFooterHeight;
+    std::vector<std::vector<std::pair<const Band*, double>>> pages(1);
+    double y = Margin;
+    for (const Band& band : bands) {
+        if (y + band.height > bottom && y > Margin) {
+            pages.emplace_back();
+            y = Margin;
+        }
+        pages.back().emplace_back(&band, y);
+        y += band.height;
+    }
+
+    const int total = int(pages.size());
+    const QImage background = d.backgroundPath.isEmpty() ? QImage() : QImage(d.backgroundPath);
+    for (int page = 0; page < total; ++page) {
+        if (page > 0)
+            device.newPage();
+        if (!background.isNull()) {
+            if (d.backgroundStretch)
+                painter.drawImage(c.R(0, 0, PageWidth, PageHeight), background);
+            else
+                painter.drawImage(c.R(0, 0, background.width() * 25.4 / std::max(1, background.logicalDpiX()),
+                                      background.height() * 25.4 / std::max(1, background.logicalDpiY())),
+                                  background);
+        }
+        for (const auto& [band, top] : pages[page])
+            band->draw(c, top);
+        // Page footer: the visible columns from the left, each with a rule on its right.
+        const double footerTop = PageHeight - Margin - PageFooterHeight;
+        const double columnWidth = Usable / 4;
+        for (int i = 0; i < int(d.footerColumns.size()); ++i) {
+            const double left = x0 + i * columnWidth;
+            c.Text(left + 1, footerTop + 9, columnWidth - 2.5, 18, d.footerColumns[i], Font(7));
+            c.VerticalRule(left + columnWidth - 0.5, footerTop + 9, 18);
+        }
+        c.Text(x0, footerTop + 28, Usable, 4, Texts::tr("Seite %1 von %2").arg(page + 1).arg(total), Font(8),
+               Qt::AlignRight | Qt::AlignTop);
+    }
+    painter.end();
+    return total;
+}
+
+QString ProposedFileName(TInvoice& invoice) {
+    return SafeFileName(
+        Texts::tr("Rechnung_%1.pdf").arg(invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER"))));
+}
+
+bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error) {
+    if (!HasCustomer(invoice, error))
+        return false;
+    TPrintout printout(nullptr, masterId, invoice.InvoiceId());
+    return ExportPdf(invoice, printout, fileName, error);
+}
+
+bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error) {
+    const QString masterId = printout.MasterId();
+    Document document;
+    if (!Build(invoice, printout, &document, error))
+        return false;
+    {
+        QPdfWriter writer(fileName);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("BRIVANO"));
+        writer.setTitle(document.caption);
+        if (Paint(document, writer) == 0) {
+            if (error)
+                *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(fileName);
+            return false;
+        }
+    }
+    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
+        if (error)
+            *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(fileName);
+        return false;
+    }
+    return TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(),
+                                QStringLiteral("EXPORT_INVOICE"), masterId, QString());
+}
+
+void RecordPrinted(TInvoice& invoice, const QString& masterId) {
+    RowSet& rows = invoice.ClientDataSet();
+    if (masterId != TMaster::Invoice || rows.AsString(QStringLiteral("INVOICE_NUMBER")).isEmpty())
+        return;
+    const QDateTime printed = Now();
+    if (!invoice.IsEditing())
+        invoice.EditCurrent();
+    rows.SetValue(QStringLiteral("INVOICE_DATEPRINTED"), Effortbase::DateTimeText(printed));
+    rows.SetValue(QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
+                  Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
+    // A failed save is shown by the invoice; the printed paper exists all the same.
+    invoice.ExecuteSave();
+    TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(), QStringLiteral("PRINT_INVOICE"),
+                         TMaster::Invoice, QString());
+}
+
+} // namespace InvoicePrintout

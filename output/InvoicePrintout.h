@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPagedPaintDevice;
+class TInvoice;
+class TPrintout;
+
+// The printed documents of an invoice (invoice, offer, annulation, reminders): a fixed A4 layout
+// of bands drawn with QPainter, so that the preview, the printer and the PDF file show the same
+// pages.
+namespace InvoicePrintout {
+
+struct EffortLine {
+    int number = 0;
+    QString name, quantity, rate, price, total, description;
+};
+
+struct TaxLine {
+    QString rate, amount;
+};
+
+// Everything one document shows, with the print rules already applied: an empty text is a block
+// that is not printed.
+struct Document {
+    QString caption;
+    QString barcodeDigits; // empty: no barcode
+    QString companyBlock, contactBlock, senderLine, customerAddress;
+    QString dateLine, effortPeriodLine, customerUidLine, annulationLine, header;
+    QStringList headings; // position, description, quantity, tax, unit price, line amount
+    bool showTax = true;
+    std::vector<EffortLine> lines;
+    QString netLabel, netTotal;
+    bool netBold = false;
+    std::vector<TaxLine> taxes;
+    QString grossLabel, grossTotal;
+    QString taxfreeText, smallBusinessText, paymentTerm, footer;
+    QStringList footerColumns; // the visible columns of the page footer, left to right
+    QString logoPath;
+    bool logoStretch = false;
+    QString backgroundPath;
+    bool backgroundStretch = true;
+    QString paymentCode; // EPC credit-transfer text of the QR code; empty: no code
+};
+
+// The document of the invoice for the print master (INVOICE, OFFER, ANNULATION, REMINDER_1..3).
+// False with the reason in *error when the invoice has no customer or the master is unknown.
+bool Build(TInvoice& invoice, const QString& masterId, Document* document, QString* error);
+// The same with the header and footer texts of an open printout, saved or not.
+bool Build(TInvoice& invoice, TPrintout& printout, Document* document, QString* error);
+
+// Draws the pages onto the device (a QPdfWriter, a QPrinter); the number of pages.
+int Paint(const Document& document, QPagedPaintDevice& device);
+
+// 1234.5 as "1.234,50" followed by a blank and the currency symbol (when there is one).
+QString Amount(qint64 tenThousandths, const QString& symbol);
+
+// The digits of the invoice number: Interleaved 2 of 5 encodes digits only, so an invoice number
+// with letters or separators shows its digits, and one without digits shows no barcode.
+QString BarcodeDigits(const QString& invoiceNumber);
+
+// The text of a SEPA credit-transfer QR code (EPC069-12, version 002, UTF-8).
+QString EpcPayload(const QString& bic, const QString& beneficiary, const QString& iban, qint64 tenThousandths,
+                   const QString& remittance);
+
+// "Rechnung_<number>.pdf", made safe as a file name.
+QString ProposedFileName(TInvoice& invoice);
+
+// Writes the document as a PDF file and, on success, the journal entry of the export.
+bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error);
+// The same with the texts of an open printout, saved or not.
+bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error);
+
+// After the invoice document of a concluded invoice was printed: the printed date becomes now,
+// the due date now plus the payment term, the invoice is saved and the journal entry written.
+// Any other document, and a draft, changes nothing.
+void RecordPrinted(TInvoice& invoice, const QString& masterId);
+
+} // namespace InvoicePrintout

@@ -1,0 +1,27 @@
+#include "output/TMaster.h"
+
+const QString TMaster::Invoice = QStringLiteral("INVOICE");
+const QString TMaster::Annulation = QStringLiteral("ANNULATION");
+
+TMaster& TMaster::GetInstance() {
+    static TMaster* instance = new TMaster; // lives until the process ends
+    return *instance;
+}
+
+TMaster::TMaster()
+    : TDataModuleBase(nullptr, false, QStringLiteral("MASTER_ID"), QStringLiteral("MASTER_ACRONYM")) {
+    setObjectName(QStringLiteral("Master"));
+    Provider().SelectSql = QStringLiteral("SELECT *\nFROM SYSTEM_MASTER\nORDER BY MASTER_ID");
+    Provider().UpdateTable = QStringLiteral("SYSTEM_MASTER");
+    RowSet& rows = ClientDataSet();
+    rows.AddField(FieldDef::Of(QStringLiteral("MASTER_ID"), FieldType::String, 63).AsKey());
+    rows.AddStoredField("MASTER_ACRONYM", FieldType::String, 250);
+    rows.AddStoredField("MASTER_CAPTION", FieldType::String, 250);
+    rows.AddStoredField("MASTER_HEADER", FieldType::Memo, 4095);
+    rows.AddStoredField("MASTER_FOOTER", FieldType::Memo, 4095);
+    for (const char* flag :
+         {"MASTER_PRINT_DESIREDRESPITE", "MASTER_PRINT_TAXFREE_DELIVERY", "MASTER_PRINT_SMALL_BUSINESS",
+          "MASTER_PRINT_DATE", "MASTER_PRINT_EFFORTPERIOD", "MASTER_PRINT_ANNULATION"})
+        rows.AddField(FieldDef::Of(QString::fromLatin1(flag), FieldType::Integer).AsRequired());
+    CompleteConstruction();
+}
