@@ -14,6 +14,8 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "journal/views/TFrameJournals.h"
+#include "output/TPrintout.h"
+#include "output/views/TFrameInvoicePrintout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,10 +115,11 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     }
     ContentLayout()->addWidget(tabs_, 1);
     CreateDataPage(tabs_->widget(PageData));
-    // The printout comes with its own module; until then its page says so.
+    // Without a customer there is nothing to preview; the page says so until there is one.
     auto* printLayout = new QVBoxLayout(tabs_->widget(PagePrint));
+    printLayout->setContentsMargins(0, 0, 0, 0);
     printPlaceholder_ = new QLabel(tabs_->widget(PagePrint));
-    printPlaceholder_->setObjectName(QStringLiteral("LabelNotAvailable"));
+    printPlaceholder_->setObjectName(QStringLiteral("LabelNoPreview"));
     printPlaceholder_->setAlignment(Qt::AlignCenter);
     printPlaceholder_->setEnabled(false);
     printLayout->addWidget(printPlaceholder_);
@@ -332,7 +335,7 @@ void TFormInvoice::Retranslate() {
             .arg(tr("Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu "
                     "öffnen.")
                      .toHtmlEscaped()));
-    printPlaceholder_->setText(tr("Noch nicht verfügbar"));
+    printPlaceholder_->setText(tr("Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde."));
     actionSave_->setText(tr("&Speichern"));
     actionConclude_->setText(tr("Rechnungsnummer &Erzeugen"));
     actionConclude_->setToolTip(tr("Rechnungsnummer erzeugen und zuweisen"));
@@ -562,10 +565,59 @@ void TFormInvoice::PageChanged(int index) {
         efforts_ = new TFrameEfforts(page, InvoiceId(), invoice_->CustomerId());
         efforts_->Attach();
     }
+    if (index == PagePrint)
+        ShowPrintouts();
     if (index == PageJournal && !tabs_->widget(PageJournal)->layout()) {
         auto* journal = new TFrameJournals(tabs_->widget(PageJournal), InvoiceId(), invoice_->CustomerId());
         journal->Attach();
     }
+}
+
+void TFormInvoice::ShowPrintouts() {
+    if (printTabs_) {
+        RefreshPrintout();
+        return;
+    }
+    if (invoice_->CustomerId().isEmpty()) {
+        Prompt().Information(printPlaceholder_->text());
+        return;
+    }
+    // Every document of the invoice gets its tab; an annulation is printed as one only.
+    TPrintout printouts(nullptr, QString(), InvoiceId());
+    printouts.OpenData();
+    const RowSet& rows = printouts.ClientDataSet();
+    const bool annulation = invoice_->IsAnnulation();
+    QWidget* page = tabs_->widget(PagePrint);
+    printPlaceholder_->hide();
+    printTabs_ = new QTabWidget(page);
+    printTabs_->setObjectName(QStringLiteral("PrintoutTabs"));
+    page->layout()->addWidget(printTabs_);
+    const int master = rows.FieldIndex(QStringLiteral("MASTER_ID"));
+    const int caption = rows.FieldIndex(QStringLiteral("MASTER_ACRONYM"));
+    for (int row = 0; row < printouts.RecordCount(); ++row) {
+        const QString masterId = rows.ValueAt(row, master).toString();
+        if ((masterId == QLatin1String("ANNULATION")) != annulation)
+            continue;
+        auto* frame = new TFrameInvoicePrintout(printTabs_, masterId, *invoice_);
+        printTabs_->addTab(frame, rows.ValueAt(row, caption).toString());
+    }
+    // Showing a document draws it afresh.
+    connect(printTabs_, &QTabWidget::currentChanged, this, [this] { RefreshPrintout(); });
+    if (printTabs_->count() > 1) {
+        printTabs_->setCurrentIndex(1);
+        printTabs_->setCurrentIndex(0);
+    } else {
+        RefreshPrintout();
+    }
+}
+
+TFrameInvoicePrintout* TFormInvoice::CurrentPrintout() const {
+    return printTabs_ ? qobject_cast<TFrameInvoicePrintout*>(printTabs_->currentWidget()) : nullptr;
+}
+
+void TFormInvoice::RefreshPrintout() {
+    if (TFrameInvoicePrintout* printout = CurrentPrintout(); printout && tabs_->currentIndex() == PagePrint)
+        printout->RefreshPreview();
 }
 
 void TFormInvoice::QueryClose(bool& canClose) {

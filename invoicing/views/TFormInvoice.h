@@ -17,6 +17,7 @@ class QTabWidget;
 class QToolButton;
 class TFieldBinder;
 class TFrameEfforts;
+class TFrameInvoicePrintout;
 class TInvoice;
 
 // One invoice in a child window: its data and dates, its efforts, its printout and its journal.
@@ -46,6 +47,9 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     // The invoice's effort list, made when its page is first shown.
     TFrameEfforts* Efforts() const { return efforts_; }
+    // The printout tabs, one per document, made when the print page is first shown with a customer.
+    QTabWidget* PrintTabs() const { return printTabs_; }
+    TFrameInvoicePrintout* CurrentPrintout() const;
     QAction* ActionSave() const { return actionSave_; }
     QAction* ActionConclude() const { return actionConclude_; }
     QAction* ActionAnnulate() const { return actionAnnulate_; }
@@ -61,6 +65,7 @@ public:
     void Save() override;
     void AddNew() override;
     void ModifiedChanged(bool) override {}
+    void RefreshPrintout() override;
     // The user clicked the settled box into this state.
     void SettledClicked(bool checked);
     // Closes without the question to save: the invoice is going away.
@@ -91,6 +96,7 @@ private:
     void UpdateCounts();
     void Retranslate();
     bool SaveIfNew();
+    void ShowPrintouts();
 
     TInvoice* invoice_;
     TFieldBinder* binder_ = nullptr;
@@ -117,6 +123,7 @@ private:
     QLabel* printPlaceholder_ = nullptr;
     QLabel* invoiceId_ = nullptr;
     TFrameEfforts* efforts_ = nullptr;
+    QTabWidget* printTabs_ = nullptr;
     QAction* actionSave_;
     QAction* actionConclude_;
     QAction* actionAnnulate_;

@@ -405,43 +405,43 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="236"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="270"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="259"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="293"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="357"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="391"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="358"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="392"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="519"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="562"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="563"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="606"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="572"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="615"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="595"/>
-        <location filename="../../output/InvoicePrintout.cpp" line="601"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="638"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="644"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
@@ -2207,194 +2207,194 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="59"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="61"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="60"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="62"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="159"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="162"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="207"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="210"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="218"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="221"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="232"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="235"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="237"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="240"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="242"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="247"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="252"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="276"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="280"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
         <source>Rechungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="294"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="297"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="308"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="307"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="310"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="325"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
         <source>Steuerfreie innergemeinschaftliche Lieferung</source>
         <translation>Tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="326"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="327"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
+        <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Cancel this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="391"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="394"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="406"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="404"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="480"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="509"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="512"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="511"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="514"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="512"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="515"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -3053,47 +3053,47 @@ an.</source>
 <context>
     <name>TFrameInvoicePrintout</name>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="102"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="105"/>
         <source>Fehler in der Nachbearbeitung des Rechnungsformulars: %1</source>
         <translation>Error while preparing the invoice form: %1</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="119"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="122"/>
         <source>Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?</source>
         <translation>The invoice has no invoice number yet. Do you want to continue printing the draft?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="136"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="139"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="137"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="140"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="153"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="156"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="154"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="157"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="155"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="158"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="156"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="159"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="157"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="160"/>
         <source>&amp;Als PDF exportieren</source>
         <translation>E&amp;xport as PDF</translation>
     </message>
@@ -4029,29 +4029,29 @@ an.</source>
 <context>
     <name>TPrintout</name>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="37"/>
+        <location filename="../../output/TPrintout.cpp" line="39"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="38"/>
+        <location filename="../../output/TPrintout.cpp" line="40"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="74"/>
+        <location filename="../../output/TPrintout.cpp" line="76"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="124"/>
         <location filename="../../output/TPrintout.cpp" line="134"/>
+        <location filename="../../output/TPrintout.cpp" line="144"/>
         <source>Text &amp;löschen</source>
         <translation>&amp;Clear text</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="144"/>
-        <location filename="../../output/TPrintout.cpp" line="155"/>
+        <location filename="../../output/TPrintout.cpp" line="154"/>
+        <location filename="../../output/TPrintout.cpp" line="165"/>
         <source>Standard &amp;übernehmen</source>
         <translation>Apply &amp;default</translation>
     </message>

@@ -245,6 +245,40 @@ private slots:
         QVERIFY(form.Efforts());
     }
 
+    // The print page shows one document per print master in the masters' order (INVOICE, OFFER,
+    // REMINDER_1..3); an annulation only its own.
+    void printTabs() {
+        TFormInvoice& form = OpenInvoice("R1");
+        form.Tabs()->setCurrentIndex(TFormInvoice::PagePrint);
+        QVERIFY(form.PrintTabs());
+        QStringList captions;
+        for (int i = 0; i < form.PrintTabs()->count(); ++i)
+            captions << form.PrintTabs()->tabText(i);
+        QCOMPARE(captions, QStringList({"Rechnung", "Angebot", "1. Zahlungserinnerung / Mahnung",
+                                        "2. Zahlungserinnerung / Mahnung", "3. Zahlungserinnerung / Mahnung"}));
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_PRINTOUT WHERE INVOICE_ID = 'R1'"), QStringLiteral("6"));
+        QVERIFY(form.CurrentPrintout());
+        QCOMPARE(form.PrintTabs()->currentIndex(), 0);
+
+        f->prompt.answers << IPrompt::Answer::Yes;
+        TInvoices::WindowHooks().show(QStringLiteral("R2"), QStringLiteral("C1"));
+        TFormInvoice& concluded = *Windows<TFormInvoice>().last();
+        concluded.ActionAnnulate()->trigger();
+        TFormInvoice& annulation = *Windows<TFormInvoice>().last();
+        QVERIFY(annulation.Invoice().IsAnnulation());
+        annulation.Tabs()->setCurrentIndex(TFormInvoice::PagePrint);
+        QCOMPARE(annulation.PrintTabs()->count(), 1);
+        QCOMPARE(annulation.PrintTabs()->tabText(0), QStringLiteral("Storno / Rechnungskorrektur"));
+
+        // Without a customer there is nothing to preview, and the user is told why.
+        Exec(QStringLiteral("UPDATE DATA_INVOICE SET CUSTOMER_ID = NULL WHERE INVOICE_ID = 'R3'"));
+        TInvoices::WindowHooks().show(QStringLiteral("R3"), QString());
+        TFormInvoice& orphan = *Windows<TFormInvoice>().last();
+        orphan.Tabs()->setCurrentIndex(TFormInvoice::PagePrint);
+        QVERIFY(!orphan.PrintTabs());
+        QVERIFY(f->prompt.messages.last().contains(QStringLiteral("wenn ein Kunde zugewiesen wurde")));
+    }
+
     // The settled box sets the payment date once confirmed and takes back only a fresh one.
     void settledBox_data() {
         QTest::addColumn<QString>("stored");
