@@ -1,7 +1,9 @@
 #include "cli/CliContext.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 // The command words: the arguments without the program name and without "-config FILE", which
@@ -16,6 +18,16 @@ QStringList CommandWords(const QStringList& arguments) {
         words << arguments[i];
     }
     return words;
+}
+
+// Verbs that draw pages need fonts, so a GUI application; they run on the offscreen platform and
+// need no display.
+bool DrawsPages(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList words = CommandWords(arguments);
+    return words.size() >= 2 && words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope");
 }
 
 int Usage(QTextStream& err) {
@@ -52,6 +64,9 @@ int Usage(QTextStream& err) {
            "  customer delete ID              Kunden ohne Leistungen und Rechnungen löschen\n"
            "  customer import DATEI [--mapping DATEI] [--skip-first-line]\n"
            "                                  Kunden aus einer CSV-Datei importieren\n"
+           "  customer envelope ID --format C5|DL [--company ID] -o DATEI\n"
+           "                                  Kuvert des Kunden als PDF speichern (ohne --company: die\n"
+           "                                  erste Firma der Firmenliste als Absender)\n"
            "  effort add --customer ID [--invoice ID] --name TEXT --quantity MENGE\n"
            "             (--net PREIS | --gross PREIS) --tax SATZ [--calc single|total]\n"
            "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"
@@ -81,7 +96,13 @@ int Usage(QTextStream& err) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (DrawsPages(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Olvesk"));
     QCoreApplication::setApplicationName(QStringLiteral("BRIVANO"));
 
