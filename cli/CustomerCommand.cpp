@@ -3,6 +3,7 @@
 #include "core/Keys.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
+#include "output/Envelope.h"
 
 namespace {
 int CustomerUsage(CliContext& context) {
@@ -10,7 +11,8 @@ int CustomerUsage(CliContext& context) {
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
                                  "[--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] | "
                                  "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
-                                 "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line]"));
+                                 "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
+                                 "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
 }
 
 int AddCustomer(CliContext& context) {
@@ -98,6 +100,36 @@ int DeleteCustomer(CliContext& context) {
         return int(ExitOk);
     });
 }
+
+int WriteEnvelope(CliContext& context) {
+    // "-o FILE" is the short form of "--output FILE", as for the other files the tool writes.
+    QStringList words = context.words;
+    for (QString& word : words)
+        if (word == QLatin1String("-o"))
+            word = QStringLiteral("--output");
+    CliArguments arguments;
+    if (!ParseArguments(words, 2, {"--format", "--output", "--company"}, {}, &arguments) ||
+        arguments.positional.size() != 1 || !arguments.values.contains("--format") ||
+        !arguments.values.contains("--output"))
+        return CustomerUsage(context);
+    EnvelopeFormat format;
+    if (!ParseEnvelopeFormat(arguments.values.value("--format"), &format))
+        return Refuse(context,
+                      QStringLiteral("Unbekanntes Kuvert: %1 (C5 oder DL)").arg(arguments.values.value("--format")));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    EnvelopeTexts texts;
+    if (!CustomerAddressee(arguments.positional.first(), &texts.addressee))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(arguments.positional.first()));
+    const QString company = arguments.values.value("--company").trimmed().toUpper();
+    texts.sender = CompanySender(company);
+    if (!company.isEmpty() && texts.sender.isEmpty())
+        return Refuse(context, QStringLiteral("Firma nicht gefunden: %1").arg(company));
+    QString error;
+    if (!WriteEnvelopePdf(arguments.values.value("--output"), format, texts, &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
 } // namespace
 
 int RunCustomerCommand(CliContext& context) {
@@ -112,5 +144,7 @@ int RunCustomerCommand(CliContext& context) {
         return DeleteCustomer(context);
     if (verb == QLatin1String("import"))
         return RunCustomerImport(context);
+    if (verb == QLatin1String("envelope"))
+        return WriteEnvelope(context);
     return CustomerUsage(context);
 }

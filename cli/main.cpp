@@ -20,13 +20,15 @@ QStringList CommandWords(const QStringList& arguments) {
     return words;
 }
 
-// Verbs that draw pages need fonts and a paint engine, so a GUI application on Qt's offscreen
-// platform: they run without a display.
+// Verbs that draw pages need fonts, so a GUI application; they run on the offscreen platform and
+// need no display.
 bool DrawsPages(int argc, char* argv[]) {
-    for (int i = 2; i < argc; ++i)
-        if (qstrcmp(argv[i - 1], "invoice") == 0 && qstrcmp(argv[i], "pdf") == 0)
-            return true;
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList words = CommandWords(arguments);
+    return words.size() >= 2 && ((words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope")) ||
+                                 (words[0] == QLatin1String("invoice") && words[1] == QLatin1String("pdf")));
 }
 
 int Usage(QTextStream& err) {
@@ -63,6 +65,9 @@ int Usage(QTextStream& err) {
            "  customer delete ID              Kunden ohne Leistungen und Rechnungen löschen\n"
            "  customer import DATEI [--mapping DATEI] [--skip-first-line]\n"
            "                                  Kunden aus einer CSV-Datei importieren\n"
+           "  customer envelope ID --format C5|DL [--company ID] -o DATEI\n"
+           "                                  Kuvert des Kunden als PDF speichern (ohne --company: die\n"
+           "                                  erste Firma der Firmenliste als Absender)\n"
            "  effort add --customer ID [--invoice ID] --name TEXT --quantity MENGE\n"
            "             (--net PREIS | --gross PREIS) --tax SATZ [--calc single|total]\n"
            "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"

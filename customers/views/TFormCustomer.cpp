@@ -1,6 +1,7 @@
 #include "customers/views/TFormCustomer.h"
 
 #include "core/IPrompt.h"
+#include "customers/TCompanies.h"
 #include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
@@ -26,7 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -66,6 +71,8 @@ constexpr int IconJournal = 102;
 constexpr int IconAdd = 11;
 constexpr int IconDefaultCountry = 840;
 constexpr int IconEnvelope = 728;
+constexpr int IconPrint = 728;
+constexpr int IconPdf = 629;
 } // namespace
 
 TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialName, QWidget* parent)
@@ -87,6 +94,10 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     connect(actionDeleteAsking_, &QAction::triggered, this, [this] { DeleteInFocusedList(true); });
     connect(actionSave_, &QAction::triggered, this, &TFormCustomer::Save);
     connect(actionAdd_, &QAction::triggered, this, &TFormCustomer::AddNew);
+    actionPrint_ = MakeAction("ActionPrint", icons.ActiveImages(IconPrint), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actionExportPdf_ = MakeAction("ActionExportPdf", icons.ActiveImages(IconPdf), QKeySequence());
+    connect(actionPrint_, &QAction::triggered, this, &TFormCustomer::PrintEnvelope);
+    connect(actionExportPdf_, &QAction::triggered, this, &TFormCustomer::ExportEnvelopePdf);
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -110,19 +121,10 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     tabs_->addTab(print, icons.ActiveImages(IconEnvelope), QString());
     tabs_->addTab(journalPage_, icons.ActiveImages(IconJournal), QString());
     ContentLayout()->addWidget(tabs_, 1);
-    // The effort list and the invoice list share their page once it is first shown. Envelopes
-    // come with their own module; until then their page says so.
+    // The effort list and the invoice list share their page once it is first shown.
     new QVBoxLayout(effortsInvoices);
-    for (QWidget* page : {print}) {
-        auto* layout = new QVBoxLayout(page);
-        auto* label = new QLabel(page);
-        label->setObjectName(QStringLiteral("LabelNotAvailable"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setEnabled(false);
-        layout->addWidget(label);
-        placeholders_ << label;
-    }
     CreateMasterData(masterData);
+    CreatePrintPage(print);
     connect(tabs_, &QTabWidget::currentChanged, this, &TFormCustomer::PageShown);
 
     customerId_ = new QLabel(StatusBar());
@@ -135,6 +137,7 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     if (customer_->NewRecordPending)
         tabs_->setTabVisible(PageEffortsInvoices, false);
     GetRegistry<CustomerRestatedObserver>().Add(this);
+    GetRegistry<CompanySavedObserver>().Add(this);
     // The caption names the customer as it is typed, not as it was when the first change came.
     RowSet& rows = customer_->ClientDataSet();
     connect(&rows, &RowSet::DataChanged, this,
@@ -147,7 +150,15 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
 }
 
 TFormCustomer::~TFormCustomer() {
+    GetRegistry<CompanySavedObserver>().Remove(this);
     GetRegistry<CustomerRestatedObserver>().Remove(this);
+    // A preview draws on its printer to the last: it goes first, without showing the other
+    // envelope as its page leaves.
+    disconnect(envelopes_, nullptr, this, nullptr);
+    for (EnvelopeView& view : envelopePages_) {
+        delete view.preview;
+        delete view.printer;
+    }
 }
 
 TFormCustomer* TFormCustomer::Open(const QString& customerId, const QString& initialName) {
@@ -237,8 +248,11 @@ void TFormCustomer::Retranslate() {
     tabs_->setTabText(PageEffortsInvoices, tr("Leistungen && Rechnungen"));
     tabs_->setTabText(PagePrint, tr("Druck"));
     tabs_->setTabText(PageJournal, tr("Journal"));
-    for (QLabel* label : placeholders_)
-        label->setText(tr("Noch nicht verfügbar"));
+    envelopes_->setTabText(PageEnvelopeC5, tr("Kuvert C5"));
+    envelopes_->setTabText(PageEnvelopeDL, tr("Kuvert DIN Lang"));
+    actionPrint_->setText(tr("&Drucken"));
+    actionExportPdf_->setText(QString());
+    actionExportPdf_->setToolTip(tr("Als PDF exportieren"));
     defaultCountry_->setToolTip(tr("Als Standardland festlegen"));
     actionSave_->setText(tr("&Speichern"));
     actionAdd_->setText(tr("&Hinzufügen"));
@@ -270,6 +284,7 @@ void TFormCustomer::showEvent(QShowEvent* event) {
     } else {
         tabs_->setCurrentIndex(PageEffortsInvoices);
     }
+    PresetCompanyBox();
     UpdateCaption();
     Shown = true;
 }
@@ -347,6 +362,8 @@ void TFormCustomer::PageShown(int index) {
     }
     if (listsShown && efforts_)
         efforts_->Grid()->setFocus();
+    if (index == PagePrint)
+        ShowEnvelope();
     if (index != PageJournal || journalPage_->layout())
         return;
     auto* journal = new TFrameJournals(journalPage_, {}, CustomerId());
@@ -378,4 +395,107 @@ bool TFormCustomer::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return TChildFormBase::eventFilter(watched, event);
+}
+
+void TFormCustomer::CreatePrintPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    auto* toolBar = new QToolBar(page);
+    toolBar->setObjectName(QStringLiteral("ToolBarPrint"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->addAction(actionPrint_);
+    toolBar->addAction(actionExportPdf_);
+    company_ = new QComboBox(toolBar);
+    company_->setObjectName(QStringLiteral("ComboCompany"));
+    company_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    toolBar->addWidget(company_);
+    layout->addWidget(toolBar);
+    FillCompanyBox();
+    // The box moves the shared list, whose current company is the sender.
+    connect(company_, &QComboBox::activated, this, [this](int index) {
+        TCompanies::GetInstance().ClientDataSet().Locate(QStringLiteral("COMPANY_ID"), company_->itemData(index));
+        ShowEnvelope();
+    });
+
+    envelopes_ = new QTabWidget(page);
+    envelopes_->setObjectName(QStringLiteral("PageControlEnvelopes"));
+    for (EnvelopeView& view : envelopePages_) {
+        view.printer = new QPrinter(QPrinter::HighResolution);
+        view.printer->setPageLayout(EnvelopePageLayout(view.format));
+        view.printer->setDocName(QStringLiteral("Envelope"));
+        view.preview = new QPrintPreviewWidget(view.printer, envelopes_);
+        view.preview->setObjectName(view.format == EnvelopeFormat::C5 ? QStringLiteral("PreviewEnvelopeC5")
+                                                                      : QStringLiteral("PreviewEnvelopeDL"));
+        view.preview->fitInView();
+        const EnvelopeFormat format = view.format;
+        connect(view.preview, &QPrintPreviewWidget::paintRequested, this, [this, format](QPrinter* printer) {
+            QPainter painter(printer);
+            DrawEnvelope(painter, format, CurrentEnvelopeTexts());
+        });
+        envelopes_->addTab(view.preview, QString());
+    }
+    envelopes_->setCurrentIndex(PageEnvelopeDL);
+    connect(envelopes_, &QTabWidget::currentChanged, this, &TFormCustomer::ShowEnvelope);
+    layout->addWidget(envelopes_, 1);
+}
+
+void TFormCustomer::FillCompanyBox() {
+    const QVariant chosen = company_->currentData();
+    company_->clear();
+    const RowSet& rows = TCompanies::GetInstance().ClientDataSet();
+    if (rows.IsActive()) {
+        const int id = rows.FieldIndex(QStringLiteral("COMPANY_ID"));
+        const int name = rows.FieldIndex(QStringLiteral("COMPANY_ACRONYM"));
+        for (int i = 0; i < rows.RecordCount(); ++i)
+            company_->addItem(rows.ValueAt(i, name).toString(), rows.ValueAt(i, id));
+    }
+    company_->setCurrentIndex(company_->findData(chosen));
+}
+
+void TFormCustomer::PresetCompanyBox() {
+    const RowSet& rows = TCompanies::GetInstance().ClientDataSet();
+    if (rows.IsActive() && rows.HasCurrentRow())
+        company_->setCurrentIndex(company_->findData(rows.Value(QStringLiteral("COMPANY_ID"))));
+}
+
+EnvelopeFormat TFormCustomer::SelectedEnvelope() const {
+    return envelopes_->currentIndex() == PageEnvelopeDL ? EnvelopeFormat::DL : EnvelopeFormat::C5;
+}
+
+EnvelopeTexts TFormCustomer::CurrentEnvelopeTexts() const {
+    return {CompanySender(), customer_->ClientDataSet().AsString(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"))};
+}
+
+void TFormCustomer::ShowEnvelope() {
+    envelopePages_[SelectedEnvelope() == EnvelopeFormat::DL ? PageEnvelopeDL : PageEnvelopeC5].preview->updatePreview();
+}
+
+void TFormCustomer::Saved(TCompanies*) {
+    FillCompanyBox();
+    if (Shown)
+        ShowEnvelope();
+}
+
+void TFormCustomer::PrintEnvelope() {
+    EnvelopeView& view = envelopePages_[SelectedEnvelope() == EnvelopeFormat::DL ? PageEnvelopeDL : PageEnvelopeC5];
+    view.printer->setPageLayout(EnvelopePageLayout(view.format));
+    QPrintDialog dialog(view.printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        view.preview->print();
+    // The dialog may have sent the printer to a file or to other paper; the preview shows the
+    // envelope again.
+    view.printer->setOutputFileName(QString());
+    view.printer->setPageLayout(EnvelopePageLayout(view.format));
+    view.preview->updatePreview();
+}
+
+void TFormCustomer::ExportEnvelopePdf() {
+    const QString proposal = EnvelopeFileName(customer_->ClientDataSet().AsString(QStringLiteral("CUSTOMER_ACRONYM")));
+    const QString path = Prompt().SaveFileName(tr("Als PDF exportieren"), proposal, tr("PDF-Dateien (*.pdf)"));
+    if (!path.isEmpty()) {
+        QString error;
+        if (!WriteEnvelopePdf(path, SelectedEnvelope(), CurrentEnvelopeTexts(), &error))
+            Prompt().Error(error);
+    }
+    ShowEnvelope();
 }

@@ -1671,152 +1671,173 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="46"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="47"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="48"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="49"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="50"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
         <source>Strasse</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="159"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="170"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="236"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="237"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="238"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="239"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="241"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
+        <source>Kuvert C5</source>
+        <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="242"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <source>Kuvert DIN Lang</source>
+        <translation>DL envelope</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="494"/>
+        <source>Als PDF exportieren</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="494"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="243"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="257"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="244"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="258"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="245"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="246"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="294"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="357"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="374"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>

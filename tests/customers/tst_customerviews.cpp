@@ -1,5 +1,6 @@
 #include "app/TFormMain.h"
 #include "app/Views.h"
+#include "customers/TCompanies.h"
 #include "customers/TCountries.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
@@ -9,7 +10,9 @@
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffort.h"
 #include "efforts/views/TFormEffort.h"
+#include "gui/TIcons.h"
 #include "invoicing/TInvoices.h"
+#include "tests/output/EnvelopeChecks.h"
 #include "tests/users/UserRows.h"
 
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -247,6 +251,75 @@ private slots:
         QVERIFY(frame.Customers().DeleteCurrentCustomer());
         QTRY_VERIFY(CustomerWindows().isEmpty());
         QCOMPARE(f->prompt.questions.size(), 1);
+    }
+
+    // The print page: "Kuvert DIN Lang" at start, the company box moves the shared company list,
+    // and the PDF button offers a name the customer's name cannot turn into another folder and
+    // writes the selected envelope.
+    void printPage() {
+        QString error;
+        QVERIFY2(ExecuteBatch(TDatabase::GetInstance().Handle(),
+                              QStringLiteral("INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COMPANY_CITY, "
+                                             "COUNTRY_CODEISO2, AUTHENTICATION_ID) VALUES ('CO2', 'Zweitfirma OG', "
+                                             "'Linz', 'AT', '%1');"
+                                             "UPDATE DATA_CUSTOMER SET CUSTOMER_ACRONYM = '../Huber/Partner', "
+                                             "CUSTOMER_STREET = 'Ring 3' WHERE CUSTOMER_ID = '%2'")
+                                  .arg(Anna, Huber),
+                              {}, &error),
+                 qPrintable(error));
+        TCompanies::GetInstance().RefreshData(false);
+        QVERIFY(TCompanies::GetInstance().ClientDataSet().Locate("COMPANY_ID", "CO"));
+        TFormCustomer form(Huber, {});
+        form.show();
+        QVERIFY(!form.findChild<QLabel*>("LabelNotAvailable"));
+        form.Tabs()->setCurrentIndex(TFormCustomer::PagePrint);
+        QTabWidget* envelopes = form.Envelopes();
+        QCOMPARE(envelopes->count(), 2);
+        QCOMPARE(envelopes->tabText(TFormCustomer::PageEnvelopeC5), QStringLiteral("Kuvert C5"));
+        QCOMPARE(envelopes->tabText(TFormCustomer::PageEnvelopeDL), QStringLiteral("Kuvert DIN Lang"));
+        QCOMPARE(envelopes->currentIndex(), int(TFormCustomer::PageEnvelopeDL));
+        QVERIFY(form.Preview(TFormCustomer::PageEnvelopeDL)->isVisible());
+        QTRY_COMPARE(form.Preview(TFormCustomer::PageEnvelopeDL)->pageCount(), 1);
+        QCOMPARE(form.ActionPrint()->text(), QStringLiteral("&Drucken"));
+        QCOMPARE(form.ActionExportPdf()->text(), QString());
+        QCOMPARE(form.ActionExportPdf()->toolTip(), QStringLiteral("Als PDF exportieren"));
+        QCOMPARE(form.ActionExportPdf()->icon().cacheKey(), TIcons::GetInstance().ActiveImages(629).cacheKey());
+
+        QComboBox* company = form.CompanyBox();
+        QCOMPARE(company->count(), 2);
+        QCOMPARE(company->currentText(), QStringLiteral("Firma"));
+        const int second = company->findText(QStringLiteral("Zweitfirma OG"));
+        company->setCurrentIndex(second);
+        emit company->activated(second);
+        QCOMPARE(TCompanies::GetInstance().ClientDataSet().AsString("COMPANY_ID"), QStringLiteral("CO2"));
+
+        // One export per envelope page: the selected page decides the paper.
+        const struct {
+            TFormCustomer::EnvelopePage page;
+            QSizeF mm;
+        } cases[] = {{TFormCustomer::PageEnvelopeDL, {220, 110}}, {TFormCustomer::PageEnvelopeC5, {229, 162}}};
+        for (const auto& exported : cases) {
+            envelopes->setCurrentIndex(exported.page);
+            QTRY_COMPARE(form.Preview(exported.page)->pageCount(), 1);
+            const QString path = f->dir.filePath(QStringLiteral("chosen%1.pdf").arg(exported.page));
+            f->prompt.fileNames << path;
+            form.ActionExportPdf()->trigger();
+            QCOMPARE(f->prompt.proposals.takeLast(), QStringLiteral("Envelope_.._Huber_Partner.pdf"));
+            QCOMPARE(f->prompt.questions.takeLast(), QStringLiteral("Als PDF exportieren"));
+            QVERIFY(f->prompt.messages.isEmpty());
+            const QSizeF size = PdfReadBack::PageSize(path);
+            QVERIFY2(qAbs(size.width() - exported.mm.width() * PdfReadBack::PointsPerMm) < 1 &&
+                         qAbs(size.height() - exported.mm.height() * PdfReadBack::PointsPerMm) < 1,
+                     qPrintable(QStringLiteral("%1 x %2 pts").arg(size.width()).arg(size.height())));
+            const QString text = PdfReadBack::Text(path);
+            QVERIFY2(text.contains(QStringLiteral("Zweitfirma OG")) && text.contains(QStringLiteral("Linz")) &&
+                         text.contains(QStringLiteral("../Huber/Partner")) && text.contains(QStringLiteral("Ring 3")),
+                     qPrintable(text));
+        }
+
+        // Cancelling the save dialog writes nothing.
+        form.ActionExportPdf()->trigger();
+        QCOMPARE(QDir(f->dir.path()).entryList({QStringLiteral("*.pdf")}).size(), 2);
     }
 
     void countCellsHint() {

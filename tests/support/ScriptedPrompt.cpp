@@ -14,8 +14,9 @@ QString ScriptedPrompt::OpenFileName(const QString& caption, const QString&, con
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPrompt::SaveFileName(const QString& caption, const QString&, const QString&) {
+QString ScriptedPrompt::SaveFileName(const QString& caption, const QString& proposal, const QString&) {
     questions << caption;
+    proposals << proposal;
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 

@@ -17,6 +17,8 @@ public:
     QQueue<QString> fileNames;
     QStringList questions;
     QStringList messages;
+    // The names the save dialogs proposed, in order.
+    QStringList proposals;
 
     Answer Ask(const QString& text, Buttons buttons) override;
     void Show(Kind kind, const QString& text) override;
