@@ -27,6 +27,7 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+#include "output/views/TFrameSettingMaster.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -261,6 +262,7 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingEffortstate(parent); });
     TFormSetting::RegisterPage(TFormSetting::Invoicestate,
                                [](QWidget* parent) { return new TFrameSettingInvoicestate(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Master, [](QWidget* parent) { return new TFrameSettingMaster(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });

@@ -26,6 +26,18 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Darstellung auf der Rechnung": "Shown on the invoice",
+    "Titel": "Title",
+    "Zahlungsziel drucken": "Print the payment term",
+    "Hinweis auf steuerfreie innergemeinschaftliche Lieferung drucken": "Print the note on tax-free intra-community delivery",
+    "Hinweis auf Kleinunternehmerregelung drucken": "Print the note on the small-business rule",
+    "Rechnungsdatum drucken": "Print the invoice date",
+    "Leistungszeitraum drucken": "Print the delivery period",
+    "Hinweis auf Storno drucken": "Print the cancellation note",
+    "Innergemeinschaftliche steuerfreie Lieferung": "Tax-free intra-community delivery",
+    "Kleinunternehmerregelung": "Small-business rule",
+    "Leistungsdatum": "Delivery date",
+    "Storno, Gutschrift": "Cancellation, credit note",
     "Die Rechnung der Leistung öffnen": "Open the effort's invoice",
     "Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen": "Delete the selected effort without asking, or the selected invoice after asking",
     "Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen": "Delete the selected effort after asking, or the selected invoice without asking",

@@ -3729,6 +3729,104 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingMaster</name>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="16"/>
+        <source>Darstellung auf der Rechnung</source>
+        <translation>Shown on the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="21"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="56"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="25"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="57"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="25"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="58"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="32"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="59"/>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="32"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="60"/>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="40"/>
+        <source>Zahlungsziel drucken</source>
+        <translation>Print the payment term</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="41"/>
+        <source>Hinweis auf steuerfreie innergemeinschaftliche Lieferung drucken</source>
+        <translation>Print the note on tax-free intra-community delivery</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="42"/>
+        <source>Hinweis auf Kleinunternehmerregelung drucken</source>
+        <translation>Print the note on the small-business rule</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="43"/>
+        <source>Rechnungsdatum drucken</source>
+        <translation>Print the invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="44"/>
+        <source>Leistungszeitraum drucken</source>
+        <translation>Print the delivery period</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="45"/>
+        <source>Hinweis auf Storno drucken</source>
+        <translation>Print the cancellation note</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="61"/>
+        <source>Zahlungsziel</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="62"/>
+        <source>Innergemeinschaftliche steuerfreie Lieferung</source>
+        <translation>Tax-free intra-community delivery</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="63"/>
+        <source>Kleinunternehmerregelung</source>
+        <translation>Small-business rule</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="64"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="65"/>
+        <source>Leistungsdatum</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="66"/>
+        <source>Storno, Gutschrift</source>
+        <translation>Cancellation, credit note</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSettingNotAvailable</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>

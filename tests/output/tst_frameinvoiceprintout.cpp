@@ -1,11 +1,17 @@
+#include "output/TMaster.h"
 #include "output/TPrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
+#include "output/views/TFrameSettingMaster.h"
 #include "tests/output/PrintoutRows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QTableView>
+#include <QToolButton>
 
 // The printout tab of the invoice window: preview, header editor with its actions, saving and
 // the PDF export through the prompt's save dialog.
@@ -23,6 +29,28 @@ private slots:
         QVERIFY(AddBillingRows());
     }
     void cleanup() { f.reset(); }
+
+    // "Druckvorlagen" edits the masters' texts and flags; masters are neither added nor deleted.
+    void masterPageEditsMasters() {
+        TFrameSettingMaster page;
+        QVERIFY(page.ToolButtonAdd()->isHidden());
+        QVERIFY(page.ToolButtonDelete()->isHidden());
+        QCOMPARE(page.Grid()->model()->rowCount(), 6);
+        QVERIFY(TMaster::GetInstance().ClientDataSet().Locate(QStringLiteral("MASTER_ID"), QStringLiteral("OFFER")));
+        auto* date = page.findChild<QCheckBox*>(QStringLiteral("Check_MASTER_PRINT_DATE"));
+        QVERIFY(!date->isChecked());
+        date->click();
+        auto* title = page.findChild<QLineEdit*>(QStringLiteral("Edit_MASTER_CAPTION"));
+        title->setFocus();
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Angebot Nr. %s"));
+        page.ToolButtonSave()->click();
+        QCOMPARE(QueryValue(TDatabase::GetInstance().Handle(),
+                            QStringLiteral("SELECT MASTER_CAPTION || '/' || MASTER_PRINT_DATE FROM SYSTEM_MASTER "
+                                           "WHERE MASTER_ID = 'OFFER'"))
+                     .toString(),
+                 QStringLiteral("Angebot Nr. %s/1"));
+    }
 
     void editPreviewSaveExport() {
         const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true, 60);
