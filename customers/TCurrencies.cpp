@@ -1,5 +1,7 @@
 #include "customers/TCurrencies.h"
 
+#include "data/Lookup.h"
+
 namespace {
 const QString Id = QStringLiteral("CURRENCY_ID");
 const QString Symbol = QStringLiteral("CURRENCY_SYMBOL");
@@ -62,11 +64,6 @@ QString TCurrencies::GetDefaultCurrencySymbol() {
 }
 
 QString TCurrencies::GetCurrencySymbolOf(const QString& currencyId) {
-    QString symbol = QStringLiteral("€");
-    OpenData();
-    RowSet cursor;
-    cursor.CloneCursor(ClientDataSet());
-    if (cursor.Locate(Id, currencyId))
-        symbol = cursor.AsString(Symbol);
-    return symbol;
+    const std::optional<QVariant> symbol = LookupValue(*this, Id, currencyId, Symbol);
+    return symbol ? symbol->toString() : QStringLiteral("€");
 }

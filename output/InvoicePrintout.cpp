@@ -5,6 +5,7 @@
 #include "customers/TCompanies.h"
 #include "customers/TCustomer.h"
 #include "customers/TLabels.h"
+#include "data/Lookup.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/TDatabase.h"
@@ -72,15 +73,9 @@ QString Rate(qint64 tenThousandths) {
     return text.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-// A row of a program-wide list found by its key, on a cursor of its own so that the list's
-// current row stays where the user left it.
+// A text of a program-wide list's row found by its key; empty without a key.
 QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
-    if (key.isEmpty())
-        return {};
-    list.OpenData();
-    RowSet cursor;
-    cursor.CloneCursor(list.ClientDataSet());
-    return cursor.Locate(keyField, key) ? cursor.AsString(field) : QString();
+    return key.isEmpty() ? QString() : LookupValue(list, keyField, key, field).value_or(QVariant()).toString();
 }
 
 // ---- Layout --------------------------------------------------------------------------------
