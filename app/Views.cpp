@@ -27,6 +27,7 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+#include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
 
 #include <QMdiArea>
@@ -262,6 +263,8 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingEffortstate(parent); });
     TFormSetting::RegisterPage(TFormSetting::Invoicestate,
                                [](QWidget* parent) { return new TFrameSettingInvoicestate(parent); });
+    TFormSetting::RegisterPage(TFormSetting::InvoiceLayout,
+                               [](QWidget* parent) { return new TFrameSettingInvoiceLayout(parent); });
     TFormSetting::RegisterPage(TFormSetting::Master, [](QWidget* parent) { return new TFrameSettingMaster(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });

@@ -30,7 +30,7 @@ TLabels::TLabels()
                                           "WHERE LABEL_ID = :OLD_LABEL_ID \n"
                                           "AND LANGUAGE_CODE = :OLD_LANGUAGE_CODE");
     RowSet& rows = ClientDataSet();
-    FieldDef id = FieldDef::Of(QStringLiteral("LABEL_ID"), FieldType::String, 50).AsKey();
+    FieldDef id = FieldDef::Of(QStringLiteral("LABEL_ID"), FieldType::String, 50).AsKey().WithLabel(tr("ID"));
     id.readOnly = true;
     rows.AddField(id);
     rows.AddField(FieldDef::Of(QStringLiteral("LABEL_PARAMS"), FieldType::Integer).AsRequired());

@@ -8,6 +8,7 @@
 #include "efforts/Currency.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/TInvoice.h"
+#include "output/LayoutSettings.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -239,10 +240,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         exemption = settings.InvoiceTextSmallBusiness->Value();
     } else if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1) {
         taxation = Taxation::TaxfreeDelivery;
-        exemption = settings
-                        .GetSetting(QStringLiteral("INVOICE_TEXT_TAXFREE_DELIVERY"),
-                                    QStringLiteral("Steuerfreie innergemeinschaftliche Lieferung"))
-                        ->Value();
+        exemption = LayoutSettings::Value(QStringLiteral("INVOICE_TEXT_TAXFREE_DELIVERY"));
     }
     if (taxation != Taxation::Rates && exemption.trimmed().isEmpty())
         exemption = taxation == Taxation::SmallBusiness ? QStringLiteral("Kleinunternehmer")

@@ -16,6 +16,7 @@
 #include "invoicing/TInvoicetax.h"
 #include "journal/TJournal.h"
 #include "output/FileNames.h"
+#include "output/LayoutSettings.h"
 #include "output/TMaster.h"
 #include "output/TPrintout.h"
 
@@ -38,14 +39,12 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(InvoicePrintout)
 };
 
-const QString True = QStringLiteral("TRUE");
-
-QString Setting(const char* key, const QString& fallback = {}) {
-    return TSettingDB::GetInstance().GetSetting(QString::fromLatin1(key), fallback)->Value();
+QString Setting(const char* key) {
+    return LayoutSettings::Value(QString::fromLatin1(key));
 }
 
-bool SettingIsTrue(const char* key, const QString& fallback) {
-    return Setting(key, fallback) == True;
+bool SettingIsTrue(const char* key) {
+    return LayoutSettings::IsOn(QString::fromLatin1(key));
 }
 
 // The user's wording of a label, or the German text the program starts with.
@@ -293,7 +292,7 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     *d = Document();
 
     const QString number = inv.AsString(QStringLiteral("INVOICE_NUMBER"));
-    const bool smallBusiness = SettingIsTrue("COMPANY_IS_SMALL_BUSINESS", QStringLiteral("FALSE"));
+    const bool smallBusiness = TSettingDB::IsTrue(TSettingDB::GetInstance().CompanyIsSmallBusiness);
     const bool taxfree = inv.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1;
     const QString symbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
 
@@ -302,16 +301,16 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     const QString companyId = inv.AsString(QStringLiteral("COMPANY_ID"));
     TCompanies& companies = TCompanies::GetInstance();
     const QString companyKey = QStringLiteral("COMPANY_ID");
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT", True))
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
         d->companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
-    if (SettingIsTrue("INVOICE_PRINT_CONTACT_HEADER_RIGHT", True))
+    if (SettingIsTrue("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
         d->contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW", True))
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
         d->senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
     TCustomer customer(nullptr, customerId);
     RowSet& c = customer.ClientDataSet();
     d->customerAddress = c.AsString(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"));
-    if (!number.isEmpty() && SettingIsTrue("INVOICE_PRINT_INVOICE_NUMBER_BARCODE", True))
+    if (!number.isEmpty() && SettingIsTrue("INVOICE_PRINT_INVOICE_NUMBER_BARCODE"))
         d->barcodeDigits = BarcodeDigits(number);
     if (flag("MASTER_PRINT_DATE"))
         d->dateLine = Label("INVOICE_DATE", QStringLiteral("Rechnungsdatum: %s"),
@@ -334,8 +333,7 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     // The efforts and the totals.
     d->showTax = !smallBusiness && !taxfree;
     d->netBold = !d->showTax;
-    const bool net =
-        !d->showTax || Setting("INVOICE_POSITION_TAX_DISPLAY_TYPE", QStringLiteral("GROSS")) == QLatin1String("NET");
+    const bool net = !d->showTax || Setting("INVOICE_POSITION_TAX_DISPLAY_TYPE") == QLatin1String("NET");
     d->headings = QStringList{
         Label("HEAD_POS", QStringLiteral("Pos.")),          Label("HEAD_DESCRIPTION", QStringLiteral("Bezeichnung")),
         Label("HEAD_QUANTITY", QStringLiteral("Menge")),    Label("HEAD_TAX", QStringLiteral("USt.")),
@@ -382,33 +380,33 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
         const qint64 respite = inv.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE"));
         if (inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) == 1)
             d->paymentTerm = Setting("INVOICE_TEXT_SETTLED");
-        else if (SettingIsTrue("INVOICE_PRINT_DESIRED_RESPITE", True))
+        else if (SettingIsTrue("INVOICE_PRINT_DESIRED_RESPITE"))
             d->paymentTerm = respite != 0 ? Texts::tr("Zahlungsziel: %1 Tage").arg(respite)
                                           : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
     }
     d->footer = master.AsString(QStringLiteral("PRINTOUT_FOOTER"));
 
     // The page footer.
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER", True))
+    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
         d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER", True))
+    if (SettingIsTrue("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
         d->footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"),
                                      inv.AsString(QStringLiteral("ACCOUNT_ID")), QStringLiteral("ACCOUNT_PRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_CONTACT_FOOTER", True))
+    if (SettingIsTrue("INVOICE_PRINT_CONTACT_FOOTER"))
         d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_REGISTER_FOOTER", True))
+    if (SettingIsTrue("INVOICE_PRINT_REGISTER_FOOTER"))
         d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
 
     // Pictures; a path whose file is missing is passed over without a word.
     const QString logo = Setting("INVOICE_LOGO_PATH");
     if (!logo.isEmpty() && QFileInfo::exists(logo)) {
         d->logoPath = logo;
-        d->logoStretch = SettingIsTrue("INVOICE_LOGO_STRETCH", QStringLiteral("FALSE"));
+        d->logoStretch = SettingIsTrue("INVOICE_LOGO_STRETCH");
     }
     const QString background = Setting("INVOICE_BACKGROUND_PATH");
     if (!background.isEmpty() && QFileInfo::exists(background)) {
         d->backgroundPath = background;
-        d->backgroundStretch = SettingIsTrue("INVOICE_BACKGROUND_STRETCH", True);
+        d->backgroundStretch = SettingIsTrue("INVOICE_BACKGROUND_STRETCH");
     }
 
     // The payment QR code: documents that ask for payment of a concluded, unsettled invoice in euro
@@ -418,7 +416,7 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     if (asksForPayment && !number.isEmpty() && !iban.isEmpty() && totalGross > 0 &&
         inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) != 1 &&
         inv.AsString(QStringLiteral("CURRENCY_ID")) == QLatin1String("EUR") &&
-        SettingIsTrue("INVOICE_PRINT_PAYMENT_QRCODE", True))
+        SettingIsTrue("INVOICE_PRINT_PAYMENT_QRCODE"))
         d->paymentCode = EpcPayload(inv.AsString(QStringLiteral("ACCOUNT_BIC")),
                                     inv.AsString(QStringLiteral("COMPANY_ACRONYM")), iban, totalGross, number);
     return true;

@@ -176,125 +176,125 @@
 <context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="200"/>
+        <location filename="../../output/EbInterface.cpp" line="201"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="225"/>
+        <location filename="../../output/EbInterface.cpp" line="226"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="231"/>
+        <location filename="../../output/EbInterface.cpp" line="232"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="231"/>
-        <location filename="../../output/EbInterface.cpp" line="284"/>
-        <location filename="../../output/EbInterface.cpp" line="289"/>
+        <location filename="../../output/EbInterface.cpp" line="232"/>
+        <location filename="../../output/EbInterface.cpp" line="282"/>
+        <location filename="../../output/EbInterface.cpp" line="287"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="252"/>
+        <location filename="../../output/EbInterface.cpp" line="250"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="254"/>
+        <location filename="../../output/EbInterface.cpp" line="252"/>
         <source>die Firma der Kostenstelle</source>
         <translation>the company of the cost centre</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="254"/>
+        <location filename="../../output/EbInterface.cpp" line="252"/>
         <source>in den Einstellungen unter „Kostenstellen“</source>
         <translation>in the settings under “Costcenter”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="264"/>
+        <location filename="../../output/EbInterface.cpp" line="262"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="266"/>
+        <location filename="../../output/EbInterface.cpp" line="264"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="268"/>
+        <location filename="../../output/EbInterface.cpp" line="266"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="270"/>
+        <location filename="../../output/EbInterface.cpp" line="268"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="276"/>
+        <location filename="../../output/EbInterface.cpp" line="274"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="284"/>
-        <location filename="../../output/EbInterface.cpp" line="289"/>
+        <location filename="../../output/EbInterface.cpp" line="282"/>
+        <location filename="../../output/EbInterface.cpp" line="287"/>
         <source>der Kunde der Rechnung</source>
         <translation>the customer of the invoice</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="290"/>
+        <location filename="../../output/EbInterface.cpp" line="288"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="299"/>
+        <location filename="../../output/EbInterface.cpp" line="297"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="301"/>
+        <location filename="../../output/EbInterface.cpp" line="299"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="303"/>
+        <location filename="../../output/EbInterface.cpp" line="301"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="305"/>
+        <location filename="../../output/EbInterface.cpp" line="303"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="310"/>
+        <location filename="../../output/EbInterface.cpp" line="308"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="317"/>
+        <location filename="../../output/EbInterface.cpp" line="315"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="318"/>
+        <location filename="../../output/EbInterface.cpp" line="316"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="320"/>
+        <location filename="../../output/EbInterface.cpp" line="318"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="346"/>
+        <location filename="../../output/EbInterface.cpp" line="344"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="496"/>
+        <location filename="../../output/EbInterface.cpp" line="494"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
@@ -405,43 +405,43 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="270"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="264"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="293"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="287"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="391"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="384"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="392"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="385"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="562"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="555"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="606"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="599"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="615"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="608"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="638"/>
-        <location filename="../../output/InvoicePrintout.cpp" line="644"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="637"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
@@ -951,32 +951,32 @@
 <context>
     <name>TCurrencies</name>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="19"/>
+        <location filename="../../customers/TCurrencies.cpp" line="21"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="20"/>
+        <location filename="../../customers/TCurrencies.cpp" line="22"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="22"/>
+        <location filename="../../customers/TCurrencies.cpp" line="24"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="24"/>
+        <location filename="../../customers/TCurrencies.cpp" line="26"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="26"/>
+        <location filename="../../customers/TCurrencies.cpp" line="28"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="28"/>
+        <location filename="../../customers/TCurrencies.cpp" line="30"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -3665,6 +3665,286 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingInvoiceLayout</name>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="84"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="116"/>
+        <source>Die Änderungen am Rechnungslayout wurden noch nicht gespeichert. Möchten Sie sie jetzt speichern?</source>
+        <translation>The changes to the invoice layout have not been saved yet. Do you want to save them now?</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="171"/>
+        <source>Zahlungsziel</source>
+        <translation>Payment term</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="172"/>
+        <source>Zahlungsziel anzeigen</source>
+        <translation>Show payment term</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="177"/>
+        <source>Tage Standardzahlungsziel</source>
+        <translation>Days of default payment term</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
+        <source>Anzeige der Einzelpositionen als</source>
+        <translation>Show line items as</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
+        <source>Nettobetrag</source>
+        <translation>Net amount</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
+        <source>Bruttobetrag</source>
+        <translation>Gross amount</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="200"/>
+        <source>Rechnungsnummer als Barcode drucken</source>
+        <translation>Print invoice number as barcode</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="201"/>
+        <source>Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken</source>
+        <translation>Print payment QR code (GiroCode) on invoices and reminders</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="208"/>
+        <source>Hinweistexte</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="209"/>
+        <source>Hinweis bei beglichener Rechnung</source>
+        <translation>Note on a settled invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="210"/>
+        <source>Hinweis bei steuerfreier innergemeinschaftlicher Lieferung</source>
+        <translation>Note on a tax-free intra-community delivery</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="217"/>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="218"/>
+        <source>Firmenanschrift drucken</source>
+        <translation>Print company address</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="219"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="255"/>
+        <source>...im Rechnungskopf rechtsbündig</source>
+        <translation>...in the invoice header, right-aligned</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="221"/>
+        <source>...im Rechnungskopf linksbündig</source>
+        <translation>...in the invoice header, left-aligned</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="223"/>
+        <source>Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet.</source>
+        <translation>Is stored, but not used by the invoice layout at present.</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="224"/>
+        <source>...im Adressfenster als Miniatur</source>
+        <translation>...in the address window, small</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="254"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
+        <source>...in der Fußzeile</source>
+        <translation>...in the footer</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="232"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="236"/>
+        <source>Bankverbindung</source>
+        <translation>Bank details</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="233"/>
+        <source>Bankverbindung drucken</source>
+        <translation>Print bank details</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="235"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="268"/>
+        <source>Angezeigte Felder</source>
+        <translation>Fields shown</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
+        <source>Kontoinhaber</source>
+        <translation>Depositor</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="238"/>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
+        <source>Vorschau (Speichern erforderlich)</source>
+        <translation>Preview (save required)</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="244"/>
+        <source>Es ist noch keine aktive Bankverbindung angelegt.</source>
+        <translation>No active bank account has been entered yet.</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
+        <source>Kontaktdaten</source>
+        <translation>Contact details</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
+        <source>Kontaktdaten drucken</source>
+        <translation>Print contact details</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="257"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="258"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
+        <source>Firmenbuch</source>
+        <translation>Company register</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
+        <source>Firmenbuchdaten drucken</source>
+        <translation>Print company register details</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
+        <source>Firma / Rechtsform</source>
+        <translation>Company / legal form</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="270"/>
+        <source>Firmensitz</source>
+        <translation>Principal office</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
+        <source>Firmenbuchgericht</source>
+        <translation>Register court</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="272"/>
+        <source>Firmenbuchnummer</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="278"/>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <source>Bild hinzufügen</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
+        <source>Hintergrundbild</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
+        <source>Hintergrundbild öffnen</source>
+        <translation>Open background picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
+        <source>Hintergrundbild entfernen</source>
+        <translation>Remove background picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="308"/>
+        <source>Größe automatisch anpassen</source>
+        <translation>Fit size automatically</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="322"/>
+        <source>Kein Bild</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="329"/>
+        <source>Datei nicht lesbar</source>
+        <translation>File cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="339"/>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="343"/>
+        <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="357"/>
+        <source>Textlabels</source>
+        <translation>Text labels</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSettingInvoicestate</name>
     <message>
         <location filename="../../invoicing/views/TFrameSettingInvoicestate.cpp" line="12"/>
@@ -4129,6 +4409,11 @@ an.</source>
 </context>
 <context>
     <name>TLabels</name>
+    <message>
+        <location filename="../../customers/TLabels.cpp" line="33"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
     <message>
         <location filename="../../customers/TLabels.cpp" line="37"/>
         <source>Text</source>

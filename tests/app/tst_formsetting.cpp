@@ -51,7 +51,7 @@ private slots:
         dialog.ShowPage(TFormSetting::Taxrates);
         QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Taxrates));
         // Pages of later versions say so.
-        dialog.ShowPage(TFormSetting::InvoiceLayout);
+        dialog.ShowPage(TFormSetting::Update);
         QVERIFY(dialog.CurrentFrame()->findChild<QLabel*>("LabelNotAvailable"));
     }
 

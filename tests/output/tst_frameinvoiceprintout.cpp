@@ -1,15 +1,23 @@
+#include "output/LayoutSettings.h"
 #include "output/TMaster.h"
 #include "output/TPrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
+#include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
 #include "tests/output/PrintoutRows.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -50,6 +58,88 @@ private slots:
                                            "WHERE MASTER_ID = 'OFFER'"))
                      .toString(),
                  QStringLiteral("Angebot Nr. %s/1"));
+    }
+
+    static QString Stored(const char* key) {
+        return Value(QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                     {{"KEY", QString::fromLatin1(key)}})
+            .toString();
+    }
+
+    // "Rechnungslayout": switches, texts, pictures and labels are kept until saved; merely opening
+    // the page stores the printout's own defaults, so it changes no invoice.
+    void layoutPageSavesSettingsAndLabels() {
+        auto page = std::make_unique<TFrameSettingInvoiceLayout>();
+        QCOMPARE(page->Tabs()->count(), 8);
+        QCOMPARE(page->Tabs()->tabText(7), QStringLiteral("Textlabels"));
+        for (const char* key : {"INVOICE_PRINT_COMPANY_ADDRESS_FOOTER", "INVOICE_PRINT_CONTACT_HEADER_RIGHT",
+                                "INVOICE_PRINT_REGISTER_FOOTER", "PRINT_FIELD_COMPANY_ACRONYM"})
+            QCOMPARE(Stored(key), QStringLiteral("TRUE"));
+        QVERIFY(!page->ActionSave()->isEnabled());
+        QVERIFY(page->AccountPreview()->toPlainText().contains(QStringLiteral("IBAN: AT61")));
+
+        page->findChild<QRadioButton*>(QStringLiteral("Radio_NET"))->click();
+        page->findChild<QCheckBox*>(QStringLiteral("Check_INVOICE_PRINT_INVOICE_NUMBER_BARCODE"))->click();
+        page->findChild<QCheckBox*>(QStringLiteral("Check_PRINT_FIELD_ACCOUNT_IBAN"))->click();
+        page->findChild<QSpinBox*>(QStringLiteral("Spin_INVOICE_DEFAULT_DESIRED_RESPITE"))->setValue(30);
+        page->findChild<QPlainTextEdit*>(QStringLiteral("Memo_INVOICE_TEXT_SETTLED"))
+            ->setPlainText(QStringLiteral("Bereits bezahlt, danke!"));
+        QVERIFY(page->ActionSave()->isEnabled());
+        QCOMPARE(Stored("INVOICE_POSITION_TAX_DISPLAY_TYPE"), QStringLiteral("GROSS"));
+
+        // A picture is stored by its full path and shown; a file that is no picture is refused.
+        const QString logo = f->dir.filePath(QStringLiteral("logo.png"));
+        QImage image(60, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QVERIFY(image.save(logo));
+        const QString notes = f->dir.filePath(QStringLiteral("notiz.png"));
+        QFile broken(notes);
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("kein Bild") > 0);
+        broken.close();
+        f->prompt.fileNames.enqueue(notes);
+        page->findChild<QPushButton*>(QStringLiteral("ButtonAdd_INVOICE_LOGO_PATH"))->click();
+        QCOMPARE(f->prompt.messages.size(), 1);
+        f->prompt.messages.clear();
+        f->prompt.fileNames.enqueue(logo);
+        page->findChild<QPushButton*>(QStringLiteral("ButtonAdd_INVOICE_LOGO_PATH"))->click();
+        QVERIFY(!page->findChild<QLabel*>(QStringLiteral("Image_INVOICE_LOGO_PATH"))->pixmap().isNull());
+
+        // A label typed in the grid.
+        QAbstractItemModel* labels = page->LabelGrid()->model();
+        int head = -1;
+        for (int row = 0; row < labels->rowCount(); ++row)
+            if (labels->index(row, 0).data().toString() == QLatin1String("HEAD_POS"))
+                head = row;
+        QVERIFY(head >= 0);
+        QVERIFY(labels->setData(labels->index(head, 1), QStringLiteral("Nr.")));
+
+        page->ActionSave()->trigger();
+        QVERIFY(!page->ActionSave()->isEnabled());
+        QCOMPARE(Stored("INVOICE_POSITION_TAX_DISPLAY_TYPE"), QStringLiteral("NET"));
+        QCOMPARE(Stored("INVOICE_PRINT_INVOICE_NUMBER_BARCODE"), QStringLiteral("FALSE"));
+        QCOMPARE(Stored("INVOICE_DEFAULT_DESIRED_RESPITE"), QStringLiteral("30"));
+        QCOMPARE(Stored("INVOICE_TEXT_SETTLED"), QStringLiteral("Bereits bezahlt, danke!"));
+        QCOMPARE(Stored("INVOICE_LOGO_PATH"), logo);
+        QCOMPARE(Value(QStringLiteral("SELECT LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LABEL_ID = 'HEAD_POS' AND "
+                                      "LANGUAGE_CODE = 'DE'"))
+                     .toString(),
+                 QStringLiteral("Nr."));
+        const QString preview = page->AccountPreview()->toPlainText();
+        QVERIFY(preview.contains(QStringLiteral("Testbank")) && !preview.contains(QStringLiteral("IBAN")));
+
+        // Leaving with unsaved edits asks: "No" drops them, "Yes" saves them.
+        page->findChild<QPushButton*>(QStringLiteral("ButtonRemove_INVOICE_LOGO_PATH"))->click();
+        f->prompt.answers.enqueue(IPrompt::Answer::No);
+        page.reset();
+        QCOMPARE(Stored("INVOICE_LOGO_PATH"), logo);
+        QCOMPARE(LayoutSettings::Value(QStringLiteral("INVOICE_LOGO_PATH")), logo);
+        page = std::make_unique<TFrameSettingInvoiceLayout>();
+        page->findChild<QRadioButton*>(QStringLiteral("Radio_GROSS"))->click();
+        f->prompt.answers.enqueue(IPrompt::Answer::Yes);
+        page.reset();
+        QCOMPARE(Stored("INVOICE_POSITION_TAX_DISPLAY_TYPE"), QStringLiteral("GROSS"));
+        QCOMPARE(f->prompt.questions.filter(QStringLiteral("noch nicht gespeichert")).size(), 2);
+        QVERIFY(f->prompt.messages.isEmpty());
     }
 
     void editPreviewSaveExport() {
