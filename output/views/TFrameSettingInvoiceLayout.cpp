@@ -91,10 +91,7 @@ TFrameSettingInvoiceLayout::TFrameSettingInvoiceLayout(QWidget* parent)
 
     BuildGeneral();
     BuildNotes();
-    BuildAddress();
-    BuildAccount();
-    BuildContact();
-    BuildRegister();
+    BuildSwitchTabs();
     BuildPictures();
     BuildLabels();
 
@@ -212,65 +209,64 @@ void TFrameSettingInvoiceLayout::BuildNotes() {
     layout->addStretch();
 }
 
-void TFrameSettingInvoiceLayout::BuildAddress() {
+QVBoxLayout* TFrameSettingInvoiceLayout::AddSwitchTab(const QString& caption, const QString& positionTitle,
+                                                      const Switches& positions, const Switches& fields) {
     QVBoxLayout* layout = nullptr;
-    AddTab(tr("Anschrift"), layout);
-    QVBoxLayout* group = AddGroup(layout, tr("Firmenanschrift drucken"));
-    AddSwitch(group, tr("...im Rechnungskopf rechtsbündig"),
-              QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"));
-    QCheckBox* left = AddSwitch(group, tr("...im Rechnungskopf linksbündig"),
-                                QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_LEFT"));
-    left->setToolTip(tr("Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet."));
-    AddSwitch(group, tr("...im Adressfenster als Miniatur"),
-              QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"));
-    AddSwitch(group, tr("...in der Fußzeile"), QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"));
-    layout->addStretch();
+    AddTab(caption, layout);
+    QVBoxLayout* group = AddGroup(layout, positionTitle);
+    for (const auto& [text, key] : positions)
+        AddSwitch(group, text, key);
+    if (!fields.isEmpty()) {
+        group = AddGroup(layout, tr("Angezeigte Felder"));
+        for (const auto& [text, key] : fields)
+            AddSwitch(group, text, key);
+    }
+    return layout;
 }
 
-void TFrameSettingInvoiceLayout::BuildAccount() {
-    QVBoxLayout* layout = nullptr;
-    AddTab(tr("Bankverbindung"), layout);
-    QVBoxLayout* position = AddGroup(layout, tr("Bankverbindung drucken"));
-    AddSwitch(position, tr("...in der Fußzeile"), QStringLiteral("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"));
-    QVBoxLayout* fields = AddGroup(layout, tr("Angezeigte Felder"));
-    AddSwitch(fields, tr("Bankverbindung"), QStringLiteral("PRINT_FIELD_ACCOUNT_BANKNAME"));
-    AddSwitch(fields, tr("Kontoinhaber"), QStringLiteral("PRINT_FIELD_COMPANY_ACRONYM"));
-    AddSwitch(fields, tr("IBAN"), QStringLiteral("PRINT_FIELD_ACCOUNT_IBAN"));
-    AddSwitch(fields, tr("BIC"), QStringLiteral("PRINT_FIELD_ACCOUNT_BIC"));
-    QVBoxLayout* preview = AddGroup(layout, tr("Vorschau (Speichern erforderlich)"));
+void TFrameSettingInvoiceLayout::BuildSwitchTabs() {
+    const QString footer = tr("...in der Fußzeile");
+    const QString headerRight = tr("...im Rechnungskopf rechtsbündig");
+    AddSwitchTab(
+        tr("Anschrift"), tr("Firmenanschrift drucken"),
+        {{headerRight, QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT")},
+         {tr("...im Rechnungskopf linksbündig"), QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_LEFT")},
+         {tr("...im Adressfenster als Miniatur"), QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW")},
+         {footer, QStringLiteral("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER")}},
+        {})
+        ->addStretch();
+    findChild<QCheckBox*>(QStringLiteral("Check_INVOICE_PRINT_COMPANY_ADDRESS_HEADER_LEFT"))
+        ->setToolTip(tr("Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet."));
+
+    QVBoxLayout* account = AddSwitchTab(tr("Bankverbindung"), tr("Bankverbindung drucken"),
+                                        {{footer, QStringLiteral("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER")}},
+                                        {{tr("Bankverbindung"), QStringLiteral("PRINT_FIELD_ACCOUNT_BANKNAME")},
+                                         {tr("Kontoinhaber"), QStringLiteral("PRINT_FIELD_COMPANY_ACRONYM")},
+                                         {tr("IBAN"), QStringLiteral("PRINT_FIELD_ACCOUNT_IBAN")},
+                                         {tr("BIC"), QStringLiteral("PRINT_FIELD_ACCOUNT_BIC")}});
+    QVBoxLayout* preview = AddGroup(account, tr("Vorschau (Speichern erforderlich)"));
     accountPreview_ = new QPlainTextEdit;
     accountPreview_->setObjectName(QStringLiteral("MemoAccountPreview"));
     accountPreview_->setReadOnly(true);
     accountPreview_->setPlaceholderText(tr("Es ist noch keine aktive Bankverbindung angelegt."));
     accountPreview_->setMaximumHeight(90);
     preview->addWidget(accountPreview_);
-    layout->addStretch();
-}
+    account->addStretch();
 
-void TFrameSettingInvoiceLayout::BuildContact() {
-    QVBoxLayout* layout = nullptr;
-    AddTab(tr("Kontaktdaten"), layout);
-    QVBoxLayout* position = AddGroup(layout, tr("Kontaktdaten drucken"));
-    AddSwitch(position, tr("...in der Fußzeile"), QStringLiteral("INVOICE_PRINT_CONTACT_FOOTER"));
-    AddSwitch(position, tr("...im Rechnungskopf rechtsbündig"), QStringLiteral("INVOICE_PRINT_CONTACT_HEADER_RIGHT"));
-    QVBoxLayout* fields = AddGroup(layout, tr("Angezeigte Felder"));
-    AddSwitch(fields, tr("Telefon"), QStringLiteral("PRINT_FIELD_COMPANY_PHONE"));
-    AddSwitch(fields, tr("E-Mail"), QStringLiteral("PRINT_FIELD_COMPANY_EMAIL"));
-    AddSwitch(fields, tr("Website"), QStringLiteral("PRINT_FIELD_COMPANY_WEBSITE"));
-    layout->addStretch();
-}
-
-void TFrameSettingInvoiceLayout::BuildRegister() {
-    QVBoxLayout* layout = nullptr;
-    AddTab(tr("Firmenbuch"), layout);
-    QVBoxLayout* position = AddGroup(layout, tr("Firmenbuchdaten drucken"));
-    AddSwitch(position, tr("...in der Fußzeile"), QStringLiteral("INVOICE_PRINT_REGISTER_FOOTER"));
-    QVBoxLayout* fields = AddGroup(layout, tr("Angezeigte Felder"));
-    AddSwitch(fields, tr("Firma / Rechtsform"), QStringLiteral("PRINT_FIELD_COMPANY_LEGALFORM"));
-    AddSwitch(fields, tr("Firmensitz"), QStringLiteral("PRINT_FIELD_COMPANY_PRINCIPALOFFICE"));
-    AddSwitch(fields, tr("Firmenbuchgericht"), QStringLiteral("PRINT_FIELD_COMPANY_REGISTER_COURT"));
-    AddSwitch(fields, tr("Firmenbuchnummer"), QStringLiteral("PRINT_FIELD_COMPANY_REGISTER_NUMBER"));
-    layout->addStretch();
+    AddSwitchTab(tr("Kontaktdaten"), tr("Kontaktdaten drucken"),
+                 {{footer, QStringLiteral("INVOICE_PRINT_CONTACT_FOOTER")},
+                  {headerRight, QStringLiteral("INVOICE_PRINT_CONTACT_HEADER_RIGHT")}},
+                 {{tr("Telefon"), QStringLiteral("PRINT_FIELD_COMPANY_PHONE")},
+                  {tr("E-Mail"), QStringLiteral("PRINT_FIELD_COMPANY_EMAIL")},
+                  {tr("Website"), QStringLiteral("PRINT_FIELD_COMPANY_WEBSITE")}})
+        ->addStretch();
+    AddSwitchTab(tr("Firmenbuch"), tr("Firmenbuchdaten drucken"),
+                 {{footer, QStringLiteral("INVOICE_PRINT_REGISTER_FOOTER")}},
+                 {{tr("Firma / Rechtsform"), QStringLiteral("PRINT_FIELD_COMPANY_LEGALFORM")},
+                  {tr("Firmensitz"), QStringLiteral("PRINT_FIELD_COMPANY_PRINCIPALOFFICE")},
+                  {tr("Firmenbuchgericht"), QStringLiteral("PRINT_FIELD_COMPANY_REGISTER_COURT")},
+                  {tr("Firmenbuchnummer"), QStringLiteral("PRINT_FIELD_COMPANY_REGISTER_NUMBER")}})
+        ->addStretch();
 }
 
 void TFrameSettingInvoiceLayout::BuildPictures() {

@@ -38,10 +38,12 @@ private:
     QPlainTextEdit* AddText(QVBoxLayout* layout, const QString& caption, const QString& key);
     void BuildGeneral();
     void BuildNotes();
-    void BuildAddress();
-    void BuildAccount();
-    void BuildContact();
-    void BuildRegister();
+    using Switches = QList<std::pair<QString, QString>>;
+    // A tab of print switches: where a block prints, then which of its fields it shows.
+    QVBoxLayout* AddSwitchTab(const QString& caption, const QString& positionTitle, const Switches& positions,
+                              const Switches& fields);
+    // The address, bank account, contact and register tabs.
+    void BuildSwitchTabs();
     void BuildPictures();
     void BuildPicture(QVBoxLayout* layout, const QString& title, const QString& pathKey, const QString& stretchKey,
                       const QString& addCaption, const QString& removeCaption);

@@ -3672,274 +3672,268 @@ an.</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="116"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="113"/>
         <source>Die Änderungen am Rechnungslayout wurden noch nicht gespeichert. Möchten Sie sie jetzt speichern?</source>
         <translation>The changes to the invoice layout have not been saved yet. Do you want to save them now?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="167"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="171"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="168"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="172"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
         <source>Zahlungsziel anzeigen</source>
         <translation>Show payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="177"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="174"/>
         <source>Tage Standardzahlungsziel</source>
         <translation>Days of default payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="185"/>
         <source>Anzeige der Einzelpositionen als</source>
         <translation>Show line items as</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="196"/>
         <source>Codes</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="200"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="197"/>
         <source>Rechnungsnummer als Barcode drucken</source>
         <translation>Print invoice number as barcode</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="201"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
         <source>Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken</source>
         <translation>Print payment QR code (GiroCode) on invoices and reminders</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="208"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="205"/>
         <source>Hinweistexte</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="209"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="206"/>
         <source>Hinweis bei beglichener Rechnung</source>
         <translation>Note on a settled invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="210"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="207"/>
         <source>Hinweis bei steuerfreier innergemeinschaftlicher Lieferung</source>
         <translation>Note on a tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="217"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="231"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="218"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="231"/>
         <source>Firmenanschrift drucken</source>
         <translation>Print company address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="219"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="255"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="229"/>
         <source>...im Rechnungskopf rechtsbündig</source>
         <translation>...in the invoice header, right-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="221"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="233"/>
         <source>...im Rechnungskopf linksbündig</source>
         <translation>...in the invoice header, left-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="223"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
         <source>Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet.</source>
         <translation>Is stored, but not used by the invoice layout at present.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="224"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
         <source>...im Adressfenster als Miniatur</source>
         <translation>...in the address window, small</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="254"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="228"/>
         <source>...in der Fußzeile</source>
         <translation>...in the footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="232"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="236"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="241"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="243"/>
         <source>Bankverbindung</source>
         <translation>Bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="233"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="241"/>
         <source>Bankverbindung drucken</source>
         <translation>Print bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="235"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="268"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="220"/>
         <source>Angezeigte Felder</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="244"/>
         <source>Kontoinhaber</source>
         <translation>Depositor</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="238"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="245"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="246"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
         <source>Vorschau (Speichern erforderlich)</source>
         <translation>Preview (save required)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="244"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
         <source>Es ist noch keine aktive Bankverbindung angelegt.</source>
         <translation>No active bank account has been entered yet.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
         <source>Kontaktdaten drucken</source>
         <translation>Print contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="257"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="258"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="260"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
         <source>Firmenbuch</source>
         <translation>Company register</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
         <source>Firmenbuchdaten drucken</source>
         <translation>Print company register details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="270"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
         <source>Firmenbuchgericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="272"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="268"/>
         <source>Firmenbuchnummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="278"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="274"/>
         <source>Bilder</source>
         <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="275"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
         <source>Bild hinzufügen</source>
         <translation>Add picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
         <source>Bild entfernen</source>
         <translation>Remove picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="277"/>
         <source>Hintergrundbild</source>
         <translation>Background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="278"/>
         <source>Hintergrundbild öffnen</source>
         <translation>Open background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
         <source>Hintergrundbild entfernen</source>
         <translation>Remove background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="308"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="304"/>
         <source>Größe automatisch anpassen</source>
         <translation>Fit size automatically</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="322"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="318"/>
         <source>Kein Bild</source>
         <translation>No picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="329"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="325"/>
         <source>Datei nicht lesbar</source>
         <translation>File cannot be read</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="339"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="335"/>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="343"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="339"/>
         <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="357"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="353"/>
         <source>Textlabels</source>
         <translation>Text labels</translation>
     </message>
