@@ -29,6 +29,8 @@
 #include "journal/views/TFrameSettingJournaltype.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
+#include "users/views/TFrameSettingApplication.h"
+#include "users/views/TFrameSettingAuthentication.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -255,6 +257,9 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Country, [](QWidget* parent) { return new TFrameSettingCountry(parent); });
     TFormSetting::RegisterPage(TFormSetting::Currency,
                                [](QWidget* parent) { return new TFrameSettingCurrency(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Application,
+                               [](QWidget* parent) { return new TFrameSettingApplication(parent); });
+    TFormSetting::RegisterPage(TFormSetting::User, &TFrameSettingAuthentication::Create);
     TFormSetting::RegisterPage(TFormSetting::Taxationtype,
                                [](QWidget* parent) { return new TFrameSettingTaxationtype(parent); });
     TFormSetting::RegisterPage(TFormSetting::Language,

@@ -280,6 +280,8 @@ std::vector<QMap<QString, QVariant>> TDataModuleBase::NewlyMarkedDefaults() cons
 
 void TDataModuleBase::DeleteCurrent() {
     OpenData();
+    if (!BeforeDelete())
+        return;
     QString error;
     if (!clientDataSet_->Delete(&error)) {
         ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetDeleteError"), error);

@@ -108,6 +108,8 @@ protected:
     virtual bool BeforeApply() { return true; }
     // After the change log was written without a failed row.
     virtual void AfterApply() {}
+    // Before the current row is deleted: false keeps it.
+    virtual bool BeforeDelete() { return true; }
     // The label of a field on printouts (the module's text for it).
     virtual QString FieldLabel(const QString& fieldName) const;
     // Further row sets of the module that follow the connection.

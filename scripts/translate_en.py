@@ -746,6 +746,17 @@ EN = {
     "Die Datei \"%1\" kann nicht als Bild gelesen werden.": "The file \"%1\" cannot be read as a picture.",
     "Textlabels": "Text labels",
     "Es ist noch keine aktive Bankverbindung angelegt.": "No active bank account has been entered yet.",
+    # users
+    "Nur Administratoren dürfen Benutzer anlegen, ändern oder löschen.": "Only administrators may add, change or delete users.",
+    "Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle zugeordnet werden; es wurde nichts gespeichert.": "The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.",
+    "Automatische Anmeldung": "Auto-login",
+    "Automatische Anmeldung aktiv": "Auto-login active",
+    "Das Kennwort wird nicht gespeichert. Beim Speichern wird es geprüft; danach merkt sich das Programm nur einen Anmeldeschlüssel, der mit dem Abmelden oder einer Änderung des Kennworts verfällt.": "The password is not stored. It is checked when saving; after that the program keeps only a login key, which expires when you log out or the password is changed.",
+    "unverändert": "unchanged",
+    "Geben Sie den Benutzernamen für die automatische Anmeldung ein; es wurde nichts gespeichert.": "Enter the username for the auto-login; nothing was saved.",
+    "Geben Sie das Kennwort von '%1' ein, um die automatische Anmeldung einzuschalten; es wurde nichts gespeichert.": "Enter the password of '%1' to switch the auto-login on; nothing was saved.",
+    "Benutzername oder Kennwort falsch; die automatische Anmeldung wurde nicht geändert.": "Username or password incorrect; the auto-login was not changed.",
+    "Die Benutzerverwaltung steht nur Administratoren zur Verfügung. Melden Sie sich als Administrator an, um Benutzer anzulegen, zu ändern oder zu löschen.": "User administration is available to administrators only. Log in as an administrator to add, change or delete users.",
 }
 
 # (context, German source text) -> English text, for a German text whose English

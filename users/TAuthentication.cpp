@@ -202,14 +202,27 @@ void TAuthentication::VoidStoredToken() {
 }
 
 bool TAuthentication::RememberLogin(const QString& name) {
-    if (!IsLoggedIn() || !Db())
+    return IsLoggedIn() && IssueToken(currentUserId_, name);
+}
+
+bool TAuthentication::RememberLogin(const QString& name, const QString& password) {
+    if (password.isEmpty() || !EnsureConnected())
+        return false;
+    for (const Candidate& candidate : Candidates(name))
+        if (PasswordMatches(candidate, password))
+            return IssueToken(candidate.id, name);
+    return false;
+}
+
+bool TAuthentication::IssueToken(const QString& userId, const QString& name) {
+    if (!Db())
         return false;
     VoidStoredToken();
     const QByteArray token = Secrets::NewToken();
     if (token.isEmpty() ||
         !Execute(
             QStringLiteral("INSERT OR REPLACE INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, :HASH)"),
-            {{QStringLiteral("KEY"), TokenKey(currentUserId_)}, {QStringLiteral("HASH"), Secrets::TokenHash(token)}}))
+            {{QStringLiteral("KEY"), TokenKey(userId)}, {QStringLiteral("HASH"), Secrets::TokenHash(token)}}))
         return false;
     TSettingAuthentication& settings = TSettingAuthentication::GetInstance();
     settings.SetAutologinEnabled(true);

@@ -33,6 +33,9 @@ public:
 
     // After a successful login: keeps the name and a new token for the next automatic login.
     bool RememberLogin(const QString& name);
+    // Checks the password of the active user of that name without logging anyone in or out; when
+    // it matches, keeps the name and a new token as above. Nothing changes when it does not.
+    bool RememberLogin(const QString& name, const QString& password);
     // Switches automatic login off and voids its token.
     void ForgetLogin();
 
@@ -68,6 +71,8 @@ private:
     void SetCurrentUser(const Candidate* user);
     // Deletes the database row of the token kept in the settings store and forgets the token.
     void VoidStoredToken();
+    // Keeps the name and a new token of the user for the next automatic login.
+    bool IssueToken(const QString& userId, const QString& name);
 
     QString currentUserId_;
     QString currentUserEmail_;

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QSet>
+#include <sqlite3.h>
 
 namespace {
 const QString Id = QStringLiteral("AUTHENTICATION_ID");
@@ -46,6 +48,75 @@ TUsersBase::TUsersBase(QObject* owner, bool doNotOpen, QString defaultRole)
     rows.AddField(
         FieldDef::Of(QStringLiteral("ROLE_ACRONYM"), FieldType::String, 250).AsLookup().WithLabel(tr("Rolle")));
     connect(&rows, &RowSet::NewRecord, this, &TUsersBase::SetDefaults);
+    connect(&rows, &RowSet::DataChanged, this, &TUsersBase::UpdateActions);
+    connect(&rows, &RowSet::StateChanged, this, &TUsersBase::UpdateActions);
+}
+
+void TUsersBase::UpdateActions() {
+    if (!HasActions())
+        return;
+    RowSet& rows = ClientDataSet();
+    const bool hasRow = rows.IsActive() && (rows.HasCurrentRow() || rows.GetState() == RowSet::State::Insert);
+    ActionDelete()->setEnabled(hasRow && !IsEmpty());
+    ActionSave()->setEnabled(HasChanges() && hasRow && !rows.AsString(Acronym).isEmpty() &&
+                             !rows.AsString(Email).isEmpty() && !rows.AsString(Password).isEmpty());
+}
+
+bool TUsersBase::MayChangeUsers() {
+    const TAuthentication& authentication = TAuthentication::GetInstance();
+    if (!authentication.IsLoggedIn() || authentication.MayAdministerUsers())
+        return true;
+    Prompt().Error(tr("Nur Administratoren dürfen Benutzer anlegen, ändern oder löschen."));
+    return false;
+}
+
+bool TUsersBase::KeepsAnAdministrator(const QString& deletedId) {
+    sqlite3* db = Provider().Connection();
+    if (!db)
+        return true; // nothing is written without a connection anyway
+    QSet<QString> administrators;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT AUTHENTICATION_ID FROM USER_AUTHENTICATION "
+                           "WHERE ROLE_CODE = 'ADMIN' AND AUTHENTICATION_ACTIVE <> 0",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        return true; // the save itself reports what is wrong with the database
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        administrators.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                                sqlite3_column_bytes(statement, 0)));
+    sqlite3_finalize(statement);
+    if (administrators.isEmpty())
+        return true;
+    QSet<QString> after = administrators;
+    RowSet& rows = ClientDataSet();
+    const int id = rows.FieldIndex(Id);
+    const int role = rows.FieldIndex(Role);
+    const int active = rows.FieldIndex(Active);
+    for (const Row* row : rows.ChangedRows()) {
+        const QString rowId = row->values.Get(id).toString();
+        after.remove(rowId);
+        if (row->status != Row::Deleted && row->values.Get(role).toString() == QLatin1String("ADMIN") &&
+            row->values.Get(active).toLongLong() != 0)
+            after.insert(rowId);
+    }
+    if (!deletedId.isEmpty())
+        after.remove(deletedId);
+    if (!after.isEmpty())
+        return true;
+    Prompt().Error(tr("Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle "
+                      "zugeordnet werden; es wurde nichts gespeichert."));
+    return false;
+}
+
+bool TUsersBase::BeforeDelete() {
+    return MayChangeUsers() && KeepsAnAdministrator(ClientDataSet().AsString(Id));
+}
+
+bool TUsersBase::ExecuteSave() {
+    if (!ApplyChanges())
+        return false;
+    RefreshData(false);
+    return true;
 }
 
 void TUsersBase::SetDefaults() {
@@ -58,6 +129,8 @@ void TUsersBase::SetDefaults() {
 
 bool TUsersBase::BeforeApply() {
     changedPasswords_.clear();
+    if (!MayChangeUsers() || !KeepsAnAdministrator())
+        return false;
     // A second cursor, so that the user's current row stays where it is.
     RowSet cursor;
     cursor.CloneCursor(ClientDataSet());

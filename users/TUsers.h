@@ -7,7 +7,9 @@
 class QAction;
 
 // The user list without the built-in system user. New rows get a new id, are active and take
-// the module's default role; passwords typed into a row are saved as hashes.
+// the module's default role; passwords typed into a row are saved as hashes. A logged-in user
+// who is not an administrator changes nothing, and no change leaves the program without an
+// active administrator when it had one.
 class TUsersBase : public TDataModuleBase {
     Q_OBJECT
 
@@ -21,15 +23,25 @@ public:
     // Saves, logs in with the saved name and the password typed into the row, and records the
     // user step of the setup as done. True when saved and logged in.
     bool SaveAndContinue();
+    // Saves and reads the list again, so that a changed role shows its name.
+    bool ExecuteSave() override;
 
 protected:
     bool BeforeApply() override;
     void AfterApply() override;
+    bool BeforeDelete() override;
     bool event(QEvent* event) override;
 
 private:
     void SetDefaults();
     void RetranslateActions();
+    // Save needs the name, the e-mail address and a password; delete needs a row.
+    void UpdateActions();
+    // Nobody logged in (the command-line tool, the first start) or an administrator; says so when not.
+    static bool MayChangeUsers();
+    // False, with a message, when the pending changes (and the deletion of the user with that id)
+    // would leave no active administrator where there is one now.
+    bool KeepsAnAdministrator(const QString& deletedId = {});
 
     QString defaultRole_;
     QAction* actionSaveAndContinue_ = nullptr;

@@ -680,7 +680,7 @@
 <context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="149"/>
+        <location filename="../../users/TUsers.cpp" line="222"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
@@ -1105,29 +1105,29 @@
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="292"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="294"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="302"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="303"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="309"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="304"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="305"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="311"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="316"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="318"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="321"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="323"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="416"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="418"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -1135,7 +1135,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="483"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="485"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -3347,6 +3347,121 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingAdministratorsOnly</name>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="111"/>
+        <source>Die Benutzerverwaltung steht nur Administratoren zur Verfügung. Melden Sie sich als Administrator an, um Benutzer anzulegen, zu ändern oder zu löschen.</source>
+        <translation>User administration is available to administrators only. Log in as an administrator to add, change or delete users.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingApplication</name>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="62"/>
+        <source>Automatische Anmeldung</source>
+        <translation>Auto-login</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="63"/>
+        <source>Automatische Anmeldung aktiv</source>
+        <translation>Auto-login active</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="64"/>
+        <source>Benutzername</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="65"/>
+        <source>Kennwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="66"/>
+        <source>Das Kennwort wird nicht gespeichert. Beim Speichern wird es geprüft; danach merkt sich das Programm nur einen Anmeldeschlüssel, der mit dem Abmelden oder einer Änderung des Kennworts verfällt.</source>
+        <translation>The password is not stored. It is checked when saving; after that the program keeps only a login key, which expires when you log out or the password is changed.</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="69"/>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="82"/>
+        <source>unverändert</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="99"/>
+        <source>Geben Sie den Benutzernamen für die automatische Anmeldung ein; es wurde nichts gespeichert.</source>
+        <translation>Enter the username for the auto-login; nothing was saved.</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="105"/>
+        <source>Geben Sie das Kennwort von &apos;%1&apos; ein, um die automatische Anmeldung einzuschalten; es wurde nichts gespeichert.</source>
+        <translation>Enter the password of &apos;%1&apos; to switch the auto-login on; nothing was saved.</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingApplication.cpp" line="111"/>
+        <source>Benutzername oder Kennwort falsch; die automatische Anmeldung wurde nicht geändert.</source>
+        <translation>Username or password incorrect; the auto-login was not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingAuthentication</name>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="42"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="74"/>
+        <source>Benutzername</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="47"/>
+        <source>Kennwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="58"/>
+        <source>Rolle, Funktion</source>
+        <translation>Role, function</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="61"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="75"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="62"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="76"/>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="63"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="77"/>
+        <source>Zuname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="64"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="78"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="71"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="79"/>
+        <source>Rolle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="104"/>
+        <source>unverändert</source>
+        <translation>unchanged</translation>
+    </message>
+</context>
+<context>
     <name>TFrameSettingCompany</name>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="58"/>
@@ -4480,7 +4595,7 @@ an.</source>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="166"/>
+        <location filename="../../users/TUsers.cpp" line="239"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
@@ -4587,57 +4702,67 @@ an.</source>
 <context>
     <name>TUsersBase</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="34"/>
+        <location filename="../../users/TUsers.cpp" line="36"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="35"/>
+        <location filename="../../users/TUsers.cpp" line="37"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="37"/>
+        <location filename="../../users/TUsers.cpp" line="39"/>
         <source>Vorname</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="39"/>
+        <location filename="../../users/TUsers.cpp" line="41"/>
         <source>Zuname</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="40"/>
+        <location filename="../../users/TUsers.cpp" line="42"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="41"/>
+        <location filename="../../users/TUsers.cpp" line="43"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="43"/>
+        <location filename="../../users/TUsers.cpp" line="45"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="45"/>
+        <location filename="../../users/TUsers.cpp" line="47"/>
         <source>Rolle, Funktion</source>
         <translation>Role, function</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="47"/>
+        <location filename="../../users/TUsers.cpp" line="49"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="78"/>
+        <location filename="../../users/TUsers.cpp" line="69"/>
+        <source>Nur Administratoren dürfen Benutzer anlegen, ändern oder löschen.</source>
+        <translation>Only administrators may add, change or delete users.</translation>
+    </message>
+    <message>
+        <location filename="../../users/TUsers.cpp" line="106"/>
+        <source>Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle zugeordnet werden; es wurde nichts gespeichert.</source>
+        <translation>The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.</translation>
+    </message>
+    <message>
+        <location filename="../../users/TUsers.cpp" line="151"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="108"/>
+        <location filename="../../users/TUsers.cpp" line="181"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>

@@ -80,6 +80,23 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // The users page is an administrator's; the application page is everybody's.
+    void userPagesFollowTheRole() {
+        AddUser("A0000000-0000-4000-8000-000000000001", "anna", "anna@example.at", "geheim", "ADMIN");
+        TFormSetting dialog;
+        for (const bool administrator : {false, true}) {
+            if (administrator)
+                QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
+            dialog.ShowPage(TFormSetting::Application);
+            QCOMPARE(dialog.CurrentFrame()->objectName(), QStringLiteral("TFrameSettingApplication"));
+            dialog.ShowPage(TFormSetting::User);
+            QCOMPARE(dialog.CurrentFrame()->objectName(), administrator
+                                                              ? QStringLiteral("TFrameSettingAuthentication")
+                                                              : QStringLiteral("TFrameSettingAdministratorsOnly"));
+        }
+        TAuthentication::GetInstance().Logout();
+    }
+
     void unitsOnlySayTheyCannotBeEdited() {
         TFormSetting dialog;
         dialog.ShowPage(TFormSetting::Unit);
