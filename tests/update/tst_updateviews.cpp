@@ -138,7 +138,7 @@ private slots:
         f->prompt.answers << IPrompt::Answer::Yes;
         int progressShown = 0;
         connect(&page->Update(), &TUpdate::Progress, this,
-                [&] { progressShown += page->ProgressBar()->isVisible() ? 1 : 0; });
+                [&] { progressShown += page->ProgressBar()->isHidden() ? 0 : 1; });
         page->findChild<QPushButton*>("ButtonCheckForUpdate")->click();
         QCOMPARE(f->prompt.questions.size(), 1);
         QVERIFY(f->prompt.questions[0].startsWith(QStringLiteral("Eine neuere Version wurde gefunden.")));
