@@ -43,6 +43,8 @@ public:
 
     // The checked information of the newer version found last.
     const std::optional<UpdateInfo>& Info() const { return info_; }
+    // Its package's address, resolved against the information file's.
+    const QUrl& PackageUrl() const { return packageUrl_; }
     // Why the last step was refused or failed; empty when it did not.
     const QString& LastError() const { return lastError_; }
     // Where the last package was saved.

@@ -13,10 +13,6 @@ bool SodiumReady() {
     return ready;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TUpdate", text);
-}
-
 // A signature field: base64 of exactly 64 bytes, or empty.
 QByteArray DecodeSignature(const QJsonValue& value) {
     if (!value.isString())
@@ -50,17 +46,23 @@ std::optional<UpdateInfo> UpdateInfo::Parse(const QByteArray& bytes, const QByte
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (!document.isObject())
         return fail(
-            Tr("Die Update-Informationsdatei ist nicht lesbar (%1). Das Update wird nicht ausgeführt.")
-                .arg(parseError.error == QJsonParseError::NoError ? Tr("kein JSON-Objekt") : parseError.errorString()));
+            QCoreApplication::translate(
+                "TUpdate", "Die Update-Informationsdatei ist nicht lesbar (%1). Das Update wird nicht ausgeführt.")
+                .arg(parseError.error == QJsonParseError::NoError
+                         ? QCoreApplication::translate("TUpdate", "kein JSON-Objekt")
+                         : parseError.errorString()));
     const QJsonObject object = document.object();
     // Unsigned first: a file without a signature says so, whatever else is missing.
     if (!object.contains(QLatin1String("signature")))
-        return fail(Tr("Die Update-Informationsdatei ist nicht signiert. Das Update wird nicht ausgeführt."));
+        return fail(QCoreApplication::translate(
+            "TUpdate", "Die Update-Informationsdatei ist nicht signiert. Das Update wird nicht ausgeführt."));
 
     UpdateInfo info;
     auto missing = [&](const char* field) {
-        return fail(Tr("Die Update-Informationsdatei ist unvollständig: das Feld „%1“ fehlt oder ist ungültig. Das "
-                       "Update wird nicht ausgeführt.")
+        return fail(QCoreApplication::translate(
+                        "TUpdate",
+                        "Die Update-Informationsdatei ist unvollständig: das Feld „%1“ fehlt oder ist ungültig. Das "
+                        "Update wird nicht ausgeführt.")
                         .arg(QLatin1String(field)));
     };
     info.version = object.value(QLatin1String("version")).toString();
@@ -91,7 +93,8 @@ std::optional<UpdateInfo> UpdateInfo::Parse(const QByteArray& bytes, const QByte
     const QByteArray message = info.SignedMessage();
     if (!UpdateSignature::Verify(info.signature, reinterpret_cast<const uchar*>(message.constData()), message.size(),
                                  publicKey))
-        return fail(Tr("Die Signatur der Update-Informationsdatei ist ungültig: die Datei wurde verändert oder stammt "
+        return fail(QCoreApplication::translate(
+            "TUpdate", "Die Signatur der Update-Informationsdatei ist ungültig: die Datei wurde verändert oder stammt "
                        "nicht vom Hersteller. Das Update wird nicht ausgeführt."));
     return info;
 }
