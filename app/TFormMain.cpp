@@ -10,6 +10,7 @@
 #include "gui/TChildFormBase.h"
 #include "gui/TIcons.h"
 #include "settings/TSetting.h"
+#include "update/TUpdate.h"
 #include "users/TAuthentication.h"
 #include "users/views/TFormAuthentication.h"
 
@@ -576,7 +577,21 @@ void TFormMain::CreateDockedFrames() {
 }
 
 void TFormMain::CheckForUpdate() {
-    // The online update check runs here (when "UpdateOnStartup" is set) once it exists.
+    if (!TSettingUpdate::GetInstance().GetUpdateOnStartup())
+        return;
+    TUpdate update(this);
+    connect(&update, &TUpdate::Progress, this, [this](qint64 received, qint64 total) {
+        statusBar()->showMessage(total > 0 ? tr("Dateidownload: %1 %").arg(received * 100 / total)
+                                           : tr("Dateidownload: %1 KB").arg(received / 1024));
+    });
+    const bool newer = update.CheckForUpdate();
+    statusBar()->clearMessage();
+    // A newer version has been dealt with; a refused or unreachable check has been reported and
+    // is no "no newer version".
+    if (newer || !update.LastError().isEmpty())
+        return;
+    statusBar()->showMessage(tr("Keine neuere Version verfügbar"));
+    statusTimer_->start();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,7 @@
 #include "journal/views/TFrameSettingJournaltype.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
+#include "update/views/TFrameSettingUpdate.h"
 #include "users/views/TFrameSettingApplication.h"
 #include "users/views/TFrameSettingAuthentication.h"
 
@@ -271,6 +272,7 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::InvoiceLayout,
                                [](QWidget* parent) { return new TFrameSettingInvoiceLayout(parent); });
     TFormSetting::RegisterPage(TFormSetting::Master, [](QWidget* parent) { return new TFrameSettingMaster(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Update, [](QWidget* parent) { return new TFrameSettingUpdate(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });

@@ -26,6 +26,8 @@ int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
 int RunInvoiceCommand(CliContext& context);
 int RunCostcenterCommand(CliContext& context);
+// "update check", "update download", "update sign": the online update.
+int RunUpdateCommand(CliContext& context);
 // "pattern expand": needs no database.
 int RunPatternCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".

@@ -92,6 +92,11 @@ int Usage(QTextStream& err) {
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"
            "  pattern expand MUSTER --counter N --date JJJJ-MM-TT\n"
            "                                  Rechnungsnummer aus einem Muster bilden (speichert nichts)\n"
+           "  update check                    nach einer neueren Version suchen (signierte Update-Informationsdatei)\n"
+           "  update download [--folder ORDNER]\n"
+           "                                  neuere Version herunterladen, prüfen und speichern; gibt den Pfad aus\n"
+           "  update sign PAKET --version VERSION --url ADRESSE --key SCHLÜSSELDATEI\n"
+           "                                  Update-Informationsdatei eines Pakets signiert ausgeben (Herausgeber)\n"
            "  Ohne --user gilt der erste aktive Administrator als Urheber.\n"
         << Qt::flush;
     return ExitUsage;
@@ -138,5 +143,7 @@ int main(int argc, char* argv[]) {
         return RunCostcenterCommand(context);
     if (command == QLatin1String("pattern"))
         return RunPatternCommand(context);
+    if (command == QLatin1String("update"))
+        return RunUpdateCommand(context);
     return Usage(err);
 }

@@ -43,6 +43,11 @@ QVariant AdministratorPassword() {
 QVariant DefaultUpdateURL() {
     return QStringLiteral("https://update.olvesk.at/brivano/Brivano.INF");
 }
+// The public half of the publisher's Ed25519 key (base64): update information files and packages
+// are accepted only when signed with its secret half, which never leaves the publisher.
+QVariant DefaultUpdatePublicKey() {
+    return QStringLiteral("qXHsx1u+jYAoeiD+YXJnLX0uPhGGKWI40T1jQSzein0=");
+}
 QVariant DefaultStatusReportURL() {
     return QStringLiteral("https://update.olvesk.at/brivano/status.php");
 }
@@ -73,6 +78,7 @@ const SettingKey ScrambleKey{"ScrambleKey", SettingType::NarrowText, DefaultScra
 const SettingKey StatusReportURL{"StatusReportURL", SettingType::WideText, DefaultStatusReportURL};
 const SettingKey UpdateURL{"UpdateURL", SettingType::WideText, DefaultUpdateURL};
 const SettingKey UpdateOnStartup{"UpdateOnStartup", SettingType::Boolean, True};
+const SettingKey UpdatePublicKey{"UpdatePublicKey", SettingType::WideText, DefaultUpdatePublicKey};
 } // namespace SettingKeys
 
 const QList<const SettingKey*>& AllSettingKeys() {
@@ -99,7 +105,8 @@ const QList<const SettingKey*>& AllSettingKeys() {
                                                &ScrambleKey,
                                                &StatusReportURL,
                                                &UpdateURL,
-                                               &UpdateOnStartup};
+                                               &UpdateOnStartup,
+                                               &UpdatePublicKey};
     return keys;
 }
 

@@ -49,6 +49,7 @@ extern const SettingKey StatusReportURL;
 // TSettingUpdate
 extern const SettingKey UpdateURL;
 extern const SettingKey UpdateOnStartup;
+extern const SettingKey UpdatePublicKey;
 
 // Prefix of the per-request confirmation keys of TSettingRequest.
 inline constexpr const char* RequestPrefix = "__REQUEST_";

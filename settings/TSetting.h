@@ -170,4 +170,7 @@ public:
     void SetUpdateURL(const QString& value) { WriteText(SettingKeys::UpdateURL, value); }
     bool GetUpdateOnStartup() { return ReadBool(SettingKeys::UpdateOnStartup); }
     void SetUpdateOnStartup(bool value) { WriteBool(SettingKeys::UpdateOnStartup, value); }
+    // The publisher's Ed25519 public key in base64.
+    QString GetUpdatePublicKey() { return ReadText(SettingKeys::UpdatePublicKey); }
+    void SetUpdatePublicKey(const QString& value) { WriteText(SettingKeys::UpdatePublicKey, value); }
 };

@@ -2441,238 +2441,253 @@ an.</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="48"/>
-        <location filename="../../app/TFormMain.cpp" line="340"/>
+        <location filename="../../app/TFormMain.cpp" line="49"/>
+        <location filename="../../app/TFormMain.cpp" line="341"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="49"/>
+        <location filename="../../app/TFormMain.cpp" line="50"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="51"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
-        <location filename="../../app/TFormMain.cpp" line="349"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="350"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="71"/>
+        <location filename="../../app/TFormMain.cpp" line="72"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="72"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="338"/>
-        <location filename="../../app/TFormMain.cpp" line="470"/>
+        <location filename="../../app/TFormMain.cpp" line="339"/>
+        <location filename="../../app/TFormMain.cpp" line="471"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="338"/>
-        <location filename="../../app/TFormMain.cpp" line="470"/>
+        <location filename="../../app/TFormMain.cpp" line="339"/>
+        <location filename="../../app/TFormMain.cpp" line="471"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="339"/>
+        <location filename="../../app/TFormMain.cpp" line="340"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="341"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="343"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="343"/>
+        <location filename="../../app/TFormMain.cpp" line="344"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="344"/>
+        <location filename="../../app/TFormMain.cpp" line="345"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="345"/>
+        <location filename="../../app/TFormMain.cpp" line="346"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="346"/>
+        <location filename="../../app/TFormMain.cpp" line="347"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="365"/>
+        <location filename="../../app/TFormMain.cpp" line="366"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="392"/>
+        <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="481"/>
+        <location filename="../../app/TFormMain.cpp" line="482"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="544"/>
+        <location filename="../../app/TFormMain.cpp" line="545"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="551"/>
+        <location filename="../../app/TFormMain.cpp" line="552"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="555"/>
+        <location filename="../../app/TFormMain.cpp" line="556"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="556"/>
+        <location filename="../../app/TFormMain.cpp" line="557"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="584"/>
+        <source>Dateidownload: %1 %</source>
+        <translation>File download: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="585"/>
+        <source>Dateidownload: %1 KB</source>
+        <translation>File download: %1 KB</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="593"/>
+        <source>Keine neuere Version verfügbar</source>
+        <translation>No newer version available</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4309,29 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSettingUpdate</name>
+    <message>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="84"/>
+        <source>Es wurde keine neuere Version gefunden</source>
+        <translation>No newer version was found</translation>
+    </message>
+    <message>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="91"/>
+        <source>Update URL</source>
+        <translation>Update URL</translation>
+    </message>
+    <message>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="92"/>
+        <source>Beim Programmstart nach Updates suchen</source>
+        <translation>Check for updates at program start</translation>
+    </message>
+    <message>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="93"/>
+        <source>Jetzt nach Updates suchen...</source>
+        <translation>Check for updates now...</translation>
+    </message>
+</context>
+<context>
     <name>TFrameTemplateSettingBase</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
@@ -4697,6 +4735,140 @@ an.</source>
         <location filename="../../customers/TUnitsDm.cpp" line="78"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdate</name>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="45"/>
+        <source>Es ist eine neue Version verfügbar. Möchten Sie jetzt aktualisieren?</source>
+        <translation>A new version is available. Do you want to update now?</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="50"/>
+        <source>Es konnte keine Datenbanksicherung erstellt werden. Wollen Sie dennoch das Update ausführen?</source>
+        <translation>The database could not be backed up. Do you want to run the update anyway?</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="72"/>
+        <source>Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht nach Updates gesucht werden.</source>
+        <translation>The public key for updates (setting &quot;UpdatePublicKey&quot;) is not valid. Updates cannot be checked for.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="82"/>
+        <source>Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).</source>
+        <translation>There is no update information file at %1 (the answer is too large).</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="84"/>
+        <source>Es konnte keine Verbindung zum Update-Server hergestellt werden (%1): %2</source>
+        <translation>Could not connect to the update server (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="96"/>
+        <source>Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht ausgeführt.</source>
+        <translation>The download address of the update (%1) is not an http or https address. The update is not carried out.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="112"/>
+        <source>Eine neuere Version wurde gefunden.
+
+Neue Version: %1
+Ihre Version: %2
+
+Möchten Sie das Update jetzt herunterladen? Es wird geprüft und gespeichert; Ihr Programm wird dabei nicht verändert.</source>
+        <translation>A newer version was found.
+
+New version: %1
+Your version: %2
+
+Do you want to download the update now? It is checked and saved; your program is not changed.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="119"/>
+        <source>Das Herunterladen von Updates ist komplett abgeschlossen!
+
+Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und gespeichert unter:
+%2
+
+So installieren Sie sie: Beenden Sie BRIVANO und installieren Sie die neue Version aus dieser Datei, wie Sie BRIVANO installiert haben (Paketverwaltung oder Entpacken). Das laufende Programm wurde nicht verändert.</source>
+        <translation>The update download is complete!
+
+Version %1 was checked (the publisher&apos;s signature, size and SHA-256) and saved as:
+%2
+
+To install it: quit BRIVANO and install the new version from this file the way you installed BRIVANO (package manager or unpacking). The running program was not changed.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="159"/>
+        <source>Der Ordner %1 für das Update kann nicht angelegt werden.</source>
+        <translation>The folder %1 for the update cannot be created.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="163"/>
+        <location filename="../../update/TUpdate.cpp" line="174"/>
+        <source>Das Update kann in %1 nicht gespeichert werden: %2</source>
+        <translation>The update cannot be saved in %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="168"/>
+        <source>Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.</source>
+        <translation>The downloaded update is larger than announced (%1 bytes). It was discarded.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="171"/>
+        <source>Das Herunterladen von Updates ist fehlgeschlagen (%1): %2</source>
+        <translation>Downloading the update failed (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="176"/>
+        <source>Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde verworfen.</source>
+        <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="185"/>
+        <source>Das Update kann nicht geprüft werden: %1</source>
+        <translation>The update cannot be checked: %1</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="191"/>
+        <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
+        <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="194"/>
+        <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
+        <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
+    </message>
+    <message>
+        <location filename="../../update/TUpdate.cpp" line="199"/>
+        <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
+        <translation>The update cannot be saved as %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../update/UpdateInfo.cpp" line="49"/>
+        <source>Die Update-Informationsdatei ist nicht lesbar (%1). Das Update wird nicht ausgeführt.</source>
+        <translation>The update information file cannot be read (%1). The update is not carried out.</translation>
+    </message>
+    <message>
+        <location filename="../../update/UpdateInfo.cpp" line="52"/>
+        <source>kein JSON-Objekt</source>
+        <translation>no JSON object</translation>
+    </message>
+    <message>
+        <location filename="../../update/UpdateInfo.cpp" line="57"/>
+        <source>Die Update-Informationsdatei ist nicht signiert. Das Update wird nicht ausgeführt.</source>
+        <translation>The update information file is not signed. The update is not carried out.</translation>
+    </message>
+    <message>
+        <location filename="../../update/UpdateInfo.cpp" line="62"/>
+        <source>Die Update-Informationsdatei ist unvollständig: das Feld „%1“ fehlt oder ist ungültig. Das Update wird nicht ausgeführt.</source>
+        <translation>The update information file is incomplete: the field &quot;%1&quot; is missing or not valid. The update is not carried out.</translation>
+    </message>
+    <message>
+        <location filename="../../update/UpdateInfo.cpp" line="96"/>
+        <source>Die Signatur der Update-Informationsdatei ist ungültig: die Datei wurde verändert oder stammt nicht vom Hersteller. Das Update wird nicht ausgeführt.</source>
+        <translation>The signature of the update information file is not valid: the file was changed or does not come from the publisher. The update is not carried out.</translation>
     </message>
 </context>
 <context>

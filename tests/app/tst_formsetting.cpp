@@ -3,6 +3,7 @@
 #include "customers/TCompanies.h"
 #include "gui/TFrameTemplateSetting.h"
 #include "tests/users/UserRows.h"
+#include "update/views/TFrameSettingUpdate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,9 +51,13 @@ private slots:
         QVERIFY(!dialog.Tree()->topLevelItem(TFormSetting::Taxrates)->isDisabled());
         dialog.ShowPage(TFormSetting::Taxrates);
         QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Taxrates));
-        // Pages of later versions say so.
+        // A page whose frame is not there says that it comes later.
+        TFormSetting::RegisterPage(TFormSetting::Update, nullptr);
         dialog.ShowPage(TFormSetting::Update);
         QVERIFY(dialog.CurrentFrame()->findChild<QLabel*>("LabelNotAvailable"));
+        dialog.ShowPage(TFormSetting::Database);
+        TFormSetting::RegisterPage(TFormSetting::Update,
+                                   [](QWidget* parent) { return new TFrameSettingUpdate(parent); });
     }
 
     // The shortcuts of a page's actions work while it is shown, and go with it.

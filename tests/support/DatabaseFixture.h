@@ -27,6 +27,9 @@ public:
         TDatabase::GetInstance().SetDatabaseFilename(databaseFile);
         TDatabase::GetInstance().SetNewerDatabaseHandler([this] { ++terminations; });
         TSettingSystem::GetInstance().SetStatusReportURL(QStringLiteral("http://127.0.0.1:9/unused"));
+        // No test asks the real update server; the update tests switch the start-up check on.
+        TSettingUpdate::GetInstance().SetUpdateURL(QStringLiteral("http://127.0.0.1:9/Brivano.INF"));
+        TSettingUpdate::GetInstance().SetUpdateOnStartup(false);
     }
     ~DatabaseFixture() {
         TDatabase::GetInstance().Disconnect();

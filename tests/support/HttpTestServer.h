@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -35,9 +36,10 @@ public:
                         return;
                     const QList<QByteArray> first = head.left(head.indexOf('\r')).split(' ');
                     requests << Request{first.value(0), first.value(1), buffer->mid(end + 4, length)};
+                    const QByteArray body = responses.value(first.value(1), response_);
                     socket->write(
                         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                        QByteArray::number(response_.size()) + "\r\n\r\n" + response_);
+                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                     delete buffer;
                 });
@@ -51,6 +53,8 @@ public:
     }
 
     QList<Request> requests;
+    // The body served for a path ("/a/b.json"); any other path gets the body given at construction.
+    QHash<QByteArray, QByteArray> responses;
 
 private:
     QByteArray response_;

@@ -1,0 +1,250 @@
+#include "update/TUpdate.h"
+
+#include "core/IPrompt.h"
+#include "database/TDatabase.h"
+#include "database/TVersion.h"
+#include "settings/TSetting.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QVersionNumber>
+
+namespace {
+// An information file is a few hundred bytes; anything much larger is not one.
+constexpr qint64 MaxInfoBytes = 64 * 1024;
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+TUpdate::TUpdate(QObject* owner)
+    : QObject(owner)
+    , network_(new QNetworkAccessManager(this)) {
+    TSettingUpdate& settings = TSettingUpdate::GetInstance();
+    if (settings.GetUpdateURL().startsWith(QLatin1String("Brivano.INF")))
+        settings.SetUpdateURL(SettingKeys::UpdateURL.Default().toString());
+}
+
+TUpdate::~TUpdate() = default;
+
+QString TUpdate::ProgramVersion() {
+    return QStringLiteral(BRIVANO_VERSION);
+}
+
+bool TUpdate::CheckForUpdate() {
+    if (FindNewerVersion() != Check::NewerVersion)
+        return false;
+    if (Prompt().Ask(tr("Es ist eine neue Version verfügbar. Möchten Sie jetzt aktualisieren?")) !=
+        IPrompt::Answer::Yes)
+        return true;
+    // A copy, not a move: the program keeps working on its database.
+    if (!TDatabase::GetInstance().Backup(false) &&
+        Prompt().Ask(tr("Es konnte keine Datenbanksicherung erstellt werden. Wollen Sie dennoch das Update "
+                        "ausführen?")) != IPrompt::Answer::Yes)
+        return true;
+    RunWizard(false);
+    return true;
+}
+
+bool TUpdate::Fail(const QString& text) {
+    lastError_ = text;
+    Prompt().Error(text);
+    return false;
+}
+
+TUpdate::Check TUpdate::FindNewerVersion() {
+    lastError_.clear();
+    info_.reset();
+    TSettingUpdate& settings = TSettingUpdate::GetInstance();
+    // Read at every check: the settings page changes the address while its checker lives.
+    const QUrl address(settings.GetUpdateURL().trimmed());
+    const QByteArray publicKey =
+        UpdateSignature::DecodeKey(settings.GetUpdatePublicKey(), UpdateSignature::PublicKeyBytes);
+    if (publicKey.isEmpty()) {
+        Fail(tr("Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht "
+                "nach Updates gesucht werden."));
+        return Check::Failed;
+    }
+
+    QBuffer body;
+    body.open(QIODevice::WriteOnly);
+    QString error;
+    bool tooLarge = false;
+    if (!Fetch(address, MaxInfoBytes, body, &error, &tooLarge)) {
+        Fail(tooLarge ? tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
+                            .arg(address.toDisplayString())
+                      : tr("Es konnte keine Verbindung zum Update-Server hergestellt werden (%1): %2")
+                            .arg(address.toDisplayString(), error));
+        return Check::Failed;
+    }
+    std::optional<UpdateInfo> info = UpdateInfo::Parse(body.data(), publicKey, &error);
+    if (!info) {
+        Fail(error);
+        return Check::Failed;
+    }
+    const QUrl packageUrl = address.resolved(QUrl(info->url));
+    const QString scheme = packageUrl.scheme().toLower();
+    if (!packageUrl.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        Fail(tr("Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht "
+                "ausgeführt.")
+                 .arg(info->url));
+        return Check::Failed;
+    }
+    if (QVersionNumber::compare(QVersionNumber::fromString(info->version),
+                                QVersionNumber::fromString(ProgramVersion())) <= 0)
+        return Check::NoNewerVersion;
+    info_ = std::move(info);
+    packageUrl_ = packageUrl;
+    return Check::NewerVersion;
+}
+
+bool TUpdate::RunWizard(bool ask) {
+    if (!info_)
+        return false;
+    if (ask && Prompt().Ask(tr("Eine neuere Version wurde gefunden.\n\nNeue Version: %1\nIhre Version: %2\n\n"
+                               "Möchten Sie das Update jetzt herunterladen? Es wird geprüft und gespeichert; Ihr "
+                               "Programm wird dabei nicht verändert.")
+                                .arg(info_->version, ProgramVersion())) != IPrompt::Answer::Yes)
+        return false;
+    if (!Download())
+        return false;
+    Prompt().Information(tr("Das Herunterladen von Updates ist komplett abgeschlossen!\n\n"
+                            "Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und "
+                            "gespeichert unter:\n%2\n\n"
+                            "So installieren Sie sie: Beenden Sie BRIVANO und installieren Sie die neue Version aus "
+                            "dieser Datei, wie Sie BRIVANO installiert haben (Paketverwaltung oder Entpacken). Das "
+                            "laufende Programm wurde nicht verändert.")
+                             .arg(info_->version, Native(savedPackage_)));
+    TVersion::GetInstance().ReportVersion(TVersion::GetInstance().GetVersion(), QStringLiteral("OK: WU"));
+    return true;
+}
+
+QString TUpdate::PackageFolder() const {
+    if (!packageFolder_.isEmpty())
+        return packageFolder_;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QFileInfo(downloads).isDir() && QFileInfo(downloads).isWritable())
+        return downloads;
+    return UserDataFolder() + QStringLiteral("/Updates");
+}
+
+QString TUpdate::FreePackagePath(const QString& folder) const {
+    // The server's file name when it is a plain one; never a path of its choosing.
+    QString name = QFileInfo(packageUrl_.path()).fileName();
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+-]*$"));
+    if (!plain.match(name).hasMatch())
+        name = QStringLiteral("BRIVANO-%1.update").arg(info_->version);
+    const QFileInfo file(name);
+    const QString base = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString path = QDir(folder).filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    return path;
+}
+
+bool TUpdate::Download() {
+    lastError_.clear();
+    savedPackage_.clear();
+    const QString folder = PackageFolder();
+    if (!QDir().mkpath(folder))
+        return Fail(tr("Der Ordner %1 für das Update kann nicht angelegt werden.").arg(Native(folder)));
+    // Received into a hidden file beside the target; it gets its name only once it is checked.
+    QTemporaryFile part(QDir(folder).filePath(QStringLiteral(".brivano-update-XXXXXX.part")));
+    if (!part.open())
+        return Fail(tr("Das Update kann in %1 nicht gespeichert werden: %2").arg(Native(folder), part.errorString()));
+    QString error;
+    bool tooLarge = false;
+    if (!Fetch(packageUrl_, info_->size, part, &error, &tooLarge)) {
+        if (tooLarge)
+            return Fail(tr("Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.")
+                            .arg(info_->size));
+        return Fail(
+            tr("Das Herunterladen von Updates ist fehlgeschlagen (%1): %2").arg(packageUrl_.toDisplayString(), error));
+    }
+    if (!part.flush())
+        return Fail(tr("Das Update kann in %1 nicht gespeichert werden: %2").arg(Native(folder), part.errorString()));
+    if (part.size() != info_->size)
+        return Fail(tr("Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde "
+                       "verworfen.")
+                        .arg(part.size())
+                        .arg(info_->size));
+
+    const QByteArray publicKey =
+        UpdateSignature::DecodeKey(TSettingUpdate::GetInstance().GetUpdatePublicKey(), UpdateSignature::PublicKeyBytes);
+    const uchar* bytes = info_->size > 0 ? part.map(0, info_->size) : reinterpret_cast<const uchar*>("");
+    if (!bytes)
+        return Fail(tr("Das Update kann nicht geprüft werden: %1").arg(part.errorString()));
+    const bool hashMatches = UpdateSignature::Sha256Hex(bytes, info_->size) == info_->sha256.toLower();
+    const bool signatureValid = UpdateSignature::Verify(info_->packageSignature, bytes, info_->size, publicKey);
+    if (info_->size > 0)
+        part.unmap(const_cast<uchar*>(bytes));
+    if (!hashMatches)
+        return Fail(tr("Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der "
+                       "Update-Informationsdatei überein. Es wurde verworfen."));
+    if (!signatureValid)
+        return Fail(tr("Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen."));
+
+    const QString target = FreePackagePath(folder);
+    if (!part.rename(target))
+        return Fail(
+            tr("Das Update kann nicht unter %1 gespeichert werden: %2").arg(Native(target), part.errorString()));
+    part.setAutoRemove(false);
+    savedPackage_ = target;
+    return true;
+}
+
+bool TUpdate::Fetch(const QUrl& url, qint64 maxBytes, QIODevice& sink, QString* error, bool* tooLarge) {
+    *tooLarge = false;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeout_);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("BRIVANO/%1").arg(ProgramVersion()));
+    QNetworkReply* reply = network_->get(request);
+    qint64 received = 0;
+    bool writeFailed = false;
+    auto drain = [&] {
+        if (*tooLarge || writeFailed)
+            return;
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > maxBytes) {
+            *tooLarge = true;
+            reply->abort();
+            return;
+        }
+        if (sink.write(chunk) != chunk.size()) {
+            writeFailed = true;
+            reply->abort();
+            return;
+        }
+        emit Progress(received, reply->header(QNetworkRequest::ContentLengthHeader).isValid()
+                                    ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
+                                    : -1);
+    };
+    connect(reply, &QNetworkReply::readyRead, this, drain);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Clicks and keys wait until the transfer ends: the window that started it must not close
+    // under it.
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What arrived together with the end of the transfer.
+    if (reply->bytesAvailable() > 0)
+        drain();
+    bool ok = !*tooLarge && !writeFailed && reply->error() == QNetworkReply::NoError;
+    if (writeFailed)
+        *error = sink.errorString();
+    else if (!ok)
+        *error = reply->errorString();
+    reply->disconnect(this);
+    reply->deleteLater();
+    return ok;
+}
