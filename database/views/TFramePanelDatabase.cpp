@@ -78,6 +78,7 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     fileRow->addWidget(filename_, 1);
     select_ = Button(groupFile_, "ButtonSelectDatabase");
     select_->setText(QStringLiteral("..."));
+    select_->setMaximumWidth(40);
     fileRow->addWidget(select_);
     fileLayout->addLayout(fileRow);
     auto* buttons = new QHBoxLayout;
@@ -297,6 +298,7 @@ void TFramePanelDatabase::UpdateVersion() {
 void TFramePanelDatabase::UpdateLastBackup() {
     const QString file = TSettingPath::GetInstance().GetFileDatabaseBackup();
     lastBackup_->setText(file.isEmpty() ? QString() : tr("Letzte Sicherung: %1").arg(QDir::toNativeSeparators(file)));
+    lastBackup_->setVisible(!file.isEmpty());
 }
 
 void TFramePanelDatabase::UpdateReset() {
