@@ -1275,7 +1275,7 @@
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="504"/>
+        <location filename="../../database/TDatabase.cpp" line="505"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
@@ -3275,187 +3275,187 @@ an.</source>
 <context>
     <name>TFramePanelDatabase</name>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="214"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="215"/>
         <source>Datenbank</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="215"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="216"/>
         <source>Datei:</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="216"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="217"/>
         <source>Eine andere Datenbankdatei wählen</source>
         <translation>Choose another database file</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="217"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="218"/>
         <source>Im Explorer öffnen</source>
         <translation>Open in file manager</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="218"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="219"/>
         <source>Hostname:</source>
         <translation>Host name:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="219"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="220"/>
         <source>Benutzername:</source>
         <translation>Username:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="220"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="221"/>
         <source>Kennwort:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="221"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="222"/>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="222"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="223"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="223"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="224"/>
         <source>&amp;Sichern</source>
         <translation>&amp;Back up</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="224"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="225"/>
         <source>Eine Kopie der Datenbank im Datenbankordner anlegen</source>
         <translation>Make a copy of the database in the database folder</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="226"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="227"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="227"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="228"/>
         <source>Versionsinformationen</source>
         <translation>Version information</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="228"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="229"/>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="229"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="230"/>
         <source>Datum:</source>
         <translation>Date:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="230"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="231"/>
         <source>Daten zurücksetzen</source>
         <translation>Reset data</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="231"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="232"/>
         <source>Leistungsvorlagen löschen</source>
         <translation>Delete effort templates</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="232"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="233"/>
         <source>Leistungen löschen</source>
         <translation>Delete efforts</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="233"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="234"/>
         <source>Rechnungen löschen</source>
         <translation>Delete invoices</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="234"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="235"/>
         <source>Kunden löschen</source>
         <translation>Delete customers</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="235"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="236"/>
         <source>Löschvorgang ausführen</source>
         <translation>Run deletion</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="237"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="238"/>
         <source>Neue Datenbank erstellen</source>
         <translation>Create new database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="238"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="239"/>
         <source>Erstellen</source>
         <translation>Create</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="250"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="251"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="251"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="252"/>
         <source>SQLite DB (*.db3)</source>
         <translation>SQLite DB (*.db3)</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="259"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="260"/>
         <source>Der Ordner %1 kann nicht geöffnet werden.</source>
         <translation>The folder %1 cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="284"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="285"/>
         <source>Trennen</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="284"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="285"/>
         <source>Verbinden</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="293"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="294"/>
         <source>(keine Verbindung)</source>
         <translation>(not connected)</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="299"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="300"/>
         <source>Letzte Sicherung: %1</source>
         <translation>Last backup: %1</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="308"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="310"/>
         <source>Nur ein angemeldeter Administrator kann Daten zurücksetzen.</source>
         <translation>Only a logged-in administrator can reset data.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="332"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="334"/>
         <source>Nur ein angemeldeter Administrator darf Daten zurücksetzen. Es wurde nichts gelöscht.</source>
         <translation>Only a logged-in administrator may reset data. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="338"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="340"/>
         <source>Möchten Sie die Daten wirklich alle zurücksetzen? Es werden alle ausgewählten Daten gelöscht!</source>
         <translation>Do you really want to delete all the selected record types?</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="343"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="345"/>
         <source>Es ist noch ein Bearbeitungsfenster geöffnet. Schließen Sie zuerst alle Fenster; es wurde nichts gelöscht.</source>
         <translation>An editing window is still open. Close all windows first; nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="351"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
         <source>Die Datenbank wird gesichert …</source>
         <translation>Backing up the database …</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="351"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="355"/>
         <source>Sichern</source>
         <translation>Back up</translation>
     </message>
