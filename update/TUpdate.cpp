@@ -81,7 +81,7 @@ TUpdate::Check TUpdate::FindNewerVersion() {
     if (!Fetch(address, MaxInfoBytes, body, &error, &tooLarge)) {
         Fail(tooLarge ? tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
                             .arg(address.toDisplayString())
-                      : tr("Es konnte keine Verbindung zum Update-Server hergestellt werden (%1): %2")
+                      : tr("Die Update-Informationsdatei %1 konnte nicht geladen werden: %2")
                             .arg(address.toDisplayString(), error));
         return Check::Failed;
     }

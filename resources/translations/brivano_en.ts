@@ -4949,8 +4949,8 @@ an.</source>
     </message>
     <message>
         <location filename="../../update/TUpdate.cpp" line="84"/>
-        <source>Es konnte keine Verbindung zum Update-Server hergestellt werden (%1): %2</source>
-        <translation>Could not connect to the update server (%1): %2</translation>
+        <source>Die Update-Informationsdatei %1 konnte nicht geladen werden: %2</source>
+        <translation>The update information file %1 could not be loaded: %2</translation>
     </message>
     <message>
         <location filename="../../update/TUpdate.cpp" line="96"/>

@@ -202,6 +202,19 @@ private slots:
         QCOMPARE(TSettingUpdate::GetInstance().GetUpdateURL(), QStringLiteral("https://example.org/x/Brivano.INF"));
     }
 
+    // No server there: a message, and no "no newer version".
+    void unreachableServer() {
+        TSettingUpdate::GetInstance().SetUpdateURL(QStringLiteral("http://127.0.0.1:9/Brivano.INF"));
+        TUpdate update;
+        QCOMPARE(update.FindNewerVersion(), TUpdate::Check::Failed);
+        QVERIFY2(update.LastError().startsWith(QStringLiteral(
+                     "Die Update-Informationsdatei http://127.0.0.1:9/Brivano.INF konnte nicht geladen")),
+                 qPrintable(update.LastError()));
+        QCOMPARE(f->prompt.messages, QStringList{update.LastError()});
+        QVERIFY(!update.CheckForUpdate());
+        QVERIFY(f->prompt.questions.isEmpty());
+    }
+
     // The built-in key is a key; a setting that is none refuses every check before asking the
     // server.
     void publicKeySetting() {
