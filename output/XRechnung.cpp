@@ -1,5 +1,6 @@
 #include "output/XRechnung.h"
 
+#include "core/IPrompt.h"
 #include "data/RowSet.h"
 #include "invoicing/TInvoice.h"
 #include "output/FileNames.h"
@@ -531,6 +532,25 @@ bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* er
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
         if (error)
             *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ExportAsked(TInvoice& invoice, Syntax syntax) {
+    // A draft or an invoice lacking a field is refused before the user picks a file.
+    QString error;
+    if (Document(invoice, syntax, &error).isEmpty()) {
+        Prompt().Error(error);
+        return false;
+    }
+    const QString file = Prompt().SaveFileName(syntax == Syntax::Cii ? Texts::tr("XRechnung (CII) exportieren")
+                                                                     : Texts::tr("XRechnung (UBL) exportieren"),
+                                               ProposedFileName(invoice, syntax), Texts::tr("XML-Dateien (*.xml)"));
+    if (file.isEmpty())
+        return false;
+    if (!Save(invoice, syntax, file, &error)) {
+        Prompt().Error(error);
         return false;
     }
     return true;

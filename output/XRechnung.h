@@ -30,6 +30,10 @@ QByteArray FacturX(TInvoice& invoice, QString* error);
 // Writes the XRechnung to the file the user chose; false with the reason in *error.
 bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* error);
 
+// "E-Rechnung exportieren": asks where to (the proposal made safe) and writes the XRechnung; a
+// refusal or failure is shown. False when no file was written.
+bool ExportAsked(TInvoice& invoice, Syntax syntax);
+
 // "XRechnung_<number>_CII.xml" (or _UBL), made safe as a file name.
 QString ProposedFileName(TInvoice& invoice, Syntax syntax);
 

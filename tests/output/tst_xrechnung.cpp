@@ -405,6 +405,25 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("abgeschlossene")), qPrintable(error));
     }
 
+    // "E-Rechnung exportieren" proposes a clean file name and writes where the user chose; a
+    // refused invoice shows why before any file is asked for.
+    void exportAsked() {
+        const QString id = Concluded(QStringLiteral("R1"), QStringLiteral("D"), TwoRates);
+        QVERIFY(!id.isEmpty());
+        TInvoice invoice(nullptr, QString(), id);
+        const QString file = f->dir.filePath(QStringLiteral("chosen.xml"));
+        f->prompt.fileNames.enqueue(file);
+        QVERIFY(XRechnung::ExportAsked(invoice, XRechnung::Syntax::Cii));
+        QCOMPARE(f->prompt.proposals, QStringList{QStringLiteral("XRechnung_RE2026-001_CII.xml")});
+        QVERIFY(QFile::exists(file));
+
+        QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
+        TInvoice withoutIban(nullptr, QString(), id);
+        QVERIFY(!XRechnung::ExportAsked(withoutIban, XRechnung::Syntax::Ubl));
+        QCOMPARE(f->prompt.proposals.size(), 1);
+        QVERIFY(!f->prompt.messages.isEmpty() && f->prompt.messages.last().contains(QStringLiteral("IBAN")));
+    }
+
     // brivano-cli writes the same document.
     void commandLine() {
         const QString id = Concluded(QStringLiteral("R1"), QStringLiteral("D"), TwoRates);
