@@ -2,6 +2,7 @@
 
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
+#include "core/IPrompt.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
 #include "customers/views/TFormCustomers.h"
@@ -21,6 +22,7 @@
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "efforts/views/TFrameSettingEffortstate.h"
+#include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
@@ -29,12 +31,14 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+#include "output/XRechnung.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
 #include "update/views/TFrameSettingUpdate.h"
 #include "users/views/TFrameSettingApplication.h"
 #include "users/views/TFrameSettingAuthentication.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -206,6 +210,17 @@ void RegisterInvoiceViews(TFormMain& window) {
             [](const QString& invoiceId) {
                 for (TFormInvoice* open : InvoiceWindows(invoiceId))
                     open->CloseWithoutQuestion();
+            },
+        .exportEInvoice =
+            [](const QString& invoiceId, EInvoiceKind kind) {
+                if (kind == EInvoiceKind::ZugferdPdf) {
+                    Prompt().Information(
+                        QCoreApplication::translate("Views", "Der Export als ZUGFeRD-PDF ist noch nicht verfügbar."));
+                    return;
+                }
+                TInvoice invoice(nullptr, QString(), invoiceId);
+                XRechnung::ExportAsked(invoice, kind == EInvoiceKind::XRechnungCii ? XRechnung::Syntax::Cii
+                                                                                   : XRechnung::Syntax::Ubl);
             },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });

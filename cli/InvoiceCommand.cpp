@@ -5,6 +5,7 @@
 #include "invoicing/TInvoices.h"
 #include "output/EbInterface.h"
 #include "output/InvoicePrintout.h"
+#include "output/XRechnung.h"
 
 namespace {
 int InvoiceUsage(CliContext& context) {
@@ -13,6 +14,7 @@ int InvoiceUsage(CliContext& context) {
                                  "[--date JJJJ-MM-TT] | invoice add-effort RECHNUNG LEISTUNG | invoice conclude ID | "
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
+                                 "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
                                  "invoice pdf ID [--master VORLAGE] -o DATEI"));
 }
 
@@ -176,6 +178,32 @@ int ExportEbInterface(CliContext& context) {
     return ExitOk;
 }
 
+int ExportXRechnung(CliContext& context) {
+    QStringList words = context.words;
+    for (QString& word : words)
+        if (word == QLatin1String("-o"))
+            word = QStringLiteral("--output");
+    CliArguments arguments;
+    if (!ParseArguments(words, 2, {"--syntax", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
+        !arguments.values.contains("--syntax") || !arguments.values.contains("--output"))
+        return InvoiceUsage(context);
+    XRechnung::Syntax syntax;
+    if (!XRechnung::ParseSyntax(arguments.values.value("--syntax"), &syntax))
+        return Refuse(context,
+                      QStringLiteral("Unbekannte Syntax: %1 (cii oder ubl)").arg(arguments.values.value("--syntax")));
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (!invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Die Rechnung ist ein Entwurf; exportiert werden nur abgeschlossene "
+                                              "Rechnungen (invoice conclude)."));
+    QString error;
+    if (!XRechnung::Save(*invoice, syntax, arguments.values.value("--output"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+
 // The document of a print master as PDF; the journal notes the export as the window's does.
 int ExportPdf(CliContext& context) {
     QStringList words = context.words;
@@ -258,6 +286,8 @@ int RunInvoiceCommand(CliContext& context) {
         return ListInvoices(context);
     if (verb == QLatin1String("ebinterface"))
         return ExportEbInterface(context);
+    if (verb == QLatin1String("xrechnung"))
+        return ExportXRechnung(context);
     if (verb == QLatin1String("pdf"))
         return ExportPdf(context);
     return InvoiceUsage(context);

@@ -85,6 +85,8 @@ int Usage(QTextStream& err) {
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
            "  invoice ebinterface ID --version 4.3|6.1 -o DATEI\n"
            "                                  Abgeschlossene Rechnung als ebInterface-XML speichern\n"
+           "  invoice xrechnung ID --syntax cii|ubl -o DATEI\n"
+           "                                  Abgeschlossene Rechnung als XRechnung (CII oder UBL) speichern\n"
            "  invoice pdf ID [--master INVOICE|OFFER|ANNULATION|REMINDER_1|REMINDER_2|REMINDER_3] -o DATEI\n"
            "                                  Rechnung (oder Angebot, Storno, Mahnung) als PDF speichern\n"
            "  costcenter list                 Kostenstellen ausgeben\n"

@@ -11,6 +11,9 @@
 
 class TInvoicestates;
 
+// The electronic invoices a concluded invoice can be exported as.
+enum class EInvoiceKind { XRechnungCii, XRechnungUbl, ZugferdPdf };
+
 // What the invoice lists ask of the windows, which live in a layer above them; the views set it
 // once. A hook left empty does nothing.
 struct InvoiceWindowHooks {
@@ -20,6 +23,8 @@ struct InvoiceWindowHooks {
     std::function<void(const QString& invoiceId, const QString& customerId)> show;
     // Closes every window showing the invoice (before it is deleted).
     std::function<void(const QString& invoiceId)> closeAll;
+    // Asks where to and writes the invoice as an electronic invoice of the kind.
+    std::function<void(const QString& invoiceId, EInvoiceKind kind)> exportEInvoice;
 };
 
 // A list of invoices: all of them or those of one customer, with their derived state, effort

@@ -2,13 +2,12 @@
 
 #include "customers/TCustomer.h"
 #include "data/RowSet.h"
-#include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/Currency.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/TInvoice.h"
-#include "output/LayoutSettings.h"
+#include "output/InvoiceFacts.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -24,73 +23,12 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(EbInterface)
 };
 
-// How the invoice is taxed: every line at its own rate, or all of them exempt.
-enum class Taxation { Rates, SmallBusiness, TaxfreeDelivery };
-
-// Decimal text of ten-thousandths with the given places (2 or 4), halves away from zero.
-QString Decimal(qint64 tenThousandths, int places) {
-    qint64 count = tenThousandths;
-    if (places == 2)
-        count = Currency::FromTenThousandths(count).RoundedToCents().TenThousandths();
-    const bool negative = count < 0;
-    const quint64 magnitude = negative ? 0 - quint64(count) : quint64(count);
-    QString fraction = QString::number(magnitude % 10000).rightJustified(4, QLatin1Char('0')).left(places);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(magnitude / 10000)
-        .arg(fraction);
-}
-
-// A unit price keeps its four places only where it needs them.
-QString Price(qint64 tenThousandths) {
-    return tenThousandths % 100 == 0 ? Decimal(tenThousandths, 2) : Decimal(tenThousandths, 4);
-}
-
-qint64 Cents(qint64 tenThousandths) {
-    return Currency::FromTenThousandths(tenThousandths).RoundedToCents().TenThousandths();
-}
-
-// The program's units as UN/ECE recommendation 20 codes, which the format expects; a unit
-// without one counts as one piece.
-QString UnitCode(const QString& unitId) {
-    static const std::map<QString, QString> codes = {
-        {QStringLiteral("POSITION"), QStringLiteral("C62")}, {QStringLiteral("PIECES"), QStringLiteral("H87")},
-        {QStringLiteral("KILOGRAM"), QStringLiteral("KGM")}, {QStringLiteral("LITER"), QStringLiteral("LTR")},
-        {QStringLiteral("HOURS"), QStringLiteral("HUR")},    {QStringLiteral("PALETTES"), QStringLiteral("PF")},
-        {QStringLiteral("BOXES"), QStringLiteral("BX")},     {QStringLiteral("DAYS"), QStringLiteral("DAY")},
-        {QStringLiteral("WEEKS"), QStringLiteral("WEE")},    {QStringLiteral("KILOMETERS"), QStringLiteral("KMT")},
-        {QStringLiteral("METERS"), QStringLiteral("MTR")},   {QStringLiteral("TONS"), QStringLiteral("TNE")}};
-    if (unitId.isEmpty())
-        return QStringLiteral("C62");
-    const QString code = QueryValue(TDatabase::GetInstance().Handle(),
-                                    QStringLiteral("SELECT UNIT_CODE FROM SYSTEM_UNIT WHERE UNIT_ID = :UNIT_ID"),
-                                    {{QStringLiteral("UNIT_ID"), unitId}})
-                             .toString();
-    const auto found = codes.find(code);
-    return found == codes.end() ? QStringLiteral("C62") : found->second;
-}
-
-QDate DateOf(const QString& text) {
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-// The effort period is free text; only a date or two dates ("01.03.2024 - 31.03.2024") can
-// become the delivery date or period the format requires, else the invoice date stands in.
-void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from, QDate* to) {
-    QList<QDate> dates;
-    static const QRegularExpression date(
-        QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})|(\\d{4})-(\\d{2})-(\\d{2})"));
-    for (auto it = date.globalMatch(period); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QDate d = m.captured(1).isEmpty()
-                            ? QDate(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
-                            : QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-        if (d.isValid())
-            dates << d;
-    }
-    *from = dates.isEmpty() ? invoiceDate : dates.first();
-    *to = dates.size() >= 2 && dates.last() > *from ? dates.last() : QDate();
-}
+using InvoiceFacts::Cents;
+using InvoiceFacts::DateOf;
+using InvoiceFacts::Decimal;
+using InvoiceFacts::Price;
+using InvoiceFacts::Taxation;
+using InvoiceFacts::UnitCode;
 
 struct Address {
     QString name, street, zip, town, countryCode, country, email;
@@ -231,20 +169,8 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     if (!invoiceDate.isValid())
         return refuse(Missing(Texts::tr("das Rechnungsdatum"), Texts::tr("in der Rechnung unter „Rechnungsdaten“")));
 
-    TSettingDB& settings = TSettingDB::GetInstance();
-    Taxation taxation = Taxation::Rates;
     QString exemption;
-    if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1 ||
-        TSettingDB::IsTrue(settings.CompanyIsSmallBusiness)) {
-        taxation = Taxation::SmallBusiness;
-        exemption = settings.InvoiceTextSmallBusiness->Value();
-    } else if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1) {
-        taxation = Taxation::TaxfreeDelivery;
-        exemption = LayoutSettings::Value(QStringLiteral("INVOICE_TEXT_TAXFREE_DELIVERY"));
-    }
-    if (taxation != Taxation::Rates && exemption.trimmed().isEmpty())
-        exemption = taxation == Taxation::SmallBusiness ? QStringLiteral("Kleinunternehmer")
-                                                        : QStringLiteral("Innergemeinschaftliche Lieferung");
+    const Taxation taxation = InvoiceFacts::TaxationOf(invoice, &exemption);
 
     // The biller: the company of the invoice's cost centre.
     const QString companyPlace = Texts::tr("in den Einstellungen unter „Firmendaten“");
@@ -385,7 +311,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     }
 
     QDate from, to;
-    DeliveryDates(rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")), invoiceDate, &from, &to);
+    InvoiceFacts::DeliveryDates(rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")), invoiceDate, &from, &to);
     w.Start(QStringLiteral("Delivery"));
     if (to.isValid()) {
         w.Start(QStringLiteral("Period"));
@@ -472,9 +398,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     w.End();
 
     if (!creditMemo) {
-        QDate due = DateOf(rows.AsString(QStringLiteral("INVOICE_DATEDESIREDRESPITE")));
-        if (!due.isValid())
-            due = invoiceDate.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")));
+        const QDate due = InvoiceFacts::DueDate(invoice, invoiceDate);
         w.Start(QStringLiteral("PaymentConditions"));
         w.Text(QStringLiteral("DueDate"), due.toString(Qt::ISODate));
         w.End();

@@ -13,6 +13,7 @@
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
 #include "output/TPrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
@@ -100,6 +101,8 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->addActions({actionSave_, actionConclude_, actionAnnulate_});
+    eInvoiceMenu_ = new TEInvoiceMenu(this, [this] { return InvoiceId(); });
+    toolBar->addAction(eInvoiceMenu_->menuAction());
     ContentLayout()->addWidget(toolBar);
 
     tabs_ = new QTabWidget(this);
@@ -426,6 +429,9 @@ void TFormInvoice::Refresh() {
     actionConclude_->setEnabled(active && !numbered && number_->isReadOnly() && effortCount_ > 0);
     actionAnnulate_->setEnabled(numbered && rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty() &&
                                 rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
+    // Only a concluded invoice, as stored, is an e-invoice.
+    eInvoiceMenu_->menuAction()->setVisible(TEInvoiceMenu::Offered());
+    eInvoiceMenu_->setEnabled(numbered && !modified);
     actionManualNumber_->setEnabled(active && !numbered);
     actionResetManual_->setEnabled(numbered && rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) == 1);
     resetPrinted_->setEnabled(active && !rows.IsNull(DatePrinted));

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
+class TEInvoiceMenu;
 class QToolButton;
 class TFieldBinder;
 class TFrameEfforts;
@@ -127,6 +128,7 @@ private:
     QAction* actionSave_;
     QAction* actionConclude_;
     QAction* actionAnnulate_;
+    TEInvoiceMenu* eInvoiceMenu_ = nullptr;
     QAction* actionManualNumber_;
     QAction* actionResetManual_;
     QString storedNumber_;

@@ -6,6 +6,7 @@
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "gui/TIcons.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/views/TEInvoiceMenu.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -142,6 +143,18 @@ TFrameInvoices::TFrameInvoices(QWidget* parent, const QString& customerId)
     popup->addAction(invoices_->ActionPrint());
     popup->addAction(invoices_->ActionAnnulate());
     popup->addAction(invoices_->ActionPayment());
+    // The current invoice as an e-invoice; a draft is refused with its reason.
+    auto* eInvoice = new TEInvoiceMenu(popup, [this] {
+        const RowSet& rows = invoices_->ClientDataSet();
+        return rows.IsActive() && !invoices_->IsEmpty() && rows.HasCurrentRow() ? rows.AsString(IdField) : QString();
+    });
+    eInvoice->menuAction()->setVisible(TEInvoiceMenu::Offered());
+    connect(popup, &QMenu::aboutToShow, eInvoice, [this, eInvoice] {
+        const RowSet& rows = invoices_->ClientDataSet();
+        eInvoice->setEnabled(rows.IsActive() && !invoices_->IsEmpty() && rows.HasCurrentRow() &&
+                             !rows.IsNull(NumberField));
+    });
+    popup->addMenu(eInvoice);
     popup->addAction(actionDeleteMarked_);
     Retranslate();
 }

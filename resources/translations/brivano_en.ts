@@ -176,125 +176,125 @@
 <context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="201"/>
+        <location filename="../../output/EbInterface.cpp" line="139"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="226"/>
+        <location filename="../../output/EbInterface.cpp" line="164"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="232"/>
+        <location filename="../../output/EbInterface.cpp" line="170"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="232"/>
-        <location filename="../../output/EbInterface.cpp" line="282"/>
-        <location filename="../../output/EbInterface.cpp" line="287"/>
+        <location filename="../../output/EbInterface.cpp" line="170"/>
+        <location filename="../../output/EbInterface.cpp" line="208"/>
+        <location filename="../../output/EbInterface.cpp" line="213"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="250"/>
+        <location filename="../../output/EbInterface.cpp" line="176"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="252"/>
+        <location filename="../../output/EbInterface.cpp" line="178"/>
         <source>die Firma der Kostenstelle</source>
         <translation>the company of the cost centre</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="252"/>
+        <location filename="../../output/EbInterface.cpp" line="178"/>
         <source>in den Einstellungen unter „Kostenstellen“</source>
         <translation>in the settings under “Costcenter”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="262"/>
+        <location filename="../../output/EbInterface.cpp" line="188"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="264"/>
+        <location filename="../../output/EbInterface.cpp" line="190"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="266"/>
+        <location filename="../../output/EbInterface.cpp" line="192"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="268"/>
+        <location filename="../../output/EbInterface.cpp" line="194"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="274"/>
+        <location filename="../../output/EbInterface.cpp" line="200"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="282"/>
-        <location filename="../../output/EbInterface.cpp" line="287"/>
+        <location filename="../../output/EbInterface.cpp" line="208"/>
+        <location filename="../../output/EbInterface.cpp" line="213"/>
         <source>der Kunde der Rechnung</source>
         <translation>the customer of the invoice</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="288"/>
+        <location filename="../../output/EbInterface.cpp" line="214"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="297"/>
+        <location filename="../../output/EbInterface.cpp" line="223"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="299"/>
+        <location filename="../../output/EbInterface.cpp" line="225"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="301"/>
+        <location filename="../../output/EbInterface.cpp" line="227"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="303"/>
+        <location filename="../../output/EbInterface.cpp" line="229"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="308"/>
+        <location filename="../../output/EbInterface.cpp" line="234"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="315"/>
+        <location filename="../../output/EbInterface.cpp" line="241"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="316"/>
+        <location filename="../../output/EbInterface.cpp" line="242"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="318"/>
+        <location filename="../../output/EbInterface.cpp" line="244"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="344"/>
+        <location filename="../../output/EbInterface.cpp" line="270"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="494"/>
+        <location filename="../../output/EbInterface.cpp" line="418"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
@@ -400,6 +400,165 @@
         <location filename="../../efforts/Effortbase.cpp" line="238"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
+    </message>
+</context>
+<context>
+    <name>En16931</name>
+    <message>
+        <location filename="../../output/En16931.cpp" line="25"/>
+        <source>Für die E-Rechnung fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
+        <translation>The e-invoice lacks %1; please add it %2.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="98"/>
+        <source>Nur abgeschlossene Rechnungen werden als E-Rechnung exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
+        <translation>Only concluded invoices are exported as e-invoices; this invoice has no invoice number yet.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="100"/>
+        <source>in der Rechnung unter „Rechnungsdaten“</source>
+        <translation>in the invoice under “Invoice data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="104"/>
+        <source>das Rechnungsdatum</source>
+        <translation>the invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="123"/>
+        <source>in den Einstellungen unter „Firmendaten“</source>
+        <translation>in the settings under “Company data”</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="126"/>
+        <source>die Firma der Kostenstelle</source>
+        <translation>the company of the cost centre</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="126"/>
+        <source>in den Einstellungen unter „Kostenstellen“</source>
+        <translation>in the settings under “Costcenter”</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="138"/>
+        <source>der Name Ihrer Firma</source>
+        <translation>the name of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="140"/>
+        <source>die Straße Ihrer Firma</source>
+        <translation>the street of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="142"/>
+        <source>die Postleitzahl Ihrer Firma</source>
+        <translation>the postcode of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="144"/>
+        <source>der Ort Ihrer Firma</source>
+        <translation>the town of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="146"/>
+        <source>das Land Ihrer Firma</source>
+        <translation>your company&apos;s country</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="150"/>
+        <source>die UID-Nummer Ihrer Firma</source>
+        <translation>the VAT identification number of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="152"/>
+        <source>die UID-Nummer oder die Steuernummer Ihrer Firma</source>
+        <translation>your company&apos;s VAT number or tax number</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="171"/>
+        <source>die Telefonnummer Ihrer Firma</source>
+        <translation>your company&apos;s phone number</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="173"/>
+        <source>die E-Mail-Adresse Ihrer Firma</source>
+        <translation>your company&apos;s e-mail address</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="179"/>
+        <location filename="../../output/En16931.cpp" line="183"/>
+        <source>der Kunde der Rechnung</source>
+        <translation>the customer of the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="184"/>
+        <source>im Kundenfenster</source>
+        <translation>in the customer window</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="200"/>
+        <source>der Name des Kunden</source>
+        <translation>the name of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="202"/>
+        <source>die Postleitzahl des Kunden</source>
+        <translation>the postcode of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="204"/>
+        <source>der Ort des Kunden</source>
+        <translation>the town of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="206"/>
+        <source>das Land des Kunden</source>
+        <translation>the customer&apos;s country</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="208"/>
+        <source>die UID-Nummer des Kunden</source>
+        <translation>the VAT identification number of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="210"/>
+        <source>die E-Mail-Adresse des Kunden</source>
+        <translation>the customer&apos;s e-mail address</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="275"/>
+        <source>Die Rechnung hat keine Leistungen; eine E-Rechnung verlangt mindestens eine Position.</source>
+        <translation>The invoice has no efforts; an e-invoice needs at least one line.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="299"/>
+        <source>Der Betrag wird Ihnen gutgeschrieben.</source>
+        <translation>The amount will be credited to you.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="301"/>
+        <source>in den Einstellungen unter „Bankverbindung“</source>
+        <translation>in the settings under “Bank details”</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="303"/>
+        <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
+        <translation>the IBAN of an active bank account of your company</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="305"/>
+        <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie %2.</source>
+        <translation>The IBAN %1 is longer than 34 characters; please correct it %2.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="319"/>
+        <source>Zahlbar bis zum %1 ohne Abzug.</source>
+        <translation>Payable by %1 without deduction.</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="320"/>
+        <source>Zahlbar sofort ohne Abzug.</source>
+        <translation>Payable immediately without deduction.</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1555,39 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
 </context>
 <context>
+    <name>TEInvoiceMenu</name>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="40"/>
+        <source>E-Rechnung exportieren</source>
+        <translation>Export e-invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="41"/>
+        <source>Die abgeschlossene Rechnung als elektronische Rechnung speichern</source>
+        <translation>Save the concluded invoice as an electronic invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="42"/>
+        <source>XRechnung (CII) …</source>
+        <translation>XRechnung (CII) …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="43"/>
+        <source>XRechnung (UBL) …</source>
+        <translation>XRechnung (UBL) …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="44"/>
+        <source>ZUGFeRD-PDF</source>
+        <translation>ZUGFeRD PDF</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="45"/>
+        <source>Noch nicht verfügbar</source>
+        <translation>Not available yet</translation>
+    </message>
+</context>
+<context>
     <name>TEffort</name>
     <message>
         <location filename="../../efforts/TEffort.cpp" line="69"/>
@@ -2228,194 +2420,194 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="61"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="62"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="62"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="63"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="162"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="165"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="210"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="213"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="221"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="224"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="235"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="238"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="240"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="243"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="248"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="253"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="258"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="276"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="286"/>
         <source>Rechungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="297"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="300"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="308"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="311"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="310"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="313"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
         <source>Steuerfreie innergemeinschaftliche Lieferung</source>
         <translation>Tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Cancel this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="394"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="406"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="409"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="480"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="486"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="512"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="518"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="514"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="520"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="515"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -3137,108 +3329,108 @@ an.</source>
 <context>
     <name>TFrameInvoices</name>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="35"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="36"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="36"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
         <source>Anz. Leistungen</source>
         <translation>No. of efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="42"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="43"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="44"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="44"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
         <source>Steuerfrei</source>
         <translation>Tax-free</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="178"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="191"/>
         <source>Wollen Sie die markierten Rechnungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected invoices?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="214"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="227"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="219"/>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="220"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="232"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="233"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="221"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="234"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="222"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="235"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="223"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="236"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
@@ -5143,6 +5335,37 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Views</name>
+    <message>
+        <location filename="../../app/Views.cpp" line="213"/>
+        <source>Der Export als ZUGFeRD-PDF ist noch nicht verfügbar.</source>
+        <translation>The export as ZUGFeRD PDF is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>XRechnung</name>
+    <message>
+        <location filename="../../output/XRechnung.cpp" line="534"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/XRechnung.cpp" line="547"/>
+        <source>XRechnung (CII) exportieren</source>
+        <translation>Export XRechnung (CII)</translation>
+    </message>
+    <message>
+        <location filename="../../output/XRechnung.cpp" line="548"/>
+        <source>XRechnung (UBL) exportieren</source>
+        <translation>Export XRechnung (UBL)</translation>
+    </message>
+    <message>
+        <location filename="../../output/XRechnung.cpp" line="549"/>
+        <source>XML-Dateien (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
     </message>
 </context>
 </TS>

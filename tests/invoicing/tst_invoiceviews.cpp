@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 
@@ -232,6 +233,27 @@ private slots:
         const QString annulation = Windows<TFormInvoice>().last()->InvoiceId();
         QCOMPARE(Value("SELECT ANNULATED_INVOICE_ID FROM DATA_INVOICE WHERE INVOICE_ID = '" + annulation + "'"),
                  form.InvoiceId());
+    }
+
+    // "E-Rechnung exportieren" is offered for a concluded invoice only; its XRechnung entries go
+    // through the views' export hook, which refuses an invoice whose company lacks its address; the
+    // ZUGFeRD PDF is not available yet and says so.
+    void eInvoiceMenu() {
+        TFormInvoice& draft = OpenInvoice("R1");
+        QMenu* draftMenu = draft.findChild<QMenu*>(QStringLiteral("MenuEInvoice"));
+        QVERIFY(draftMenu);
+        QVERIFY(!draftMenu->isEnabled());
+        TFormInvoice& concluded = OpenInvoice("R2");
+        QMenu* menu = concluded.findChild<QMenu*>(QStringLiteral("MenuEInvoice"));
+        QVERIFY(menu && menu->isEnabled());
+        QCOMPARE(menu->title(), QStringLiteral("E-Rechnung exportieren"));
+        QAction* zugferd = menu->findChild<QAction*>(QStringLiteral("ActionExportZugferd"));
+        QVERIFY(zugferd && !zugferd->isEnabled());
+        QCOMPARE(zugferd->toolTip(), QStringLiteral("Noch nicht verfügbar"));
+        menu->findChild<QAction*>(QStringLiteral("ActionExportXRechnungCii"))->trigger();
+        QVERIFY(f->prompt.proposals.isEmpty());
+        QVERIFY2(f->prompt.messages.value(0).contains(QStringLiteral("Straße Ihrer Firma")),
+                 qPrintable(f->prompt.messages.join('|')));
     }
 
     // A template brought over the window is meant for its efforts: the efforts page comes up.
