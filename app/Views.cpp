@@ -2,6 +2,7 @@
 
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
+#include "core/IPrompt.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
 #include "customers/views/TFormCustomers.h"
@@ -10,6 +11,7 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "database/TDatabase.h"
+#include "database/wizard/TFormSetup.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFormEffort.h"
@@ -29,7 +31,9 @@
 #include "journal/views/TFrameSettingJournaltype.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
+#include "users/TAuthentication.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -269,6 +273,17 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
+    window.RegisterView(QStringLiteral("ActionSetup"), [&window]() -> TChildFormBase* {
+        // The wizard edits the administrator and may switch the database: administrators only.
+        if (!TAuthentication::GetInstance().IsAdministrator()) {
+            Prompt().Information(QCoreApplication::translate("TFormMain", "Das Setup steht nur Administratoren zur "
+                                                                          "Verfügung."));
+            return nullptr;
+        }
+        TFormSetup wizard(&window);
+        wizard.exec();
+        return nullptr;
+    });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
         TFormSetting dialog(&window);
         dialog.exec();
