@@ -11,6 +11,8 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
 #include "database/TDatabase.h"
+#include "database/views/TFramePanelDatabase.h"
+#include "database/views/TFrameSettingDatabase.h"
 #include "database/wizard/TFormSetup.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEfforttemplates.h"
@@ -250,6 +252,18 @@ void RegisterViews(TFormMain& window) {
     RegisterTemplateViews(window);
     RegisterEffortViews(window);
     RegisterInvoiceViews(window);
+    TFormSetting::RegisterPage(TFormSetting::Database,
+                               [](QWidget* parent) { return new TFrameSettingDatabase(parent); });
+    // Before data are reset every child window closes, each asking to save its changes.
+    TFramePanelDatabase::SetCloseEditingWindows([] {
+        TFormMain* main = TFormMain::Instance();
+        if (!main)
+            return true;
+        for (QMdiSubWindow* child : main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
+            if (!child->close())
+                return false;
+        return true;
+    });
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Costcenter,
                                [](QWidget* parent) { return new TFrameSettingCostcenter(parent); });

@@ -407,7 +407,7 @@ void TDatabase::RemoveLeftovers() {
         QFile::remove(folder.filePath(name));
 }
 
-bool TDatabase::Backup(bool move) {
+bool TDatabase::Backup(bool move, const BackupProgress& progress) {
     QString error;
     QLockFile lock(LockFileOf(CurrentFilename));
     if (!DatabaseFileExists()) {
@@ -424,8 +424,10 @@ bool TDatabase::Backup(bool move) {
                 if (!file.rename(BackupTargetPath))
                     error = file.errorString();
             }
-        } else if (CopyTo(BackupTargetPath, &error)) {
+        } else if (CopyTo(BackupTargetPath, &error, progress)) {
             TSettingPath::GetInstance().SetFileDatabaseBackup(BackupTargetPath);
+        } else if (error.isEmpty()) {
+            return false; // stopped by the user
         }
     }
     if (!error.isEmpty()) {
@@ -436,7 +438,7 @@ bool TDatabase::Backup(bool move) {
     return true;
 }
 
-bool TDatabase::CopyTo(const QString& target, QString* error) {
+bool TDatabase::CopyTo(const QString& target, QString* error, const BackupProgress& progress) {
     // SQLite's online backup gives a consistent copy even while the open connection has
     // changes in its write-ahead log.
     sqlite3* source = db_;
@@ -467,23 +469,41 @@ bool TDatabase::CopyTo(const QString& target, QString* error) {
     const QString part = target + PartSuffix;
     RemoveWithSidecars(part);
     sqlite3* destination = nullptr;
+    bool stopped = false;
+    QString reason;
     bool ok = CreateOwnerFile(part, error);
     if (ok) {
         ok = sqlite3_open_v2(QFile::encodeName(part).constData(), &destination, SQLITE_OPEN_READWRITE, nullptr) ==
              SQLITE_OK;
         if (ok) {
+            // In steps, so that a caller can show how far it is. Changes made meanwhile through
+            // the same connection reach the copy; the engine restarts it after changes made by others.
+            constexpr int PagesPerStep = 256;
             sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
-            if (backup) {
-                sqlite3_backup_step(backup, -1);
-                sqlite3_backup_finish(backup);
+            int rc = backup ? SQLITE_OK : SQLITE_ERROR;
+            int waits = 0; // another program holding a lock is waited for, but not for ever
+            while (backup && (rc == SQLITE_OK || ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++waits < 100))) {
+                rc = sqlite3_backup_step(backup, PagesPerStep);
+                const int total = sqlite3_backup_pagecount(backup);
+                if (progress && !progress(total - sqlite3_backup_remaining(backup), total)) {
+                    stopped = true;
+                    break;
+                }
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(50);
             }
-            ok = sqlite3_errcode(destination) == SQLITE_OK;
+            if (backup)
+                sqlite3_backup_finish(backup);
+            ok = !stopped && rc == SQLITE_DONE && sqlite3_errcode(destination) == SQLITE_OK;
+            if (!ok && sqlite3_errcode(destination) == SQLITE_OK)
+                reason = QString::fromUtf8(sqlite3_errstr(rc));
         }
         if (ok)
             ok = CheckpointLog(destination, nullptr);
-        if (!ok)
-            *error = tr("Die Sicherung %1 kann nicht geschrieben werden: %2")
-                         .arg(Native(target), QString::fromUtf8(sqlite3_errmsg(destination)));
+        if (!ok && !stopped)
+            *error =
+                tr("Die Sicherung %1 kann nicht geschrieben werden: %2")
+                    .arg(Native(target), reason.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(destination)) : reason);
         sqlite3_close(destination);
     }
     sqlite3_close(own);

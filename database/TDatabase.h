@@ -43,9 +43,13 @@ public:
     bool CreateDatabase();
     // Creates a new database at path and, only once it is made, stores path as the database file.
     bool CreateDatabaseAt(const QString& path);
+    // Told, while a copy is written, how many of its pages are done; returning false stops the
+    // copy, which then leaves no file behind.
+    using BackupProgress = std::function<bool(int done, int total)>;
     // Moves (true) or copies (false) the database file to a new numbered backup file in the
-    // database folder; the path is kept in BackupTargetPath.
-    bool Backup(bool move);
+    // database folder; the path is kept in BackupTargetPath. A copy is written in steps and
+    // reports them to progress; a stopped copy returns false without a message.
+    bool Backup(bool move, const BackupProgress& progress = {});
     const QString& GetBackupTargetPath() const { return BackupTargetPath; }
 
     // The lock file that keeps two processes from rebuilding or copying the same database at once.
@@ -97,7 +101,7 @@ private:
     bool CheckVersionSupported();
     bool RunScript(const QString& name, bool import);
     QString NextBackupPath() const;
-    bool CopyTo(const QString& target, QString* error);
+    bool CopyTo(const QString& target, QString* error, const BackupProgress& progress = {});
     void UpdateAction();
     // A new version is built in a file beside the database and takes its place only when it is
     // complete and checked, so the configured file is always either the old or the new one.

@@ -209,7 +209,7 @@ TFrameTemplateSetup* TFormSetup::MakeFrame(int page) {
     case Language:
         return new TFrameSetupLanguage(proceed_, sheet);
     case Database:
-        return new TFrameSetupDatabase(proceed_, toggleConnection_, sheet);
+        return new TFrameSetupDatabase(proceed_, sheet);
     case Country:
         return new TFrameSetupCountry(proceed_, sheet);
     case Authentication:

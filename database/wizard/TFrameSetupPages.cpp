@@ -10,6 +10,7 @@
 #include "data/RowSetTableModel.h"
 #include "data/TSettingDB.h"
 #include "database/TDatabase.h"
+#include "database/views/TFramePanelDatabase.h"
 #include "database/wizard/TSetupCountries.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
@@ -22,7 +23,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -108,42 +107,19 @@ void TFrameSetupLanguage::CommitPage() {
 
 // ---------------------------------------------------------------------------------------------
 
-TFrameSetupDatabase::TFrameSetupDatabase(QAction* proceed, QAction* toggleConnection, QWidget* parent)
+TFrameSetupDatabase::TFrameSetupDatabase(QAction* proceed, QWidget* parent)
     : TFrameTemplateSetup(proceed, parent) {
     setObjectName(QStringLiteral("TFrameSetupDatabase"));
     SetRemembersOnly();
-    TDatabase& database = TDatabase::GetInstance();
-    if (!database.IsConnected())
-        database.ReloadDatabaseFilename();
-    // A database that has never been set up is made where the settings say.
-    if (!TSettingSetup::GetInstance().IsSetupDone() && !database.IsConnected() && !database.DatabaseFileExists() &&
-        database.CreateDatabase())
-        TSettingSetup::GetInstance().AddSetupProgress(SetupStep::Database);
-
-    auto* layout = new QGridLayout(Content());
-    label_ = Captioned(new QLabel(Content()), QT_TR_NOOP("Datenbankdatei"));
-    file_ = new QLineEdit(QDir::toNativeSeparators(database.GetCurrentFilename()), Content());
-    file_->setObjectName(QStringLiteral("EditDatabaseFilename"));
-    file_->setReadOnly(true);
-    auto* button = new QPushButton(Content());
-    button->setObjectName(QStringLiteral("ButtonConnection"));
-    BindButton(button, toggleConnection);
-    button->setText(toggleConnection->text());
-    connect(toggleConnection, &QAction::changed, button,
-            [button, toggleConnection] { button->setText(toggleConnection->text()); });
-    auto* note = Captioned(new QLabel(Content()), QT_TR_NOOP("Die Datenbank kann hier vorerst nur verbunden "
-                                                             "werden; eine andere Datei wählen Sie später in den "
-                                                             "Einstellungen (Seite \"Datenbank\")."));
-    note->setObjectName(QStringLiteral("LabelNotAvailable"));
-    note->setWordWrap(true);
-    layout->addWidget(label_, 0, 0);
-    layout->addWidget(file_, 0, 1);
-    layout->addWidget(button, 0, 2);
-    layout->addWidget(note, 1, 0, 1, 3);
-    layout->setRowStretch(2, 1);
+    auto* layout = new QVBoxLayout(Content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The panel makes a missing database while the setup has never finished.
+    panel_ = new TFramePanelDatabase(Content());
+    layout->addWidget(panel_);
     Translate();
+    TDatabase& database = TDatabase::GetInstance();
     if (!database.IsConnected() && database.DatabaseFileExists())
-        toggleConnection->trigger();
+        panel_->ActionToggleConnection()->trigger();
 }
 
 void TFrameSetupDatabase::Retranslate() {

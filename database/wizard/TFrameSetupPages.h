@@ -10,6 +10,7 @@ class QListWidget;
 class QTableView;
 class TAdministrators;
 class TFieldBinder;
+class TFramePanelDatabase;
 class TFramePanelTaxationtype;
 class TSetupCountries;
 
@@ -40,20 +41,19 @@ private:
     QListWidget* list_;
 };
 
-// "Datenbank": where the database file lies; a missing one is made while the setup has never
-// finished, and an existing one is opened at once.
+// "Datenbank": the database panel; an existing database is opened at once.
 class TFrameSetupDatabase : public TFrameTemplateSetup {
     Q_OBJECT
 
 public:
-    TFrameSetupDatabase(QAction* proceed, QAction* toggleConnection, QWidget* parent);
+    TFrameSetupDatabase(QAction* proceed, QWidget* parent);
+    TFramePanelDatabase* Panel() const { return panel_; }
 
 protected:
     void Retranslate() override;
 
 private:
-    QLabel* label_;
-    QLineEdit* file_;
+    TFramePanelDatabase* panel_;
 };
 
 // "Ländereinstellungen": the country whose tax rates are installed; it becomes the default country.

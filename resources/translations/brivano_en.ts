@@ -1270,74 +1270,74 @@
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="459"/>
+        <location filename="../../database/TDatabase.cpp" line="461"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="485"/>
+        <location filename="../../database/TDatabase.cpp" line="504"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="492"/>
+        <location filename="../../database/TDatabase.cpp" line="512"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="513"/>
+        <location filename="../../database/TDatabase.cpp" line="533"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="586"/>
+        <location filename="../../database/TDatabase.cpp" line="606"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="612"/>
+        <location filename="../../database/TDatabase.cpp" line="632"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="616"/>
+        <location filename="../../database/TDatabase.cpp" line="636"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="624"/>
+        <location filename="../../database/TDatabase.cpp" line="644"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="676"/>
+        <location filename="../../database/TDatabase.cpp" line="696"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="717"/>
+        <location filename="../../database/TDatabase.cpp" line="737"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="730"/>
+        <location filename="../../database/TDatabase.cpp" line="750"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="732"/>
+        <location filename="../../database/TDatabase.cpp" line="752"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="765"/>
+        <location filename="../../database/TDatabase.cpp" line="785"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="769"/>
+        <location filename="../../database/TDatabase.cpp" line="789"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1348,7 +1348,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="771"/>
+        <location filename="../../database/TDatabase.cpp" line="791"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1359,38 +1359,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="795"/>
+        <location filename="../../database/TDatabase.cpp" line="815"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="797"/>
+        <location filename="../../database/TDatabase.cpp" line="817"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="800"/>
-        <location filename="../../database/TDatabase.cpp" line="804"/>
+        <location filename="../../database/TDatabase.cpp" line="820"/>
+        <location filename="../../database/TDatabase.cpp" line="824"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="803"/>
+        <location filename="../../database/TDatabase.cpp" line="823"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="834"/>
+        <location filename="../../database/TDatabase.cpp" line="854"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="834"/>
+        <location filename="../../database/TDatabase.cpp" line="854"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="842"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -3270,6 +3270,194 @@ an.</source>
         <location filename="../../journal/views/TFrameJournals.cpp" line="64"/>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>TFramePanelDatabase</name>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="214"/>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="215"/>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="216"/>
+        <source>Eine andere Datenbankdatei wählen</source>
+        <translation>Choose another database file</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="217"/>
+        <source>Im Explorer öffnen</source>
+        <translation>Open in file manager</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="218"/>
+        <source>Hostname:</source>
+        <translation>Host name:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="219"/>
+        <source>Benutzername:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="220"/>
+        <source>Kennwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="221"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="222"/>
+        <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
+        <translation>Connect to the database or close the existing connection</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="223"/>
+        <source>&amp;Sichern</source>
+        <translation>&amp;Back up</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="224"/>
+        <source>Eine Kopie der Datenbank im Datenbankordner anlegen</source>
+        <translation>Make a copy of the database in the database folder</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="226"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="227"/>
+        <source>Versionsinformationen</source>
+        <translation>Version information</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="228"/>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="229"/>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="230"/>
+        <source>Daten zurücksetzen</source>
+        <translation>Reset data</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="231"/>
+        <source>Leistungsvorlagen löschen</source>
+        <translation>Delete effort templates</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="232"/>
+        <source>Leistungen löschen</source>
+        <translation>Delete efforts</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="233"/>
+        <source>Rechnungen löschen</source>
+        <translation>Delete invoices</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="234"/>
+        <source>Kunden löschen</source>
+        <translation>Delete customers</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="235"/>
+        <source>Löschvorgang ausführen</source>
+        <translation>Run deletion</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="237"/>
+        <source>Neue Datenbank erstellen</source>
+        <translation>Create new database</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="238"/>
+        <source>Erstellen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="250"/>
+        <source>Datenbank wählen</source>
+        <translation>Choose database</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="251"/>
+        <source>SQLite DB (*.db3)</source>
+        <translation>SQLite DB (*.db3)</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="259"/>
+        <source>Der Ordner %1 kann nicht geöffnet werden.</source>
+        <translation>The folder %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="284"/>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="284"/>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="293"/>
+        <source>(keine Verbindung)</source>
+        <translation>(not connected)</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="299"/>
+        <source>Letzte Sicherung: %1</source>
+        <translation>Last backup: %1</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="308"/>
+        <source>Nur ein angemeldeter Administrator kann Daten zurücksetzen.</source>
+        <translation>Only a logged-in administrator can reset data.</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="332"/>
+        <source>Nur ein angemeldeter Administrator darf Daten zurücksetzen. Es wurde nichts gelöscht.</source>
+        <translation>Only a logged-in administrator may reset data. Nothing was deleted.</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="338"/>
+        <source>Möchten Sie die Daten wirklich alle zurücksetzen? Es werden alle ausgewählten Daten gelöscht!</source>
+        <translation>Do you really want to delete all the selected record types?</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="343"/>
+        <source>Es ist noch ein Bearbeitungsfenster geöffnet. Schließen Sie zuerst alle Fenster; es wurde nichts gelöscht.</source>
+        <translation>An editing window is still open. Close all windows first; nothing was deleted.</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="351"/>
+        <source>Die Datenbank wird gesichert …</source>
+        <translation>Backing up the database …</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="351"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
+        <source>Sichern</source>
+        <translation>Back up</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,9 @@ private slots:
     void cleanupTestCase() { main.reset(); }
 
     void pagesNeedTheConnection() {
-        TDatabase::GetInstance().Disconnect();
+        // A configured file that is not there: the database page cannot connect by itself.
+        TSettingSetup::GetInstance().SetSetupTimestamp(46000.5);
+        TDatabase::GetInstance().SetDatabaseFilename(f->dir.filePath("fehlt.db3"));
         TFormSetting dialog;
         QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Database));
         QCOMPARE(dialog.findChild<QLabel*>("PanelTop")->text(), QStringLiteral("Datenbank"));
@@ -46,6 +48,7 @@ private slots:
             QVERIFY(dialog.Tree()->topLevelItem(i)->isDisabled());
         dialog.ShowPage(TFormSetting::Taxrates);
         QCOMPARE(dialog.CurrentPage(), int(TFormSetting::Database));
+        TDatabase::GetInstance().SetDatabaseFilename(f->databaseFile);
         QVERIFY(TDatabase::Connect());
         QVERIFY(!dialog.Tree()->topLevelItem(TFormSetting::Taxrates)->isDisabled());
         dialog.ShowPage(TFormSetting::Taxrates);
