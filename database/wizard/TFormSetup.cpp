@@ -83,7 +83,16 @@ TFormSetup::TFormSetup(QWidget* owner)
     heading_->setObjectName(QStringLiteral("PanelTop"));
     heading_->setFixedHeight(41);
     heading_->setContentsMargins(10, 0, 10, 0);
-    heading_->setStyleSheet(QStringLiteral("QLabel { background: #3c6e9f; color: white; font-size: 24px; }"));
+    // Coloured through its palette: a style sheet would bring the style-sheet machinery into the
+    // first start.
+    heading_->setAutoFillBackground(true);
+    QPalette palette = heading_->palette();
+    palette.setColor(QPalette::Window, QColor(0x3c, 0x6e, 0x9f));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    heading_->setPalette(palette);
+    QFont font = heading_->font();
+    font.setPixelSize(24);
+    heading_->setFont(font);
     // The pages are reached through the tree and the buttons only; there are no tabs.
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl"));
