@@ -434,7 +434,7 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
     const struct {
         const char* caption;
         const char* field;
-    } registerLines[] = {{QT_TR_NOOP("Firma && Rechtsform"), "COMPANY_LEGALFORM"},
+    } registerLines[] = {{QT_TR_NOOP("Firma / Rechtsform"), "COMPANY_LEGALFORM"},
                          {QT_TR_NOOP("Sitz"), "COMPANY_PRINCIPALOFFICE"},
                          {QT_TR_NOOP("FB-Gericht"), "COMPANY_REGISTER_COURT"},
                          {QT_TR_NOOP("FB-Nummer"), "COMPANY_REGISTER_NUMBER"}};

@@ -2826,56 +2826,56 @@ an.</source>
         <translation>Completion</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="175"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="184"/>
         <source>Setup</source>
         <translation>Setup</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="176"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="293"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="185"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="302"/>
         <source>Fertigstellen</source>
         <translation>Accomplish</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="176"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="293"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="185"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="302"/>
         <source>&amp;Weiter &gt;&gt;</source>
         <translation>&amp;Next &gt;&gt;</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="177"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="186"/>
         <source>&lt;&lt; &amp;Zurück</source>
         <translation>&lt;&lt; &amp;Back</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="178"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="187"/>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="179"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="309"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
         <source>Trennen</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="179"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="309"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
         <source>Verbinden</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="307"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="316"/>
         <source>Verbunden mit %1</source>
         <translation>Connected with %1</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="308"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="317"/>
         <source>Keine Verbindung zur Datenbank</source>
         <translation>Not connected to the database</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="340"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="349"/>
         <source>Möchten Sie das unvollständige Setup wirklich abbrechen?</source>
         <translation>Do you really want to cancel this setup?</translation>
     </message>
@@ -4608,8 +4608,8 @@ an.</source>
     </message>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="437"/>
-        <source>Firma &amp;&amp; Rechtsform</source>
-        <translation>Company &amp;&amp; legal form</translation>
+        <source>Firma / Rechtsform</source>
+        <translation>Company / legal form</translation>
     </message>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="438"/>
