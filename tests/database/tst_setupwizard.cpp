@@ -94,7 +94,13 @@ private slots:
         Open();
         QCOMPARE(wizard->ActivePage(), int(TFormSetup::Language));
         QVERIFY(!wizard->ActionRecede()->isEnabled());
-        QVERIFY(ProceedTo(TFormSetup::Database));
+        // By the keyboard: right arrow on, left arrow back.
+        QTest::keyClick(wizard.get(), Qt::Key_Right);
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Database));
+        QTest::keyClick(wizard.get(), Qt::Key_Left);
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Language));
+        QTest::keyClick(wizard.get(), Qt::Key_Right);
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Database));
         QVERIFY(QFile::exists(f->databaseFile));
         QVERIFY(TDatabase::GetInstance().IsConnected());
         QCOMPARE(Setup().GetSetupProgress(), 1 | 2);
