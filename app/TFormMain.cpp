@@ -7,6 +7,7 @@
 #include "customers/TLanguages.h"
 #include "data/TDataModuleBase.h"
 #include "database/TDatabase.h"
+#include "database/wizard/TFormSetup.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TIcons.h"
 #include "settings/TSetting.h"
@@ -510,7 +511,9 @@ void TFormMain::RunStartup() {
         OpenDatabaseSettings();
     splash_->close();
     TLanguages::GetInstance().ApplyStoredLanguage();
-    if (!TAuthentication::GetInstance().AutoLogin())
+    // Whoever the setup wizard has just logged in is not asked again.
+    TAuthentication& authentication = TAuthentication::GetInstance();
+    if (!authentication.IsLoggedIn() && !authentication.AutoLogin())
         ShowLogin();
     CreateDockedFrames();
     CheckForUpdate();
@@ -519,19 +522,12 @@ void TFormMain::RunStartup() {
 }
 
 bool TFormMain::RunSetupWizard() {
-    // The first-run wizard takes this step over. Until then the very first start (no database
-    // configured yet) gets its database at the default place; a configured file that is missing
-    // (an unmounted drive, a share not yet there) is reported by the connect instead of being
-    // replaced by an empty one.
-    TDatabase& database = TDatabase::GetInstance();
-    const bool firstStart = TSettingDatabase::GetInstance()
-                                .Store()
-                                .ReadWideString(SettingKeys::DatabaseFilename.Name(), QString())
-                                .isEmpty() &&
-                            !TSettingSetup::GetInstance().HasSetupProgress(2);
-    database.ReloadDatabaseFilename();
-    if (firstStart && !database.DatabaseFileExists() && database.CreateDatabase())
-        TSettingSetup::GetInstance().AddSetupProgress(2);
+    // The splash would stand in front of the wizard.
+    splash_->close();
+    TFormSetup wizard(this);
+    if (wizard.exec() != QDialog::Accepted)
+        return false;
+    TDatabase::GetInstance().Reconnect();
     return true;
 }
 

@@ -77,8 +77,9 @@ private:
     void CreateNavigationPane();
     void Retranslate();
     void RunStartup();
-    // Steps of the start-up sequence that later parts of the program take over.
+    // The setup wizard of the first start, modal; false when it was cancelled.
     bool RunSetupWizard();
+    // Steps of the start-up sequence that later parts of the program take over.
     void OpenDatabaseSettings();
     void CreateDockedFrames();
     void CheckForUpdate();

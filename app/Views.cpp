@@ -13,6 +13,7 @@
 #include "database/TDatabase.h"
 #include "database/views/TFramePanelDatabase.h"
 #include "database/views/TFrameSettingDatabase.h"
+#include "database/wizard/TFormSetup.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFormEffort.h"
@@ -35,6 +36,7 @@
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
 #include "update/views/TFrameSettingUpdate.h"
+#include "users/TAuthentication.h"
 #include "users/views/TFrameSettingApplication.h"
 #include "users/views/TFrameSettingAuthentication.h"
 
@@ -305,6 +307,17 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
+    window.RegisterView(QStringLiteral("ActionSetup"), [&window]() -> TChildFormBase* {
+        // The wizard edits the administrator and may switch the database: administrators only.
+        if (!TAuthentication::GetInstance().IsAdministrator()) {
+            Prompt().Information(QCoreApplication::translate("TFormMain", "Das Setup steht nur Administratoren zur "
+                                                                          "Verfügung."));
+            return nullptr;
+        }
+        TFormSetup wizard(&window);
+        wizard.exec();
+        return nullptr;
+    });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
         TFormSetting dialog(&window);
         dialog.exec();

@@ -2633,253 +2633,258 @@ an.</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="49"/>
-        <location filename="../../app/TFormMain.cpp" line="341"/>
+        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
+        <location filename="../../app/TFormMain.cpp" line="51"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
-        <location filename="../../app/TFormMain.cpp" line="350"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
+        <location filename="../../app/TFormMain.cpp" line="351"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="72"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="339"/>
-        <location filename="../../app/TFormMain.cpp" line="471"/>
+        <location filename="../../app/TFormMain.cpp" line="340"/>
+        <location filename="../../app/TFormMain.cpp" line="472"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="339"/>
-        <location filename="../../app/TFormMain.cpp" line="471"/>
+        <location filename="../../app/TFormMain.cpp" line="340"/>
+        <location filename="../../app/TFormMain.cpp" line="472"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="340"/>
+        <location filename="../../app/TFormMain.cpp" line="341"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="343"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="343"/>
+        <location filename="../../app/TFormMain.cpp" line="344"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="344"/>
+        <location filename="../../app/TFormMain.cpp" line="345"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="345"/>
+        <location filename="../../app/TFormMain.cpp" line="346"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="346"/>
+        <location filename="../../app/TFormMain.cpp" line="347"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="347"/>
+        <location filename="../../app/TFormMain.cpp" line="348"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="366"/>
+        <location filename="../../app/TFormMain.cpp" line="367"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="393"/>
+        <location filename="../../app/TFormMain.cpp" line="394"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="482"/>
+        <location filename="../../app/TFormMain.cpp" line="483"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="545"/>
+        <location filename="../../app/TFormMain.cpp" line="541"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="552"/>
+        <location filename="../../app/TFormMain.cpp" line="548"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="556"/>
+        <location filename="../../app/TFormMain.cpp" line="552"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="557"/>
+        <location filename="../../app/TFormMain.cpp" line="553"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="584"/>
+        <location filename="../../app/TFormMain.cpp" line="580"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="585"/>
+        <location filename="../../app/TFormMain.cpp" line="581"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="593"/>
+        <location filename="../../app/TFormMain.cpp" line="589"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
+    </message>
+    <message>
+        <location filename="../../app/Views.cpp" line="313"/>
+        <source>Das Setup steht nur Administratoren zur Verfügung.</source>
+        <translation>Only administrators can run the setup.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2988,103 @@ an.</source>
         <location filename="../../app/TFormSetting.cpp" line="164"/>
         <source>Die Einheiten können derzeit leider nicht bearbeitet werden.</source>
         <translation>Units cannot be edited at the moment.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetup</name>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="30"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="31"/>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="32"/>
+        <source>Ländereinstellungen</source>
+        <translation>Country settings</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="33"/>
+        <source>Anmeldung</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="34"/>
+        <source>Abrechnungsart</source>
+        <translation>Taxation type</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="35"/>
+        <source>Unternehmensdaten</source>
+        <translation>Company details</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="36"/>
+        <source>Kontodaten</source>
+        <translation>Account details</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="37"/>
+        <source>Fertigstellung</source>
+        <translation>Completion</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="184"/>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="185"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="302"/>
+        <source>Fertigstellen</source>
+        <translation>Accomplish</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="185"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="302"/>
+        <source>&amp;Weiter &gt;&gt;</source>
+        <translation>&amp;Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="186"/>
+        <source>&lt;&lt; &amp;Zurück</source>
+        <translation>&lt;&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="187"/>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="316"/>
+        <source>Verbunden mit %1</source>
+        <translation>Connected with %1</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="317"/>
+        <source>Keine Verbindung zur Datenbank</source>
+        <translation>Not connected to the database</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="349"/>
+        <source>Möchten Sie das unvollständige Setup wirklich abbrechen?</source>
+        <translation>Do you really want to cancel this setup?</translation>
     </message>
 </context>
 <context>
@@ -4712,6 +4814,265 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameSetupAccount</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="541"/>
+        <source>Das Konto ist folgender Firma zugeordnet</source>
+        <translation>The account belongs to this company</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="542"/>
+        <source>Bank, Bezeichnung</source>
+        <translation>Bank, name</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="543"/>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="544"/>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
+        <source>Dateneingabe überspringen und später nachholen</source>
+        <translation>Skip the data entry and complete it later</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="569"/>
+        <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
+        <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupAuthentication</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="202"/>
+        <source>Programmstart</source>
+        <translation>Program start</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="205"/>
+        <source>Automatische Anmeldung aktivieren</source>
+        <translation>Enable automatic login</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="210"/>
+        <source>Anmeldedaten</source>
+        <translation>Login details</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="223"/>
+        <source>Benutzername</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="224"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="225"/>
+        <source>Kennwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="226"/>
+        <source>Kennwort wiederholen</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="227"/>
+        <source>Kennwort anzeigen</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="251"/>
+        <source>Legen Sie hier den ersten Administrator an. Mit ihm melden Sie sich nach dem Setup an.</source>
+        <translation>Create the first administrator here. You log in as this user after the setup.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="252"/>
+        <source>Wenn die automatische Anmeldung aktiviert ist, meldet BRIVANO Sie beim Programmstart ohne Nachfrage an.</source>
+        <translation>With automatic login enabled, BRIVANO logs you in at program start without asking.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="255"/>
+        <source>Das gespeicherte Kennwort bleibt, solange Sie die Kennwortfelder leer lassen.</source>
+        <translation>The stored password stays as long as you leave the password fields empty.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="256"/>
+        <source>Geben Sie das Kennwort dieses Administrators ein.</source>
+        <translation>Enter the password of this administrator.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="331"/>
+        <source>Das Kennwort des Administrators %1 ist nicht richtig; es wurde nichts gespeichert.</source>
+        <translation>The password of administrator %1 is not correct; nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupCompany</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="388"/>
+        <source>Stammdaten</source>
+        <translation>Master data</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="408"/>
+        <source>Firmenbezeichnung</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="409"/>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="410"/>
+        <source>PLZ, Ort</source>
+        <translation>Zip code, city</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="411"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="412"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="431"/>
+        <source>Angaben gem. § 14 UGB</source>
+        <translation>Particulars acc. to § 14 UGB</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="437"/>
+        <source>Firma / Rechtsform</source>
+        <translation>Company / legal form</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="438"/>
+        <source>Sitz</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
+        <source>FB-Gericht</source>
+        <translation>Register court</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
+        <source>FB-Nummer</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="452"/>
+        <source>Dateneingabe überspringen und später nachholen</source>
+        <translation>Skip the data entry and complete it later</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="462"/>
+        <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
+        <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupCountry</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="139"/>
+        <source>Ländereinstellungen</source>
+        <translation>Country settings</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="150"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="152"/>
+        <source>Steuersätze</source>
+        <translation>Tax rates</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="181"/>
+        <source>Wählen Sie bitte das Land, dessen Steuersätze Sie importieren möchten.</source>
+        <translation>Please choose the country whose tax rates you want to import.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="182"/>
+        <source>Die Steuersätze können jederzeit angepasst werden.</source>
+        <translation>The tax rates can be changed at any time.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupDatabase</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="126"/>
+        <source>BRIVANO benötigt eine Datenbank. Sie können die mitgelieferte Datenbank verwenden (empfohlen) oder Sie können eine andere bestehende Datenbank wählen.</source>
+        <translation>BRIVANO needs a database. You can use the database supplied (recommended) or choose another existing database.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="128"/>
+        <source>Im Normalfall müssen Sie hier keine Änderungen vornehmen und können einfach auf &quot;Weiter&quot; klicken.</source>
+        <translation>Normally you need not change anything here and can simply click &quot;Next&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupFinished</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="649"/>
+        <source>Herzlichen Glückwunsch!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="652"/>
+        <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
+        <translation>You have completed the installation and can start creating invoices. </translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="656"/>
+        <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
+        <translation>You find further information on our web site %1.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="659"/>
+        <source>Herzlichst - Ihr Brivano Team</source>
+        <translation>Kind regards - your Brivano team</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupLanguage</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="100"/>
+        <source>Wählen Sie bitte die Sprache, mit welcher Sie die Installation fortsetzen möchten.</source>
+        <translation>Please choose the language in which you want to continue the installation.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="101"/>
+        <source>Die Systemsprache können Sie später immer noch umstellen.</source>
+        <translation>You can still change the system language later.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSetupTaxationtype</name>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="367"/>
+        <source>Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.</source>
+        <translation>You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="369"/>
+        <source>Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.</source>
+        <translation>If you are not sure, you can change this setting later.</translation>
+    </message>
+</context>
+<context>
     <name>TFrameTemplateSettingBase</name>
     <message>
         <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
@@ -5016,6 +5377,32 @@ an.</source>
         <location filename="../../users/TUsers.cpp" line="239"/>
         <source>Rolle</source>
         <translation>Role</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupCountries</name>
+    <message>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="33"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupTaxrates</name>
+    <message>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="87"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="90"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="92"/>
+        <source>Standard</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -5340,7 +5727,7 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>Views</name>
     <message>
-        <location filename="../../app/Views.cpp" line="213"/>
+        <location filename="../../app/Views.cpp" line="220"/>
         <source>Der Export als ZUGFeRD-PDF ist noch nicht verfügbar.</source>
         <translation>The export as ZUGFeRD PDF is not available yet.</translation>
     </message>

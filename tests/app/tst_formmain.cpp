@@ -4,6 +4,8 @@
 #include "customers/TCustomers.h"
 #include "customers/TLanguages.h"
 #include "data/RowSet.h"
+#include "data/TDataModuleBase.h"
+#include "database/wizard/TFormSetup.h"
 #include "efforts/TEfforttemplates.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TRequestDialog.h"
@@ -82,10 +84,13 @@ class TestFormMain : public QObject {
 private slots:
     void init() {
         f = std::make_unique<DatabaseFixture>();
+        TDataModuleBase::SetApplicationClosing(false); // a test may have closed its main window
         QVERIFY(DatabaseFixture::CreateAndConnect());
         AddUser("ID-ANNA", "anna", "anna@example.com", "Apfel-1", "ADMIN");
         auth.Logout();
         TDatabase::GetInstance().Disconnect();
+        // The setup is done unless a test says otherwise.
+        TSettingSetup::GetInstance().SetSetupTimestamp(46000.5);
         window = std::make_unique<TFormMain>();
     }
     void cleanup() {
@@ -190,23 +195,23 @@ private slots:
         QVERIFY(journal->findChild<TFrameJournals*>("FrameJournals"));
     }
 
-    // An entry whose window does not exist yet is disabled and says so, and becomes an ordinary
-    // entry once its view registers.
+    // An entry whose window does not exist yet is disabled and says so; once its view registers
+    // it is an ordinary entry. Every entry has its window by now.
     void entriesWithoutTheirWindowAreDisabled() {
         QVERIFY(auth.Login("anna", "Apfel-1"));
-        QVERIFY(!window->Action("ActionSetup")->isEnabled());
-        QCOMPARE(window->Action("ActionSetup")->statusTip(), QStringLiteral("Noch nicht verfügbar"));
-        QCOMPARE(window->Action("ActionSetup")->toolTip(), QStringLiteral("Noch nicht verfügbar"));
-        auto* toolBar = window->findChild<QToolBar*>("ToolBar");
-        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled()); // registered
-        QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
-
-        window->RegisterView("ActionSetup", [] { return nullptr; });
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->statusTip() == QStringLiteral("Noch nicht verfügbar"))
+                QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        }
         QVERIFY(Enabled("ActionSetup"));
         QCOMPARE(window->Action("ActionSetup")->statusTip(), QString());
         QCOMPARE(window->Action("ActionSetup")->toolTip(), QStringLiteral("Setup"));
-        auth.Logout(); // the ordinary rules from here on
+        auto* toolBar = window->findChild<QToolBar*>("ToolBar");
+        QVERIFY(toolBar->widgetForAction(window->Action("ActionInvoiceAdd"))->isEnabled()); // registered
+        QVERIFY(Enabled("ActionFileSaveAll")); // the others stay as they were
+        auth.Logout();                         // the ordinary rules from here on
         QVERIFY(!Enabled("ActionInvoiceAdd"));
+        QVERIFY(!Enabled("ActionSetup"));
         QVERIFY(auth.Login("anna", "Apfel-1"));
         QVERIFY(Enabled("ActionInvoiceAdd"));
         QVERIFY(Enabled("ActionSetup"));
@@ -393,30 +398,120 @@ private slots:
         QVERIFY2(hint.contains("brivano-cli user add NAME E-MAIL --role ADMIN"), qPrintable(hint));
     }
 
+    // The very first start: no settings at all. The wizard makes the database at the default
+    // place; cancelling it ends the program before any login.
     void firstRunMakesTheDatabase() {
-        // The very first start: no settings at all, so the database goes to the default place.
         QVERIFY(QFile::remove(f->dir.filePath("settings.ini")));
         const QString file = TSettingDatabase::GetInstance().GetDatabaseFilename();
         QVERIFY(!file.startsWith(f->dir.path()));
         QFile::remove(file);
+        bool loginShown = false;
+        WhenModal<TFormAuthentication>([&loginShown](TFormAuthentication* login) {
+            loginShown = true;
+            login->reject();
+        });
+        WhenModal<TFormSetup>([this](TFormSetup* wizard) {
+            wizard->ActionProceed()->trigger(); // to the database page
+            f->prompt.answers << IPrompt::Answer::Yes << IPrompt::Answer::Yes;
+            wizard->ActionCancel()->trigger();
+        });
         window->show();
-        WhenModal<TFormAuthentication>([](TFormAuthentication* login) { login->reject(); });
-        QTRY_VERIFY(window->StartupDone());
-        QVERIFY(f->prompt.questions.isEmpty()); // no question about a missing file
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!window->StartupDone());
+        QVERIFY(!loginShown);
+        QCOMPARE(f->prompt.questions.size(), 2); // cancel? really? - no question about a missing file
         QVERIFY(QFile::exists(file));
-        QVERIFY(TSettingSetup::GetInstance().HasSetupProgress(2));
-        QVERIFY(!auth.IsLoggedIn()); // login cancelled: nobody, no connection, actions off
-        QVERIFY(!TDatabase::GetInstance().IsConnected());
-        QVERIFY(!Enabled("ActionCustomersShow"));
+        QVERIFY(TSettingSetup::GetInstance().HasSetupProgress(1 | 2));
+        QVERIFY(!TSettingSetup::GetInstance().IsSetupDone());
+        QVERIFY(!auth.IsLoggedIn());
         {
             TestConnection c(file);
             QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 20);
         }
+        TDatabase::GetInstance().Disconnect();
         QFile::remove(file);
     }
 
+    // A newcomer goes through the wizard by its buttons and ends logged in on the main window,
+    // without being asked to log in again.
+    void newcomerEndsLoggedIn() {
+        QVERIFY(QFile::remove(f->databaseFile));
+        TSettingSetup::GetInstance().SetSetupTimestamp(0);
+        bool loginShown = false;
+        WhenModal<TFormAuthentication>([&loginShown](TFormAuthentication* login) {
+            loginShown = true;
+            login->reject();
+        });
+        int pages = 0;
+        WhenModal<TFormSetup>([&pages](TFormSetup* wizard) {
+            auto type = [wizard](const char* edit, const char* text) {
+                auto* line = wizard->Frame()->findChild<QLineEdit*>(QString::fromLatin1(edit));
+                if (!line)
+                    qFatal("no %s on page %d", edit, wizard->ActivePage());
+                QTest::keyClicks(line, text);
+            };
+            auto next = [wizard, &pages] {
+                ++pages;
+                QTest::mouseClick(wizard->findChild<QPushButton*>("ButtonProceed"), Qt::LeftButton);
+            };
+            next(); // language
+            next(); // database, made here
+            next(); // country: the proposal stands
+            next(); // the administrator with the proposals and the automatic login
+            next(); // taxation type
+            type("Edit_COMPANY_ACRONYM", "Muster GmbH");
+            type("Edit_COMPANY_STREET", "Hauptstraße 1");
+            type("Edit_COMPANY_ZIPCODE", "1010");
+            type("Edit_COMPANY_CITY", "Wien");
+            next();
+            type("Edit_ACCOUNT_BANKNAME", "Musterbank");
+            type("Edit_ACCOUNT_IBAN", "AT611904300234573201");
+            next();
+            next(); // "Fertigstellen"
+        });
+        window->show();
+        QTRY_VERIFY(window->StartupDone());
+        QCOMPARE(pages, 8);
+        QVERIFY(!loginShown);
+        QVERIFY(f->prompt.questions.isEmpty());
+        QVERIFY(auth.IsLoggedIn());
+        QVERIFY(auth.IsAdministrator());
+        QVERIFY(TDatabase::GetInstance().IsConnected());
+        QVERIFY(TSettingSetup::GetInstance().IsSetupDone());
+        QCOMPARE(TSettingSetup::GetInstance().GetSetupProgress(), 127);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->findChild<QDockWidget*>("NavigationPane")->isHidden());
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Value("SELECT COMPANY_ACRONYM FROM USER_COMPANY").toString(), QStringLiteral("Muster GmbH"));
+        QCOMPARE(c.Value("SELECT ACCOUNT_BANKNAME FROM USER_ACCOUNT").toString(), QStringLiteral("Musterbank"));
+        QCOMPARE(c.Count("USER_TAXRATE"), 3); // Austria's
+    }
+
+    // The wizard edits the administrator and may switch the database: Ctrl+Shift+F4 opens it for
+    // administrators only.
+    void setupIsForAdministrators() {
+        QVERIFY(TDatabase::Connect());
+        AddUser("ID-BERT", "bert", "bert@example.com", "Birne-1", "EDITOR");
+        QVERIFY(auth.Login("bert", "Birne-1"));
+        window->show();
+        QTRY_VERIFY(window->StartupDone());
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(window.get(), Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->prompt.messages, QStringList{"Das Setup steht nur Administratoren zur Verfügung."});
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        bool shown = false;
+        WhenModal<TFormSetup>([&shown](TFormSetup* wizard) {
+            shown = true;
+            wizard->done(QDialog::Rejected);
+        });
+        f->prompt.answers << IPrompt::Answer::Yes; // the account step is not done
+        QTest::keyClick(window.get(), Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(shown);
+    }
+
     void missingConfiguredDatabaseIsReportedNotReplaced() {
-        // The setup never finished, but a database was configured: its folder is an unmounted drive.
+        // A database was configured: its folder is an unmounted drive.
         const QString file = f->dir.filePath("Laufwerk/Database/BRIVANO.db3");
         TDatabase::GetInstance().SetDatabaseFilename(file);
         window->show();
