@@ -109,7 +109,8 @@ bool TUsersBase::KeepsAnAdministrator(const QString& deletedId) {
 }
 
 bool TUsersBase::BeforeDelete() {
-    return MayChangeUsers() && KeepsAnAdministrator(ClientDataSet().AsString(Id));
+    // Deleting writes the whole change log: a password typed into another row is hashed first.
+    return MayChangeUsers() && KeepsAnAdministrator(ClientDataSet().AsString(Id)) && HashTypedPasswords();
 }
 
 bool TUsersBase::ExecuteSave() {
@@ -128,9 +129,11 @@ void TUsersBase::SetDefaults() {
 }
 
 bool TUsersBase::BeforeApply() {
+    return MayChangeUsers() && KeepsAnAdministrator() && HashTypedPasswords();
+}
+
+bool TUsersBase::HashTypedPasswords() {
     changedPasswords_.clear();
-    if (!MayChangeUsers() || !KeepsAnAdministrator())
-        return false;
     // A second cursor, so that the user's current row stays where it is.
     RowSet cursor;
     cursor.CloneCursor(ClientDataSet());

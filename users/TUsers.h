@@ -42,6 +42,9 @@ private:
     // False, with a message, when the pending changes (and the deletion of the user with that id)
     // would leave no active administrator where there is one now.
     bool KeepsAnAdministrator(const QString& deletedId = {});
+    // Replaces every password typed into a logged row by its hash; false, with a message, when
+    // one cannot be made.
+    bool HashTypedPasswords();
 
     QString defaultRole_;
     QAction* actionSaveAndContinue_ = nullptr;

@@ -839,7 +839,7 @@
 <context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="222"/>
+        <location filename="../../users/TUsers.cpp" line="225"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
@@ -5374,7 +5374,7 @@ an.</source>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="239"/>
+        <location filename="../../users/TUsers.cpp" line="242"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
@@ -5696,12 +5696,12 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <translation>The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="151"/>
+        <location filename="../../users/TUsers.cpp" line="154"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="181"/>
+        <location filename="../../users/TUsers.cpp" line="184"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>

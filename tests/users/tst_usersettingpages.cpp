@@ -213,6 +213,20 @@ private slots:
         QVERIFY(auth.Login("dora", "Dattel-5"));
     }
 
+    // A delete writes the other rows' pending changes too: a password typed there goes as a hash.
+    void deletingKeepsPendingPasswordsHashed() {
+        TUsers users;
+        QVERIFY(users.ClientDataSet().Locate("AUTHENTICATION_ID", Bert));
+        users.ClientDataSet().SetValue("AUTHENTICATION_PASSWORD", "Birne-neu");
+        users.PostCurrent();
+        QVERIFY(users.ClientDataSet().Locate("AUTHENTICATION_ID", Carl));
+        users.DeleteCurrent();
+        QCOMPARE(f->prompt.messages, QStringList());
+        QCOMPARE(Scalar("SELECT count(*) FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ID = 'ID-CARL'"), 0);
+        QVERIFY(StoredPassword(Bert).startsWith("$argon2id$"));
+        QVERIFY(auth.Login("bert", "Birne-neu"));
+    }
+
     // The last active administrator cannot be deleted, deactivated or demoted; with a second one
     // the same change goes through.
     void lastAdministratorIsKept_data() {
