@@ -80,6 +80,7 @@ const ActionDefinition ActionDefinitions[] = {
      false},
     {"ActionOpenDebugForm", QT_TRANSLATE_NOOP("TFormMain", "Debugger"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
      false},
+    {"ActionCheckForUpdate", QT_TRANSLATE_NOOP("TFormMain", "Nach &Updates suchen..."), {}, false},
     {"ActionHelpAbout", QT_TRANSLATE_NOOP("TFormMain", "&Info..."), {}, true},
 };
 
@@ -87,7 +88,7 @@ const ActionDefinition ActionDefinitions[] = {
 const char* const ViewActions[] = {"ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow",
                                    "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
                                    "ActionEffortAdd",     "ActionInvoiceAdd",          "ActionCustomerAdd",
-                                   "ActionSetup",         "ActionPrintEnvelopeC5"};
+                                   "ActionSetup",         "ActionPrintEnvelopeC5",     "ActionCheckForUpdate"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -289,6 +290,7 @@ void TFormMain::CreateMenusAndToolBar() {
     });
 
     QMenu* help = menu("MenuHelp");
+    help->addAction(Action("ActionCheckForUpdate"));
     help->addAction(Action("ActionHelpAbout"));
 
     toolBar_ = addToolBar(QString());

@@ -44,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 // The open windows of kind T for which shows holds.
@@ -320,6 +321,15 @@ void RegisterViews(TFormMain& window) {
     });
     window.RegisterView(QStringLiteral("ActionSettings"), [&window]() -> TChildFormBase* {
         TFormSetting dialog(&window);
+        dialog.exec();
+        return nullptr;
+    });
+    // The check runs on the settings page "Updates", where its address and progress are shown.
+    window.RegisterView(QStringLiteral("ActionCheckForUpdate"), [&window]() -> TChildFormBase* {
+        TFormSetting dialog(&window);
+        dialog.ShowPage(TFormSetting::Update);
+        if (auto* page = qobject_cast<TFrameSettingUpdate*>(dialog.CurrentFrame()))
+            QTimer::singleShot(0, page->ActionCheckForUpdate(), &QAction::trigger);
         dialog.exec();
         return nullptr;
     });

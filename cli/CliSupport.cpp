@@ -90,6 +90,13 @@ bool RowExists(const char* sql, const QString& value) {
     return found;
 }
 
+QStringList WithOutputOption(QStringList words) {
+    for (QString& word : words)
+        if (word == QLatin1String("-o"))
+            word = QStringLiteral("--output");
+    return words;
+}
+
 bool ParseArguments(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
                     CliArguments* arguments) {
     for (qsizetype i = from; i < words.size(); ++i) {

@@ -34,6 +34,9 @@ struct CliArguments {
 // or empty.
 bool ParseArguments(const QStringList& words, qsizetype from, const QStringList& withValue, const QStringList& plain,
                     CliArguments* arguments);
+// The words with "-o FILE" spelt "--output FILE": the short form every command that writes a file
+// takes, as compilers spell it.
+QStringList WithOutputOption(QStringList words);
 // Whether the country code is known.
 bool CountryExists(const QString& code);
 // For a command that writes an address: checks --email, connects, checks --country and hands out

@@ -102,11 +102,7 @@ int DeleteCustomer(CliContext& context) {
 }
 
 int WriteEnvelope(CliContext& context) {
-    // "-o FILE" is the short form of "--output FILE", as for the other files the tool writes.
-    QStringList words = context.words;
-    for (QString& word : words)
-        if (word == QLatin1String("-o"))
-            word = QStringLiteral("--output");
+    const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
     if (!ParseArguments(words, 2, {"--format", "--output", "--company"}, {}, &arguments) ||
         arguments.positional.size() != 1 || !arguments.values.contains("--format") ||

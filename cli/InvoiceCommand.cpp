@@ -152,11 +152,7 @@ int AnnulateInvoice(CliContext& context, const QString& id) {
 }
 
 int ExportEbInterface(CliContext& context) {
-    // "-o FILE" is the short form of "--output FILE", as compilers spell it.
-    QStringList words = context.words;
-    for (QString& word : words)
-        if (word == QLatin1String("-o"))
-            word = QStringLiteral("--output");
+    const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
     if (!ParseArguments(words, 2, {"--version", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
         !arguments.values.contains("--version") || !arguments.values.contains("--output"))
@@ -179,10 +175,7 @@ int ExportEbInterface(CliContext& context) {
 }
 
 int ExportXRechnung(CliContext& context) {
-    QStringList words = context.words;
-    for (QString& word : words)
-        if (word == QLatin1String("-o"))
-            word = QStringLiteral("--output");
+    const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
     if (!ParseArguments(words, 2, {"--syntax", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
         !arguments.values.contains("--syntax") || !arguments.values.contains("--output"))
@@ -206,10 +199,7 @@ int ExportXRechnung(CliContext& context) {
 
 // The document of a print master as PDF; the journal notes the export as the window's does.
 int ExportPdf(CliContext& context) {
-    QStringList words = context.words;
-    for (QString& word : words)
-        if (word == QLatin1String("-o"))
-            word = QStringLiteral("--output");
+    const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
     if (!ParseArguments(words, 2, {"--master", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
         !arguments.values.contains("--output"))

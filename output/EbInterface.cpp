@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <map>
 #include <vector>
@@ -412,13 +411,7 @@ bool Save(TInvoice& invoice, Version version, const QString& fileName, QString* 
     const QByteArray document = Document(invoice, version, error);
     if (document.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        if (error)
-            *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return InvoiceFacts::WriteDocument(fileName, document, error);
 }
 
 } // namespace EbInterface

@@ -8,8 +8,10 @@
 #include "invoicing/TInvoice.h"
 #include "output/LayoutSettings.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <map>
 
 namespace InvoiceFacts {
@@ -103,6 +105,17 @@ QDate DueDate(TInvoice& invoice, const QDate& invoiceDate) {
     if (!due.isValid())
         due = invoiceDate.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")));
     return due;
+}
+
+bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+        if (error)
+            *error = QCoreApplication::translate("InvoiceFacts", "Die Datei %1 konnte nicht geschrieben werden: %2")
+                         .arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace InvoiceFacts

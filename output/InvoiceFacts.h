@@ -41,4 +41,7 @@ void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from,
 // The due date: the stored one, else the invoice date plus the payment term.
 QDate DueDate(TInvoice& invoice, const QDate& invoiceDate);
 
+// Writes a document whole or not at all; false with the reason when the file cannot be written.
+bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error);
+
 } // namespace InvoiceFacts

@@ -6,7 +6,6 @@
 #include "output/FileNames.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -528,13 +527,7 @@ bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* er
     const QByteArray document = Document(invoice, syntax, error);
     if (document.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        if (error)
-            *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return InvoiceFacts::WriteDocument(fileName, document, error);
 }
 
 bool ExportAsked(TInvoice& invoice, Syntax syntax) {

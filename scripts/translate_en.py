@@ -746,6 +746,7 @@ EN = {
     "Die Datei \"%1\" kann nicht als Bild gelesen werden.": "The file \"%1\" cannot be read as a picture.",
     "Textlabels": "Text labels",
     "Es ist noch keine aktive Bankverbindung angelegt.": "No active bank account has been entered yet.",
+    "Nach &Updates suchen...": "Check for &updates...",
     # users
     "Nur Administratoren dürfen Benutzer anlegen, ändern oder löschen.": "Only administrators may add, change or delete users.",
     "Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle zugeordnet werden; es wurde nichts gespeichert.": "The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.",

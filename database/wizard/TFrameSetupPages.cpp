@@ -146,7 +146,6 @@ TFrameSetupCountry::TFrameSetupCountry(QAction* proceed, QWidget* parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
     grid->addWidget(Captioned(new QLabel(group), QT_TR_NOOP("Land")), 0, 0);
     grid->addWidget(combo_, 0, 1);
     grid->addWidget(Captioned(new QLabel(group), QT_TR_NOOP("Steuersätze")), 1, 0, Qt::AlignTop);
@@ -166,6 +165,8 @@ TFrameSetupCountry::TFrameSetupCountry(QAction* proceed, QWidget* parent)
     model->SetColumns(
         {QStringLiteral("TAXRATE_VALUE"), QStringLiteral("TAXRATE_ACRONYM"), QStringLiteral("TAXRATE_ISDEFAULT")});
     grid_->setModel(model);
+    // The name is the long column; rate and flag keep their width.
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     countries_->LocateCountry(TCountries::GetInstance().GetDefaultCountryCode());
     combo_->setCurrentIndex(rows.IsActive() ? rows.RecNo() : -1);
     connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -176,127 +176,122 @@
 <context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="139"/>
+        <location filename="../../output/EbInterface.cpp" line="138"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="164"/>
+        <location filename="../../output/EbInterface.cpp" line="163"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="170"/>
+        <location filename="../../output/EbInterface.cpp" line="169"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="170"/>
-        <location filename="../../output/EbInterface.cpp" line="208"/>
-        <location filename="../../output/EbInterface.cpp" line="213"/>
+        <location filename="../../output/EbInterface.cpp" line="169"/>
+        <location filename="../../output/EbInterface.cpp" line="207"/>
+        <location filename="../../output/EbInterface.cpp" line="212"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="176"/>
+        <location filename="../../output/EbInterface.cpp" line="175"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="178"/>
+        <location filename="../../output/EbInterface.cpp" line="177"/>
         <source>die Firma der Kostenstelle</source>
         <translation>the company of the cost centre</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="178"/>
+        <location filename="../../output/EbInterface.cpp" line="177"/>
         <source>in den Einstellungen unter „Kostenstellen“</source>
         <translation>in the settings under “Costcenter”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="188"/>
+        <location filename="../../output/EbInterface.cpp" line="187"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="190"/>
+        <location filename="../../output/EbInterface.cpp" line="189"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="192"/>
+        <location filename="../../output/EbInterface.cpp" line="191"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="194"/>
+        <location filename="../../output/EbInterface.cpp" line="193"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="200"/>
+        <location filename="../../output/EbInterface.cpp" line="199"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="208"/>
-        <location filename="../../output/EbInterface.cpp" line="213"/>
+        <location filename="../../output/EbInterface.cpp" line="207"/>
+        <location filename="../../output/EbInterface.cpp" line="212"/>
         <source>der Kunde der Rechnung</source>
         <translation>the customer of the invoice</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="214"/>
+        <location filename="../../output/EbInterface.cpp" line="213"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="223"/>
+        <location filename="../../output/EbInterface.cpp" line="222"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="225"/>
+        <location filename="../../output/EbInterface.cpp" line="224"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="227"/>
+        <location filename="../../output/EbInterface.cpp" line="226"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="229"/>
+        <location filename="../../output/EbInterface.cpp" line="228"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="234"/>
+        <location filename="../../output/EbInterface.cpp" line="233"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="241"/>
+        <location filename="../../output/EbInterface.cpp" line="240"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="242"/>
+        <location filename="../../output/EbInterface.cpp" line="241"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="244"/>
+        <location filename="../../output/EbInterface.cpp" line="243"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="270"/>
+        <location filename="../../output/EbInterface.cpp" line="269"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
-    </message>
-    <message>
-        <location filename="../../output/EbInterface.cpp" line="418"/>
-        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -559,6 +554,14 @@
         <location filename="../../output/En16931.cpp" line="320"/>
         <source>Zahlbar sofort ohne Abzug.</source>
         <translation>Payable immediately without deduction.</translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceFacts</name>
+    <message>
+        <location filename="../../output/InvoiceFacts.cpp" line="114"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -2634,7 +2637,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="50"/>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="344"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -2735,7 +2738,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="71"/>
-        <location filename="../../app/TFormMain.cpp" line="351"/>
+        <location filename="../../app/TFormMain.cpp" line="353"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
@@ -2781,108 +2784,113 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="83"/>
+        <source>Nach &amp;Updates suchen...</source>
+        <translation>Check for &amp;updates...</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="340"/>
-        <location filename="../../app/TFormMain.cpp" line="472"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="474"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="340"/>
-        <location filename="../../app/TFormMain.cpp" line="472"/>
+        <location filename="../../app/TFormMain.cpp" line="342"/>
+        <location filename="../../app/TFormMain.cpp" line="474"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="341"/>
+        <location filename="../../app/TFormMain.cpp" line="343"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="343"/>
+        <location filename="../../app/TFormMain.cpp" line="345"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="344"/>
+        <location filename="../../app/TFormMain.cpp" line="346"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="345"/>
+        <location filename="../../app/TFormMain.cpp" line="347"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="346"/>
+        <location filename="../../app/TFormMain.cpp" line="348"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="347"/>
+        <location filename="../../app/TFormMain.cpp" line="349"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="348"/>
+        <location filename="../../app/TFormMain.cpp" line="350"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="367"/>
+        <location filename="../../app/TFormMain.cpp" line="369"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="394"/>
+        <location filename="../../app/TFormMain.cpp" line="396"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="483"/>
+        <location filename="../../app/TFormMain.cpp" line="485"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="541"/>
+        <location filename="../../app/TFormMain.cpp" line="543"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="548"/>
+        <location filename="../../app/TFormMain.cpp" line="550"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="552"/>
+        <location filename="../../app/TFormMain.cpp" line="554"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="553"/>
+        <location filename="../../app/TFormMain.cpp" line="555"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="580"/>
+        <location filename="../../app/TFormMain.cpp" line="582"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="581"/>
+        <location filename="../../app/TFormMain.cpp" line="583"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="589"/>
+        <location filename="../../app/TFormMain.cpp" line="591"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="313"/>
+        <location filename="../../app/Views.cpp" line="314"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -4816,32 +4824,32 @@ an.</source>
 <context>
     <name>TFrameSetupAccount</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="541"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="542"/>
         <source>Das Konto ist folgender Firma zugeordnet</source>
         <translation>The account belongs to this company</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="542"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="543"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="543"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="544"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="544"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="545"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="569"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="570"/>
         <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
         <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
     </message>
@@ -4849,67 +4857,67 @@ an.</source>
 <context>
     <name>TFrameSetupAuthentication</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="202"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="203"/>
         <source>Programmstart</source>
         <translation>Program start</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="205"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="206"/>
         <source>Automatische Anmeldung aktivieren</source>
         <translation>Enable automatic login</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="210"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="211"/>
         <source>Anmeldedaten</source>
         <translation>Login details</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="223"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="224"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="224"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="225"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="225"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="226"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="226"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="227"/>
         <source>Kennwort wiederholen</source>
         <translation>Repeat password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="227"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="228"/>
         <source>Kennwort anzeigen</source>
         <translation>Show password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="251"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="252"/>
         <source>Legen Sie hier den ersten Administrator an. Mit ihm melden Sie sich nach dem Setup an.</source>
         <translation>Create the first administrator here. You log in as this user after the setup.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="252"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="253"/>
         <source>Wenn die automatische Anmeldung aktiviert ist, meldet BRIVANO Sie beim Programmstart ohne Nachfrage an.</source>
         <translation>With automatic login enabled, BRIVANO logs you in at program start without asking.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="255"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="256"/>
         <source>Das gespeicherte Kennwort bleibt, solange Sie die Kennwortfelder leer lassen.</source>
         <translation>The stored password stays as long as you leave the password fields empty.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="256"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="257"/>
         <source>Geben Sie das Kennwort dieses Administrators ein.</source>
         <translation>Enter the password of this administrator.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="331"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="332"/>
         <source>Das Kennwort des Administrators %1 ist nicht richtig; es wurde nichts gespeichert.</source>
         <translation>The password of administrator %1 is not correct; nothing was saved.</translation>
     </message>
@@ -4917,67 +4925,67 @@ an.</source>
 <context>
     <name>TFrameSetupCompany</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="388"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="389"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="408"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="409"/>
         <source>Firmenbezeichnung</source>
         <translation>Company name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="409"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="410"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="410"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="411"/>
         <source>PLZ, Ort</source>
         <translation>Zip code, city</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="411"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="412"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="412"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="413"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="431"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="432"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="437"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="438"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="438"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="441"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="452"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="453"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="462"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="463"/>
         <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
         <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
     </message>
@@ -4990,22 +4998,22 @@ an.</source>
         <translation>Country settings</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="150"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="149"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="152"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="151"/>
         <source>Steuersätze</source>
         <translation>Tax rates</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="181"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="182"/>
         <source>Wählen Sie bitte das Land, dessen Steuersätze Sie importieren möchten.</source>
         <translation>Please choose the country whose tax rates you want to import.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="182"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="183"/>
         <source>Die Steuersätze können jederzeit angepasst werden.</source>
         <translation>The tax rates can be changed at any time.</translation>
     </message>
@@ -5026,22 +5034,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="649"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="650"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="652"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="653"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="656"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="657"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="659"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="660"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
@@ -5062,12 +5070,12 @@ an.</source>
 <context>
     <name>TFrameSetupTaxationtype</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="367"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="368"/>
         <source>Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.</source>
         <translation>You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="369"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="370"/>
         <source>Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.</source>
         <translation>If you are not sure, you can change this setting later.</translation>
     </message>
@@ -5727,7 +5735,7 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>Views</name>
     <message>
-        <location filename="../../app/Views.cpp" line="220"/>
+        <location filename="../../app/Views.cpp" line="221"/>
         <source>Der Export als ZUGFeRD-PDF ist noch nicht verfügbar.</source>
         <translation>The export as ZUGFeRD PDF is not available yet.</translation>
     </message>
@@ -5735,22 +5743,17 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>XRechnung</name>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="534"/>
-        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <location filename="../../output/XRechnung.cpp" line="547"/>
+        <location filename="../../output/XRechnung.cpp" line="540"/>
         <source>XRechnung (CII) exportieren</source>
         <translation>Export XRechnung (CII)</translation>
     </message>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="548"/>
+        <location filename="../../output/XRechnung.cpp" line="541"/>
         <source>XRechnung (UBL) exportieren</source>
         <translation>Export XRechnung (UBL)</translation>
     </message>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="549"/>
+        <location filename="../../output/XRechnung.cpp" line="542"/>
         <source>XML-Dateien (*.xml)</source>
         <translation>XML files (*.xml)</translation>
     </message>
