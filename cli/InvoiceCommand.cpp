@@ -7,6 +7,8 @@
 #include "output/InvoicePrintout.h"
 #include "output/XRechnung.h"
 
+#include <functional>
+
 namespace {
 int InvoiceUsage(CliContext& context) {
     return Refuse(context,
@@ -151,6 +153,23 @@ int AnnulateInvoice(CliContext& context, const QString& id) {
     return ExitOk;
 }
 
+// The electronic invoices are made of concluded invoices only: opens the invoice named first and
+// writes it to the --output file with save.
+int ExportConcluded(CliContext& context, const CliArguments& arguments,
+                    const std::function<bool(TInvoice&, const QString&, QString*)>& save) {
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (!invoice->IsConcluded())
+        return Refuse(context, QStringLiteral("Die Rechnung ist ein Entwurf; exportiert werden nur abgeschlossene "
+                                              "Rechnungen (invoice conclude)."));
+    QString error;
+    if (!save(*invoice, arguments.values.value("--output"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+
 int ExportEbInterface(CliContext& context) {
     const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
@@ -161,17 +180,9 @@ int ExportEbInterface(CliContext& context) {
     if (!EbInterface::ParseVersion(arguments.values.value("--version"), &version))
         return Refuse(context, QStringLiteral("Unbekannte ebInterface-Version: %1 (4.3 oder 6.1)")
                                    .arg(arguments.values.value("--version")));
-    int refused = ExitOk;
-    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
-    if (!invoice)
-        return refused;
-    if (!invoice->IsConcluded())
-        return Refuse(context, QStringLiteral("Die Rechnung ist ein Entwurf; exportiert werden nur abgeschlossene "
-                                              "Rechnungen (invoice conclude)."));
-    QString error;
-    if (!EbInterface::Save(*invoice, version, arguments.values.value("--output"), &error))
-        return Refuse(context, error);
-    return ExitOk;
+    return ExportConcluded(context, arguments, [version](TInvoice& invoice, const QString& file, QString* error) {
+        return EbInterface::Save(invoice, version, file, error);
+    });
 }
 
 int ExportXRechnung(CliContext& context) {
@@ -184,17 +195,9 @@ int ExportXRechnung(CliContext& context) {
     if (!XRechnung::ParseSyntax(arguments.values.value("--syntax"), &syntax))
         return Refuse(context,
                       QStringLiteral("Unbekannte Syntax: %1 (cii oder ubl)").arg(arguments.values.value("--syntax")));
-    int refused = ExitOk;
-    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
-    if (!invoice)
-        return refused;
-    if (!invoice->IsConcluded())
-        return Refuse(context, QStringLiteral("Die Rechnung ist ein Entwurf; exportiert werden nur abgeschlossene "
-                                              "Rechnungen (invoice conclude)."));
-    QString error;
-    if (!XRechnung::Save(*invoice, syntax, arguments.values.value("--output"), &error))
-        return Refuse(context, error);
-    return ExitOk;
+    return ExportConcluded(context, arguments, [syntax](TInvoice& invoice, const QString& file, QString* error) {
+        return XRechnung::Save(invoice, syntax, file, error);
+    });
 }
 
 // The document of a print master as PDF; the journal notes the export as the window's does.

@@ -1,5 +1,6 @@
 #include "invoicing/TInvoice.h"
 #include "output/EbInterface.h"
+#include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
 #include "tests/users/UserRows.h"
 
@@ -7,19 +8,7 @@
 #include <QRegularExpression>
 
 namespace {
-const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
 const QString Hours = QStringLiteral("F71CDD53-9BB5-40B6-8506-95BB98AC1E4E");
-
-sqlite3* Db() {
-    return TDatabase::GetInstance().Handle();
-}
-
-bool Exec(const QString& sql, const QMap<QString, QVariant>& parameters = {}) {
-    QString error;
-    if (!ExecuteBatch(Db(), sql, parameters, &error))
-        qWarning("%s", qPrintable(error));
-    return error.isEmpty();
-}
 
 // The text of the first element of that local name, with or without the 4.3 prefix.
 QString Element(const QByteArray& xml, const QString& name) {

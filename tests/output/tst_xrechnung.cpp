@@ -5,6 +5,7 @@
 #include "output/InvoicePrintout.h"
 #include "output/LayoutSettings.h"
 #include "output/XRechnung.h"
+#include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
 #include "tests/users/UserRows.h"
 
@@ -12,19 +13,7 @@
 #include <QRegularExpression>
 
 namespace {
-const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
 const QString Hours = QStringLiteral("F71CDD53-9BB5-40B6-8506-95BB98AC1E4E");
-
-sqlite3* Db() {
-    return TDatabase::GetInstance().Handle();
-}
-
-bool Exec(const QString& sql, const QMap<QString, QVariant>& parameters = {}) {
-    QString error;
-    if (!ExecuteBatch(Db(), sql, parameters, &error))
-        qWarning("%s", qPrintable(error));
-    return error.isEmpty();
-}
 
 // The text of the first element of that local name, whatever its prefix.
 QString Element(const QByteArray& xml, const QString& name) {
