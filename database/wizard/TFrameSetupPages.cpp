@@ -459,6 +459,20 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
     Translate();
 }
 
+namespace {
+// Skipping a step leaves its row with a name it can be saved under and takes the step's edits and
+// validity marks out of play; unskipping brings them back.
+void ApplySkip(bool skip, RowSet& rows, const QString& nameField, const QList<QWidget*>& controls,
+               const QList<QLabel*>& images) {
+    if (skip && OnRow(rows) && rows.IsNull(nameField))
+        rows.SetValue(nameField, SkippedName);
+    for (QWidget* control : controls)
+        control->setEnabled(!skip);
+    for (QLabel* image : images)
+        image->setVisible(!skip);
+}
+} // namespace
+
 void TFrameSetupCompany::Retranslate() {
     SetHint({tr("Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie "
                 "können später noch weitere Unternehmen hinzufügen.")});
@@ -480,13 +494,7 @@ void TFrameSetupCompany::ActivatePage() {
 }
 
 void TFrameSetupCompany::Skip(bool skip) {
-    RowSet& rows = TCompanies::GetInstance().ClientDataSet();
-    if (skip && OnRow(rows) && rows.IsNull(CompanyName))
-        rows.SetValue(CompanyName, SkippedName);
-    for (QWidget* control : std::as_const(controls_))
-        control->setEnabled(!skip);
-    for (QLabel* image : std::as_const(images_))
-        image->setVisible(!skip);
+    ApplySkip(skip, TCompanies::GetInstance().ClientDataSet(), CompanyName, controls_, images_);
     Check();
 }
 
@@ -591,13 +599,7 @@ void TFrameSetupAccount::ActivatePage() {
 }
 
 void TFrameSetupAccount::Skip(bool skip) {
-    RowSet& rows = TAccounts::GetInstance().ClientDataSet();
-    if (skip && OnRow(rows) && rows.IsNull(Bankname))
-        rows.SetValue(Bankname, SkippedName);
-    for (QWidget* control : std::as_const(controls_))
-        control->setEnabled(!skip);
-    for (QLabel* image : std::as_const(images_))
-        image->setVisible(!skip);
+    ApplySkip(skip, TAccounts::GetInstance().ClientDataSet(), Bankname, controls_, images_);
     Check();
 }
 
