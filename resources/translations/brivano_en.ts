@@ -4824,32 +4824,32 @@ an.</source>
 <context>
     <name>TFrameSetupAccount</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="542"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="550"/>
         <source>Das Konto ist folgender Firma zugeordnet</source>
         <translation>The account belongs to this company</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="543"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="551"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="544"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="552"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="545"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="553"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="568"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="570"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="578"/>
         <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
         <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
     </message>
@@ -4985,7 +4985,7 @@ an.</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="463"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="477"/>
         <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
         <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
     </message>
@@ -5034,22 +5034,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="650"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="652"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="653"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="655"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="657"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="659"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="660"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="662"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
