@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 #include "database/TDatabase.h"
 #include "database/TVersion.h"
+#include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
@@ -169,8 +170,9 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     connect(select_, &QPushButton::clicked, this, &TFramePanelDatabase::ChooseFile);
     connect(openPath_, &QPushButton::clicked, this, &TFramePanelDatabase::OpenFolder);
     connect(connection_, &QPushButton::clicked, toggle_, &QAction::trigger);
-    connect(backupButton_, &QPushButton::clicked, backup_, &QAction::trigger);
-    connect(resetButton_, &QPushButton::clicked, reset_, &QAction::trigger);
+    // The buttons follow their actions from the start, not only from the actions' first change.
+    BindButton(backupButton_, backup_);
+    BindButton(resetButton_, reset_);
     connect(toggle_, &QAction::triggered, this, [] {
         TDatabase::ToggleConnection();
         if (TDatabase::GetInstance().IsConnected())
@@ -184,8 +186,6 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
         if (TDatabase::GetInstance().CreateDatabase())
             TSettingSetup::GetInstance().AddSetupProgress(2);
     });
-    connect(backup_, &QAction::changed, this, [this] { backupButton_->setEnabled(backup_->isEnabled()); });
-    connect(reset_, &QAction::changed, this, [this] { resetButton_->setEnabled(reset_->isEnabled()); });
 
     database.AfterConnectObservers.Add(this);
     database.AfterDisconnectObservers.Add(this);

@@ -160,8 +160,10 @@ private slots:
         const auto& chain = panel.ResetChain();
         QVERIFY(!chain[3]->isEnabled());
         QVERIFY(!panel.ActionReset()->isEnabled());
+        auto* button = panel.findChild<QPushButton*>(QStringLiteral("ButtonReset"));
+        QVERIFY(!button->isEnabled()); // the button follows its action from the start
         CheckChain(panel, 4);
-        QVERIFY(panel.ActionReset()->isEnabled());
+        QVERIFY(panel.ActionReset()->isEnabled() && button->isEnabled());
         chain[1]->setChecked(false);
         QVERIFY(!chain[2]->isChecked() && !chain[3]->isChecked());
         QVERIFY(!chain[2]->isEnabled() && !chain[3]->isEnabled());
