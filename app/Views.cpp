@@ -32,6 +32,7 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+#include "output/InvoicePrintout.h"
 #include "output/XRechnung.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
@@ -216,12 +217,11 @@ void RegisterInvoiceViews(TFormMain& window) {
             },
         .exportEInvoice =
             [](const QString& invoiceId, EInvoiceKind kind) {
+                TInvoice invoice(nullptr, QString(), invoiceId);
                 if (kind == EInvoiceKind::ZugferdPdf) {
-                    Prompt().Information(
-                        QCoreApplication::translate("Views", "Der Export als ZUGFeRD-PDF ist noch nicht verfügbar."));
+                    InvoicePrintout::ExportZugferdAsked(invoice);
                     return;
                 }
-                TInvoice invoice(nullptr, QString(), invoiceId);
                 XRechnung::ExportAsked(invoice, kind == EInvoiceKind::XRechnungCii ? XRechnung::Syntax::Cii
                                                                                    : XRechnung::Syntax::Ubl);
             },

@@ -17,7 +17,7 @@ int InvoiceUsage(CliContext& context) {
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
                                  "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
-                                 "invoice pdf ID [--master VORLAGE] -o DATEI"));
+                                 "invoice pdf ID [--master VORLAGE] [--zugferd] -o DATEI"));
 }
 
 bool ParseDate(const QString& text, QDate* date) {
@@ -201,11 +201,12 @@ int ExportXRechnung(CliContext& context) {
 }
 
 // The document of a print master as PDF; the journal notes the export as the window's does.
+// --zugferd makes it carry the e-invoice whatever the layout setting says.
 int ExportPdf(CliContext& context) {
     const QStringList words = WithOutputOption(context.words);
     CliArguments arguments;
-    if (!ParseArguments(words, 2, {"--master", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
-        !arguments.values.contains("--output"))
+    if (!ParseArguments(words, 2, {"--master", "--output"}, {"--zugferd"}, &arguments) ||
+        arguments.positional.size() != 1 || !arguments.values.contains("--output"))
         return InvoiceUsage(context);
     const QString master = arguments.values.value("--master", QStringLiteral("INVOICE")).toUpper();
     static const QStringList masters = {QStringLiteral("INVOICE"),    QStringLiteral("OFFER"),
@@ -219,7 +220,9 @@ int ExportPdf(CliContext& context) {
     if (!invoice)
         return refused;
     QString error;
-    if (!InvoicePrintout::ExportPdf(*invoice, master, arguments.values.value("--output"), &error))
+    const auto carrier =
+        arguments.switches.contains("--zugferd") ? InvoicePrintout::EInvoice::Always : InvoicePrintout::EInvoice::AsSet;
+    if (!InvoicePrintout::ExportPdf(*invoice, master, arguments.values.value("--output"), &error, carrier))
         return Refuse(context, error);
     return ExitOk;
 }

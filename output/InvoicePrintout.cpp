@@ -1,6 +1,7 @@
 #include "output/InvoicePrintout.h"
 
 #include "core/Clock.h"
+#include "core/IPrompt.h"
 #include "customers/TAccounts.h"
 #include "customers/TCompanies.h"
 #include "customers/TCustomer.h"
@@ -15,11 +16,15 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoicetax.h"
 #include "journal/TJournal.h"
+#include "output/FacturXPdf.h"
 #include "output/FileNames.h"
+#include "output/InvoiceFacts.h"
 #include "output/LayoutSettings.h"
 #include "output/TMaster.h"
 #include "output/TPrintout.h"
+#include "output/XRechnung.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
@@ -608,37 +613,86 @@ QString ProposedFileName(TInvoice& invoice) {
         Texts::tr("Rechnung_%1.pdf").arg(invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER"))));
 }
 
-bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error) {
+bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error, EInvoice carrier) {
     if (!HasCustomer(invoice, error))
         return false;
     TPrintout printout(nullptr, masterId, invoice.InvoiceId());
-    return ExportPdf(invoice, printout, fileName, error);
+    return ExportPdf(invoice, printout, fileName, error, carrier);
 }
 
-bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error) {
+bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error, EInvoice carrier) {
     const QString masterId = printout.MasterId();
+    const bool invoiceDocument = masterId == TMaster::Invoice || masterId == TMaster::Annulation;
+    bool zugferd = carrier == EInvoice::Always;
+    if (carrier == EInvoice::AsSet)
+        zugferd = invoiceDocument && invoice.IsConcluded() && LayoutSettings::IsOn(QLatin1String(ZugferdSetting));
+    if (zugferd && !invoiceDocument) {
+        if (error)
+            *error = Texts::tr("Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).");
+        return false;
+    }
+    QByteArray xml;
+    if (zugferd) {
+        xml = XRechnung::FacturX(invoice, error);
+        if (xml.isEmpty()) {
+            if (error && carrier == EInvoice::AsSet)
+                *error += QLatin1Char('\n') +
+                          Texts::tr("Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es "
+                                    "sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → "
+                                    "Rechnungslayout → Allgemein abschalten.");
+            return false;
+        }
+    }
     Document document;
     if (!Build(invoice, printout, &document, error))
         return false;
+    QByteArray pdf;
     {
-        QPdfWriter writer(fileName);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("BRIVANO"));
         writer.setTitle(document.caption);
+        // PDF/A-1b embeds every font and writes the colour profile and the XMP packet, which the
+        // ZUGFeRD step turns into PDF/A-3b.
+        if (zugferd)
+            writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         if (Paint(document, writer) == 0) {
             if (error)
                 *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(fileName);
             return false;
         }
     }
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-        if (error)
-            *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(fileName);
-        return false;
+    if (zugferd) {
+        pdf = FacturXPdf::Attach(pdf, xml, error);
+        if (pdf.isEmpty())
+            return false;
     }
+    if (!InvoiceFacts::WriteDocument(fileName, pdf, error))
+        return false;
     return TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(),
                                 QStringLiteral("EXPORT_INVOICE"), masterId, QString());
+}
+
+bool ExportZugferdAsked(TInvoice& invoice) {
+    // A draft or an invoice lacking a field is refused before the user picks a file.
+    QString error;
+    if (XRechnung::FacturX(invoice, &error).isEmpty()) {
+        Prompt().Error(error);
+        return false;
+    }
+    const QString file = Prompt().SaveFileName(Texts::tr("ZUGFeRD-PDF exportieren"), ProposedFileName(invoice),
+                                               Texts::tr("PDF-Dateien (*.pdf)"));
+    if (file.isEmpty())
+        return false;
+    const QString master = invoice.IsAnnulation() ? TMaster::Annulation : TMaster::Invoice;
+    if (!ExportPdf(invoice, master, file, &error, EInvoice::Always)) {
+        Prompt().Error(error);
+        return false;
+    }
+    return true;
 }
 
 void RecordPrinted(TInvoice& invoice, const QString& masterId) {

@@ -68,10 +68,25 @@ QString EpcPayload(const QString& bic, const QString& beneficiary, const QString
 // "Rechnung_<number>.pdf", made safe as a file name.
 QString ProposedFileName(TInvoice& invoice);
 
-// Writes the document as a PDF file and, on success, the journal entry of the export.
-bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error);
+// Whether an exported PDF carries the e-invoice (ZUGFeRD/Factur-X): as the layout setting
+// "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; or always.
+enum class EInvoice { AsSet, Always };
+
+// The layout key that switches the e-invoice in exported PDFs on.
+inline constexpr char ZugferdSetting[] = "INVOICE_PDF_ZUGFERD";
+
+// Writes the document as a PDF file and, on success, the journal entry of the export. A PDF that
+// is to carry the e-invoice is a PDF/A-3 with the CII XML attached; when the invoice lacks what an
+// e-invoice needs, nothing is written and *error names the missing field.
+bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error,
+               EInvoice carrier = EInvoice::AsSet);
 // The same with the texts of an open printout, saved or not.
-bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error);
+bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error,
+               EInvoice carrier = EInvoice::AsSet);
+
+// "E-Rechnung exportieren" → "ZUGFeRD-PDF": the invoice document (an annulation's) as ZUGFeRD PDF
+// where the user chooses; a refusal or failure is shown. False when no file was written.
+bool ExportZugferdAsked(TInvoice& invoice);
 
 // After the invoice document of a concluded invoice was printed: the printed date becomes now,
 // the due date now plus the payment term, the invoice is saved and the journal entry written.

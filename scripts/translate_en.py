@@ -26,6 +26,16 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1": "The ZUGFeRD invoice could not be created: %1",
+    "Dem PDF fehlen die PDF/A-Metadaten.": "The PDF lacks the PDF/A metadata.",
+    "Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).": "Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).",
+    "Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.": "The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off \"ZUGFeRD PDF\" under Settings → Invoice layout → General.",
+    "ZUGFeRD-PDF exportieren": "Export ZUGFeRD PDF",
+    "ZUGFeRD-PDF …": "ZUGFeRD PDF …",
+    "Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)": "The invoice PDF with the e-invoice embedded (Factur-X, EN 16931)",
+    "E-Rechnung": "E-invoice",
+    "ZUGFeRD-PDF: exportierte Rechnungen tragen die E-Rechnung (Factur-X)": "ZUGFeRD PDF: exported invoices carry the e-invoice (Factur-X)",
+    "Das PDF wird als PDF/A-3 mit der eingebetteten Datei factur-x.xml geschrieben. Fehlt der Rechnung etwas, das eine E-Rechnung verlangt, wird kein PDF geschrieben.": "The PDF is written as PDF/A-3 with the embedded file factur-x.xml. If the invoice lacks something an e-invoice requires, no PDF is written.",
     "Darstellung auf der Rechnung": "Shown on the invoice",
     "Titel": "Title",
     "Zahlungsziel drucken": "Print the payment term",

@@ -21,8 +21,6 @@ TEInvoiceMenu::TEInvoiceMenu(QWidget* parent, std::function<QString()> invoiceId
     cii_ = entry("ActionExportXRechnungCii", EInvoiceKind::XRechnungCii);
     ubl_ = entry("ActionExportXRechnungUbl", EInvoiceKind::XRechnungUbl);
     zugferd_ = entry("ActionExportZugferd", EInvoiceKind::ZugferdPdf);
-    // The PDF carrier is a later piece of work.
-    zugferd_->setEnabled(false);
     Retranslate();
 }
 
@@ -41,6 +39,6 @@ void TEInvoiceMenu::Retranslate() {
     menuAction()->setToolTip(tr("Die abgeschlossene Rechnung als elektronische Rechnung speichern"));
     cii_->setText(tr("XRechnung (CII) …"));
     ubl_->setText(tr("XRechnung (UBL) …"));
-    zugferd_->setText(tr("ZUGFeRD-PDF"));
-    zugferd_->setToolTip(tr("Noch nicht verfügbar"));
+    zugferd_->setText(tr("ZUGFeRD-PDF …"));
+    zugferd_->setToolTip(tr("Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"));
 }

@@ -7,6 +7,7 @@
 #include "data/TSettingDB.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
+#include "output/InvoicePrintout.h"
 #include "output/LayoutSettings.h"
 
 #include <QAbstractItemDelegate>
@@ -197,6 +198,11 @@ void TFrameSettingInvoiceLayout::BuildGeneral() {
     AddSwitch(codes, tr("Rechnungsnummer als Barcode drucken"), QStringLiteral("INVOICE_PRINT_INVOICE_NUMBER_BARCODE"));
     AddSwitch(codes, tr("Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken"),
               QStringLiteral("INVOICE_PRINT_PAYMENT_QRCODE"));
+    QVBoxLayout* einvoice = AddGroup(layout, tr("E-Rechnung"));
+    AddSwitch(einvoice, tr("ZUGFeRD-PDF: exportierte Rechnungen tragen die E-Rechnung (Factur-X)"),
+              QLatin1String(InvoicePrintout::ZugferdSetting))
+        ->setToolTip(tr("Das PDF wird als PDF/A-3 mit der eingebetteten Datei factur-x.xml geschrieben. Fehlt der "
+                        "Rechnung etwas, das eine E-Rechnung verlangt, wird kein PDF geschrieben."));
     layout->addStretch();
 }
 

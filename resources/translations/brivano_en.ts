@@ -557,6 +557,20 @@
     </message>
 </context>
 <context>
+    <name>FacturXPdf</name>
+    <message>
+        <location filename="../../output/FacturXPdf.cpp" line="91"/>
+        <source>Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1</source>
+        <translation>The ZUGFeRD invoice could not be created: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/FacturXPdf.cpp" line="101"/>
+        <location filename="../../output/FacturXPdf.cpp" line="105"/>
+        <source>Dem PDF fehlen die PDF/A-Metadaten.</source>
+        <translation>The PDF lacks the PDF/A metadata.</translation>
+    </message>
+</context>
+<context>
     <name>InvoiceFacts</name>
     <message>
         <location filename="../../output/InvoiceFacts.cpp" line="114"/>
@@ -567,45 +581,64 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="264"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="269"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="287"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="292"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="384"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="389"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="385"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="390"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="555"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="560"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="599"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="604"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="608"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="613"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
-        <location filename="../../output/InvoicePrintout.cpp" line="637"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
+        <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
+        <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="642"/>
+        <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
+        <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="666"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <source>ZUGFeRD-PDF exportieren</source>
+        <translation>Export ZUGFeRD PDF</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1560,34 +1593,34 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEInvoiceMenu</name>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="40"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="38"/>
         <source>E-Rechnung exportieren</source>
         <translation>Export e-invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="41"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="39"/>
         <source>Die abgeschlossene Rechnung als elektronische Rechnung speichern</source>
         <translation>Save the concluded invoice as an electronic invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="42"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="40"/>
         <source>XRechnung (CII) …</source>
         <translation>XRechnung (CII) …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="43"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="41"/>
         <source>XRechnung (UBL) …</source>
         <translation>XRechnung (UBL) …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="44"/>
-        <source>ZUGFeRD-PDF</source>
-        <translation>ZUGFeRD PDF</translation>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="42"/>
+        <source>ZUGFeRD-PDF …</source>
+        <translation>ZUGFeRD PDF …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="45"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="43"/>
+        <source>Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)</source>
+        <translation>The invoice PDF with the e-invoice embedded (Factur-X, EN 16931)</translation>
     </message>
 </context>
 <context>
@@ -4287,273 +4320,288 @@ an.</source>
 <context>
     <name>TFrameSettingInvoiceLayout</name>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="84"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="85"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="113"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="114"/>
         <source>Die Änderungen am Rechnungslayout wurden noch nicht gespeichert. Möchten Sie sie jetzt speichern?</source>
         <translation>The changes to the invoice layout have not been saved yet. Do you want to save them now?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="167"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="168"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="168"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
         <source>Zahlungsziel anzeigen</source>
         <translation>Show payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="174"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="175"/>
         <source>Tage Standardzahlungsziel</source>
         <translation>Days of default payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="185"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="186"/>
         <source>Anzeige der Einzelpositionen als</source>
         <translation>Show line items as</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="189"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="189"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="196"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="197"/>
         <source>Codes</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="197"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
         <source>Rechnungsnummer als Barcode drucken</source>
         <translation>Print invoice number as barcode</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
         <source>Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken</source>
         <translation>Print payment QR code (GiroCode) on invoices and reminders</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="205"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="211"/>
         <source>Hinweistexte</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="206"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="212"/>
         <source>Hinweis bei beglichener Rechnung</source>
         <translation>Note on a settled invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="207"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="213"/>
         <source>Hinweis bei steuerfreier innergemeinschaftlicher Lieferung</source>
         <translation>Note on a tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="231"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="231"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
         <source>Firmenanschrift drucken</source>
         <translation>Print company address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="229"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="235"/>
         <source>...im Rechnungskopf rechtsbündig</source>
         <translation>...in the invoice header, right-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="233"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
         <source>...im Rechnungskopf linksbündig</source>
         <translation>...in the invoice header, left-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="245"/>
         <source>Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet.</source>
         <translation>Is stored, but not used by the invoice layout at present.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
         <source>...im Adressfenster als Miniatur</source>
         <translation>...in the address window, small</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="228"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
         <source>...in der Fußzeile</source>
         <translation>...in the footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="241"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="243"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="249"/>
         <source>Bankverbindung</source>
         <translation>Bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="241"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
         <source>Bankverbindung drucken</source>
         <translation>Print bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="220"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
         <source>Angezeigte Felder</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="244"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="201"/>
+        <source>E-Rechnung</source>
+        <translation>E-invoice</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="202"/>
+        <source>ZUGFeRD-PDF: exportierte Rechnungen tragen die E-Rechnung (Factur-X)</source>
+        <translation>ZUGFeRD PDF: exported invoices carry the e-invoice (Factur-X)</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="204"/>
+        <source>Das PDF wird als PDF/A-3 mit der eingebetteten Datei factur-x.xml geschrieben. Fehlt der Rechnung etwas, das eine E-Rechnung verlangt, wird kein PDF geschrieben.</source>
+        <translation>The PDF is written as PDF/A-3 with the embedded file factur-x.xml. If the invoice lacks something an e-invoice requires, no PDF is written.</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="250"/>
         <source>Kontoinhaber</source>
         <translation>Depositor</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="245"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="246"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
         <source>Vorschau (Speichern erforderlich)</source>
         <translation>Preview (save required)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="257"/>
         <source>Es ist noch keine aktive Bankverbindung angelegt.</source>
         <translation>No active bank account has been entered yet.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="256"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
         <source>Kontaktdaten drucken</source>
         <translation>Print contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="260"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
         <source>Firmenbuch</source>
         <translation>Company register</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
         <source>Firmenbuchdaten drucken</source>
         <translation>Print company register details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="272"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="273"/>
         <source>Firmenbuchgericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="268"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="274"/>
         <source>Firmenbuchnummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="274"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
         <source>Bilder</source>
         <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="275"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
         <source>Bild hinzufügen</source>
         <translation>Add picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
         <source>Bild entfernen</source>
         <translation>Remove picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="277"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
         <source>Hintergrundbild</source>
         <translation>Background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="278"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="284"/>
         <source>Hintergrundbild öffnen</source>
         <translation>Open background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="285"/>
         <source>Hintergrundbild entfernen</source>
         <translation>Remove background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="304"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="310"/>
         <source>Größe automatisch anpassen</source>
         <translation>Fit size automatically</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="318"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="324"/>
         <source>Kein Bild</source>
         <translation>No picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="325"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="331"/>
         <source>Datei nicht lesbar</source>
         <translation>File cannot be read</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="335"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="341"/>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="339"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="345"/>
         <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="353"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="359"/>
         <source>Textlabels</source>
         <translation>Text labels</translation>
     </message>
@@ -5730,14 +5778,6 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Views</name>
-    <message>
-        <location filename="../../app/Views.cpp" line="221"/>
-        <source>Der Export als ZUGFeRD-PDF ist noch nicht verfügbar.</source>
-        <translation>The export as ZUGFeRD PDF is not available yet.</translation>
     </message>
 </context>
 <context>

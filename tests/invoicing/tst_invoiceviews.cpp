@@ -235,9 +235,9 @@ private slots:
                  form.InvoiceId());
     }
 
-    // "E-Rechnung exportieren" is offered for a concluded invoice only; its XRechnung entries go
-    // through the views' export hook, which refuses an invoice whose company lacks its address; the
-    // ZUGFeRD PDF is not available yet and says so.
+    // "E-Rechnung exportieren" is offered for a concluded invoice only; its entries go through the
+    // views' export hook, which refuses an invoice whose company lacks its address before asking
+    // for a file.
     void eInvoiceMenu() {
         TFormInvoice& draft = OpenInvoice("R1");
         QMenu* draftMenu = draft.findChild<QMenu*>(QStringLiteral("MenuEInvoice"));
@@ -248,12 +248,14 @@ private slots:
         QVERIFY(menu && menu->isEnabled());
         QCOMPARE(menu->title(), QStringLiteral("E-Rechnung exportieren"));
         QAction* zugferd = menu->findChild<QAction*>(QStringLiteral("ActionExportZugferd"));
-        QVERIFY(zugferd && !zugferd->isEnabled());
-        QCOMPARE(zugferd->toolTip(), QStringLiteral("Noch nicht verfügbar"));
-        menu->findChild<QAction*>(QStringLiteral("ActionExportXRechnungCii"))->trigger();
-        QVERIFY(f->prompt.proposals.isEmpty());
-        QVERIFY2(f->prompt.messages.value(0).contains(QStringLiteral("Straße Ihrer Firma")),
-                 qPrintable(f->prompt.messages.join('|')));
+        QVERIFY(zugferd && zugferd->isEnabled());
+        for (const char* entry : {"ActionExportXRechnungCii", "ActionExportZugferd"}) {
+            f->prompt.messages.clear();
+            menu->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+            QVERIFY(f->prompt.proposals.isEmpty());
+            QVERIFY2(f->prompt.messages.value(0).contains(QStringLiteral("Straße Ihrer Firma")),
+                     qPrintable(f->prompt.messages.join('|')));
+        }
     }
 
     // A template brought over the window is meant for its efforts: the efforts page comes up.

@@ -44,6 +44,17 @@ QString ResultLine(const QString& report) {
     return shown.join(QLatin1Char('\n'));
 }
 
+// The tool's exit code and its output; -1 when it did not run.
+int Run(const QString& program, const QStringList& arguments, QString* output) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 // An effort row: quantity, net unit price and the four-decimal totals at the rate.
 struct Effort {
     const char* name;
@@ -411,6 +422,104 @@ private slots:
         QVERIFY(!XRechnung::ExportAsked(withoutIban, XRechnung::Syntax::Ubl));
         QCOMPARE(f->prompt.proposals.size(), 1);
         QVERIFY(!f->prompt.messages.isEmpty() && f->prompt.messages.last().contains(QStringLiteral("IBAN")));
+    }
+
+    // The ZUGFeRD PDF is the printout as PDF/A-3b carrying the EN 16931 CII as factur-x.xml: the
+    // embedded XML validates, qpdf finds the structure sound, every font is embedded and the XMP
+    // declares the invoice; the pages are those of the printout.
+    void zugferdPdf_data() {
+        QTest::addColumn<bool>("annulation");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("invoice") << false << "Rechnung Nr. RE2026-001";
+        QTest::newRow("annulation") << true << "Storno";
+    }
+    void zugferdPdf() {
+        QFETCH(bool, annulation);
+        QFETCH(QString, title);
+        QString id = Concluded(QStringLiteral("R1"), QStringLiteral("D"), TwoRates);
+        QVERIFY(!id.isEmpty());
+        if (annulation) {
+            TInvoice cancelled(nullptr, QString(), id);
+            id = cancelled.Annulate(false);
+            TInvoice made(nullptr, QString(), id);
+            QVERIFY(!id.isEmpty() && made.Conclude(false));
+        }
+        TInvoice invoice(nullptr, QString(), id);
+        const QString file = f->dir.filePath(QStringLiteral("zugferd.pdf"));
+        QString error;
+        QVERIFY2(InvoicePrintout::ExportPdf(invoice,
+                                            annulation ? QStringLiteral("ANNULATION") : QStringLiteral("INVOICE"), file,
+                                            &error, InvoicePrintout::EInvoice::Always),
+                 qPrintable(error));
+        QString report;
+        const int status = Validate(file, &report);
+        qInfo("%s", qPrintable(ResultLine(report)));
+        QVERIFY2(status == 0, qPrintable(report));
+        for (const char* fact : {"AFRelationship=Alternative", "catalog /AF=present", "OutputIntents=present",
+                                 "XMP pdfaid=3B", "DocumentFileName=factur-x.xml", "ConformanceLevel=EN 16931",
+                                 "urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#"})
+            QVERIFY2(report.contains(QLatin1String(fact)), fact);
+        QString output;
+        QVERIFY2(Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &output) == 0, qPrintable(output));
+        QVERIFY2(Run(QStringLiteral("pdffonts"), {file}, &output) == 0, qPrintable(output));
+        const QStringList fonts = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts)
+            QVERIFY2(font.simplified().contains(QLatin1String(" yes ")), qPrintable(font));
+        QVERIFY(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, &output) == 0);
+        QVERIFY2(output.contains(title) && output.contains(QStringLiteral("292,04")), qPrintable(output));
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QVERIFY(read.read(8).startsWith("%PDF-1.7"));
+    }
+
+    // The layout setting decides whether exported invoice PDFs carry the e-invoice; other documents
+    // never do. With the setting on, an invoice the rules refuse is not written, and the message
+    // says where to switch the setting off. brivano-cli's --zugferd does not ask the setting.
+    void zugferdSetting() {
+        const QString id = Concluded(QStringLiteral("R1"), QStringLiteral("D"), TwoRates);
+        QVERIFY(!id.isEmpty());
+        const auto attachments = [](const QString& file) {
+            QString output;
+            return Run(QStringLiteral("qpdf"), {QStringLiteral("--list-attachments"), file}, &output) == 0
+                       ? output.trimmed()
+                       : QStringLiteral("error: ") + output;
+        };
+        const auto exportTo = [this, id](const QString& master, QString* error) {
+            TInvoice invoice(nullptr, QString(), id);
+            const QString file = f->dir.filePath(master + QStringLiteral(".pdf"));
+            QFile::remove(file);
+            return InvoicePrintout::ExportPdf(invoice, master, file, error) ? file : QString();
+        };
+        QString error;
+        QCOMPARE(LayoutSettings::Value(QLatin1String(InvoicePrintout::ZugferdSetting)), QStringLiteral("FALSE"));
+        QVERIFY(
+            attachments(exportTo(QStringLiteral("INVOICE"), &error)).endsWith(QLatin1String("has no embedded files")));
+
+        QVERIFY(LayoutSettings::Get(QLatin1String(InvoicePrintout::ZugferdSetting))->SetValue(QStringLiteral("TRUE")));
+        QVERIFY(TSettingDB::GetInstance().ExecuteSave());
+        QVERIFY(attachments(exportTo(QStringLiteral("INVOICE"), &error)).startsWith(QLatin1String("factur-x.xml ->")));
+        QVERIFY(
+            attachments(exportTo(QStringLiteral("OFFER"), &error)).endsWith(QLatin1String("has no embedded files")));
+
+        QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
+        QVERIFY(exportTo(QStringLiteral("INVOICE"), &error).isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("IBAN")) && error.contains(QStringLiteral("Rechnungslayout")),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(f->dir.filePath(QStringLiteral("INVOICE.pdf"))));
+
+        QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = 'DE75512108001245126199'")));
+        QVERIFY(LayoutSettings::Get(QLatin1String(InvoicePrintout::ZugferdSetting))->SetValue(QStringLiteral("FALSE")));
+        QVERIFY(TSettingDB::GetInstance().ExecuteSave());
+        const QString file = f->dir.filePath(QStringLiteral("cli.pdf"));
+        QString output;
+        QVERIFY2(
+            Run(QStringLiteral(BRIVANO_CLI_PATH),
+                {QStringLiteral("-config"), f->dir.filePath(QStringLiteral("settings.ini")), QStringLiteral("invoice"),
+                 QStringLiteral("pdf"), id, QStringLiteral("--zugferd"), QStringLiteral("-o"), file},
+                &output) == 0,
+            qPrintable(output));
+        QVERIFY(attachments(file).startsWith(QLatin1String("factur-x.xml ->")));
     }
 
     // brivano-cli writes the same document.
