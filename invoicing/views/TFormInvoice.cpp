@@ -103,6 +103,9 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     toolBar->addActions({actionSave_, actionConclude_, actionAnnulate_});
     eInvoiceMenu_ = new TEInvoiceMenu(this, [this] { return InvoiceId(); });
     toolBar->addAction(eInvoiceMenu_->menuAction());
+    // The button only offers a choice: a click anywhere on it opens the menu.
+    if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(eInvoiceMenu_->menuAction())))
+        button->setPopupMode(QToolButton::InstantPopup);
     ContentLayout()->addWidget(toolBar);
 
     tabs_ = new QTabWidget(this);
