@@ -533,6 +533,17 @@ bool TFormMain::RunSetupWizard() {
     return true;
 }
 
+bool TFormMain::SetupBeforeStart() {
+    if (TSettingSetup::GetInstance().IsSetupDone())
+        return true;
+    TFormSetup wizard;
+    if (wizard.exec() != QDialog::Accepted)
+        return false;
+    // The main window's start-up sequence opens the connection; whoever the wizard logged in stays.
+    TDatabase::GetInstance().Disconnect();
+    return true;
+}
+
 void TFormMain::OpenDatabaseSettings() {
     // Stands in for the settings dialog's database page: the connect has said what is wrong with
     // which file; the user may make a new database where one is missing or choose another file.

@@ -32,6 +32,9 @@ public:
 
     // The application's main window, while one exists.
     static TFormMain* Instance();
+    // A first start (or a setup left half-way) meets the setup wizard before the main window is
+    // built; true when the setup is done, false when the user left the wizard.
+    static bool SetupBeforeStart();
 
     void SetApplicationCaption();
     // Editing windows report their modified state; ignored while the window closes.
@@ -77,7 +80,7 @@ private:
     void CreateNavigationPane();
     void Retranslate();
     void RunStartup();
-    // The setup wizard of the first start, modal; false when it was cancelled.
+    // The setup wizard, modal; false when it was cancelled.
     bool RunSetupWizard();
     // Steps of the start-up sequence that later parts of the program take over.
     void OpenDatabaseSettings();

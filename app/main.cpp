@@ -27,6 +27,14 @@ int main(int argc, char* argv[]) {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
+    {
+        TWidgetPrompt setupPrompt;
+        SetPrompt(&setupPrompt);
+        const bool ready = TFormMain::SetupBeforeStart();
+        SetPrompt(nullptr);
+        if (!ready)
+            return 0;
+    }
     TFormMain window;
     TWidgetPrompt prompt(&window);
     SetPrompt(&prompt);

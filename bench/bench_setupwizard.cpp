@@ -32,7 +32,6 @@ int FirstPageChild(const QString& kind, const QString& settings) {
         if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
             QIcon::setThemeName(QStringLiteral("breeze"));
         TIcons::GetInstance();
-        TFormMain window;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* wizard = qobject_cast<TFormSetup*>(QApplication::activeModalWidget());
             if (!wizard || !wizard->Frame() || !wizard->Frame()->isVisible())
@@ -44,8 +43,9 @@ int FirstPageChild(const QString& kind, const QString& settings) {
             std::_Exit(0); // the wizard would ask before closing
         });
         poll.start();
-        window.show();
-        return QCoreApplication::exec() == 0 ? 3 : 4; // not reached
+        // As the entry point does: the wizard comes before the main window.
+        TFormMain::SetupBeforeStart();
+        return 4; // not reached
     }
     QWizard wizard;
     for (int i = 0; i < 8; ++i) {

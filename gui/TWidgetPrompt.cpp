@@ -7,9 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+QWidget* TWidgetPrompt::Owner() const {
+    return parent_ ? parent_ : QApplication::activeWindow();
+}
+
 IPrompt::Answer TWidgetPrompt::Ask(const QString& text, Buttons buttons) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    parent_);
+                    Owner());
     QPushButton* yes = box.addButton(tr("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(tr("&Nein"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
@@ -32,31 +36,31 @@ void TWidgetPrompt::Show(Kind kind, const QString& text) {
     const QString title = QApplication::applicationDisplayName();
     switch (kind) {
     case Kind::Information:
-        QMessageBox::information(parent_, title, text);
+        QMessageBox::information(Owner(), title, text);
         break;
     case Kind::Warning:
-        QMessageBox::warning(parent_, title, text);
+        QMessageBox::warning(Owner(), title, text);
         break;
     case Kind::Error:
-        QMessageBox::critical(parent_, title, text);
+        QMessageBox::critical(Owner(), title, text);
         break;
     }
 }
 
 QString TWidgetPrompt::OpenFileName(const QString& caption, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, folder, filter);
+    return QFileDialog::getOpenFileName(Owner(), caption, folder, filter);
 }
 
 QString TWidgetPrompt::SaveFileName(const QString& caption, const QString& proposal, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, caption, proposal, filter);
+    return QFileDialog::getSaveFileName(Owner(), caption, proposal, filter);
 }
 
 QString TWidgetPrompt::ExistingFolder(const QString& caption, const QString& folder) {
-    return QFileDialog::getExistingDirectory(parent_, caption, folder);
+    return QFileDialog::getExistingDirectory(Owner(), caption, folder);
 }
 
 IPrompt::Answer TWidgetPrompt::AskRequest(const QString& requestName, const QString& text) {
     const auto answer = TRequestDialog::GetInstance().ShowRequest(
-        requestName, text, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, parent_);
+        requestName, text, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, Owner());
     return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }

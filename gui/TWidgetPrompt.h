@@ -6,7 +6,9 @@
 
 class QWidget;
 
-// Questions and messages as message boxes with German buttons, file choices as file dialogs.
+// Questions and messages as message boxes with German buttons, file choices as file dialogs. They
+// belong to the parent, or without one to the window active at the time (the setup wizard of a
+// first start, which comes before the main window).
 class TWidgetPrompt : public IPrompt {
     Q_DECLARE_TR_FUNCTIONS(TWidgetPrompt)
 
@@ -22,5 +24,7 @@ public:
     QString ExistingFolder(const QString& caption, const QString& folder) override;
 
 private:
+    QWidget* Owner() const;
+
     QWidget* parent_;
 };

@@ -559,13 +559,13 @@
 <context>
     <name>FacturXPdf</name>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="91"/>
+        <location filename="../../output/FacturXPdf.cpp" line="92"/>
         <source>Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1</source>
         <translation>The ZUGFeRD invoice could not be created: %1</translation>
     </message>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="101"/>
-        <location filename="../../output/FacturXPdf.cpp" line="105"/>
+        <location filename="../../output/FacturXPdf.cpp" line="102"/>
+        <location filename="../../output/FacturXPdf.cpp" line="106"/>
         <source>Dem PDF fehlen die PDF/A-Metadaten.</source>
         <translation>The PDF lacks the PDF/A metadata.</translation>
     </message>
@@ -616,27 +616,27 @@
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="642"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="640"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="666"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="664"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="686"/>
         <source>ZUGFeRD-PDF exportieren</source>
         <translation>Export ZUGFeRD PDF</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="687"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -2457,7 +2457,7 @@ an.</source>
     <name>TFormInvoice</name>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="62"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
@@ -2467,183 +2467,183 @@ an.</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="165"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="168"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="213"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="216"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="224"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="227"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="238"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="241"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="243"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="246"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="248"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="251"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="253"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="256"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="258"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="261"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="282"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="286"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="289"/>
         <source>Rechungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="300"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="303"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="311"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="314"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="313"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="316"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
         <source>Steuerfreie innergemeinschaftliche Lieferung</source>
         <translation>Tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="342"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="343"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Cancel this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="353"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="401"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="409"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="486"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="489"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="518"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="520"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="523"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="524"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -2888,37 +2888,37 @@ an.</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="543"/>
+        <location filename="../../app/TFormMain.cpp" line="554"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="550"/>
+        <location filename="../../app/TFormMain.cpp" line="561"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="554"/>
+        <location filename="../../app/TFormMain.cpp" line="565"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="555"/>
+        <location filename="../../app/TFormMain.cpp" line="566"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="582"/>
+        <location filename="../../app/TFormMain.cpp" line="593"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="583"/>
+        <location filename="../../app/TFormMain.cpp" line="594"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="591"/>
+        <location filename="../../app/TFormMain.cpp" line="602"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -5765,17 +5765,17 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>TWidgetPrompt</name>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="13"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="14"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="18"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="21"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

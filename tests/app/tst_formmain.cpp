@@ -432,18 +432,21 @@ private slots:
         QFile::remove(file);
     }
 
-    // A newcomer goes through the wizard by its buttons and ends logged in on the main window,
-    // without being asked to log in again.
+    // A newcomer meets the wizard before any main window, as the program starts, goes through it
+    // by its buttons and ends logged in on the main window, without being asked to log in again.
     void newcomerEndsLoggedIn() {
         QVERIFY(QFile::remove(f->databaseFile));
         TSettingSetup::GetInstance().SetSetupTimestamp(0);
+        window.reset();
         bool loginShown = false;
         WhenModal<TFormAuthentication>([&loginShown](TFormAuthentication* login) {
             loginShown = true;
             login->reject();
         });
         int pages = 0;
-        WhenModal<TFormSetup>([&pages](TFormSetup* wizard) {
+        bool mainWindowFirst = true;
+        WhenModal<TFormSetup>([&pages, &mainWindowFirst](TFormSetup* wizard) {
+            mainWindowFirst = TFormMain::Instance() != nullptr;
             auto type = [wizard](const char* edit, const char* text) {
                 auto* line = wizard->Frame()->findChild<QLineEdit*>(QString::fromLatin1(edit));
                 if (!line)
@@ -469,9 +472,12 @@ private slots:
             next();
             next(); // "Fertigstellen"
         });
+        QVERIFY(TFormMain::SetupBeforeStart());
+        QVERIFY(!mainWindowFirst);
+        QCOMPARE(pages, 8);
+        window = std::make_unique<TFormMain>();
         window->show();
         QTRY_VERIFY(window->StartupDone());
-        QCOMPARE(pages, 8);
         QVERIFY(!loginShown);
         QVERIFY(f->prompt.questions.isEmpty());
         QVERIFY(auth.IsLoggedIn());
