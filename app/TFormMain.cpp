@@ -589,6 +589,8 @@ void TFormMain::CheckForUpdate() {
     if (!TSettingUpdate::GetInstance().GetUpdateOnStartup())
         return;
     TUpdate update(this);
+    // An offline computer would otherwise meet a message box at every start.
+    update.SetQuietWhenUnreachable(true);
     connect(&update, &TUpdate::Progress, this, [this](qint64 received, qint64 total) {
         statusBar()->showMessage(total > 0 ? tr("Dateidownload: %1 %").arg(received * 100 / total)
                                            : tr("Dateidownload: %1 KB").arg(received / 1024));
@@ -597,6 +599,11 @@ void TFormMain::CheckForUpdate() {
     statusBar()->clearMessage();
     // A newer version has been dealt with; a refused or unreachable check has been reported and
     // is no "no newer version".
+    if (update.Unreachable()) {
+        statusBar()->showMessage(tr("Nicht nach Updates gesucht: %1").arg(update.LastError()));
+        statusTimer_->start();
+        return;
+    }
     if (newer || !update.LastError().isEmpty())
         return;
     statusBar()->showMessage(tr("Keine neuere Version verfügbar"));

@@ -62,6 +62,7 @@ bool TUpdate::Fail(const QString& text) {
 
 TUpdate::Check TUpdate::FindNewerVersion() {
     lastError_.clear();
+    unreachable_ = false;
     info_.reset();
     TSettingUpdate& settings = TSettingUpdate::GetInstance();
     // Read at every check: the settings page changes the address while its checker lives.
@@ -79,10 +80,18 @@ TUpdate::Check TUpdate::FindNewerVersion() {
     QString error;
     bool tooLarge = false;
     if (!Fetch(address, MaxInfoBytes, body, &error, &tooLarge)) {
-        Fail(tooLarge ? tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
-                            .arg(address.toDisplayString())
-                      : tr("Die Update-Informationsdatei %1 konnte nicht geladen werden: %2")
-                            .arg(address.toDisplayString(), error));
+        if (tooLarge) {
+            Fail(tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
+                     .arg(address.toDisplayString()));
+            return Check::Failed;
+        }
+        unreachable_ = true;
+        const QString reason =
+            tr("Die Update-Informationsdatei %1 konnte nicht geladen werden: %2").arg(address.toDisplayString(), error);
+        if (quietWhenUnreachable_)
+            lastError_ = reason;
+        else
+            Fail(reason);
         return Check::Failed;
     }
     std::optional<UpdateInfo> info = UpdateInfo::Parse(body.data(), publicKey, &error);

@@ -54,6 +54,10 @@ public:
     // program's data folder.
     QString PackageFolder() const;
     void SetPackageFolder(const QString& folder) { packageFolder_ = folder; }
+    // When the server cannot be reached, the check fails without a message box (the start-up
+    // check of a computer that is offline); Unreachable() then says so and LastError() why.
+    void SetQuietWhenUnreachable(bool quiet) { quietWhenUnreachable_ = quiet; }
+    bool Unreachable() const { return unreachable_; }
     // How long a transfer may stall before it is given up.
     void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
 
@@ -73,6 +77,8 @@ private:
     std::optional<UpdateInfo> info_;
     QUrl packageUrl_;
     QString lastError_;
+    bool quietWhenUnreachable_ = false;
+    bool unreachable_ = false;
     QString savedPackage_;
     QString packageFolder_;
     int timeout_ = 30000;

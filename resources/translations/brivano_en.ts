@@ -2908,17 +2908,22 @@ an.</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="593"/>
+        <location filename="../../app/TFormMain.cpp" line="595"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="594"/>
+        <location filename="../../app/TFormMain.cpp" line="596"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="602"/>
+        <location filename="../../app/TFormMain.cpp" line="603"/>
+        <source>Nicht nach Updates gesucht: %1</source>
+        <translation>Did not check for updates: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="609"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -5573,27 +5578,27 @@ an.</source>
         <translation>The database could not be backed up. Do you want to run the update anyway?</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="72"/>
+        <location filename="../../update/TUpdate.cpp" line="73"/>
         <source>Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht nach Updates gesucht werden.</source>
         <translation>The public key for updates (setting &quot;UpdatePublicKey&quot;) is not valid. Updates cannot be checked for.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="82"/>
+        <location filename="../../update/TUpdate.cpp" line="84"/>
         <source>Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).</source>
         <translation>There is no update information file at %1 (the answer is too large).</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="84"/>
+        <location filename="../../update/TUpdate.cpp" line="90"/>
         <source>Die Update-Informationsdatei %1 konnte nicht geladen werden: %2</source>
         <translation>The update information file %1 could not be loaded: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="96"/>
+        <location filename="../../update/TUpdate.cpp" line="105"/>
         <source>Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht ausgeführt.</source>
         <translation>The download address of the update (%1) is not an http or https address. The update is not carried out.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="112"/>
+        <location filename="../../update/TUpdate.cpp" line="121"/>
         <source>Eine neuere Version wurde gefunden.
 
 Neue Version: %1
@@ -5608,7 +5613,7 @@ Your version: %2
 Do you want to download the update now? It is checked and saved; your program is not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="119"/>
+        <location filename="../../update/TUpdate.cpp" line="128"/>
         <source>Das Herunterladen von Updates ist komplett abgeschlossen!
 
 Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und gespeichert unter:
@@ -5623,48 +5628,48 @@ Version %1 was checked (the publisher&apos;s signature, size and SHA-256) and sa
 To install it: quit BRIVANO and install the new version from this file the way you installed BRIVANO (package manager or unpacking). The running program was not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="159"/>
+        <location filename="../../update/TUpdate.cpp" line="168"/>
         <source>Der Ordner %1 für das Update kann nicht angelegt werden.</source>
         <translation>The folder %1 for the update cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="163"/>
-        <location filename="../../update/TUpdate.cpp" line="174"/>
+        <location filename="../../update/TUpdate.cpp" line="172"/>
+        <location filename="../../update/TUpdate.cpp" line="183"/>
         <source>Das Update kann in %1 nicht gespeichert werden: %2</source>
         <translation>The update cannot be saved in %1: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="168"/>
+        <location filename="../../update/TUpdate.cpp" line="177"/>
         <source>Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update is larger than announced (%1 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="171"/>
+        <location filename="../../update/TUpdate.cpp" line="180"/>
         <source>Das Herunterladen von Updates ist fehlgeschlagen (%1): %2</source>
         <translation>Downloading the update failed (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="176"/>
+        <location filename="../../update/TUpdate.cpp" line="185"/>
         <source>Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="185"/>
+        <location filename="../../update/TUpdate.cpp" line="194"/>
         <source>Das Update kann nicht geprüft werden: %1</source>
         <translation>The update cannot be checked: %1</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="191"/>
+        <location filename="../../update/TUpdate.cpp" line="200"/>
         <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
         <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="194"/>
+        <location filename="../../update/TUpdate.cpp" line="203"/>
         <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
         <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="199"/>
+        <location filename="../../update/TUpdate.cpp" line="208"/>
         <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
         <translation>The update cannot be saved as %1: %2</translation>
     </message>

@@ -91,6 +91,20 @@ private slots:
         QVERIFY(f->prompt.questions.isEmpty());
     }
 
+    // A server out of reach at start-up (an offline computer) is named in the status bar, without
+    // a message box; a check the user asks for still shows it.
+    void unreachableServerAtStartup() {
+        TSettingUpdate::GetInstance().SetUpdateOnStartup(true);
+        TSettingUpdate::GetInstance().SetUpdateURL(QStringLiteral("http://127.0.0.1:9/Brivano.INF"));
+        auto window = Start();
+        QVERIFY2(f->prompt.messages.isEmpty(), qPrintable(f->prompt.messages.join('|')));
+        QVERIFY2(window->statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Nicht nach Updates gesucht: Die Update-Informationsdatei "
+                                    "http://127.0.0.1:9/Brivano.INF konnte nicht geladen werden")),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QVERIFY(window->findChild<QTimer*>("TimerClearStatusBar")->isActive());
+    }
+
     // A refused file is reported and is no "no newer version".
     void refusedFileAtStartup() {
         TSettingUpdate::GetInstance().SetUpdateOnStartup(true);
