@@ -347,7 +347,7 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     const auto at = [&e](int position, const char* field) {
         return e.ValueAt(position, e.FieldIndex(QString::fromLatin1(field)));
     };
-    qint64 totalNet = 0, totalGross = 0;
+    qint64 totalNet = 0, totalGross = 0, linesNet = 0;
     for (int i = 0; i < e.RecordCount(); ++i) {
         EffortLine line;
         line.number = i + 1;
@@ -360,20 +360,34 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
         if (at(i, "EFFORT_DESCRIPTION_VISIBILITY").toLongLong() != 0)
             line.description = at(i, "EFFORT_DESCRIPTION").toString();
         totalNet += DecimalOf(at(i, "EFFORT_TOTAL_NET"));
+        linesNet += InvoiceFacts::Cents(DecimalOf(at(i, "EFFORT_TOTAL_NET")));
         totalGross += DecimalOf(at(i, "EFFORT_TOTAL_GROSS"));
         d->lines.push_back(line);
     }
     d->netLabel = Label("SUM_NET", QStringLiteral("Summe Netto"));
-    d->netTotal = Amount(totalNet, symbol);
+    d->netTotal = Amount(linesNet, symbol);
+    // What is printed adds up: lines, taxes and a rounding line make the total due.
+    qint64 printed = linesNet;
     if (d->showTax) {
         TInvoicetax& tax = invoice.Tax();
         tax.RefreshData(false);
         RowSet& t = tax.ClientDataSet();
-        for (int i = 0; i < t.RecordCount(); ++i)
-            d->taxes.push_back({Rate(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAXRATE_VALUE"))))),
-                                Amount(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAX_VALUE")))), symbol)});
-        d->grossLabel = Label("SUM_GROSS", QStringLiteral("Summe Brutto"));
-        d->grossTotal = Amount(totalGross, symbol);
+        for (int i = 0; i < t.RecordCount(); ++i) {
+            const qint64 amount = DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAX_VALUE"))));
+            printed += InvoiceFacts::Cents(amount);
+            d->taxes.push_back(
+                {Rate(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAXRATE_VALUE"))))), Amount(amount, symbol)});
+        }
+    }
+    const qint64 due = d->showTax ? totalGross : totalNet;
+    const qint64 rounding = InvoiceFacts::Cents(due) - printed;
+    if (rounding != 0)
+        d->rounding = {Label("ROUNDING", QStringLiteral("Rundung")), Amount(rounding, symbol)};
+    if (d->showTax || rounding != 0) {
+        d->grossLabel = d->showTax ? Label("SUM_GROSS", QStringLiteral("Summe Brutto"))
+                                   : Label("SUM_TOTAL", QStringLiteral("Gesamtbetrag"));
+        d->grossTotal = Amount(due, symbol);
+        d->netBold = false;
     }
 
     // The closing notes.
@@ -539,11 +553,16 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
         c.Text(x0 + 134, y + 2, 36, 5, d.netTotal, net, Qt::AlignRight | Qt::AlignTop);
         c.Rule(x0 + 96, y + 7, 74);
     });
-    for (const TaxLine& t : d.taxes)
+    const auto amountRow = [&](const TaxLine& t) {
         add(5, [&, t](Canvas& c, double y) {
             c.Text(x0 + 96, y + 0.5, 34, 5, t.rate, Font(9), Qt::AlignRight | Qt::AlignTop);
             c.Text(x0 + 134, y + 0.5, 36, 5, t.amount, Font(9), Qt::AlignRight | Qt::AlignTop);
         });
+    };
+    for (const TaxLine& t : d.taxes)
+        amountRow(t);
+    if (!d.rounding.amount.isEmpty())
+        amountRow(d.rounding);
     if (!d.grossTotal.isEmpty())
         add(7, [&](Canvas& c, double y) {
             c.Text(x0 + 96, y + 0.5, 38, 5, d.grossLabel, Font(9, true));

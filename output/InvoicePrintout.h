@@ -18,6 +18,7 @@ struct EffortLine {
     QString name, quantity, rate, price, total, description;
 };
 
+// A line of the totals: the rate (or the rounding line's label) and its amount.
 struct TaxLine {
     QString rate, amount;
 };
@@ -32,9 +33,12 @@ struct Document {
     QStringList headings; // position, description, quantity, tax, unit price, line amount
     bool showTax = true;
     std::vector<EffortLine> lines;
+    // The net total is the sum of the lines in cents, as the e-invoice carries it; where the
+    // four-decimal amounts round to another total, the rounding line takes the difference.
     QString netLabel, netTotal;
     bool netBold = false;
     std::vector<TaxLine> taxes;
+    TaxLine rounding; // empty amount: no rounding line
     QString grossLabel, grossTotal;
     QString taxfreeText, smallBusinessText, paymentTerm, footer;
     QStringList footerColumns; // the visible columns of the page footer, left to right

@@ -335,6 +335,12 @@ private slots:
         QCOMPARE(e.payable, qint64(1114500));
         QCOMPARE(e.taxInclusive, qint64(1114700));
         QCOMPARE(e.rounding, qint64(-200));
+        // The printed net total is the sum of the printed lines, and the rounding line shows what
+        // the e-invoice carries as its rounding amount.
+        QCOMPARE(printed.netTotal, InvoicePrintout::Amount(e.lineTotal, symbol));
+        QCOMPARE(printed.netTotal, QStringLiteral("96,70 €"));
+        QCOMPARE(printed.rounding.amount, InvoicePrintout::Amount(e.rounding, symbol));
+        QCOMPARE(printed.rounding.rate, QStringLiteral("Rundung"));
 
         for (const char* syntax : {"cii", "ubl"}) {
             QByteArray xml;
@@ -348,6 +354,24 @@ private slots:
                                                               : QStringLiteral("PayableRoundingAmount")),
                      QStringLiteral("-0.02"));
         }
+
+        // A small business prints no taxes: the lines, the rounding and the total due, as its
+        // e-invoice carries them.
+        TSettingDB& settings = TSettingDB::GetInstance();
+        QVERIFY(settings.CompanyIsSmallBusiness->SetValue(QStringLiteral("TRUE")));
+        QVERIFY(settings.ExecuteSave());
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_PRINT_SMALL_BUSINESS = 1")));
+        TInvoice small(nullptr, QString(), id);
+        InvoicePrintout::Document smallPrinted;
+        QVERIFY2(InvoicePrintout::Build(small, QStringLiteral("INVOICE"), &smallPrinted, &error), qPrintable(error));
+        En16931::Invoice smallE;
+        QVERIFY2(En16931::Map(small, false, &smallE, &error), qPrintable(error));
+        QVERIFY(smallPrinted.taxes.empty());
+        QCOMPARE(smallPrinted.netTotal, InvoicePrintout::Amount(smallE.lineTotal, symbol));
+        QCOMPARE(smallPrinted.rounding.amount, InvoicePrintout::Amount(smallE.rounding, symbol));
+        QCOMPARE(smallPrinted.grossLabel, QStringLiteral("Gesamtbetrag"));
+        QCOMPARE(smallPrinted.grossTotal, InvoicePrintout::Amount(smallE.payable, symbol));
+        QCOMPARE(smallPrinted.grossTotal, QStringLiteral("96,68 €"));
     }
 
     // Without what the rules require there is no file, but a message naming the field and where
