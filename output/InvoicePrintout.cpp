@@ -297,7 +297,8 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     *d = Document();
 
     const QString number = inv.AsString(QStringLiteral("INVOICE_NUMBER"));
-    const bool smallBusiness = TSettingDB::IsTrue(TSettingDB::GetInstance().CompanyIsSmallBusiness);
+    // The e-invoice reads the taxation the same way, so a ZUGFeRD PDF and its XML agree.
+    const bool smallBusiness = InvoiceFacts::TaxationOf(invoice, nullptr) == InvoiceFacts::Taxation::SmallBusiness;
     const bool taxfree = inv.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1;
     const QString symbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
 

@@ -245,6 +245,17 @@ private slots:
         QVERIFY(!Printed(id, TMaster::Invoice).contains(QStringLiteral("Stornierung")));
     }
 
+    // An invoice made under the small-business rules prints as one, whatever the company setting
+    // says now, as its e-invoice does.
+    void smallBusinessByTheInvoice() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        QVERIFY(!id.isEmpty());
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_PRINT_SMALL_BUSINESS = 1")));
+        const QString text = Printed(id, TMaster::Invoice);
+        QVERIFY2(text.contains(QStringLiteral("keine Umsatzsteuer")) && !text.contains(QStringLiteral("Summe Brutto")),
+                 qPrintable(text));
+    }
+
     // 122 lines run over several pages: every page carries "Seite x von y", the line numbers run
     // on without a gap, and the totals are the sums of the stored amounts.
     void longInvoice() {
