@@ -589,8 +589,10 @@ void TFormMain::CheckForUpdate() {
     if (!TSettingUpdate::GetInstance().GetUpdateOnStartup())
         return;
     TUpdate update(this);
-    // An offline computer would otherwise meet a message box at every start.
+    // An offline computer would otherwise meet a message box at every start, and a silent
+    // server would hold the user's input for the full stall time.
     update.SetQuietWhenUnreachable(true);
+    update.SetInformationTimeout(5000);
     connect(&update, &TUpdate::Progress, this, [this](qint64 received, qint64 total) {
         statusBar()->showMessage(total > 0 ? tr("Dateidownload: %1 %").arg(received * 100 / total)
                                            : tr("Dateidownload: %1 KB").arg(received / 1024));

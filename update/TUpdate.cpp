@@ -79,7 +79,8 @@ TUpdate::Check TUpdate::FindNewerVersion() {
     body.open(QIODevice::WriteOnly);
     QString error;
     bool tooLarge = false;
-    if (!Fetch(address, MaxInfoBytes, body, &error, &tooLarge)) {
+    if (!Fetch(address, MaxInfoBytes, informationTimeout_ > 0 ? informationTimeout_ : timeout_, body, &error,
+               &tooLarge)) {
         if (tooLarge) {
             Fail(tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
                      .arg(address.toDisplayString()));
@@ -172,7 +173,7 @@ bool TUpdate::Download() {
         return Fail(tr("Das Update kann in %1 nicht gespeichert werden: %2").arg(Native(folder), part.errorString()));
     QString error;
     bool tooLarge = false;
-    if (!Fetch(packageUrl_, info_->size, part, &error, &tooLarge)) {
+    if (!Fetch(packageUrl_, info_->size, timeout_, part, &error, &tooLarge)) {
         if (tooLarge)
             return Fail(tr("Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.")
                             .arg(info_->size));
@@ -211,10 +212,10 @@ bool TUpdate::Download() {
     return true;
 }
 
-bool TUpdate::Fetch(const QUrl& url, qint64 maxBytes, QIODevice& sink, QString* error, bool* tooLarge) {
+bool TUpdate::Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error, bool* tooLarge) {
     *tooLarge = false;
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeout_);
+    request.setTransferTimeout(timeout);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("BRIVANO/%1").arg(ProgramVersion()));
     QNetworkReply* reply = network_->get(request);
     qint64 received = 0;

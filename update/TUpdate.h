@@ -58,8 +58,10 @@ public:
     // check of a computer that is offline); Unreachable() then says so and LastError() why.
     void SetQuietWhenUnreachable(bool quiet) { quietWhenUnreachable_ = quiet; }
     bool Unreachable() const { return unreachable_; }
-    // How long a transfer may stall before it is given up.
+    // How long a transfer may stall before it is given up; the information file may be given a
+    // shorter time (0: the same).
     void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
+    void SetInformationTimeout(int milliseconds) { informationTimeout_ = milliseconds; }
 
 signals:
     // Bytes received of the transfer under way; total is -1 while unknown.
@@ -69,7 +71,7 @@ private:
     bool Fail(const QString& text);
     // Reads url into sink, at most maxBytes; false with the reason in *error (*tooLarge set when
     // the server sent more).
-    bool Fetch(const QUrl& url, qint64 maxBytes, QIODevice& sink, QString* error, bool* tooLarge);
+    bool Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error, bool* tooLarge);
     bool Download();
     QString FreePackagePath(const QString& folder) const;
 
@@ -82,4 +84,5 @@ private:
     QString savedPackage_;
     QString packageFolder_;
     int timeout_ = 30000;
+    int informationTimeout_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTimer>
 
 namespace {
@@ -103,6 +104,20 @@ private slots:
                                     "http://127.0.0.1:9/Brivano.INF konnte nicht geladen werden")),
                  qPrintable(window->statusBar()->currentMessage()));
         QVERIFY(window->findChild<QTimer*>("TimerClearStatusBar")->isActive());
+    }
+
+    // A server that takes the connection and never answers holds the start-up for 5 seconds, not
+    // for the 30 seconds a download may stall.
+    void silentServerAtStartup() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        TSettingUpdate::GetInstance().SetUpdateOnStartup(true);
+        TSettingUpdate::GetInstance().SetUpdateURL(
+            QStringLiteral("http://127.0.0.1:%1/Brivano.INF").arg(silent.serverPort()));
+        auto window = Start(); // gives up after 20 seconds
+        QVERIFY(f->prompt.messages.isEmpty());
+        QVERIFY2(window->statusBar()->currentMessage().startsWith(QStringLiteral("Nicht nach Updates gesucht")),
+                 qPrintable(window->statusBar()->currentMessage()));
     }
 
     // A refused file is reported and is no "no newer version".
