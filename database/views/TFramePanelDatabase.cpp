@@ -346,6 +346,10 @@ bool TFramePanelDatabase::ResetData() {
                             "wurde nichts gelöscht."));
         return false;
     }
+    // Deleted rows come back only from a copy: the reset makes one first.
+    if (!Backup() && Prompt().Ask(tr("Vor dem Zurücksetzen konnte keine Sicherung der Datenbank erstellt werden. "
+                                     "Möchten Sie die Daten trotzdem löschen?")) != IPrompt::Answer::Yes)
+        return false;
     return TDatabase::GetInstance().ResetData(depth);
 }
 

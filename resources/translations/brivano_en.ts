@@ -591,52 +591,52 @@
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="389"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="404"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="390"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="405"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="560"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="580"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="604"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="624"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="613"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="651"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="640"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="660"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="664"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="686"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="706"/>
         <source>ZUGFeRD-PDF exportieren</source>
         <translation>Export ZUGFeRD PDF</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="687"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="707"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -2908,22 +2908,22 @@ an.</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="595"/>
+        <location filename="../../app/TFormMain.cpp" line="597"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="596"/>
+        <location filename="../../app/TFormMain.cpp" line="598"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="603"/>
+        <location filename="../../app/TFormMain.cpp" line="605"/>
         <source>Nicht nach Updates gesucht: %1</source>
         <translation>Did not check for updates: %1</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="609"/>
+        <location filename="../../app/TFormMain.cpp" line="611"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -3800,17 +3800,22 @@ an.</source>
         <translation>An editing window is still open. Close all windows first; nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="350"/>
+        <source>Vor dem Zurücksetzen konnte keine Sicherung der Datenbank erstellt werden. Möchten Sie die Daten trotzdem löschen?</source>
+        <translation>No backup of the database could be made before the reset. Do you want to delete the data anyway?</translation>
+    </message>
+    <message>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="357"/>
         <source>Die Datenbank wird gesichert …</source>
         <translation>Backing up the database …</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="353"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="357"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="355"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="359"/>
         <source>Sichern</source>
         <translation>Back up</translation>
     </message>
@@ -5583,22 +5588,22 @@ an.</source>
         <translation>The public key for updates (setting &quot;UpdatePublicKey&quot;) is not valid. Updates cannot be checked for.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="84"/>
+        <location filename="../../update/TUpdate.cpp" line="85"/>
         <source>Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).</source>
         <translation>There is no update information file at %1 (the answer is too large).</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="90"/>
+        <location filename="../../update/TUpdate.cpp" line="91"/>
         <source>Die Update-Informationsdatei %1 konnte nicht geladen werden: %2</source>
         <translation>The update information file %1 could not be loaded: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="105"/>
+        <location filename="../../update/TUpdate.cpp" line="106"/>
         <source>Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht ausgeführt.</source>
         <translation>The download address of the update (%1) is not an http or https address. The update is not carried out.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="121"/>
+        <location filename="../../update/TUpdate.cpp" line="122"/>
         <source>Eine neuere Version wurde gefunden.
 
 Neue Version: %1
@@ -5613,7 +5618,7 @@ Your version: %2
 Do you want to download the update now? It is checked and saved; your program is not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="128"/>
+        <location filename="../../update/TUpdate.cpp" line="129"/>
         <source>Das Herunterladen von Updates ist komplett abgeschlossen!
 
 Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und gespeichert unter:
@@ -5628,48 +5633,48 @@ Version %1 was checked (the publisher&apos;s signature, size and SHA-256) and sa
 To install it: quit BRIVANO and install the new version from this file the way you installed BRIVANO (package manager or unpacking). The running program was not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="168"/>
+        <location filename="../../update/TUpdate.cpp" line="169"/>
         <source>Der Ordner %1 für das Update kann nicht angelegt werden.</source>
         <translation>The folder %1 for the update cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="172"/>
-        <location filename="../../update/TUpdate.cpp" line="183"/>
+        <location filename="../../update/TUpdate.cpp" line="173"/>
+        <location filename="../../update/TUpdate.cpp" line="184"/>
         <source>Das Update kann in %1 nicht gespeichert werden: %2</source>
         <translation>The update cannot be saved in %1: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="177"/>
+        <location filename="../../update/TUpdate.cpp" line="178"/>
         <source>Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update is larger than announced (%1 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="180"/>
+        <location filename="../../update/TUpdate.cpp" line="181"/>
         <source>Das Herunterladen von Updates ist fehlgeschlagen (%1): %2</source>
         <translation>Downloading the update failed (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="185"/>
+        <location filename="../../update/TUpdate.cpp" line="186"/>
         <source>Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="194"/>
+        <location filename="../../update/TUpdate.cpp" line="195"/>
         <source>Das Update kann nicht geprüft werden: %1</source>
         <translation>The update cannot be checked: %1</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="200"/>
+        <location filename="../../update/TUpdate.cpp" line="201"/>
         <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
         <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="203"/>
+        <location filename="../../update/TUpdate.cpp" line="204"/>
         <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
         <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="208"/>
+        <location filename="../../update/TUpdate.cpp" line="209"/>
         <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
         <translation>The update cannot be saved as %1: %2</translation>
     </message>

@@ -151,6 +151,13 @@ private slots:
         if (!allowed)
             QVERIFY2(f->prompt.messages.value(0).contains("Administrator"), qPrintable(f->prompt.messages.value(0)));
         QVERIFY(TDatabase::GetInstance().IsConnected());
+        // The reset copied the database before it deleted anything; a refused one made no copy.
+        const QString backup = TDatabase::GetInstance().GetBackupTargetPath();
+        QCOMPARE(!backup.isEmpty() && QFile::exists(backup), allowed);
+        if (allowed) {
+            TestConnection copy(backup);
+            QCOMPARE(copy.Count("DATA_CUSTOMER"), 2);
+        }
     }
 
     // "Kunden löschen" needs the three boxes before it; unchecking one unchecks the later ones.
