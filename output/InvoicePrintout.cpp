@@ -433,12 +433,13 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) 
     // to an account with an IBAN.
     const bool asksForPayment = masterId == TMaster::Invoice || masterId.startsWith(QStringLiteral("REMINDER_"));
     const QString iban = inv.AsString(QStringLiteral("ACCOUNT_IBAN")).trimmed();
-    if (asksForPayment && !number.isEmpty() && !iban.isEmpty() && totalGross > 0 &&
+    // It asks for the total due the page prints: without taxes shown, that is the net total.
+    if (asksForPayment && !number.isEmpty() && !iban.isEmpty() && due > 0 &&
         inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) != 1 &&
         inv.AsString(QStringLiteral("CURRENCY_ID")) == QLatin1String("EUR") &&
         SettingIsTrue("INVOICE_PRINT_PAYMENT_QRCODE"))
         d->paymentCode = EpcPayload(inv.AsString(QStringLiteral("ACCOUNT_BIC")),
-                                    inv.AsString(QStringLiteral("COMPANY_ACRONYM")), iban, totalGross, number);
+                                    inv.AsString(QStringLiteral("COMPANY_ACRONYM")), iban, due, number);
     return true;
 }
 

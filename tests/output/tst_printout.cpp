@@ -340,6 +340,14 @@ private slots:
         Printed(draft, TMaster::Invoice, &pdf);
         QCOMPARE(Decoded(pdf, QStringLiteral("qrcode")), QString());
         QCOMPARE(Decoded(pdf, QStringLiteral("i25")), QString());
+
+        // A tax-free delivery asks for the net total it prints, not for the lines' gross amounts.
+        const QString taxfree = MakeInvoice(QStringLiteral("R3"), 14, 1, true);
+        const QString text = Printed(taxfree, TMaster::Invoice, &pdf);
+        QVERIFY2(text.contains(QStringLiteral("250,50 €")) && !text.contains(QStringLiteral("295,55 €")),
+                 qPrintable(text));
+        QVERIFY2(Decoded(pdf, QStringLiteral("qrcode")).contains(QStringLiteral("\nEUR250.50\n")),
+                 qPrintable(Decoded(pdf, QStringLiteral("qrcode"))));
     }
 
     void barcodeDigits_data() {
