@@ -87,16 +87,15 @@ bool TTaxrates::InstallCountryRates(const QString& countryCode, QString* error) 
         return false;
     }
     const QString install =
+        // A rate stays while anything uses it: deleting it would empty the rate of every template
+        // (even when the country brings the same rate again) and is refused for an article.
         QStringLiteral("DELETE FROM USER_TAXRATE\n"
-                       "WHERE USER_TAXRATE.TAXRATE_VALUE IN (\n"
-                       "SELECT \n"
-                       "USER_TAXRATE.TAXRATE_VALUE\n"
-                       "FROM USER_TAXRATE\n"
-                       "LEFT JOIN DATA_EFFORT ON DATA_EFFORT.TAXRATE_VALUE = USER_TAXRATE.TAXRATE_VALUE\n"
-                       "GROUP BY\n"
-                       "USER_TAXRATE.TAXRATE_VALUE\n"
-                       "HAVING COUNT( DATA_EFFORT.EFFORT_ID ) = 0\n"
-                       ");\n"
+                       "WHERE NOT EXISTS (SELECT 1 FROM DATA_EFFORT\n"
+                       "WHERE DATA_EFFORT.TAXRATE_VALUE = USER_TAXRATE.TAXRATE_VALUE)\n"
+                       "AND NOT EXISTS (SELECT 1 FROM DATA_EFFORTTEMPLATE\n"
+                       "WHERE DATA_EFFORTTEMPLATE.TAXRATE_VALUE = USER_TAXRATE.TAXRATE_VALUE)\n"
+                       "AND NOT EXISTS (SELECT 1 FROM DATA_ARTICLE\n"
+                       "WHERE DATA_ARTICLE.TAXRATE_VALUE = USER_TAXRATE.TAXRATE_VALUE);\n"
                        "INSERT INTO USER_TAXRATE (\n"
                        "TAXRATE_VALUE, \n"
                        "TAXRATE_ACRONYM,\n"

@@ -26,6 +26,7 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Die Steuersätze des Landes konnten nicht übernommen werden: %1": "The country's tax rates could not be taken over: %1",
     "Vor dem Zurücksetzen konnte keine Sicherung der Datenbank erstellt werden. Möchten Sie die Daten trotzdem löschen?": "No backup of the database could be made before the reset. Do you want to delete the data anyway?",
     "Nicht nach Updates gesucht: %1": "Did not check for updates: %1",
     "Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1": "The ZUGFeRD invoice could not be created: %1",

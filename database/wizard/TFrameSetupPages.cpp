@@ -187,7 +187,7 @@ void TFrameSetupCountry::CommitPage() {
     const QString code = countries_->CurrentCode();
     if (!code.isEmpty()) {
         TCountries::GetInstance().SetDefaultCountry(code);
-        // A failed installation is rolled back as a whole; the step still counts as done.
+        // A failed installation is rolled back as a whole and shown; the step still counts as done.
         countries_->Taxrates().Install();
     }
     TSettingSetup::GetInstance().AddSetupProgress(SetupStep::Country);

@@ -1,5 +1,6 @@
 #include "database/wizard/TSetupCountries.h"
 
+#include "core/IPrompt.h"
 #include "customers/TTaxrates.h"
 #include "settings/TSetting.h"
 
@@ -114,5 +115,11 @@ void TSetupTaxrates::SetCountryCode(const QString& code) {
 
 bool TSetupTaxrates::Install() {
     QString error;
-    return !countryCode_.isEmpty() && TTaxrates::InstallCountryRates(countryCode_, &error);
+    if (countryCode_.isEmpty())
+        return false;
+    if (TTaxrates::InstallCountryRates(countryCode_, &error))
+        return true;
+    // The rates stay as they were; the user learns why the country's rates are missing.
+    Prompt().Error(tr("Die Steuersätze des Landes konnten nicht übernommen werden: %1").arg(error));
+    return false;
 }

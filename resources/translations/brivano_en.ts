@@ -601,42 +601,42 @@
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="580"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="581"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="624"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="625"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="634"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="651"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="652"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="660"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="661"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="685"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="706"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="707"/>
         <source>ZUGFeRD-PDF exportieren</source>
         <translation>Export ZUGFeRD PDF</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="707"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="708"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -5448,7 +5448,7 @@ an.</source>
 <context>
     <name>TSetupCountries</name>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="33"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="34"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
@@ -5456,19 +5456,24 @@ an.</source>
 <context>
     <name>TSetupTaxrates</name>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="87"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="88"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="90"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="91"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="92"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="93"/>
         <source>Standard</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="123"/>
+        <source>Die Steuersätze des Landes konnten nicht übernommen werden: %1</source>
+        <translation>The country&apos;s tax rates could not be taken over: %1</translation>
     </message>
 </context>
 <context>

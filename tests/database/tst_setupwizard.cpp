@@ -125,36 +125,51 @@ private slots:
 
     void taxRates_data() {
         QTest::addColumn<QStringList>("countries");
-        QTest::addColumn<double>("effortRate"); // an effort at this rate after the first country; 0: none
+        QTest::addColumn<QString>("user"); // a row of this table at the rate after the first country
+        QTest::addColumn<double>("usedRate");
         QTest::addColumn<Rates>("rates");
-        QTest::newRow("Austria") << QStringList{"AT"} << 0.0 << Rates{{10, 0}, {13, 0}, {20, 1}};
-        QTest::newRow("Austria, then Germany") << QStringList{"AT", "DE"} << 0.0 << Rates{{7, 0}, {19, 1}};
-        QTest::newRow("an effort keeps its rate") << QStringList{"AT", "DE"} << 13.0 << Rates{{7, 0}, {13, 0}, {19, 1}};
+        QTest::newRow("Austria") << QStringList{"AT"} << QString() << 0.0 << Rates{{10, 0}, {13, 0}, {20, 1}};
+        QTest::newRow("Austria, then Germany") << QStringList{"AT", "DE"} << QString() << 0.0 << Rates{{7, 0}, {19, 1}};
+        QTest::newRow("an effort keeps its rate")
+            << QStringList{"AT", "DE"} << "DATA_EFFORT" << 13.0 << Rates{{7, 0}, {13, 0}, {19, 1}};
+        QTest::newRow("a template keeps its rate")
+            << QStringList{"AT", "DE"} << "DATA_EFFORTTEMPLATE" << 13.0 << Rates{{7, 0}, {13, 0}, {19, 1}};
+        QTest::newRow("a template keeps its rate, the same country again")
+            << QStringList{"AT", "AT"} << "DATA_EFFORTTEMPLATE" << 20.0 << Rates{{10, 0}, {13, 0}, {20, 1}};
+        QTest::newRow("an article keeps its rate")
+            << QStringList{"AT", "DE"} << "DATA_ARTICLE" << 10.0 << Rates{{7, 0}, {10, 0}, {19, 1}};
     }
     void taxRates() {
         QFETCH(QStringList, countries);
-        QFETCH(double, effortRate);
+        QFETCH(QString, user);
+        QFETCH(double, usedRate);
         QFETCH(Rates, rates);
         QVERIFY(f->CopyOfNewDatabase(false));
         Open();
         QVERIFY(ProceedTo(TFormSetup::Country));
-        for (const QString& country : countries) {
+        const QString id = user == QLatin1String("DATA_EFFORTTEMPLATE") ? QStringLiteral("EFFORTTEMPLATE_ID")
+                           : user == QLatin1String("DATA_ARTICLE")      ? QStringLiteral("ARTICLE_ID")
+                                                                        : QStringLiteral("EFFORT_ID");
+        for (int i = 0; i < countries.size(); ++i) {
             if (wizard->ActivePage() != TFormSetup::Country)
                 wizard->ActionRecede()->trigger();
-            ChooseCountry(country);
+            ChooseCountry(countries[i]);
             QVERIFY(ProceedTo(TFormSetup::Authentication));
-            QCOMPARE(TCountries::GetInstance().GetDefaultCountryCode(), country);
+            QCOMPARE(TCountries::GetInstance().GetDefaultCountryCode(), countries[i]);
             QCOMPARE(Value("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY WHERE COUNTRY_ISDEFAULT = 1").toString(),
-                     country);
-            if (effortRate > 0 && country == countries.first()) {
+                     countries[i]);
+            if (!user.isEmpty() && i == 0) {
                 QString error;
-                QVERIFY2(ExecuteBatch(TDatabase::GetInstance().Handle(),
-                                      "INSERT INTO DATA_EFFORT (EFFORT_ID, TAXRATE_VALUE) VALUES (:ID, :RATE)",
-                                      {{"ID", QVariant(NewGuid())}, {"RATE", QVariant(effortRate)}}, &error),
-                         qPrintable(error));
+                QVERIFY2(
+                    ExecuteBatch(TDatabase::GetInstance().Handle(),
+                                 QStringLiteral("INSERT INTO %1 (%2, TAXRATE_VALUE) VALUES (:ID, :RATE)").arg(user, id),
+                                 {{"ID", QVariant(NewGuid())}, {"RATE", QVariant(usedRate)}}, &error),
+                    qPrintable(error));
             }
         }
         QCOMPARE(StoredRates(), rates);
+        if (!user.isEmpty())
+            QCOMPARE(Value(QStringLiteral("SELECT TAXRATE_VALUE FROM %1").arg(user)).toDouble(), usedRate);
         QVERIFY(Setup().HasSetupProgress(4));
     }
 
