@@ -163,10 +163,9 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     layout->addStretch(1);
     Retranslate();
 
-    connect(filename_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (created_)
-            TDatabase::GetInstance().SetDatabaseFilename(text);
-    });
+    // A typed path counts once the typing is done (Enter, or leaving the field): taken at every
+    // keystroke, it closed the connection under the open windows and stored a half-typed path.
+    connect(filename_, &QLineEdit::editingFinished, this, &TFramePanelDatabase::ApplyFilename);
     connect(select_, &QPushButton::clicked, this, &TFramePanelDatabase::ChooseFile);
     connect(openPath_, &QPushButton::clicked, this, &TFramePanelDatabase::OpenFolder);
     connect(connection_, &QPushButton::clicked, toggle_, &QAction::trigger);
@@ -250,8 +249,15 @@ void TFramePanelDatabase::changeEvent(QEvent* event) {
 void TFramePanelDatabase::ChooseFile() {
     const QString chosen = Prompt().OpenFileName(tr("Datenbank wählen"), TDatabase::GetInstance().DatabaseFolder(),
                                                  tr("SQLite DB (*.db3)"));
-    if (!chosen.isEmpty())
-        filename_->setText(chosen);
+    if (chosen.isEmpty())
+        return;
+    filename_->setText(chosen);
+    ApplyFilename();
+}
+
+void TFramePanelDatabase::ApplyFilename() {
+    if (created_ && filename_->text() != TDatabase::GetInstance().GetCurrentFilename())
+        TDatabase::GetInstance().SetDatabaseFilename(filename_->text());
 }
 
 void TFramePanelDatabase::OpenFolder() {

@@ -57,6 +57,8 @@ protected:
 
 private:
     void ChooseFile();
+    // The file named in the edit becomes the database file (the connection to another one closes).
+    void ApplyFilename();
     void OpenFolder();
     void UpdateConnection();
     void UpdateReset();

@@ -127,6 +127,21 @@ private slots:
         QVERIFY(f->prompt.messages.isEmpty());
     }
 
+    // A typed path is taken when the typing is done, not at every keystroke.
+    void typingAPath() {
+        TFramePanelDatabase panel;
+        QLineEdit* edit = panel.EditDatabaseFilename();
+        const QString before = TSettingDatabase::GetInstance().GetDatabaseFilename();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, "x");
+        QVERIFY(TDatabase::GetInstance().IsConnected());
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), before);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!TDatabase::GetInstance().IsConnected());
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), before + QLatin1Char('x'));
+    }
+
     // Emptying every table of business data is an administrator's decision.
     void resetOnlyForAdministrators_data() {
         QTest::addColumn<QString>("role");
@@ -260,8 +275,7 @@ private slots:
         page.ToolButtonConnection()->click();
         QCOMPARE(page.ToolButtonConnection()->text(), QStringLiteral("Verbinden"));
         page.Panel()->EditDatabaseFilename()->setText(f->dir.filePath("x.db3"));
-        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), f->dir.filePath("x.db3"));
-        TSettingDatabase::GetInstance().SetDatabaseFilename(f->databaseFile);
+        QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), f->databaseFile); // still typing
         page.ToolButtonSave()->click(); // stores the edit's text
         QCOMPARE(TSettingDatabase::GetInstance().GetDatabaseFilename(), f->dir.filePath("x.db3"));
     }
