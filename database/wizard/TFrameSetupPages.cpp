@@ -590,8 +590,11 @@ void TFrameSetupAccount::ActivatePage() {
             accounts.AppendRecord();
         else
             accounts.EditCurrent();
+        // A new account belongs to the company of the page before; an existing one keeps its own
+        // (the box above changes it).
         const RowSet& company = companies.ClientDataSet();
-        if (company.IsActive() && company.HasCurrentRow() && !company.AsString(CompanyId).isEmpty())
+        if (rows.AsString(CompanyId).isEmpty() && company.IsActive() && company.HasCurrentRow() &&
+            !company.AsString(CompanyId).isEmpty())
             rows.SetValue(CompanyId, company.AsString(CompanyId));
     }
     binder_->Refresh();

@@ -283,6 +283,32 @@ private slots:
         QVERIFY(Setup().HasSetupProgress(32));
     }
 
+    // A wizard run again leaves an existing account with the company it belongs to.
+    void accountKeepsItsCompany() {
+        QVERIFY(f->CopyOfNewDatabase(false));
+        Open();
+        QVERIFY(ProceedTo(TFormSetup::Taxationtype)); // the administrator is saved
+        QString error;
+        QVERIFY2(
+            ExecuteBatch(TDatabase::GetInstance().Handle(),
+                         "INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COMPANY_STREET, COMPANY_ZIPCODE, "
+                         "COMPANY_CITY, COUNTRY_CODEISO2, COMPANY_ISDEFAULT, AUTHENTICATION_ID) VALUES ('A', "
+                         "'Erste GmbH', 'Weg 1', '1010', 'Wien', 'AT', 1, :USER), ('B', 'Zweite GmbH', 'Weg 2', "
+                         "'8010', 'Graz', 'AT', 0, :USER);"
+                         "INSERT INTO USER_ACCOUNT (ACCOUNT_ID, ACCOUNT_BANKNAME, ACCOUNT_IBAN, COMPANY_ID) VALUES "
+                         "('X', 'Bank der Zweiten', 'AT611904300234573201', 'B')",
+                         {{"USER", TAuthentication::GetInstance().CurrentUserId()}}, &error),
+            qPrintable(error));
+        // As if they had been there when the wizard started.
+        TCompanies::GetInstance().RefreshData(false);
+        TAccounts::GetInstance().RefreshData(false);
+        QVERIFY(ProceedTo(TFormSetup::Account));
+        QCOMPARE(wizard->Frame()->findChild<QComboBox*>("Combo_COMPANY_ID")->currentText(),
+                 QStringLiteral("Zweite GmbH"));
+        QVERIFY(ProceedTo(TFormSetup::Finished));
+        QCOMPARE(Value("SELECT COMPANY_ID FROM USER_ACCOUNT WHERE ACCOUNT_ID = 'X'").toString(), QStringLiteral("B"));
+    }
+
     // Ticking "skip" with an empty name saves the record as "default".
     void skipStoresDefault_data() {
         QTest::addColumn<int>("page");
