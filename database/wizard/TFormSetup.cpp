@@ -336,6 +336,10 @@ void TFormSetup::Proceed() {
         GoToPage(active_ + 1);
         return;
     }
+    // Asked before the setup counts as done: "Nein" keeps the wizard open and the setup unfinished.
+    if (!IsStepDone(Account) && !AskCancellation())
+        return;
+    closing_ = true;
     TSettingSetup::GetInstance().SetSetupTimestamp(DayNumber(Now()));
     done(QDialog::Accepted);
 }

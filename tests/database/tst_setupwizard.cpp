@@ -240,7 +240,7 @@ private slots:
         QVERIFY(!Setup().IsSetupDone());
     }
 
-    // The account could not be saved: "Fertigstellen" records the completion and asks; "No" stays.
+    // The account could not be saved: "Fertigstellen" asks before it records the completion.
     void accomplishWithoutAccountAsks() {
         QVERIFY(f->CopyOfNewDatabase(false));
         Setup().AddSetupProgress(1 | 2 | 4 | 8 | 16 | 32);
@@ -256,11 +256,16 @@ private slots:
         QVERIFY(ProceedTo(TFormSetup::Finished));
         QVERIFY(!Setup().HasSetupProgress(64));
         QCOMPARE(wizard->ActionProceed()->text(), QStringLiteral("Fertigstellen"));
-        f->prompt.answers << IPrompt::Answer::No;
+        // "Nein" stays in the wizard with the setup unfinished; "Ja" finishes it without the account.
+        f->prompt.answers << IPrompt::Answer::No << IPrompt::Answer::Yes;
         wizard->ActionProceed()->trigger();
-        QVERIFY(Setup().IsSetupDone());
+        QVERIFY(!Setup().IsSetupDone());
         QCOMPARE(f->prompt.questions.size(), 1);
         QVERIFY(wizard->isVisible());
+        wizard->ActionProceed()->trigger();
+        QVERIFY(Setup().IsSetupDone());
+        QCOMPARE(f->prompt.questions.size(), 2);
+        QCOMPARE(wizard->result(), int(QDialog::Accepted));
     }
 
     void secondPassAddsNoSecondCostcenter() {
