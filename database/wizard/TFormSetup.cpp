@@ -381,7 +381,8 @@ void TFormSetup::NodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous
         return;
     const int node = tree_->indexOfTopLevelItem(current);
     // Only steps already done can be opened; the closing page never.
-    if (node == Finished || !IsStepDone(node)) {
+    // Forward through the tree stores the page like "Weiter", so it needs what "Weiter" needs.
+    if (node == Finished || !IsStepDone(node) || (node > active_ && !ActionProceed()->isEnabled())) {
         const QSignalBlocker block(tree_);
         tree_->setCurrentItem(previous);
         return;

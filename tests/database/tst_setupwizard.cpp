@@ -209,6 +209,23 @@ private slots:
         QCOMPARE(wizard->findChild<QLabel*>("PanelTop")->text(), tree->topLevelItem(page)->text(0));
     }
 
+    // Forward through the tree stores the page like "Weiter": a page whose check fails is not left
+    // that way; back is always open.
+    void treeForwardNeedsWhatProceedNeeds() {
+        QVERIFY(f->CopyOfNewDatabase(false));
+        Setup().AddSetupProgress(1 | 2 | 4 | 8 | 16 | 32 | 64);
+        Open();
+        QTreeWidget* tree = wizard->Tree();
+        tree->setCurrentItem(tree->topLevelItem(TFormSetup::Company));
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Company));
+        QVERIFY(!wizard->ActionProceed()->isEnabled()); // no company yet
+        tree->setCurrentItem(tree->topLevelItem(TFormSetup::Account));
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Company));
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(TFormSetup::Company));
+        tree->setCurrentItem(tree->topLevelItem(TFormSetup::Country));
+        QCOMPARE(wizard->ActivePage(), int(TFormSetup::Country));
+    }
+
     // Cancelling asks; while the account step is not done, closing asks once more.
     void cancelAsks_data() {
         QTest::addColumn<bool>("accountDone");
