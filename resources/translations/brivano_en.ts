@@ -3128,7 +3128,7 @@ an.</source>
         <translation>Not connected to the database</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="349"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="353"/>
         <source>Möchten Sie das unvollständige Setup wirklich abbrechen?</source>
         <translation>Do you really want to cancel this setup?</translation>
     </message>
@@ -3630,192 +3630,192 @@ an.</source>
 <context>
     <name>TFramePanelDatabase</name>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="215"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="214"/>
         <source>Datenbank</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="216"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="215"/>
         <source>Datei:</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="217"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="216"/>
         <source>Eine andere Datenbankdatei wählen</source>
         <translation>Choose another database file</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="218"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="217"/>
         <source>Im Explorer öffnen</source>
         <translation>Open in file manager</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="219"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="218"/>
         <source>Hostname:</source>
         <translation>Host name:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="220"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="219"/>
         <source>Benutzername:</source>
         <translation>Username:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="221"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="220"/>
         <source>Kennwort:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="222"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="221"/>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="223"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="222"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="224"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="223"/>
         <source>&amp;Sichern</source>
         <translation>&amp;Back up</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="225"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="224"/>
         <source>Eine Kopie der Datenbank im Datenbankordner anlegen</source>
         <translation>Make a copy of the database in the database folder</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="227"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="226"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="228"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="227"/>
         <source>Versionsinformationen</source>
         <translation>Version information</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="229"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="228"/>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="230"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="229"/>
         <source>Datum:</source>
         <translation>Date:</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="231"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="230"/>
         <source>Daten zurücksetzen</source>
         <translation>Reset data</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="232"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="231"/>
         <source>Leistungsvorlagen löschen</source>
         <translation>Delete effort templates</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="233"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="232"/>
         <source>Leistungen löschen</source>
         <translation>Delete efforts</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="234"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="233"/>
         <source>Rechnungen löschen</source>
         <translation>Delete invoices</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="235"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="234"/>
         <source>Kunden löschen</source>
         <translation>Delete customers</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="236"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="235"/>
         <source>Löschvorgang ausführen</source>
         <translation>Run deletion</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="238"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="237"/>
         <source>Neue Datenbank erstellen</source>
         <translation>Create new database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="239"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="238"/>
         <source>Erstellen</source>
         <translation>Create</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="251"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="250"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="252"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="251"/>
         <source>SQLite DB (*.db3)</source>
         <translation>SQLite DB (*.db3)</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="260"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="266"/>
         <source>Der Ordner %1 kann nicht geöffnet werden.</source>
         <translation>The folder %1 cannot be opened.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="285"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="291"/>
         <source>Trennen</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="285"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="291"/>
         <source>Verbinden</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="294"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="300"/>
         <source>(keine Verbindung)</source>
         <translation>(not connected)</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="300"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="306"/>
         <source>Letzte Sicherung: %1</source>
         <translation>Last backup: %1</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="310"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="316"/>
         <source>Nur ein angemeldeter Administrator kann Daten zurücksetzen.</source>
         <translation>Only a logged-in administrator can reset data.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="334"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="340"/>
         <source>Nur ein angemeldeter Administrator darf Daten zurücksetzen. Es wurde nichts gelöscht.</source>
         <translation>Only a logged-in administrator may reset data. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="340"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="346"/>
         <source>Möchten Sie die Daten wirklich alle zurücksetzen? Es werden alle ausgewählten Daten gelöscht!</source>
         <translation>Do you really want to delete all the selected record types?</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="345"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="351"/>
         <source>Es ist noch ein Bearbeitungsfenster geöffnet. Schließen Sie zuerst alle Fenster; es wurde nichts gelöscht.</source>
         <translation>An editing window is still open. Close all windows first; nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="350"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="356"/>
         <source>Vor dem Zurücksetzen konnte keine Sicherung der Datenbank erstellt werden. Möchten Sie die Daten trotzdem löschen?</source>
         <translation>No backup of the database could be made before the reset. Do you want to delete the data anyway?</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="357"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="363"/>
         <source>Die Datenbank wird gesichert …</source>
         <translation>Backing up the database …</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="357"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="363"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../database/views/TFramePanelDatabase.cpp" line="359"/>
+        <location filename="../../database/views/TFramePanelDatabase.cpp" line="365"/>
         <source>Sichern</source>
         <translation>Back up</translation>
     </message>
@@ -5092,22 +5092,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="652"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="655"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="655"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="658"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="659"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="662"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="662"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="665"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
