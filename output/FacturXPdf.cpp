@@ -109,12 +109,14 @@ QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* erro
         const std::string now = QUtil::qpdf_time_to_pdf_time(QUtil::get_current_qpdf_time());
         auto stream = QPDFEFStreamObjectHelper::createEFStream(pdf, xml.toStdString());
         stream.setSubtype("text/xml").setCreationDate(now).setModDate(now);
-        auto spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, FileName, stream);
-        spec.setDescription("Factur-X/ZUGFeRD invoice");
-        QPDFObjectHandle specObject = spec.getObjectHandle();
-        specObject.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Alternative"));
-        QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(FileName, spec);
-        root.replaceKey("/AF", QPDFObjectHandle::newArray({specObject}));
+        // The attachment's entry: named in the embedded-files tree and, as the invoice's
+        // associated file, in the catalog.
+        auto attachment = QPDFFileSpecObjectHelper::createFileSpec(pdf, FileName, stream);
+        attachment.setDescription("Factur-X/ZUGFeRD invoice");
+        QPDFObjectHandle entry = attachment.getObjectHandle();
+        entry.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Alternative"));
+        QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(FileName, attachment);
+        root.replaceKey("/AF", QPDFObjectHandle::newArray({entry}));
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();

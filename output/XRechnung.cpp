@@ -163,6 +163,8 @@ void CiiTax(Xml& x, Category category, qint64 rate) {
 
 const QString Cac = QStringLiteral("cac");
 const QString Cbc = QStringLiteral("cbc");
+// The OASIS namespace names of UBL 2.1, letter for letter as every UBL reader expects them.
+const QString UblSchemas = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:");
 
 void UblAmount(Xml& x, const QString& name, const QString& currency, qint64 amount) {
     x.Text(Cbc, name, QStringLiteral("currencyID"), currency, Amount(amount));
@@ -401,9 +403,9 @@ QByteArray Ubl(const En16931::Invoice& d) {
     const QString& cur = d.currency;
     QByteArray out;
     Xml x(&out);
-    x.Namespace(QStringLiteral("ubl"), QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:%1-2").arg(root));
-    x.Namespace(Cac, QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2"));
-    x.Namespace(Cbc, QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2"));
+    x.Namespace(QStringLiteral("ubl"), UblSchemas + root + QStringLiteral("-2"));
+    x.Namespace(Cac, UblSchemas + QStringLiteral("CommonAggregateComponents-2"));
+    x.Namespace(Cbc, UblSchemas + QStringLiteral("CommonBasicComponents-2"));
     x.Start(QStringLiteral("ubl"), root);
     x.Text(Cbc, QStringLiteral("CustomizationID"), XRechnungId);
     x.Text(Cbc, QStringLiteral("ProfileID"), PeppolProcess);
