@@ -20,6 +20,12 @@
 #include <sqlite3.h>
 #include <vector>
 
+// Before the application object: without a display server the offscreen platform stands in.
+inline void UseOffscreenWithoutDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 // Wall-clock seconds of a callable.
 template <typename F> double SecondsOf(F&& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -123,8 +123,7 @@ void BM_Search(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))

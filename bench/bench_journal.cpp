@@ -123,8 +123,7 @@ void BM_OpenJournal(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     // Without a display the window costs next to nothing: run under xvfb-run for real figures.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("first-open", &kind, &database))

@@ -130,8 +130,7 @@ void BM_Render(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     QString kind, database;
     if (IsFreshProcessChild("cold", &kind, &database))

@@ -82,8 +82,7 @@ void BM_FirstPage(benchmark::State& state) {
 int main(int argc, char** argv) {
     // Without a display server a window costs next to nothing, which makes no yardstick: run this
     // under xvfb-run for figures that mean something.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Olvesk"));
     QApplication::setApplicationName(QStringLiteral("BRIVANO"));

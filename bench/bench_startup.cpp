@@ -101,8 +101,7 @@ void BM_Startup(benchmark::State& state) {
 int main(int argc, char** argv) {
     // A bare window costs next to nothing without a display server, which makes it no yardstick:
     // run this under a display (xvfb-run) for figures that mean something.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QTemporaryDir dir;
     TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
