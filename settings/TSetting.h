@@ -130,6 +130,17 @@ public:
     void SetRequestEnabled(const QString& requestName, bool enabled);
 };
 
+// The bits of "SetupProgress", one per step of the wizard.
+namespace SetupStep {
+constexpr int Language = 1;
+constexpr int Database = 2;
+constexpr int Country = 4;
+constexpr int Authentication = 8;
+constexpr int Taxationtype = 16;
+constexpr int Company = 32;
+constexpr int Account = 64;
+} // namespace SetupStep
+
 class TSettingSetup : public TSetting {
 public:
     using TSetting::TSetting;

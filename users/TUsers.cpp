@@ -18,9 +18,6 @@ const QString Email = QStringLiteral("AUTHENTICATION_EMAIL");
 const QString Password = QStringLiteral("AUTHENTICATION_PASSWORD");
 const QString Active = QStringLiteral("AUTHENTICATION_ACTIVE");
 const QString Role = QStringLiteral("ROLE_CODE");
-
-// The bit of SetupProgress that records the first administrator.
-constexpr int SetupStepAuthentication = 8;
 } // namespace
 
 TUsersBase::TUsersBase(QObject* owner, bool doNotOpen, QString defaultRole)
@@ -197,7 +194,7 @@ bool TUsersBase::SaveAndContinue() {
     const QString password = rows.AsString(Password);
     if (!ApplyChanges())
         return false;
-    TSettingSetup::GetInstance().AddSetupProgress(SetupStepAuthentication);
+    TSettingSetup::GetInstance().AddSetupProgress(SetupStep::Authentication);
     TAuthentication& authentication = TAuthentication::GetInstance();
     // A kept password is only a hash here: the user continues when already logged in.
     if (Secrets::IsPasswordHash(password))

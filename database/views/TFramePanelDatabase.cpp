@@ -175,7 +175,7 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     connect(toggle_, &QAction::triggered, this, [] {
         TDatabase::ToggleConnection();
         if (TDatabase::GetInstance().IsConnected())
-            TSettingSetup::GetInstance().AddSetupProgress(2);
+            TSettingSetup::GetInstance().AddSetupProgress(SetupStep::Database);
     });
     connect(backup_, &QAction::triggered, this, [this] { Backup(); });
     connect(save_, &QAction::triggered, this,
@@ -183,7 +183,7 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     connect(reset_, &QAction::triggered, this, [this] { ResetData(); });
     connect(create_, &QPushButton::clicked, this, [] {
         if (TDatabase::GetInstance().CreateDatabase())
-            TSettingSetup::GetInstance().AddSetupProgress(2);
+            TSettingSetup::GetInstance().AddSetupProgress(SetupStep::Database);
     });
 
     database.AfterConnectObservers.Add(this);
@@ -196,7 +196,7 @@ TFramePanelDatabase::TFramePanelDatabase(QWidget* parent)
     if (!setup.IsSetupDone() && !database.IsConnected()) {
         database.ReloadDatabaseFilename();
         if (!database.DatabaseFileExists() && database.CreateDatabase())
-            setup.AddSetupProgress(2);
+            setup.AddSetupProgress(SetupStep::Database);
     }
     created_ = true;
     ChainClicked(0);

@@ -14,17 +14,6 @@ class TFramePanelDatabase;
 class TFramePanelTaxationtype;
 class TSetupCountries;
 
-// The bits of "SetupProgress", one per step of the wizard.
-namespace SetupStep {
-constexpr int Language = 1;
-constexpr int Database = 2;
-constexpr int Country = 4;
-constexpr int Authentication = 8;
-constexpr int Taxationtype = 16;
-constexpr int Company = 32;
-constexpr int Account = 64;
-} // namespace SetupStep
-
 // "Sprache": the language the wizard speaks, switched at once; not stored.
 class TFrameSetupLanguage : public TFrameTemplateSetup {
     Q_OBJECT
