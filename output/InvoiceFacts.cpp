@@ -1,5 +1,6 @@
 #include "output/InvoiceFacts.h"
 
+#include "core/IPrompt.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
@@ -113,6 +114,23 @@ bool WriteDocument(const QString& fileName, const QByteArray& document, QString*
         if (error)
             *error = QCoreApplication::translate("InvoiceFacts", "Die Datei %1 konnte nicht geschrieben werden: %2")
                          .arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ExportAsked(const std::function<bool(QString* error)>& ready, const QString& caption, const QString& proposal,
+                 const QString& filter, const std::function<bool(const QString& fileName, QString* error)>& write) {
+    QString error;
+    if (!ready(&error)) {
+        Prompt().Error(error);
+        return false;
+    }
+    const QString file = Prompt().SaveFileName(caption, proposal, filter);
+    if (file.isEmpty())
+        return false;
+    if (!write(file, &error)) {
+        Prompt().Error(error);
         return false;
     }
     return true;

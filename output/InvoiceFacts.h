@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class TInvoice;
 
@@ -43,5 +44,10 @@ QDate DueDate(TInvoice& invoice, const QDate& invoiceDate);
 
 // Writes a document whole or not at all; false with the reason when the file cannot be written.
 bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error);
+
+// "E-Rechnung exportieren": ready refuses (a draft, a missing field) before the user is asked where
+// to; write then writes the file. A refusal or failure is shown. False when no file was written.
+bool ExportAsked(const std::function<bool(QString* error)>& ready, const QString& caption, const QString& proposal,
+                 const QString& filter, const std::function<bool(const QString& fileName, QString* error)>& write);
 
 } // namespace InvoiceFacts

@@ -1,7 +1,6 @@
 #include "output/InvoicePrintout.h"
 
 #include "core/Clock.h"
-#include "core/IPrompt.h"
 #include "customers/TAccounts.h"
 #include "customers/TCompanies.h"
 #include "customers/TCustomer.h"
@@ -698,22 +697,13 @@ bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, 
 }
 
 bool ExportZugferdAsked(TInvoice& invoice) {
-    // A draft or an invoice lacking a field is refused before the user picks a file.
-    QString error;
-    if (XRechnung::FacturX(invoice, &error).isEmpty()) {
-        Prompt().Error(error);
-        return false;
-    }
-    const QString file = Prompt().SaveFileName(Texts::tr("ZUGFeRD-PDF exportieren"), ProposedFileName(invoice),
-                                               Texts::tr("PDF-Dateien (*.pdf)"));
-    if (file.isEmpty())
-        return false;
     const QString master = invoice.IsAnnulation() ? TMaster::Annulation : TMaster::Invoice;
-    if (!ExportPdf(invoice, master, file, &error, EInvoice::Always)) {
-        Prompt().Error(error);
-        return false;
-    }
-    return true;
+    return InvoiceFacts::ExportAsked([&](QString* error) { return !XRechnung::FacturX(invoice, error).isEmpty(); },
+                                     Texts::tr("ZUGFeRD-PDF exportieren"), ProposedFileName(invoice),
+                                     Texts::tr("PDF-Dateien (*.pdf)"),
+                                     [&](const QString& fileName, QString* error) {
+                                         return ExportPdf(invoice, master, fileName, error, EInvoice::Always);
+                                     });
 }
 
 void RecordPrinted(TInvoice& invoice, const QString& masterId) {

@@ -1,6 +1,5 @@
 #include "output/XRechnung.h"
 
-#include "core/IPrompt.h"
 #include "data/RowSet.h"
 #include "invoicing/TInvoice.h"
 #include "output/FileNames.h"
@@ -533,22 +532,11 @@ bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* er
 }
 
 bool ExportAsked(TInvoice& invoice, Syntax syntax) {
-    // A draft or an invoice lacking a field is refused before the user picks a file.
-    QString error;
-    if (Document(invoice, syntax, &error).isEmpty()) {
-        Prompt().Error(error);
-        return false;
-    }
-    const QString file = Prompt().SaveFileName(syntax == Syntax::Cii ? Texts::tr("XRechnung (CII) exportieren")
-                                                                     : Texts::tr("XRechnung (UBL) exportieren"),
-                                               ProposedFileName(invoice, syntax), Texts::tr("XML-Dateien (*.xml)"));
-    if (file.isEmpty())
-        return false;
-    if (!Save(invoice, syntax, file, &error)) {
-        Prompt().Error(error);
-        return false;
-    }
-    return true;
+    return InvoiceFacts::ExportAsked(
+        [&](QString* error) { return !Document(invoice, syntax, error).isEmpty(); },
+        syntax == Syntax::Cii ? Texts::tr("XRechnung (CII) exportieren") : Texts::tr("XRechnung (UBL) exportieren"),
+        ProposedFileName(invoice, syntax), Texts::tr("XML-Dateien (*.xml)"),
+        [&](const QString& fileName, QString* error) { return Save(invoice, syntax, fileName, error); });
 }
 
 QString ProposedFileName(TInvoice& invoice, Syntax syntax) {

@@ -573,7 +573,7 @@
 <context>
     <name>InvoiceFacts</name>
     <message>
-        <location filename="../../output/InvoiceFacts.cpp" line="114"/>
+        <location filename="../../output/InvoiceFacts.cpp" line="115"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
@@ -581,62 +581,62 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="269"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="268"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="292"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="291"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="404"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="403"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="405"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="404"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="581"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="580"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="625"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="624"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="634"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="652"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="651"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="661"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="660"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="685"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="707"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
         <source>ZUGFeRD-PDF exportieren</source>
         <translation>Export ZUGFeRD PDF</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="708"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="703"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
@@ -875,7 +875,7 @@
 <context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="225"/>
+        <location filename="../../users/TUsers.cpp" line="222"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
@@ -5440,7 +5440,7 @@ an.</source>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="242"/>
+        <location filename="../../users/TUsers.cpp" line="239"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
@@ -5712,67 +5712,67 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>TUsersBase</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="36"/>
+        <location filename="../../users/TUsers.cpp" line="33"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="37"/>
+        <location filename="../../users/TUsers.cpp" line="34"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="39"/>
+        <location filename="../../users/TUsers.cpp" line="36"/>
         <source>Vorname</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="41"/>
+        <location filename="../../users/TUsers.cpp" line="38"/>
         <source>Zuname</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="42"/>
+        <location filename="../../users/TUsers.cpp" line="39"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="43"/>
+        <location filename="../../users/TUsers.cpp" line="40"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="45"/>
+        <location filename="../../users/TUsers.cpp" line="42"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="47"/>
+        <location filename="../../users/TUsers.cpp" line="44"/>
         <source>Rolle, Funktion</source>
         <translation>Role, function</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="49"/>
+        <location filename="../../users/TUsers.cpp" line="46"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="69"/>
+        <location filename="../../users/TUsers.cpp" line="66"/>
         <source>Nur Administratoren dürfen Benutzer anlegen, ändern oder löschen.</source>
         <translation>Only administrators may add, change or delete users.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="106"/>
+        <location filename="../../users/TUsers.cpp" line="103"/>
         <source>Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle zugeordnet werden; es wurde nichts gespeichert.</source>
         <translation>The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="154"/>
+        <location filename="../../users/TUsers.cpp" line="151"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="184"/>
+        <location filename="../../users/TUsers.cpp" line="181"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>
@@ -5798,17 +5798,17 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>XRechnung</name>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="540"/>
+        <location filename="../../output/XRechnung.cpp" line="537"/>
         <source>XRechnung (CII) exportieren</source>
         <translation>Export XRechnung (CII)</translation>
     </message>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="541"/>
+        <location filename="../../output/XRechnung.cpp" line="537"/>
         <source>XRechnung (UBL) exportieren</source>
         <translation>Export XRechnung (UBL)</translation>
     </message>
     <message>
-        <location filename="../../output/XRechnung.cpp" line="542"/>
+        <location filename="../../output/XRechnung.cpp" line="538"/>
         <source>XML-Dateien (*.xml)</source>
         <translation>XML files (*.xml)</translation>
     </message>
