@@ -412,6 +412,13 @@ void TFormMain::CloseAllChildren() {
         window->close();
 }
 
+bool TFormMain::CloseChildWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (!window->close())
+            return false;
+    return true;
+}
+
 void TFormMain::RefreshOpenInvoiceWindows() {
     for (TChildFormBase* child : Children())
         child->RefreshPrintout();
@@ -502,9 +509,11 @@ void TFormMain::RunStartup() {
     Action("ActionFileSaveAs")->setVisible(false);
     navigationPages_->setCurrentIndex(0);
 
+    // The program's entry runs the wizard before this window exists; a window started otherwise
+    // meets it here.
     if (!TSettingSetup::GetInstance().IsSetupDone()) {
-        if (!RunSetupWizard()) {
-            splash_->close();
+        splash_->close(); // it would stand in front of the wizard
+        if (!SetupBeforeStart(this)) {
             close();
             return;
         }
@@ -523,20 +532,10 @@ void TFormMain::RunStartup() {
     emit StartupFinished();
 }
 
-bool TFormMain::RunSetupWizard() {
-    // The splash would stand in front of the wizard.
-    splash_->close();
-    TFormSetup wizard(this);
-    if (wizard.exec() != QDialog::Accepted)
-        return false;
-    TDatabase::GetInstance().Reconnect();
-    return true;
-}
-
-bool TFormMain::SetupBeforeStart() {
+bool TFormMain::SetupBeforeStart(QWidget* owner) {
     if (TSettingSetup::GetInstance().IsSetupDone())
         return true;
-    TFormSetup wizard;
+    TFormSetup wizard(owner);
     if (wizard.exec() != QDialog::Accepted)
         return false;
     // The main window's start-up sequence opens the connection; whoever the wizard logged in stays.
@@ -613,11 +612,9 @@ void TFormMain::CheckForUpdate() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->close()) {
-            event->ignore();
-            return;
-        }
+    if (!CloseChildWindows()) {
+        event->ignore();
+        return;
     }
     Closing = true;
     TDataModuleBase::SetApplicationClosing(true);

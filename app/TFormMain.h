@@ -34,7 +34,7 @@ public:
     static TFormMain* Instance();
     // A first start (or a setup left half-way) meets the setup wizard before the main window is
     // built; true when the setup is done, false when the user left the wizard.
-    static bool SetupBeforeStart();
+    static bool SetupBeforeStart(QWidget* owner = nullptr);
 
     void SetApplicationCaption();
     // Editing windows report their modified state; ignored while the window closes.
@@ -43,6 +43,9 @@ public:
     // file actions of the platform stay as they are.
     void EnableActions(bool enabled);
     void CloseAllChildren();
+    // Closes the child windows in the order they were opened, each asking to save its changes;
+    // false, with the rest left open, when one stays open.
+    bool CloseChildWindows();
     void RefreshOpenInvoiceWindows();
 
     // Shows a child window inside the main window.
@@ -80,8 +83,6 @@ private:
     void CreateNavigationPane();
     void Retranslate();
     void RunStartup();
-    // The setup wizard, modal; false when it was cancelled.
-    bool RunSetupWizard();
     // Steps of the start-up sequence that later parts of the program take over.
     void OpenDatabaseSettings();
     void CreateDockedFrames();

@@ -274,12 +274,7 @@ void RegisterViews(TFormMain& window) {
     // Before data are reset every child window closes, each asking to save its changes.
     TFramePanelDatabase::SetCloseEditingWindows([] {
         TFormMain* main = TFormMain::Instance();
-        if (!main)
-            return true;
-        for (QMdiSubWindow* child : main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            if (!child->close())
-                return false;
-        return true;
+        return !main || main->CloseChildWindows();
     });
     TFormSetting::RegisterPage(TFormSetting::Company, [](QWidget* parent) { return new TFrameSettingCompany(parent); });
     TFormSetting::RegisterPage(TFormSetting::Costcenter,
