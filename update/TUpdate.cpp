@@ -67,9 +67,9 @@ TUpdate::Check TUpdate::FindNewerVersion() {
     TSettingUpdate& settings = TSettingUpdate::GetInstance();
     // Read at every check: the settings page changes the address while its checker lives.
     const QUrl address(settings.GetUpdateURL().trimmed());
-    const QByteArray publicKey =
-        UpdateSignature::DecodeKey(settings.GetUpdatePublicKey(), UpdateSignature::PublicKeyBytes);
-    if (publicKey.isEmpty()) {
+    // The package is later checked with the same key as the information that announced it.
+    publicKey_ = UpdateSignature::DecodeKey(settings.GetUpdatePublicKey(), UpdateSignature::PublicKeyBytes);
+    if (publicKey_.isEmpty()) {
         Fail(tr("Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht "
                 "nach Updates gesucht werden."));
         return Check::Failed;
@@ -95,7 +95,7 @@ TUpdate::Check TUpdate::FindNewerVersion() {
             Fail(reason);
         return Check::Failed;
     }
-    std::optional<UpdateInfo> info = UpdateInfo::Parse(body.data(), publicKey, &error);
+    std::optional<UpdateInfo> info = UpdateInfo::Parse(body.data(), publicKey_, &error);
     if (!info) {
         Fail(error);
         return Check::Failed;
@@ -188,13 +188,11 @@ bool TUpdate::Download() {
                         .arg(part.size())
                         .arg(info_->size));
 
-    const QByteArray publicKey =
-        UpdateSignature::DecodeKey(TSettingUpdate::GetInstance().GetUpdatePublicKey(), UpdateSignature::PublicKeyBytes);
     const uchar* bytes = info_->size > 0 ? part.map(0, info_->size) : reinterpret_cast<const uchar*>("");
     if (!bytes)
         return Fail(tr("Das Update kann nicht geprüft werden: %1").arg(part.errorString()));
     const bool hashMatches = UpdateSignature::Sha256Hex(bytes, info_->size) == info_->sha256.toLower();
-    const bool signatureValid = UpdateSignature::Verify(info_->packageSignature, bytes, info_->size, publicKey);
+    const bool signatureValid = UpdateSignature::Verify(info_->packageSignature, bytes, info_->size, publicKey_);
     if (info_->size > 0)
         part.unmap(const_cast<uchar*>(bytes));
     if (!hashMatches)

@@ -77,6 +77,7 @@ private:
 
     QNetworkAccessManager* network_;
     std::optional<UpdateInfo> info_;
+    QByteArray publicKey_;
     QUrl packageUrl_;
     QString lastError_;
     bool quietWhenUnreachable_ = false;

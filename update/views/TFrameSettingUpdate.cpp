@@ -1,6 +1,7 @@
 #include "update/views/TFrameSettingUpdate.h"
 
 #include "core/IPrompt.h"
+#include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "settings/TSetting.h"
 #include "update/TUpdate.h"
@@ -50,7 +51,7 @@ TFrameSettingUpdate::TFrameSettingUpdate(QWidget* parent)
     button_ = new QPushButton(Content());
     button_->setObjectName(QStringLiteral("ButtonCheckForUpdate"));
     button_->setIcon(check_->icon());
-    connect(button_, &QPushButton::clicked, check_, &QAction::trigger);
+    BindButton(button_, check_);
     form->addRow(button_);
 
     progress_ = new QProgressBar(Content());
@@ -73,7 +74,6 @@ TFrameSettingUpdate::TFrameSettingUpdate(QWidget* parent)
 
 void TFrameSettingUpdate::CheckNow() {
     check_->setEnabled(false);
-    button_->setEnabled(false);
     progress_->setRange(0, 0);
     progress_->show();
     repaint();
@@ -84,7 +84,6 @@ void TFrameSettingUpdate::CheckNow() {
         Prompt().Information(tr("Es wurde keine neuere Version gefunden"));
     progress_->hide();
     check_->setEnabled(true);
-    button_->setEnabled(true);
 }
 
 void TFrameSettingUpdate::Retranslate() {
