@@ -99,6 +99,25 @@ QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVarian
     return value;
 }
 
+std::vector<QStringList> QueryRows(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters) {
+    std::vector<QStringList> rows;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = db ? StatementPool::Take(db, text) : nullptr;
+    if (!statement)
+        return rows;
+    BindParameters(statement, parameters);
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                     sqlite3_column_bytes(statement, c));
+        rows.push_back(row);
+    }
+    StatementPool::Give(db, text, statement);
+    return rows;
+}
+
 bool LoadScript(const QString& name, QString* text, QString* error) {
     QFile file(QStringLiteral(":/sql/%1.sql").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {

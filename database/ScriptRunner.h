@@ -2,7 +2,9 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,6 +52,8 @@ private:
 // The first column of the first row of a query, or an invalid value when there is none or the
 // query fails.
 QVariant QueryValue(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters = {});
+// Every row of a query, each column as text; empty when there is none or the query fails.
+std::vector<QStringList> QueryRows(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters = {});
 
 // A script carried by the program ("DDL_19", "INIT_19", "IMPORT_17", ...) as text, without a
 // leading byte-order mark; false when the program carries no such script.

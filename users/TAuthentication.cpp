@@ -21,35 +21,6 @@ bool EnsureConnected() {
     return TDatabase::GetInstance().IsConnected() || TDatabase::Connect();
 }
 
-// The rows of a query whose named parameters are bound from the map, every column as text.
-std::vector<QStringList> SelectRows(const QString& sql, const QMap<QString, QString>& parameters) {
-    std::vector<QStringList> rows;
-    sqlite3* db = Db();
-    if (!db)
-        return rows;
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
-        return rows;
-    for (auto it = parameters.begin(); it != parameters.end(); ++it) {
-        const int index =
-            sqlite3_bind_parameter_index(statement, (QStringLiteral(":") + it.key()).toUtf8().constData());
-        const QByteArray value = it.value().toUtf8();
-        if (index > 0)
-            sqlite3_bind_text(statement, index, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    }
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int c = 0; c < columns; ++c)
-            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                     sqlite3_column_bytes(statement, c));
-        rows.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    return rows;
-}
-
 bool Execute(const QString& sql, const QMap<QString, QVariant>& parameters) {
     sqlite3* db = Db();
     QString error;
@@ -57,8 +28,9 @@ bool Execute(const QString& sql, const QMap<QString, QVariant>& parameters) {
 }
 
 QString StoredTokenHash(const QString& userId) {
-    const auto rows = SelectRows(QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
-                                 {{QStringLiteral("KEY"), TAuthentication::TokenKey(userId)}});
+    const auto rows =
+        QueryRows(Db(), QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                  {{QStringLiteral("KEY"), TAuthentication::TokenKey(userId)}});
     return rows.empty() ? QString() : rows.front().value(0);
 }
 } // namespace
@@ -78,13 +50,14 @@ std::vector<TAuthentication::Candidate> TAuthentication::Candidates(const QStrin
         return candidates;
     // Table order decides between users that share a name or an e-mail address.
     const auto rows =
-        SelectRows(QStringLiteral("SELECT AUTHENTICATION_ID, AUTHENTICATION_EMAIL, ROLE_CODE, AUTHENTICATION_PASSWORD\n"
-                                  "FROM USER_AUTHENTICATION\n"
-                                  "WHERE (AUTHENTICATION_ACRONYM = :NAME OR AUTHENTICATION_EMAIL = :NAME)\n"
-                                  "AND ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE %1 0\n"
-                                  "ORDER BY USER_AUTHENTICATION.ROWID")
-                       .arg(active ? QStringLiteral("<>") : QStringLiteral("=")),
-                   {{QStringLiteral("NAME"), name}});
+        QueryRows(Db(),
+                  QStringLiteral("SELECT AUTHENTICATION_ID, AUTHENTICATION_EMAIL, ROLE_CODE, AUTHENTICATION_PASSWORD\n"
+                                 "FROM USER_AUTHENTICATION\n"
+                                 "WHERE (AUTHENTICATION_ACRONYM = :NAME OR AUTHENTICATION_EMAIL = :NAME)\n"
+                                 "AND ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE %1 0\n"
+                                 "ORDER BY USER_AUTHENTICATION.ROWID")
+                      .arg(active ? QStringLiteral("<>") : QStringLiteral("=")),
+                  {{QStringLiteral("NAME"), name}});
     for (const QStringList& row : rows)
         candidates.push_back({row.value(0), row.value(1), row.value(2), row.value(3)});
     return candidates;
@@ -105,10 +78,11 @@ int TAuthentication::UsersWhoCanLogIn() {
         if (!database.DatabaseFileExists() || !TDatabase::Connect())
             return -1;
     }
-    const auto rows = SelectRows(QStringLiteral("SELECT count(*) FROM USER_AUTHENTICATION\n"
-                                                "WHERE ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
-                                                "AND AUTHENTICATION_PASSWORD <> ''"),
-                                 {});
+    const auto rows = QueryRows(Db(),
+                                QStringLiteral("SELECT count(*) FROM USER_AUTHENTICATION\n"
+                                               "WHERE ROLE_CODE <> 'SYSTEM' AND AUTHENTICATION_ACTIVE <> 0\n"
+                                               "AND AUTHENTICATION_PASSWORD <> ''"),
+                                {});
     return rows.empty() ? -1 : rows.front().value(0).toInt();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/IPrompt.h"
 #include "core/Keys.h"
+#include "database/ScriptRunner.h"
 #include "settings/TSetting.h"
 #include "users/Secrets.h"
 #include "users/TAuthentication.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QSet>
-#include <sqlite3.h>
 
 namespace {
 const QString Id = QStringLiteral("AUTHENTICATION_ID");
@@ -72,16 +72,10 @@ bool TUsersBase::KeepsAnAdministrator(const QString& deletedId) {
     if (!db)
         return true; // nothing is written without a connection anyway
     QSet<QString> administrators;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT AUTHENTICATION_ID FROM USER_AUTHENTICATION "
-                           "WHERE ROLE_CODE = 'ADMIN' AND AUTHENTICATION_ACTIVE <> 0",
-                           -1, &statement, nullptr) != SQLITE_OK)
-        return true; // the save itself reports what is wrong with the database
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        administrators.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                                                sqlite3_column_bytes(statement, 0)));
-    sqlite3_finalize(statement);
+    for (const QStringList& row :
+         QueryRows(db, QStringLiteral("SELECT AUTHENTICATION_ID FROM USER_AUTHENTICATION "
+                                      "WHERE ROLE_CODE = 'ADMIN' AND AUTHENTICATION_ACTIVE <> 0")))
+        administrators.insert(row.value(0));
     if (administrators.isEmpty())
         return true;
     QSet<QString> after = administrators;

@@ -789,7 +789,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="107"/>
+        <location filename="../../database/ScriptRunner.cpp" line="126"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -875,7 +875,7 @@
 <context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="222"/>
+        <location filename="../../users/TUsers.cpp" line="216"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
@@ -2827,13 +2827,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="342"/>
-        <location filename="../../app/TFormMain.cpp" line="474"/>
+        <location filename="../../app/TFormMain.cpp" line="481"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="342"/>
-        <location filename="../../app/TFormMain.cpp" line="474"/>
+        <location filename="../../app/TFormMain.cpp" line="481"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
@@ -2883,52 +2883,52 @@ an.</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="485"/>
+        <location filename="../../app/TFormMain.cpp" line="492"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="554"/>
+        <location filename="../../app/TFormMain.cpp" line="553"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="561"/>
+        <location filename="../../app/TFormMain.cpp" line="560"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="565"/>
+        <location filename="../../app/TFormMain.cpp" line="564"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="566"/>
+        <location filename="../../app/TFormMain.cpp" line="565"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="597"/>
+        <location filename="../../app/TFormMain.cpp" line="596"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="598"/>
+        <location filename="../../app/TFormMain.cpp" line="597"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="605"/>
+        <location filename="../../app/TFormMain.cpp" line="604"/>
         <source>Nicht nach Updates gesucht: %1</source>
         <translation>Did not check for updates: %1</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="611"/>
+        <location filename="../../app/TFormMain.cpp" line="610"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="314"/>
+        <location filename="../../app/Views.cpp" line="309"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -4864,17 +4864,17 @@ an.</source>
         <translation>No newer version was found</translation>
     </message>
     <message>
-        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="91"/>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="90"/>
         <source>Update URL</source>
         <translation>Update URL</translation>
     </message>
     <message>
-        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="92"/>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="91"/>
         <source>Beim Programmstart nach Updates suchen</source>
         <translation>Check for updates at program start</translation>
     </message>
     <message>
-        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="93"/>
+        <location filename="../../update/views/TFrameSettingUpdate.cpp" line="92"/>
         <source>Jetzt nach Updates suchen...</source>
         <translation>Check for updates now...</translation>
     </message>
@@ -5440,7 +5440,7 @@ an.</source>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="239"/>
+        <location filename="../../users/TUsers.cpp" line="233"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
@@ -5664,22 +5664,22 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="195"/>
+        <location filename="../../update/TUpdate.cpp" line="193"/>
         <source>Das Update kann nicht geprüft werden: %1</source>
         <translation>The update cannot be checked: %1</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="201"/>
+        <location filename="../../update/TUpdate.cpp" line="199"/>
         <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
         <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="204"/>
+        <location filename="../../update/TUpdate.cpp" line="202"/>
         <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
         <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="209"/>
+        <location filename="../../update/TUpdate.cpp" line="207"/>
         <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
         <translation>The update cannot be saved as %1: %2</translation>
     </message>
@@ -5762,17 +5762,17 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <translation>Only administrators may add, change or delete users.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="103"/>
+        <location filename="../../users/TUsers.cpp" line="97"/>
         <source>Der letzte aktive Administrator kann nicht gelöscht, deaktiviert oder einer anderen Rolle zugeordnet werden; es wurde nichts gespeichert.</source>
         <translation>The last active administrator cannot be deleted, deactivated or given another role; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="151"/>
+        <location filename="../../users/TUsers.cpp" line="145"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="181"/>
+        <location filename="../../users/TUsers.cpp" line="175"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>
