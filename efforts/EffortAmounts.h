@@ -1,6 +1,6 @@
 #pragma once
 
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/Registries.h"
 #include "data/TDataModuleBase.h"
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 
 #include <QList>
 #include <functional>

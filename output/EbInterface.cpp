@@ -4,7 +4,7 @@
 #include "data/RowSet.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/TInvoice.h"
 #include "output/InvoiceFacts.h"

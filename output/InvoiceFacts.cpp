@@ -5,7 +5,7 @@
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 #include "invoicing/TInvoice.h"
 #include "output/LayoutSettings.h"
 

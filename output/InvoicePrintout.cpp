@@ -9,7 +9,7 @@
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/TDatabase.h"
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 #include "efforts/Effortbase.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/TInvoice.h"

@@ -1,5 +1,5 @@
 #include "data/Field.h"
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 #include "efforts/EffortAmounts.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "efforts/Currency.h"
+#include "core/Currency.h"
 
 #include <cmath>
 #include <limits>
