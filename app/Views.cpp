@@ -32,8 +32,7 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
-#include "output/InvoicePrintout.h"
-#include "output/XRechnung.h"
+#include "output/Formats.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
 #include "update/views/TFrameSettingUpdate.h"
@@ -202,6 +201,15 @@ void OpenInvoiceWindow(const QString& customerId, const QString& invoiceId) {
         main->AddChild(window);
 }
 
+// The electronic invoices of the format registry, as the invoice windows' export menu offers them.
+std::vector<ExportFormat> EInvoiceFormats() {
+    std::vector<ExportFormat> formats;
+    for (const Formats::Format& format : Formats::All())
+        if (format.eInvoice)
+            formats.push_back({format.name, format.caption, format.toolTip});
+    return formats;
+}
+
 void RegisterInvoiceViews(TFormMain& window) {
     TInvoices::SetWindowHooks({
         .openNew = [](const QString& customerId) { OpenInvoiceWindow(customerId, QString()); },
@@ -215,15 +223,13 @@ void RegisterInvoiceViews(TFormMain& window) {
                 for (TFormInvoice* open : InvoiceWindows(invoiceId))
                     open->CloseWithoutQuestion();
             },
+        .eInvoiceFormats = EInvoiceFormats(),
         .exportEInvoice =
-            [](const QString& invoiceId, EInvoiceKind kind) {
-                TInvoice invoice(nullptr, QString(), invoiceId);
-                if (kind == EInvoiceKind::ZugferdPdf) {
-                    InvoicePrintout::ExportZugferdAsked(invoice);
-                    return;
+            [](const QString& invoiceId, const QString& name) {
+                if (const Formats::Format* format = Formats::Find(name)) {
+                    TInvoice invoice(nullptr, QString(), invoiceId);
+                    Formats::ExportAsked(invoice, *format);
                 }
-                XRechnung::ExportAsked(invoice, kind == EInvoiceKind::XRechnungCii ? XRechnung::Syntax::Cii
-                                                                                   : XRechnung::Syntax::Ubl);
             },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });

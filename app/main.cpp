@@ -1,7 +1,9 @@
 #include "app/TFormMain.h"
 #include "core/IPrompt.h"
+#include "database/TDatabase.h"
 #include "gui/TIcons.h"
 #include "gui/TWidgetPrompt.h"
+#include "invoicing/FrozenDocuments.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +29,8 @@ int main(int argc, char* argv[]) {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
+    // An upgraded database freezes the documents of invoices concluded before it kept them.
+    TDatabase::GetInstance().SetUpgradeFinisher(&FrozenDocuments::FreezeMissing);
     {
         TWidgetPrompt setupPrompt;
         SetPrompt(&setupPrompt);

@@ -1,13 +1,21 @@
 #include "cli/CliSupport.h"
 
+#include "database/TDatabase.h"
 #include "efforts/TEffort.h"
+#include "invoicing/DocumentBuilder.h"
+#include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "output/EbInterface.h"
+#include "output/Formats.h"
 #include "output/InvoicePrintout.h"
 #include "output/XRechnung.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 int InvoiceUsage(CliContext& context) {
@@ -17,7 +25,9 @@ int InvoiceUsage(CliContext& context) {
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
                                  "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
-                                 "invoice pdf ID [--master VORLAGE] [--zugferd] -o DATEI"));
+                                 "invoice pdf ID [--master VORLAGE] [--zugferd] -o DATEI | "
+                                 "invoice document ID | invoice verify ID|--all | invoice formats | "
+                                 "invoice export ID --format NAME -o DATEI"));
 }
 
 bool ParseDate(const QString& text, QDate* date) {
@@ -227,6 +237,95 @@ int ExportPdf(CliContext& context) {
     return ExitOk;
 }
 
+// The document as JSON: a concluded invoice's frozen one as it was stored, with its hash; a draft's
+// as it would be issued now.
+int PrintDocument(CliContext& context, const QString& id) {
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    FrozenDocuments::Stored stored;
+    if (FrozenDocuments::Load(db, id, &stored) && !stored.text.isEmpty()) {
+        if (FrozenDocuments::HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256)
+            return Refuse(context, FrozenDocuments::Verify(db, id));
+        // The stored text stays as it is; the two fields go in front of its first member.
+        QByteArray text = stored.text;
+        text.insert(1, QByteArray("\"frozen\":true,\"sha256\":\"") + stored.sha256.toLatin1() + "\",");
+        context.out << QString::fromUtf8(text) << Qt::endl;
+        return ExitOk;
+    }
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
+    if (!invoice)
+        return refused;
+    InvoiceDocument document;
+    QString error;
+    bool frozen = false;
+    if (!FrozenDocuments::Of(*invoice, QString(), &document, &error, nullptr, &frozen))
+        return Refuse(context, error);
+    QJsonObject json = QJsonDocument::fromJson(document.Serialize()).object();
+    json.insert(QStringLiteral("frozen"), frozen);
+    if (frozen && FrozenDocuments::Load(db, id, &stored))
+        json.insert(QStringLiteral("sha256"), stored.sha256);
+    context.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << Qt::endl;
+    return ExitOk;
+}
+
+// Recomputes the frozen documents' hashes and links: OK, or each fault and exit status 2.
+int VerifyDocuments(CliContext& context) {
+    const QString which = context.words.value(2);
+    if (context.words.size() != 3 || which.isEmpty())
+        return InvoiceUsage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    QStringList faults;
+    if (which == QLatin1String("--all"))
+        faults = FrozenDocuments::VerifyAll(db);
+    else if (const QString fault = FrozenDocuments::Verify(db, which.toUpper()); !fault.isEmpty())
+        faults << fault;
+    if (faults.isEmpty()) {
+        context.out << "OK" << Qt::endl;
+        return ExitOk;
+    }
+    for (const QString& fault : faults)
+        context.err << fault << Qt::endl;
+    return ExitUsage;
+}
+
+int ListFormats(CliContext& context) {
+    if (context.words.size() != 2)
+        return InvoiceUsage(context);
+    context.out << "NAME\tCAPTION\tCONCLUDED_ONLY\tFILTER" << Qt::endl;
+    for (const Formats::Format& format : Formats::All())
+        context.out << format.name << '\t' << QString(format.caption).remove(QStringLiteral(" …")) << '\t'
+                    << (format.concludedOnly ? 1 : 0) << '\t' << format.filter << Qt::endl;
+    return ExitOk;
+}
+
+int ExportAs(CliContext& context) {
+    const QStringList words = WithOutputOption(context.words);
+    CliArguments arguments;
+    if (!ParseArguments(words, 2, {"--format", "--output"}, {}, &arguments) || arguments.positional.size() != 1 ||
+        !arguments.values.contains("--format") || !arguments.values.contains("--output"))
+        return InvoiceUsage(context);
+    const QString name = arguments.values.value("--format").toLower();
+    const Formats::Format* format = Formats::Find(name);
+    if (!format) {
+        QStringList names;
+        for (const Formats::Format& f : Formats::All())
+            names << f.name;
+        return Refuse(context, QStringLiteral("Unbekanntes Format: %1 (%2)").arg(name, names.join(QLatin1Char('|'))));
+    }
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    QString error;
+    if (!Formats::Export(*invoice, *format, arguments.values.value("--output"), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+
 int ShowInvoice(CliContext& context, const QString& id) {
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
@@ -286,5 +385,13 @@ int RunInvoiceCommand(CliContext& context) {
         return ExportXRechnung(context);
     if (verb == QLatin1String("pdf"))
         return ExportPdf(context);
+    if (verb == QLatin1String("document") && oneId)
+        return PrintDocument(context, id);
+    if (verb == QLatin1String("verify"))
+        return VerifyDocuments(context);
+    if (verb == QLatin1String("formats"))
+        return ListFormats(context);
+    if (verb == QLatin1String("export"))
+        return ExportAs(context);
     return InvoiceUsage(context);
 }

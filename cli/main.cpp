@@ -1,4 +1,7 @@
 #include "cli/CliContext.h"
+#include "database/TDatabase.h"
+#include "invoicing/FrozenDocuments.h"
+
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,7 +31,8 @@ bool DrawsPages(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList words = CommandWords(arguments);
     return words.size() >= 2 && ((words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope")) ||
-                                 (words[0] == QLatin1String("invoice") && words[1] == QLatin1String("pdf")));
+                                 (words[0] == QLatin1String("invoice") &&
+                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))));
 }
 
 int Usage(QTextStream& err) {
@@ -87,6 +91,11 @@ int Usage(QTextStream& err) {
            "                                  Abgeschlossene Rechnung als ebInterface-XML speichern\n"
            "  invoice xrechnung ID --syntax cii|ubl -o DATEI\n"
            "                                  Abgeschlossene Rechnung als XRechnung (CII oder UBL) speichern\n"
+           "  invoice document ID             Rechnungsbeleg als JSON (abgeschlossen: der ausgestellte)\n"
+           "  invoice verify ID|--all         Ausgestellte Belege und ihre Kette prüfen\n"
+           "  invoice formats                 Ausgabeformate auflisten\n"
+           "  invoice export ID --format NAME -o DATEI\n"
+           "                                  Rechnung in einem der Ausgabeformate speichern\n"
            "  invoice pdf ID [--master INVOICE|OFFER|ANNULATION|REMINDER_1|REMINDER_2|REMINDER_3] -o DATEI\n"
            "                                  Rechnung (oder Angebot, Storno, Mahnung) als PDF speichern\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
@@ -113,6 +122,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Olvesk"));
     QCoreApplication::setApplicationName(QStringLiteral("BRIVANO"));
 
+    // An upgraded database freezes the documents of invoices concluded before it kept them.
+    TDatabase::GetInstance().SetUpgradeFinisher(&FrozenDocuments::FreezeMissing);
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliContext context{CommandWords(QCoreApplication::arguments()), out, err};

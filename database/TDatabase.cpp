@@ -352,6 +352,13 @@ bool TDatabase::AfterConnect() {
         return false;
     ExecuteBatch(db_, QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"), {}, nullptr);
     AfterConnectObservers.Notify();
+    if (upgraded_ && upgradeFinisher_ && IsConnected()) {
+        upgraded_ = false;
+        const QStringList report = upgradeFinisher_(db_);
+        if (!report.isEmpty())
+            Prompt().Information(tr("Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:") +
+                                 QStringLiteral("\n") + report.join(QLatin1Char('\n')));
+    }
     return IsConnected();
 }
 
@@ -795,6 +802,7 @@ bool TDatabase::UpgradeDatabase() {
             break;
         }
         reached = n;
+        upgraded_ = true;
         ShowUpgradeNotice(n);
     }
     Restructuring = false;

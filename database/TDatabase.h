@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct sqlite3;
@@ -17,7 +18,7 @@ class TDatabase : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int CurrentVersion = 20;
+    static constexpr int CurrentVersion = 21;
     static constexpr int OldestUpgradableVersion = 15;
 
     static TDatabase& GetInstance();
@@ -78,6 +79,11 @@ public:
     // The shared action that connects or disconnects; created on first use.
     QAction* ActionToggleConnection();
 
+    // Work of a layer above that an upgrade leaves for the open connection (the documents of
+    // invoices concluded before a version kept them); its report lines are shown once it ran.
+    using UpgradeFinisher = std::function<QStringList(sqlite3* db)>;
+    void SetUpgradeFinisher(UpgradeFinisher finisher) { upgradeFinisher_ = std::move(finisher); }
+
     // Called instead of ending the program after a database newer than the program was refused
     // (tests and tools replace it).
     void SetNewerDatabaseHandler(std::function<void()> handler) { newerDatabaseHandler_ = std::move(handler); }
@@ -122,4 +128,6 @@ private:
     QString lastScriptError_;
     QAction* actionToggleConnection_ = nullptr;
     std::function<void()> newerDatabaseHandler_;
+    UpgradeFinisher upgradeFinisher_;
+    bool upgraded_ = false;
 };

@@ -16,11 +16,18 @@ namespace Invoicebase {
 namespace {
 // The statement with the efforts' filter and the final condition left as %1 and %2.
 QString Statement() {
+    // A line's amount in whole cents, as ten-thousandths, halves away from zero: the documents' cent rule.
+    const auto cents = [](const QString& column) {
+        return QStringLiteral("( CAST( ROUND( %1 * 10000 ) AS INTEGER ) + CASE WHEN %1 < 0 THEN -50 ELSE 50 END ) "
+                              "/ 100 * 100")
+            .arg(column);
+    };
     // One invoice sums only its own efforts. A paid invoice is never overdue; the account is the company's default one
-    // (else its first active one); EFFORTS_TOTAL_GROSS sums the gross each effort's calculation type selects, the total
-    // the printed invoice shows. The stored document is left out: lists never show it.
+    // (else its first active one). The totals are those of the invoice's document: the frozen ones of a concluded
+    // invoice, and for a draft its lines in whole cents, without tax where the invoice is exempt. The document's text
+    // is left out: lists never show it.
     return QStringLiteral(
-        "SELECT I.*, SYSTEM_INVOICESTATE.*\n"
+               "SELECT I.*, SYSTEM_INVOICESTATE.*\n"
         "FROM (\n"
         "SELECT\n"
         "DATA_INVOICE.INVOICE_ID, DATA_INVOICE.INVOICE_ACRONYM, DATA_INVOICE.INVOICE_DATE,\n"
@@ -42,8 +49,13 @@ QString Statement() {
         "WHEN EFFORTS.\"EFFORTS_COUNTER::INT\" > 0 THEN 3\n"
         "WHEN DATA_INVOICE.CUSTOMER_ID IS NOT NULL THEN 2\n"
         "ELSE 1 END AS \"INVOICESTATE_ID::INT\",\n"
-        "EFFORTS.\"EFFORTS_COUNTER::INT\", EFFORTS.\"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
-        "EFFORTS.\"EFFORTS_TOTAL_GROSS::DECIMAL(12,4)\",\n"
+        "EFFORTS.\"EFFORTS_COUNTER::INT\",\n"
+        "COALESCE( DOCUMENT.DOCUMENT_TOTAL_NET, EFFORTS.NET_CENTS / 10000.0 ) AS \"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
+        "COALESCE( DOCUMENT.DOCUMENT_PAYABLE, CASE\n"
+        "WHEN DATA_INVOICE.INVOICE_PRINT_SMALL_BUSINESS = 1 OR DATA_INVOICE.INVOICE_PRINT_TAXFREE_DELIVERY = 1\n"
+        "OR ( SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'COMPANY_IS_SMALL_BUSINESS' ) = 'TRUE'\n"
+        "THEN EFFORTS.NET_CENTS ELSE EFFORTS.NET_CENTS + EFFORTS.TAX_CENTS END / 10000.0 )\n"
+        "AS \"EFFORTS_TOTAL_GROSS::DECIMAL(12,4)\",\n"
         "EFFORTS.\"EFFORTS_TOTAL_GROSS_AS::DECIMAL(12,4)\", EFFORTS.\"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\",\n"
         "SYSTEM_CURRENCY.CURRENCY_ACRONYM, SYSTEM_CURRENCY.CURRENCY_SYMBOL, DATA_INVOICE.CURRENCY_ID,\n"
         "USER_COSTCENTER.COSTCENTER_ACRONYM, USER_COSTCENTER.COSTCENTER_CODE, DATA_INVOICE.COSTCENTER_ID,\n"
@@ -56,15 +68,14 @@ QString Statement() {
         "LEFT JOIN (\n"
         "SELECT DATA_EFFORT.INVOICE_ID,\n"
         "COUNT( DATA_EFFORT.EFFORT_ID ) AS \"EFFORTS_COUNTER::INT\",\n"
-        "SUM( DATA_EFFORT.EFFORT_TOTAL_NET ) AS \"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
-        "SUM( CASE WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_GROSS_AS\n"
-        "ELSE DATA_EFFORT.EFFORT_TOTAL_GROSS_PS END ) AS \"EFFORTS_TOTAL_GROSS::DECIMAL(12,4)\",\n"
+        "SUM( {NET} ) AS NET_CENTS,\n"
+        "SUM( {TAX} ) AS TAX_CENTS,\n"
         "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_AS ) AS \"EFFORTS_TOTAL_GROSS_AS::DECIMAL(12,4)\",\n"
         "SUM( DATA_EFFORT.EFFORT_TOTAL_GROSS_PS ) AS \"EFFORTS_TOTAL_GROSS_PS::DECIMAL(12,4)\"\n"
         "FROM DATA_EFFORT\n"
         "WHERE %1\n"
         "GROUP BY DATA_EFFORT.INVOICE_ID\n"
-        ") EFFORTS ON EFFORTS.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"
+        ") EFFORTS ON EFFORTS.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"        "LEFT JOIN DATA_INVOICEDOCUMENT AS DOCUMENT ON DOCUMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID\n"
         "LEFT JOIN DATA_INVOICE AS ANNULATION ON ANNULATION.INVOICE_ID = DATA_INVOICE.ANNULATION_INVOICE_ID\n"
         "LEFT JOIN DATA_INVOICE AS INVOICE ON INVOICE.INVOICE_ID = DATA_INVOICE.ANNULATED_INVOICE_ID\n"
         "JOIN SYSTEM_CURRENCY ON SYSTEM_CURRENCY.CURRENCY_ID = DATA_INVOICE.CURRENCY_ID\n"
@@ -80,7 +91,11 @@ QString Statement() {
         "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
         ") I\n"
         "JOIN SYSTEM_INVOICESTATE ON SYSTEM_INVOICESTATE.INVOICESTATE_ID = I.\"INVOICESTATE_ID::INT\"\n"
-        "WHERE %2");
+        "WHERE %2")
+        .replace(QStringLiteral("{NET}"), cents(QStringLiteral("DATA_EFFORT.EFFORT_TOTAL_NET")))
+        .replace(QStringLiteral("{TAX}"),
+                 cents(QStringLiteral("CASE WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_TAX_AS "
+                                      "ELSE DATA_EFFORT.EFFORT_TOTAL_TAX_PS END")));
 }
 } // namespace
 

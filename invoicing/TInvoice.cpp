@@ -10,10 +10,13 @@
 #include "efforts/Effortbase.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
+#include "invoicing/DocumentBuilder.h"
+#include "invoicing/FrozenDocuments.h"
 #include "invoicing/Invoicebase.h"
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TInvoicetax.h"
+#include "invoicing/TMaster.h"
 #include "journal/TJournal.h"
 #include "settings/TSetting.h"
 
@@ -21,7 +24,7 @@ namespace {
 const QString Id = QStringLiteral("INVOICE_ID");
 const QString Acronym = QStringLiteral("INVOICE_ACRONYM");
 const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
-const QString Number = QStringLiteral("INVOICE_NUMBER");
+const QString NumberField = QStringLiteral("INVOICE_NUMBER");
 const QString InvoiceDate = QStringLiteral("INVOICE_DATE");
 const QString Annulated = QStringLiteral("ANNULATED_INVOICE_ID");
 const QString JournalGroup = QStringLiteral("CHANGE_STATE");
@@ -48,7 +51,7 @@ TInvoice::TInvoice(QObject* owner, const QString& customerId, const QString& inv
     Invoicebase::DeclareFields(rows);
     rows.AddField(FieldDef::Of(QStringLiteral("IS_ANNULATION"), FieldType::Integer).AsCalculated());
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_NUMBER_PRINTABLE"), FieldType::String, 400).AsCalculated());
-    const int number = rows.FieldIndex(Number);
+    const int number = rows.FieldIndex(NumberField);
     const int name = rows.FieldIndex(Acronym);
     const int id = rows.FieldIndex(Id);
     const int annulated = rows.FieldIndex(Annulated);
@@ -86,7 +89,12 @@ void TInvoice::BeforeOpen(RowSet&, RowSetProvider& provider) {
 
 bool TInvoice::IsConcluded() {
     RowSet& rows = ClientDataSet();
-    return rows.IsActive() && !IsEmpty() && !rows.IsNull(Number);
+    return rows.IsActive() && !IsEmpty() && !rows.IsNull(NumberField);
+}
+
+QString TInvoice::Number() {
+    RowSet& rows = ClientDataSet();
+    return rows.IsActive() && !IsEmpty() ? rows.AsString(NumberField) : QString();
 }
 
 bool TInvoice::IsAnnulation() {
@@ -236,11 +244,17 @@ bool TInvoice::Conclude(bool ask) {
                        "nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.")
                         .arg(rows.AsString(QStringLiteral("COSTCENTER_ACRONYM"))));
     }
-    rows.SetValue(Number, *number);
+    rows.SetValue(NumberField, *number);
     QString error;
+    // The issued document is frozen in the same transaction: a number never exists without it.
+    const auto freeze = [&] {
+        InvoiceDocument document;
+        return DocumentBuilder::Build(*this, QString(), &document, &error) &&
+               FrozenDocuments::Freeze(db, document, &error);
+    };
     if (!SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
-        !savepoint.Release(&error)) {
+        !freeze() || !savepoint.Release(&error)) {
         if (!error.isEmpty())
             Prompt().Error(error);
         // The draft as it was: the rolled-back number must not linger in the record.
@@ -261,6 +275,22 @@ bool TInvoice::RecordPayment(const QDateTime& when) {
         return true;
     RefreshData(false);
     return false;
+}
+
+void TInvoice::RecordPrinted(const QString& masterId) {
+    RowSet& rows = ClientDataSet();
+    if (masterId != TMaster::Invoice || rows.AsString(NumberField).isEmpty())
+        return;
+    const QDateTime printed = Now();
+    if (!IsEditing())
+        EditCurrent();
+    rows.SetValue(QStringLiteral("INVOICE_DATEPRINTED"), Effortbase::DateTimeText(printed));
+    rows.SetValue(QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
+                  Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
+    // A failed save is shown; the printed paper exists all the same.
+    ExecuteSave();
+    TJournal::WriteEntry(Provider().Connection(), invoiceId_, QStringLiteral("PRINT_INVOICE"), TMaster::Invoice,
+                         QString());
 }
 
 void TInvoice::ResetDatePrinted() {
@@ -324,7 +354,7 @@ QString TInvoice::Annulate(bool ask) {
         return {};
     if (ask && Prompt().Ask(tr("Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung "
                                "mit einem Negativbetrag erzeugt")
-                                .arg(rows.AsString(Number))) != IPrompt::Answer::Yes)
+                                .arg(rows.AsString(NumberField))) != IPrompt::Answer::Yes)
         return {};
     // The annulation, the link to it, its efforts and the journal entry: all of them or none.
     sqlite3* db = Provider().Connection();
@@ -344,34 +374,37 @@ QString TInvoice::Annulate(bool ask) {
     if (!IsEditing())
         EditCurrent();
     rows.SetValue(QStringLiteral("ANNULATION_INVOICE_ID"), annulationId);
-    // Each effort again with negated prices, recalculated in net entry from the negated net price.
-    // Read first: every saved effort makes the invoice's effort list read itself again.
-    struct Line {
-        QVariant name, description, quantity, rate;
-        qint64 tax, net, gross;
-    };
-    std::vector<Line> lines;
+    // Each effort again with every stored amount negated and its calculation type kept, so that
+    // every total of the annulation is the exact negative of the invoice's. Read first: the
+    // inserts would make the invoice's effort list read itself again.
+    std::vector<QString> sources;
     RowSet source;
     source.CloneCursor(Efforts().ClientDataSet());
     for (bool more = source.First(); more; more = source.Next())
-        lines.push_back({source.Value(QStringLiteral("EFFORT_ACRONYM")),
-                         source.Value(QStringLiteral("EFFORT_DESCRIPTION")),
-                         source.Value(QStringLiteral("EFFORT_QUANTITY")), source.Value(QStringLiteral("TAXRATE_VALUE")),
-                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_TAX")),
-                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_NET")),
-                         -source.AsDecimal(QStringLiteral("EFFORT_PRICE_GROSS"))});
-    for (const Line& line : lines) {
-        TEffort effort(nullptr, annulation.CustomerId(), annulationId, QString());
-        RowSet& copy = effort.ClientDataSet();
-        copy.SetValue(QStringLiteral("EFFORT_ACRONYM"), line.name);
-        copy.SetValue(QStringLiteral("EFFORT_DESCRIPTION"), line.description);
-        copy.SetValue(QStringLiteral("EFFORT_QUANTITY"), line.quantity);
-        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_TAX"), line.tax);
-        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_NET"), line.net);
-        copy.SetDecimal(QStringLiteral("EFFORT_PRICE_GROSS"), line.gross);
-        copy.SetValue(QStringLiteral("TAXRATE_VALUE"), line.rate);
-        if (!effort.ExecuteSave())
+        sources.push_back(source.AsString(QStringLiteral("EFFORT_ID")));
+    const QString copy = QStringLiteral(
+        "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_DESCRIPTION, EFFORT_DESCRIPTION_VISIBILITY,\n"
+        "EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX, EFFORT_TOTAL_NET, EFFORT_TOTAL_GROSS_AS,\n"
+        "EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_TAX_PS, EFFORT_TOTAL_CALC_TYPE, EFFORT_QUANTITY,\n"
+        "EFFORT_DATECREATED, EFFORT_ORDERPOSITION, TAXRATE_VALUE, INVOICE_ID, CUSTOMER_ID, ARTICLE_ID, UNIT_ID)\n"
+        "SELECT :NEW_ID, EFFORT_ACRONYM, EFFORT_DESCRIPTION, EFFORT_DESCRIPTION_VISIBILITY,\n"
+        "-EFFORT_PRICE_NET, -EFFORT_PRICE_GROSS, -EFFORT_PRICE_TAX, -EFFORT_TOTAL_NET, -EFFORT_TOTAL_GROSS_AS,\n"
+        "-EFFORT_TOTAL_TAX_AS, -EFFORT_TOTAL_GROSS_PS, -EFFORT_TOTAL_TAX_PS, EFFORT_TOTAL_CALC_TYPE, EFFORT_QUANTITY,\n"
+        ":NOW, EFFORT_ORDERPOSITION, TAXRATE_VALUE, :INVOICE_ID, :CUSTOMER_ID, ARTICLE_ID, UNIT_ID\n"
+        "FROM DATA_EFFORT WHERE EFFORT_ID = :EFFORT_ID");
+    const QString created = Effortbase::DateTimeText(Now());
+    for (const QString& effortId : sources) {
+        QString error;
+        if (!ExecuteBatch(db, copy,
+                          {{QStringLiteral("NEW_ID"), NewGuid()},
+                           {QStringLiteral("NOW"), created},
+                           {Id, annulationId},
+                           {CustomerIdField, NullIfEmpty(annulation.CustomerId())},
+                           {QStringLiteral("EFFORT_ID"), effortId}},
+                          &error)) {
+            Fail(error);
             return {};
+        }
     }
     if (!SaveWithJournal(QStringLiteral("ANNULATED"), QString()))
         return {};
@@ -381,6 +414,7 @@ QString TInvoice::Annulate(bool ask) {
         return {};
     }
     GetRegistry<InvoicesSavedObserver>().Notify(nullptr);
+    GetRegistry<EffortSavedObserver>().Notify(static_cast<TEffort*>(nullptr));
     return annulationId;
 }
 

@@ -25,6 +25,8 @@ public:
     QString CustomerId() const { return customerId_; }
     bool IsConcluded();
     bool IsAnnulation();
+    // The invoice number; empty for a draft.
+    QString Number();
 
     // "Rechnung vom <heute> an <Kunde>", or "Storno/Korrektur vom ..." for an annulation.
     QString MakeDefaultInvoiceName();
@@ -38,6 +40,10 @@ public:
     // "Zahlungseingang setzen": now (or the given moment) as the payment date, with its journal
     // entry; nothing when the invoice is paid already or has no number yet.
     bool RecordPayment(const QDateTime& when = QDateTime());
+    // After the invoice document of a concluded invoice was printed: the printed date becomes now,
+    // the due date now plus the payment term, the invoice is saved and the journal entry written.
+    // Any other document, and a draft, changes nothing.
+    void RecordPrinted(const QString& masterId);
     // "Zurücksetzen" of the printed or the payment date: takes effect with the next save.
     void ResetDatePrinted();
     void ResetDatePayment();

@@ -6,13 +6,16 @@
 #include <QDate>
 #include <QStringList>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <utility>
 
 class TInvoicestates;
 
-// The electronic invoices a concluded invoice can be exported as.
-enum class EInvoiceKind { XRechnungCii, XRechnungUbl, ZugferdPdf };
+// A file format the invoice windows offer for export, as the program's format registry lists it.
+struct ExportFormat {
+    QString name, caption, toolTip;
+};
 
 // What the invoice lists ask of the windows, which live in a layer above them; the views set it
 // once. A hook left empty does nothing.
@@ -23,8 +26,10 @@ struct InvoiceWindowHooks {
     std::function<void(const QString& invoiceId, const QString& customerId)> show;
     // Closes every window showing the invoice (before it is deleted).
     std::function<void(const QString& invoiceId)> closeAll;
-    // Asks where to and writes the invoice as an electronic invoice of the kind.
-    std::function<void(const QString& invoiceId, EInvoiceKind kind)> exportEInvoice;
+    // The electronic invoices offered in the export menu.
+    std::vector<ExportFormat> eInvoiceFormats;
+    // Asks where to and writes the invoice in the format of that name.
+    std::function<void(const QString& invoiceId, const QString& format)> exportEInvoice;
 };
 
 // A list of invoices: all of them or those of one customer, with their derived state, effort

@@ -1,11 +1,6 @@
 #include "output/EbInterface.h"
 
-#include "customers/TCustomer.h"
-#include "data/RowSet.h"
-#include "database/ScriptRunner.h"
-#include "database/TDatabase.h"
-#include "core/Currency.h"
-#include "efforts/TEfforts.h"
+#include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
 #include "output/InvoiceFacts.h"
 
@@ -22,20 +17,12 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(EbInterface)
 };
 
-using InvoiceFacts::Cents;
-using InvoiceFacts::DateOf;
 using InvoiceFacts::Decimal;
 using InvoiceFacts::Price;
-using InvoiceFacts::Taxation;
-using InvoiceFacts::UnitCode;
+using Taxation = InvoiceDocument::Taxation;
 
 struct Address {
     QString name, street, zip, town, countryCode, country, email;
-};
-
-struct Line {
-    QString description, unit;
-    qint64 quantity = 0, unitPrice = 0, net = 0, tax = 0, rate = 0;
 };
 
 // Elements and attributes in the version's form: 4.3 qualifies attributes with the prefix, 6.1
@@ -152,37 +139,40 @@ bool ParseVersion(const QString& text, Version* version) {
 }
 
 QByteArray Document(TInvoice& invoice, Version version, QString* error) {
+    if (!invoice.IsConcluded()) {
+        if (error)
+            *error = Texts::tr("Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat "
+                               "noch keine Rechnungsnummer.");
+        return {};
+    }
+    InvoiceDocument document;
+    if (!FrozenDocuments::Of(invoice, QString(), &document, error))
+        return {};
+    return Document(document, version, error);
+}
+
+QByteArray Document(const InvoiceDocument& doc, Version version, QString* error) {
     const auto refuse = [error](const QString& text) {
         if (error)
             *error = text;
         return QByteArray();
     };
     const bool v43 = version == Version::V4p3;
-    RowSet& rows = invoice.ClientDataSet();
-    if (!invoice.IsConcluded())
+    if (doc.number.isEmpty())
         return refuse(Texts::tr("Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat "
                                 "noch keine Rechnungsnummer."));
-    const bool creditMemo = invoice.IsAnnulation();
-    const QString number = rows.AsString(QStringLiteral("INVOICE_NUMBER"));
-    const QDate invoiceDate = DateOf(rows.AsString(QStringLiteral("INVOICE_DATE")));
+    const bool creditMemo = doc.IsCreditNote();
+    const QString& number = doc.number;
+    const QDate invoiceDate = doc.issueDate;
     if (!invoiceDate.isValid())
         return refuse(Missing(Texts::tr("das Rechnungsdatum"), Texts::tr("in der Rechnung unter „Rechnungsdaten“")));
-
-    QString exemption;
-    const Taxation taxation = InvoiceFacts::TaxationOf(invoice, &exemption);
+    const QString& exemption = doc.exemptionText;
+    const Taxation taxation = doc.taxation;
 
     // The biller: the company of the invoice's cost centre.
     const QString companyPlace = Texts::tr("in den Einstellungen unter „Firmendaten“");
-    if (rows.AsString(QStringLiteral("COMPANY_ID")).isEmpty())
-        return refuse(Missing(Texts::tr("die Firma der Kostenstelle"), Texts::tr("in den Einstellungen unter "
-                                                                                 "„Kostenstellen“")));
-    Address biller{rows.AsString(QStringLiteral("COMPANY_ACRONYM")).trimmed(),
-                   rows.AsString(QStringLiteral("COMPANY_STREET")).trimmed(),
-                   rows.AsString(QStringLiteral("COMPANY_ZIPCODE")).trimmed(),
-                   rows.AsString(QStringLiteral("COMPANY_CITY")).trimmed(),
-                   rows.AsString(QStringLiteral("COUNTRY_CODEISO2")).trimmed(),
-                   rows.AsString(QStringLiteral("COUNTRYNAME_ACRONYM")).trimmed(),
-                   rows.AsString(QStringLiteral("COMPANY_EMAIL")).trimmed()};
+    const InvoiceDocument::Party& seller = doc.seller;
+    Address biller{seller.name, seller.street, seller.zip, seller.city, seller.country, seller.countryName, seller.email};
     if (biller.name.isEmpty())
         return refuse(Missing(Texts::tr("der Name Ihrer Firma"), companyPlace));
     if (biller.street.isEmpty())
@@ -193,7 +183,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         return refuse(Missing(Texts::tr("der Ort Ihrer Firma"), companyPlace));
     // The format's stand-in for "no VAT identification number" serves a small business only.
     const QString noUid = v43 ? QStringLiteral("00000000") : QStringLiteral("ATU00000000");
-    QString billerUid = rows.AsString(QStringLiteral("COMPANY_UID")).remove(QLatin1Char(' '));
+    QString billerUid = seller.vatId;
     if (billerUid.isEmpty()) {
         if (taxation != Taxation::SmallBusiness)
             return refuse(Missing(Texts::tr("die UID-Nummer Ihrer Firma"), companyPlace));
@@ -201,23 +191,9 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     }
 
     // The recipient: the invoice's customer.
-    const QString customerId = rows.AsString(QStringLiteral("CUSTOMER_ID"));
-    if (customerId.isEmpty())
-        return refuse(
-            Missing(Texts::tr("der Kunde der Rechnung"), Texts::tr("in der Rechnung unter „Rechnungsdaten“")));
-    TCustomer customer(nullptr, customerId);
-    RowSet& c = customer.ClientDataSet();
-    if (customer.IsEmpty())
-        return refuse(
-            Missing(Texts::tr("der Kunde der Rechnung"), Texts::tr("in der Rechnung unter „Rechnungsdaten“")));
     const QString customerPlace = Texts::tr("im Kundenfenster");
-    Address recipient{c.AsString(QStringLiteral("CUSTOMER_ACRONYM")).trimmed(),
-                      c.AsString(QStringLiteral("CUSTOMER_STREET")).trimmed(),
-                      c.AsString(QStringLiteral("CUSTOMER_ZIPCODE")).trimmed(),
-                      c.AsString(QStringLiteral("CUSTOMER_CITY")).trimmed(),
-                      c.AsString(QStringLiteral("COUNTRY_CODEISO2")).trimmed(),
-                      c.AsString(QStringLiteral("COUNTRYNAME_ACRONYM")).trimmed(),
-                      c.AsString(QStringLiteral("CUSTOMER_EMAIL")).trimmed()};
+    const InvoiceDocument::Party& buyer = doc.buyer;
+    Address recipient{buyer.name, buyer.street, buyer.zip, buyer.city, buyer.country, buyer.countryName, buyer.email};
     if (recipient.name.isEmpty())
         return refuse(Missing(Texts::tr("der Name des Kunden"), customerPlace));
     if (v43 && recipient.street.isEmpty())
@@ -226,7 +202,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         return refuse(Missing(Texts::tr("die Postleitzahl des Kunden"), customerPlace));
     if (recipient.town.isEmpty())
         return refuse(Missing(Texts::tr("der Ort des Kunden"), customerPlace));
-    QString recipientUid = c.AsString(QStringLiteral("CUSTOMER_UID")).remove(QLatin1Char(' '));
+    QString recipientUid = buyer.vatId;
     if (recipientUid.isEmpty()) {
         // A tax-free intra-community delivery rests on the VAT numbers of both sides.
         if (taxation == Taxation::TaxfreeDelivery)
@@ -235,7 +211,7 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     }
 
     // A credit memo asks for no payment; an invoice is paid by transfer to the company's account.
-    const QString iban = rows.AsString(QStringLiteral("ACCOUNT_IBAN")).remove(QLatin1Char(' ')).toUpper();
+    const QString& iban = doc.account.iban;
     if (!creditMemo && iban.isEmpty())
         return refuse(Missing(Texts::tr("die IBAN eines aktiven Bankkontos Ihrer Firma"),
                               Texts::tr("in den Einstellungen unter „Bankverbindung“")));
@@ -243,82 +219,34 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         return refuse(Texts::tr("Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den "
                                 "Einstellungen unter „Bankverbindung“.")
                           .arg(iban));
-
-    // The lines; the summary per rate adds the rounded line amounts, so the totals are those of the
-    // lines, and rounds each rate's tax once, as the printed invoice does.
-    std::vector<Line> lines;
-    TEfforts& efforts = invoice.Efforts();
-    RowSet& e = efforts.ClientDataSet();
-    const auto at = [&e](int position, const char* field) {
-        return e.ValueAt(position, e.FieldIndex(QString::fromLatin1(field)));
-    };
-    for (int i = 0; i < e.RecordCount(); ++i) {
-        Line line;
-        line.description = at(i, "EFFORT_ACRONYM").toString().trimmed();
-        if (line.description.isEmpty())
-            line.description = QStringLiteral("-");
-        line.unit = UnitCode(at(i, "UNIT_ID").toString());
-        line.quantity = DecimalOf(at(i, "EFFORT_QUANTITY"));
-        line.unitPrice = DecimalOf(at(i, "EFFORT_PRICE_NET"));
-        line.net = DecimalOf(at(i, "EFFORT_TOTAL_NET"));
-        line.tax = taxation == Taxation::Rates ? DecimalOf(at(i, "EFFORT_TOTAL_TAX")) : 0;
-        line.rate = taxation == Taxation::Rates ? DecimalOf(at(i, "TAXRATE_VALUE")) : 0;
-        lines.push_back(line);
-    }
-    if (lines.empty())
+    if (doc.lines.empty())
         return refuse(Texts::tr("Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position."));
-    struct Group {
-        qint64 taxable = 0, tax = 0;
-    };
-    std::map<qint64, Group> groups;
-    for (const Line& line : lines) {
-        Group& g = groups[line.rate];
-        g.taxable += Cents(line.net);
-        g.tax += line.tax;
-    }
-    qint64 totalNet = 0, totalTax = 0;
-    for (auto& [rate, g] : groups) {
-        g.tax = Cents(g.tax);
-        totalNet += g.taxable;
-        totalTax += g.tax;
-    }
-    const qint64 totalGross = totalNet + totalTax;
 
     QByteArray out;
     Writer w(&out, version);
     w.Start(QStringLiteral("Invoice"));
     w.Attribute(QStringLiteral("GeneratingSystem"), QStringLiteral("BRIVANO"));
     w.Attribute(QStringLiteral("DocumentType"), creditMemo ? QStringLiteral("CreditMemo") : QStringLiteral("Invoice"));
-    w.Attribute(QStringLiteral("InvoiceCurrency"), rows.AsString(QStringLiteral("CURRENCY_ID")));
+    w.Attribute(QStringLiteral("InvoiceCurrency"), doc.currency);
     w.Attribute(QStringLiteral("Language"), v43 ? QStringLiteral("ger") : QStringLiteral("de"));
     w.Text(QStringLiteral("InvoiceNumber"), number);
     w.Text(QStringLiteral("InvoiceDate"), invoiceDate.toString(Qt::ISODate));
-    if (creditMemo) {
-        const QString annulledId = rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID"));
-        const QDate annulledDate =
-            DateOf(QueryValue(TDatabase::GetInstance().Handle(),
-                              QStringLiteral("SELECT INVOICE_DATE FROM DATA_INVOICE WHERE INVOICE_ID = :INVOICE_ID"),
-                              {{QStringLiteral("INVOICE_ID"), annulledId}})
-                       .toString());
-        if (annulledDate.isValid() && !rows.AsString(QStringLiteral("ANNULATED_INVOICE_NUMBER")).isEmpty()) {
-            w.Start(QStringLiteral("CancelledOriginalDocument"));
-            w.Text(QStringLiteral("InvoiceNumber"), rows.AsString(QStringLiteral("ANNULATED_INVOICE_NUMBER")));
-            w.Text(QStringLiteral("InvoiceDate"), annulledDate.toString(Qt::ISODate));
-            w.Text(QStringLiteral("DocumentType"), QStringLiteral("Invoice"));
-            w.End();
-        }
+    if (creditMemo && doc.precedingDate.isValid() && !doc.precedingNumber.isEmpty()) {
+        w.Start(QStringLiteral("CancelledOriginalDocument"));
+        w.Text(QStringLiteral("InvoiceNumber"), doc.precedingNumber);
+        w.Text(QStringLiteral("InvoiceDate"), doc.precedingDate.toString(Qt::ISODate));
+        w.Text(QStringLiteral("DocumentType"), QStringLiteral("Invoice"));
+        w.End();
     }
 
-    QDate from, to;
-    InvoiceFacts::DeliveryDates(rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")), invoiceDate, &from, &to);
     w.Start(QStringLiteral("Delivery"));
-    if (to.isValid()) {
+    if (doc.serviceTo.isValid()) {
         w.Start(QStringLiteral("Period"));
-        w.Text(QStringLiteral("FromDate"), from.toString(Qt::ISODate));
-        w.Text(QStringLiteral("ToDate"), to.toString(Qt::ISODate));
+        w.Text(QStringLiteral("FromDate"), doc.serviceFrom.toString(Qt::ISODate));
+        w.Text(QStringLiteral("ToDate"), doc.serviceTo.toString(Qt::ISODate));
         w.End();
     } else {
-        w.Text(QStringLiteral("Date"), from.toString(Qt::ISODate));
+        w.Text(QStringLiteral("Date"), doc.serviceFrom.toString(Qt::ISODate));
     }
     WriteAddress(w, recipient);
     w.End();
@@ -330,27 +258,29 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
 
     w.Start(QStringLiteral("InvoiceRecipient"));
     w.Text(QStringLiteral("VATIdentificationNumber"), recipientUid);
-    const QString orderCode = rows.AsString(QStringLiteral("INVOICE_ORDER_CODE")).trimmed();
-    if (!orderCode.isEmpty()) {
+    if (!doc.orderReference.isEmpty()) {
         w.Start(QStringLiteral("OrderReference"));
-        w.Text(QStringLiteral("OrderID"), orderCode);
-        const QString orderText = rows.AsString(QStringLiteral("INVOICE_ORDER_DESCRIPTION")).trimmed();
-        if (!orderText.isEmpty())
-            w.Text(QStringLiteral("Description"), orderText);
+        w.Text(QStringLiteral("OrderID"), doc.orderReference);
+        if (!doc.orderDescription.isEmpty())
+            w.Text(QStringLiteral("Description"), doc.orderDescription);
         w.End();
     }
     WriteAddress(w, recipient);
     w.End();
 
+    // The lines and the summary are the document's own cents.
     w.Start(QStringLiteral("Details"));
     w.Start(QStringLiteral("ItemList"));
-    for (const Line& line : lines) {
+    for (const InvoiceDocument::Line& line : doc.lines) {
         w.Start(QStringLiteral("ListLineItem"));
-        w.Text(QStringLiteral("Description"), line.description);
-        w.Text(QStringLiteral("Quantity"), QStringLiteral("Unit"), line.unit, Decimal(line.quantity, 4));
-        w.Text(QStringLiteral("UnitPrice"), Price(line.unitPrice));
-        WriteTax(w, taxation, line.rate, line.net, line.tax, exemption, false);
-        w.Text(QStringLiteral("LineItemAmount"), Decimal(line.net, 2));
+        const QString description = line.name.trimmed();
+        w.Text(QStringLiteral("Description"), description.isEmpty() ? QStringLiteral("-") : description);
+        w.Text(QStringLiteral("Quantity"), QStringLiteral("Unit"), line.unitCode,
+               Decimal(line.quantity.TenThousandths(), 4));
+        w.Text(QStringLiteral("UnitPrice"), Price(line.unitNet.TenThousandths()));
+        WriteTax(w, taxation, line.rate.TenThousandths(), line.net.TenThousandths(), line.tax.TenThousandths(),
+                 exemption, false);
+        w.Text(QStringLiteral("LineItemAmount"), Decimal(line.net.TenThousandths(), 2));
         w.End();
     }
     w.End();
@@ -359,10 +289,11 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     w.Start(QStringLiteral("Tax"));
     if (v43)
         w.Start(QStringLiteral("VAT"));
-    for (const auto& [rate, g] : groups) {
+    for (const InvoiceDocument::VatGroup& g : doc.vat) {
         if (v43)
             w.Start(QStringLiteral("VATItem"));
-        WriteTax(w, taxation, rate, g.taxable, g.tax, exemption, true);
+        WriteTax(w, taxation, g.rate.TenThousandths(), g.base.TenThousandths(), g.tax.TenThousandths(), exemption,
+                 true);
         if (v43)
             w.End();
     }
@@ -370,8 +301,8 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         w.End();
     w.End();
 
-    w.Text(QStringLiteral("TotalGrossAmount"), Decimal(totalGross, 2));
-    w.Text(QStringLiteral("PayableAmount"), Decimal(totalGross, 2));
+    w.Text(QStringLiteral("TotalGrossAmount"), Decimal(doc.totalGross.TenThousandths(), 2));
+    w.Text(QStringLiteral("PayableAmount"), Decimal(doc.payable.TenThousandths(), 2));
 
     w.Start(QStringLiteral("PaymentMethod"));
     if (creditMemo) {
@@ -380,15 +311,13 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     } else {
         w.Start(QStringLiteral("UniversalBankTransaction"));
         w.Start(QStringLiteral("BeneficiaryAccount"));
-        const QString bank = rows.AsString(QStringLiteral("ACCOUNT_BANKNAME")).trimmed();
-        if (!bank.isEmpty())
-            w.Text(QStringLiteral("BankName"), bank);
+        if (!doc.account.bankName.isEmpty())
+            w.Text(QStringLiteral("BankName"), doc.account.bankName);
         static const QRegularExpression bicForm(QStringLiteral("^[0-9A-Za-z]{8}([0-9A-Za-z]{3})?$"));
-        const QString bic = rows.AsString(QStringLiteral("ACCOUNT_BIC")).remove(QLatin1Char(' '));
-        if (bicForm.match(bic).hasMatch())
-            w.Text(QStringLiteral("BIC"), bic);
+        if (bicForm.match(doc.account.bic).hasMatch())
+            w.Text(QStringLiteral("BIC"), doc.account.bic);
         w.Text(QStringLiteral("IBAN"), iban);
-        w.Text(QStringLiteral("BankAccountOwner"), biller.name);
+        w.Text(QStringLiteral("BankAccountOwner"), doc.account.owner.isEmpty() ? biller.name : doc.account.owner);
         w.End();
         // The reference holds at most 35 characters.
         w.Text(QStringLiteral("PaymentReference"), number.left(35));
@@ -397,9 +326,8 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
     w.End();
 
     if (!creditMemo) {
-        const QDate due = InvoiceFacts::DueDate(invoice, invoiceDate);
         w.Start(QStringLiteral("PaymentConditions"));
-        w.Text(QStringLiteral("DueDate"), due.toString(Qt::ISODate));
+        w.Text(QStringLiteral("DueDate"), doc.dueDate.toString(Qt::ISODate));
         w.End();
     }
     w.End();

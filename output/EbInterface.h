@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct InvoiceDocument;
+
 class TInvoice;
 
 // The Austrian e-invoice format ebInterface: a concluded invoice (an annulation as a credit memo)
@@ -17,6 +19,8 @@ bool ParseVersion(const QString& text, Version* version);
 // The document of the invoice, or empty with the reason in *error (German, naming the missing
 // field and where to fill it in) when the invoice is a draft or lacks what the schema requires.
 QByteArray Document(TInvoice& invoice, Version version, QString* error);
+// The same for an issued document.
+QByteArray Document(const InvoiceDocument& document, Version version, QString* error);
 
 // Writes the document to the file the user chose; false with the reason in *error.
 bool Save(TInvoice& invoice, Version version, const QString& fileName, QString* error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/InvoiceDocument.h"
 #include "output/InvoiceFacts.h"
 
 #include <QDate>
@@ -8,19 +9,13 @@
 
 class TInvoice;
 
-// A concluded invoice in the terms of the European e-invoice standard EN 16931 (the business
-// terms BT-n and groups BG-n), read once and written out by the syntaxes in XRechnung.h. Amounts
-// are ten-thousandths; those the standard carries with two decimals are already whole cents.
+// An issued invoice document in the terms of the European e-invoice standard EN 16931 (the
+// business terms BT-n and groups BG-n), written out by the syntaxes in XRechnung.h. Amounts are
+// ten-thousandths; those the standard carries with two decimals are already whole cents.
 namespace En16931 {
 
-// The VAT categories (BT-118/BT-151) the program's taxation leads to.
-enum class Category { Standard, Zero, Exempt, IntraCommunity };
-
-// "S", "Z", "E", "K".
-QString CategoryCode(Category category);
-// The category of a line: small business E, tax-free intra-community delivery K, else S at a rate
-// above zero and Z at zero.
-Category CategoryOf(InvoiceFacts::Taxation taxation, qint64 rate);
+using Category = InvoiceDocument::Category;
+using InvoiceDocuments::CategoryCode;
 
 struct Party {
     QString name, street, addition, zip, city, country; // BT-27/44, BT-35/50, BT-36/51, BT-38/53, BT-37/52, BT-40/55
@@ -79,11 +74,12 @@ struct Invoice {
     QString note;                   // BT-22
 };
 
-// Reads the concluded invoice (an annulation as a credit note naming the invoice it cancels). The
-// totals are the printed ones to the cent: what the two-decimal lines add up to differently goes
-// into the rounding amount. False, with a German message naming the missing field and where to
-// fill it in, when the invoice is a draft or lacks what the rules of the format demand; with
+// The issued document (an annulation as a credit note naming the invoice it cancels), with the
+// document's own totals. False, with a German message naming the missing field and where to fill
+// it in, when the document has no number or lacks what the rules of the format demand; with
 // xrechnung the stricter German rules apply (seller contact, buyer e-mail address).
+bool Map(const InvoiceDocument& document, bool xrechnung, Invoice* out, QString* error);
+// The same for the invoice's frozen document.
 bool Map(TInvoice& invoice, bool xrechnung, Invoice* out, QString* error);
 
 } // namespace En16931

@@ -1,32 +1,20 @@
 #include "output/InvoicePrintout.h"
 
-#include "core/Clock.h"
-#include "customers/TAccounts.h"
-#include "customers/TCompanies.h"
-#include "customers/TCustomer.h"
-#include "customers/TLabels.h"
-#include "data/Lookup.h"
-#include "data/RowSet.h"
-#include "data/TSettingDB.h"
 #include "database/TDatabase.h"
 #include "core/Currency.h"
-#include "efforts/Effortbase.h"
-#include "efforts/TEfforts.h"
+#include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
-#include "invoicing/TInvoicetax.h"
 #include "journal/TJournal.h"
 #include "output/FacturXPdf.h"
 #include "output/FileNames.h"
 #include "output/InvoiceFacts.h"
-#include "output/LayoutSettings.h"
-#include "output/TMaster.h"
-#include "output/TPrintout.h"
+#include "invoicing/LayoutSettings.h"
+#include "invoicing/TPrintout.h"
 #include "output/XRechnung.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -43,32 +31,13 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(InvoicePrintout)
 };
 
-QString Setting(const char* key) {
-    return LayoutSettings::Value(QString::fromLatin1(key));
-}
-
-bool SettingIsTrue(const char* key) {
-    return LayoutSettings::IsOn(QString::fromLatin1(key));
-}
-
-// The user's wording of a label, or the German text the program starts with.
-QString Label(const char* id, const QString& initial, const QString& argument = {}) {
-    QString text = TLabels::GetInstance().GetLabelText(QString::fromLatin1(id));
-    if (text.isEmpty())
-        text = initial;
-    if (text.contains(QStringLiteral("%s")))
-        text.replace(QStringLiteral("%s"), argument);
-    return text;
-}
-
-QString GermanDate(const QString& stored) {
-    const QDate date = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : stored;
+QString GermanDate(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
 // A tax rate as "20%" or "5,5%".
-QString Rate(qint64 tenThousandths) {
-    QString text = QString::number(double(tenThousandths) / 10000.0, 'f', 4);
+QString Rate(Currency rate) {
+    QString text = rate.Text();
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -76,9 +45,11 @@ QString Rate(qint64 tenThousandths) {
     return text.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-// A text of a program-wide list's row found by its key; empty without a key.
-QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
-    return key.isEmpty() ? QString() : LookupValue(list, keyField, key, field).value_or(QVariant()).toString();
+// The quantity as the effort lists show it: whole units, halves up, with the unit.
+QString QuantityText(Currency quantity, const QString& unit) {
+    const qint64 q = quantity.TenThousandths();
+    const qint64 whole = q < 0 ? -((-q + 5000) / 10000) : (q + 5000) / 10000;
+    return QStringLiteral("%1 %2").arg(whole, 2).arg(unit);
 }
 
 // ---- Layout --------------------------------------------------------------------------------
@@ -260,186 +231,108 @@ QString EpcPayload(const QString& bic, const QString& beneficiary, const QString
         .join(QLatin1Char('\n'));
 }
 
-// An invoice without a customer has no document (and gets no printouts yet).
-static bool HasCustomer(TInvoice& invoice, QString* error) {
-    if (!invoice.IsEmpty() && !invoice.ClientDataSet().AsString(QStringLiteral("CUSTOMER_ID")).isEmpty())
-        return true;
-    if (error)
-        *error = Texts::tr("Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.");
-    return false;
-}
-
 bool Build(TInvoice& invoice, const QString& masterId, Document* d, QString* error) {
-    if (!HasCustomer(invoice, error))
-        return false;
-    TPrintout printout(nullptr, masterId, invoice.InvoiceId());
-    return Build(invoice, printout, d, error);
+    InvoiceDocument document;
+    return FrozenDocuments::Of(invoice, masterId, &document, error) && (FromDocument(document, d), true);
 }
 
 bool Build(TInvoice& invoice, TPrintout& printout, Document* d, QString* error) {
-    const auto refuse = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    if (!HasCustomer(invoice, error))
-        return false;
-    RowSet& inv = invoice.ClientDataSet();
-    const QString customerId = inv.AsString(QStringLiteral("CUSTOMER_ID"));
-    const QString masterId = printout.MasterId();
-    if (printout.IsEmpty())
-        return refuse(Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId));
-    RowSet& master = printout.ClientDataSet();
-    const auto flag = [&master](const char* name) {
-        return master.AsInteger(QString::fromLatin1(name)) == 1;
-    };
-    *d = Document();
+    InvoiceDocument document;
+    return FrozenDocuments::Of(invoice, printout.MasterId(), &document, error, &printout) &&
+           (FromDocument(document, d), true);
+}
 
-    const QString number = inv.AsString(QStringLiteral("INVOICE_NUMBER"));
-    // The e-invoice reads the taxation the same way, so a ZUGFeRD PDF and its XML agree.
-    const bool smallBusiness = InvoiceFacts::TaxationOf(invoice, nullptr) == InvoiceFacts::Taxation::SmallBusiness;
-    const bool taxfree = inv.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1;
-    const QString symbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
+void FromDocument(const InvoiceDocument& doc, Document* d) {
+    using Kind = InvoiceDocument::Kind;
+    using Taxation = InvoiceDocument::Taxation;
+    *d = Document();
+    const InvoiceDocument::Master& master = doc.master;
+    const InvoiceDocument::Layout& layout = doc.layout;
+    const QString& symbol = doc.currencySymbol;
 
     // The title band.
-    d->caption = master.AsString(QStringLiteral("INVOICE_CAPTION"));
-    const QString companyId = inv.AsString(QStringLiteral("COMPANY_ID"));
-    TCompanies& companies = TCompanies::GetInstance();
-    const QString companyKey = QStringLiteral("COMPANY_ID");
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
-        d->companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
-    if (SettingIsTrue("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
-        d->contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
-        d->senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
-    TCustomer customer(nullptr, customerId);
-    RowSet& c = customer.ClientDataSet();
-    d->customerAddress = c.AsString(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"));
-    if (!number.isEmpty() && SettingIsTrue("INVOICE_PRINT_INVOICE_NUMBER_BARCODE"))
-        d->barcodeDigits = BarcodeDigits(number);
-    if (flag("MASTER_PRINT_DATE"))
-        d->dateLine = Label("INVOICE_DATE", QStringLiteral("Rechnungsdatum: %s"),
-                            GermanDate(inv.AsString(QStringLiteral("INVOICE_DATE"))));
+    d->caption = master.caption;
+    d->companyBlock = layout.companyBlock;
+    d->contactBlock = layout.contactBlock;
+    d->senderLine = layout.senderLine;
+    d->customerAddress = layout.customerAddress;
+    if (!doc.number.isEmpty() && layout.barcode)
+        d->barcodeDigits = BarcodeDigits(doc.number);
+    if (master.printDate)
+        d->dateLine = doc.Label(QStringLiteral("INVOICE_DATE"), QStringLiteral("Rechnungsdatum: %s"),
+                                GermanDate(doc.issueDate));
 
     // The blocks above the efforts.
-    const QString period = inv.AsString(QStringLiteral("INVOICE_EFFORTPERIOD"));
-    if (!period.isEmpty() && flag("MASTER_PRINT_EFFORTPERIOD"))
-        d->effortPeriodLine = Label("EFFORT_PERIOD", QStringLiteral("Leistungszeitraum: %s"), period);
-    const QString uid = c.AsString(QStringLiteral("CUSTOMER_UID"));
-    if (!uid.isEmpty())
-        d->customerUidLine = Label("CUSTOMER_UID", QStringLiteral("Ihre UID: %s"), uid);
-    if (flag("MASTER_PRINT_ANNULATION") && invoice.IsAnnulation())
-        d->annulationLine = Label("ANNULATION_DESCRIPTION",
-                                  QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "
-                                                 "Rechnung Nr. %s"),
-                                  inv.AsString(QStringLiteral("ANNULATED_INVOICE_NUMBER")));
-    d->header = master.AsString(QStringLiteral("PRINTOUT_HEADER"));
+    if (!doc.servicePeriod.isEmpty() && master.printPeriod)
+        d->effortPeriodLine =
+            doc.Label(QStringLiteral("EFFORT_PERIOD"), QStringLiteral("Leistungszeitraum: %s"), doc.servicePeriod);
+    if (!doc.buyer.vatId.isEmpty())
+        d->customerUidLine = doc.Label(QStringLiteral("CUSTOMER_UID"), QStringLiteral("Ihre UID: %s"), doc.buyer.vatId);
+    if (master.printAnnulation && doc.IsCreditNote())
+        d->annulationLine = doc.Label(QStringLiteral("ANNULATION_DESCRIPTION"),
+                                      QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "
+                                                     "Rechnung Nr. %s"),
+                                      doc.precedingNumber);
+    d->header = master.header;
 
-    // The efforts and the totals.
-    d->showTax = !smallBusiness && !taxfree;
+    // The efforts and the totals, all of them the document's cents: the lines add up to the totals.
+    d->showTax = doc.taxation == Taxation::Rates;
     d->netBold = !d->showTax;
-    const bool net = !d->showTax || Setting("INVOICE_POSITION_TAX_DISPLAY_TYPE") == QLatin1String("NET");
-    d->headings = QStringList{
-        Label("HEAD_POS", QStringLiteral("Pos.")),          Label("HEAD_DESCRIPTION", QStringLiteral("Bezeichnung")),
-        Label("HEAD_QUANTITY", QStringLiteral("Menge")),    Label("HEAD_TAX", QStringLiteral("USt.")),
-        Label("HEAD_PRICE", QStringLiteral("Einzelpreis")), Label("HEAD_TOTAL", QStringLiteral("Gesamtpreis"))};
-    RowSet& e = invoice.Efforts().ClientDataSet();
-    const auto at = [&e](int position, const char* field) {
-        return e.ValueAt(position, e.FieldIndex(QString::fromLatin1(field)));
-    };
-    qint64 totalNet = 0, totalGross = 0, linesNet = 0;
-    for (int i = 0; i < e.RecordCount(); ++i) {
+    const bool net = !d->showTax || layout.linePricesNet;
+    d->headings = QStringList{doc.Label(QStringLiteral("HEAD_POS"), QStringLiteral("Pos.")),
+                              doc.Label(QStringLiteral("HEAD_DESCRIPTION"), QStringLiteral("Bezeichnung")),
+                              doc.Label(QStringLiteral("HEAD_QUANTITY"), QStringLiteral("Menge")),
+                              doc.Label(QStringLiteral("HEAD_TAX"), QStringLiteral("USt.")),
+                              doc.Label(QStringLiteral("HEAD_PRICE"), QStringLiteral("Einzelpreis")),
+                              doc.Label(QStringLiteral("HEAD_TOTAL"), QStringLiteral("Gesamtpreis"))};
+    for (const InvoiceDocument::Line& l : doc.lines) {
         EffortLine line;
-        line.number = i + 1;
-        line.name = at(i, "EFFORT_ACRONYM").toString();
-        line.quantity = at(i, "EFFORT_QUANTITY_UNIT").toString();
-        line.rate = Rate(DecimalOf(at(i, "TAXRATE_VALUE")));
-        line.price = Amount(DecimalOf(at(i, net ? "EFFORT_PRICE_NET" : "EFFORT_PRICE_GROSS")), symbol);
-        line.total = Amount(DecimalOf(at(i, net ? "EFFORT_TOTAL_NET" : "EFFORT_TOTAL_GROSS")), symbol);
+        line.number = l.position;
+        line.name = l.name;
+        line.quantity = QuantityText(l.quantity, l.unitName);
+        line.rate = Rate(l.rate);
+        line.price = Amount((net ? l.unitNet : l.unitGross).TenThousandths(), symbol);
+        line.total = Amount((net ? l.net : l.gross).TenThousandths(), symbol);
         // The description row follows the effort unless the effort hides it.
-        if (at(i, "EFFORT_DESCRIPTION_VISIBILITY").toLongLong() != 0)
-            line.description = at(i, "EFFORT_DESCRIPTION").toString();
-        totalNet += DecimalOf(at(i, "EFFORT_TOTAL_NET"));
-        linesNet += InvoiceFacts::Cents(DecimalOf(at(i, "EFFORT_TOTAL_NET")));
-        totalGross += DecimalOf(at(i, "EFFORT_TOTAL_GROSS"));
+        if (l.descriptionPrinted)
+            line.description = l.description;
         d->lines.push_back(line);
     }
-    d->netLabel = Label("SUM_NET", QStringLiteral("Summe Netto"));
-    d->netTotal = Amount(linesNet, symbol);
-    // What is printed adds up: lines, taxes and a rounding line make the total due.
-    qint64 printed = linesNet;
+    d->netLabel = doc.Label(QStringLiteral("SUM_NET"), QStringLiteral("Summe Netto"));
+    d->netTotal = Amount(doc.totalNet.TenThousandths(), symbol);
     if (d->showTax) {
-        TInvoicetax& tax = invoice.Tax();
-        tax.RefreshData(false);
-        RowSet& t = tax.ClientDataSet();
-        for (int i = 0; i < t.RecordCount(); ++i) {
-            const qint64 amount = DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAX_VALUE"))));
-            printed += InvoiceFacts::Cents(amount);
-            d->taxes.push_back(
-                {Rate(DecimalOf(t.ValueAt(i, t.FieldIndex(QStringLiteral("TAXRATE_VALUE"))))), Amount(amount, symbol)});
-        }
-    }
-    const qint64 due = d->showTax ? totalGross : totalNet;
-    const qint64 rounding = InvoiceFacts::Cents(due) - printed;
-    if (rounding != 0)
-        d->rounding = {Label("ROUNDING", QStringLiteral("Rundung")), Amount(rounding, symbol)};
-    if (d->showTax || rounding != 0) {
-        d->grossLabel = d->showTax ? Label("SUM_GROSS", QStringLiteral("Summe Brutto"))
-                                   : Label("SUM_TOTAL", QStringLiteral("Gesamtbetrag"));
-        d->grossTotal = Amount(due, symbol);
-        d->netBold = false;
+        for (const InvoiceDocument::VatGroup& group : doc.vat)
+            d->taxes.push_back({Rate(group.rate), Amount(group.tax.TenThousandths(), symbol)});
+        d->grossLabel = doc.Label(QStringLiteral("SUM_GROSS"), QStringLiteral("Summe Brutto"));
+        d->grossTotal = Amount(doc.payable.TenThousandths(), symbol);
     }
 
     // The closing notes.
-    if (flag("MASTER_PRINT_TAXFREE_DELIVERY") && taxfree)
-        d->taxfreeText = Setting("INVOICE_TEXT_TAXFREE_DELIVERY");
-    if (smallBusiness)
-        d->smallBusinessText = TSettingDB::GetInstance().InvoiceTextSmallBusiness->Value();
-    if (flag("MASTER_PRINT_DESIREDRESPITE")) {
-        const qint64 respite = inv.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE"));
-        if (inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) == 1)
-            d->paymentTerm = Setting("INVOICE_TEXT_SETTLED");
-        else if (SettingIsTrue("INVOICE_PRINT_DESIRED_RESPITE"))
-            d->paymentTerm = respite != 0 ? Texts::tr("Zahlungsziel: %1 Tage").arg(respite)
-                                          : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
+    if (master.printTaxfree && doc.taxation == Taxation::TaxfreeDelivery)
+        d->taxfreeText = layout.taxfreeText;
+    if (doc.taxation == Taxation::SmallBusiness)
+        d->smallBusinessText = layout.smallBusinessText;
+    if (master.printRespite) {
+        if (doc.settled)
+            d->paymentTerm = layout.settledText;
+        else if (layout.respite)
+            d->paymentTerm = doc.paymentDays != 0 ? Texts::tr("Zahlungsziel: %1 Tage").arg(doc.paymentDays)
+                                                  : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
     }
-    d->footer = master.AsString(QStringLiteral("PRINTOUT_FOOTER"));
-
-    // The page footer.
-    if (SettingIsTrue("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
-        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
-        d->footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"),
-                                     inv.AsString(QStringLiteral("ACCOUNT_ID")), QStringLiteral("ACCOUNT_PRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_CONTACT_FOOTER"))
-        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (SettingIsTrue("INVOICE_PRINT_REGISTER_FOOTER"))
-        d->footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
-
-    // Pictures; a path whose file is missing is passed over without a word.
-    const QString logo = Setting("INVOICE_LOGO_PATH");
-    if (!logo.isEmpty() && QFileInfo::exists(logo)) {
-        d->logoPath = logo;
-        d->logoStretch = SettingIsTrue("INVOICE_LOGO_STRETCH");
-    }
-    const QString background = Setting("INVOICE_BACKGROUND_PATH");
-    if (!background.isEmpty() && QFileInfo::exists(background)) {
-        d->backgroundPath = background;
-        d->backgroundStretch = SettingIsTrue("INVOICE_BACKGROUND_STRETCH");
-    }
+    d->footer = master.footer;
+    d->footerColumns = layout.footerColumns;
+    d->logoPath = layout.logoPath;
+    d->logoStretch = layout.logoStretch;
+    d->backgroundPath = layout.backgroundPath;
+    d->backgroundStretch = layout.backgroundStretch;
 
     // The payment QR code: documents that ask for payment of a concluded, unsettled invoice in euro
-    // to an account with an IBAN.
-    const bool asksForPayment = masterId == TMaster::Invoice || masterId.startsWith(QStringLiteral("REMINDER_"));
-    const QString iban = inv.AsString(QStringLiteral("ACCOUNT_IBAN")).trimmed();
-    // It asks for the total due the page prints: without taxes shown, that is the net total.
-    if (asksForPayment && !number.isEmpty() && !iban.isEmpty() && due > 0 &&
-        inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) != 1 &&
-        inv.AsString(QStringLiteral("CURRENCY_ID")) == QLatin1String("EUR") &&
-        SettingIsTrue("INVOICE_PRINT_PAYMENT_QRCODE"))
-        d->paymentCode = EpcPayload(inv.AsString(QStringLiteral("ACCOUNT_BIC")),
-                                    inv.AsString(QStringLiteral("COMPANY_ACRONYM")), iban, due, number);
-    return true;
+    // to an account with an IBAN, for the amount due the page prints.
+    const bool asksForPayment = doc.kind == Kind::Invoice || doc.kind == Kind::Reminder;
+    if (asksForPayment && !doc.number.isEmpty() && !doc.account.iban.isEmpty() && doc.payable > Currency() &&
+        !doc.settled && doc.currency == QLatin1String("EUR") && layout.paymentCode)
+        d->paymentCode =
+            EpcPayload(doc.account.bic, doc.seller.name, doc.account.iban, doc.payable.TenThousandths(), doc.number);
 }
 
 int Paint(const Document& d, QPagedPaintDevice& device) {
@@ -628,44 +521,28 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
     return total;
 }
 
+QString ProposedFileName(const QString& number) {
+    return SafeFileName(Texts::tr("Rechnung_%1.pdf").arg(number));
+}
+
 QString ProposedFileName(TInvoice& invoice) {
-    return SafeFileName(
-        Texts::tr("Rechnung_%1.pdf").arg(invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER"))));
+    return ProposedFileName(invoice.Number());
 }
 
-bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error, EInvoice carrier) {
-    if (!HasCustomer(invoice, error))
-        return false;
-    TPrintout printout(nullptr, masterId, invoice.InvoiceId());
-    return ExportPdf(invoice, printout, fileName, error, carrier);
-}
-
-bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error, EInvoice carrier) {
-    const QString masterId = printout.MasterId();
-    const bool invoiceDocument = masterId == TMaster::Invoice || masterId == TMaster::Annulation;
-    bool zugferd = carrier == EInvoice::Always;
-    if (carrier == EInvoice::AsSet)
-        zugferd = invoiceDocument && invoice.IsConcluded() && LayoutSettings::IsOn(QLatin1String(ZugferdSetting));
-    if (zugferd && !invoiceDocument) {
-        if (error)
-            *error = Texts::tr("Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).");
-        return false;
-    }
+QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error) {
     QByteArray xml;
     if (zugferd) {
-        xml = XRechnung::FacturX(invoice, error);
-        if (xml.isEmpty()) {
-            if (error && carrier == EInvoice::AsSet)
-                *error += QLatin1Char('\n') +
-                          Texts::tr("Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es "
-                                    "sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → "
-                                    "Rechnungslayout → Allgemein abschalten.");
-            return false;
+        if (document.kind != InvoiceDocument::Kind::Invoice && document.kind != InvoiceDocument::Kind::CreditNote) {
+            if (error)
+                *error = Texts::tr("Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).");
+            return {};
         }
+        xml = XRechnung::FacturX(document, error);
+        if (xml.isEmpty())
+            return {};
     }
-    Document document;
-    if (!Build(invoice, printout, &document, error))
-        return false;
+    Document printed;
+    FromDocument(document, &printed);
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -674,52 +551,60 @@ bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, 
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("BRIVANO"));
-        writer.setTitle(document.caption);
+        writer.setTitle(printed.caption);
         // PDF/A-1b embeds every font and writes the colour profile and the XMP packet, which the
         // ZUGFeRD step turns into PDF/A-3b.
         if (zugferd)
             writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        if (Paint(document, writer) == 0) {
+        if (Paint(printed, writer) == 0) {
             if (error)
-                *error = Texts::tr("Die Datei %1 konnte nicht geschrieben werden.").arg(fileName);
-            return false;
+                *error = Texts::tr("Das PDF konnte nicht erzeugt werden.");
+            return {};
         }
     }
-    if (zugferd) {
+    if (zugferd)
         pdf = FacturXPdf::Attach(pdf, xml, error);
-        if (pdf.isEmpty())
-            return false;
+    return pdf;
+}
+
+bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileName, QString* error, EInvoice carrier) {
+    InvoiceDocument document;
+    if (!FrozenDocuments::Of(invoice, masterId, &document, error))
+        return false;
+    return ExportPdf(invoice, document, fileName, error, carrier);
+}
+
+bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error, EInvoice carrier) {
+    InvoiceDocument document;
+    if (!FrozenDocuments::Of(invoice, printout.MasterId(), &document, error, &printout))
+        return false;
+    return ExportPdf(invoice, document, fileName, error, carrier);
+}
+
+bool ExportPdf(TInvoice& invoice, const InvoiceDocument& document, const QString& fileName, QString* error,
+               EInvoice carrier) {
+    const bool invoiceDocument =
+        document.kind == InvoiceDocument::Kind::Invoice || document.kind == InvoiceDocument::Kind::CreditNote;
+    bool zugferd = carrier == EInvoice::Always;
+    if (carrier == EInvoice::AsSet)
+        zugferd = invoiceDocument && !document.number.isEmpty() && LayoutSettings::IsOn(QLatin1String(ZugferdSetting));
+    const QByteArray pdf = Pdf(document, zugferd, error);
+    if (pdf.isEmpty()) {
+        if (error && zugferd && carrier == EInvoice::AsSet && invoiceDocument)
+            *error += QLatin1Char('\n') +
+                      Texts::tr("Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich "
+                                "exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → "
+                                "Allgemein abschalten.");
+        return false;
     }
     if (!InvoiceFacts::WriteDocument(fileName, pdf, error))
         return false;
     return TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(),
-                                QStringLiteral("EXPORT_INVOICE"), masterId, QString());
-}
-
-bool ExportZugferdAsked(TInvoice& invoice) {
-    const QString master = invoice.IsAnnulation() ? TMaster::Annulation : TMaster::Invoice;
-    return InvoiceFacts::ExportAsked([&](QString* error) { return !XRechnung::FacturX(invoice, error).isEmpty(); },
-                                     Texts::tr("ZUGFeRD-PDF exportieren"), ProposedFileName(invoice),
-                                     Texts::tr("PDF-Dateien (*.pdf)"),
-                                     [&](const QString& fileName, QString* error) {
-                                         return ExportPdf(invoice, master, fileName, error, EInvoice::Always);
-                                     });
+                                QStringLiteral("EXPORT_INVOICE"), document.master.id, QString());
 }
 
 void RecordPrinted(TInvoice& invoice, const QString& masterId) {
-    RowSet& rows = invoice.ClientDataSet();
-    if (masterId != TMaster::Invoice || rows.AsString(QStringLiteral("INVOICE_NUMBER")).isEmpty())
-        return;
-    const QDateTime printed = Now();
-    if (!invoice.IsEditing())
-        invoice.EditCurrent();
-    rows.SetValue(QStringLiteral("INVOICE_DATEPRINTED"), Effortbase::DateTimeText(printed));
-    rows.SetValue(QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
-                  Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
-    // A failed save is shown by the invoice; the printed paper exists all the same.
-    invoice.ExecuteSave();
-    TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(), QStringLiteral("PRINT_INVOICE"),
-                         TMaster::Invoice, QString());
+    invoice.RecordPrinted(masterId);
 }
 
 } // namespace InvoicePrintout

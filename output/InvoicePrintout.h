@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 class QPagedPaintDevice;
+struct InvoiceDocument;
 class TInvoice;
 class TPrintout;
 
@@ -49,10 +51,14 @@ struct Document {
     QString paymentCode; // EPC credit-transfer text of the QR code; empty: no code
 };
 
-// The document of the invoice for the print master (INVOICE, OFFER, ANNULATION, REMINDER_1..3).
-// False with the reason in *error when the invoice has no customer or the master is unknown.
+// What the page shows of an issued (or draft) invoice document; nothing else is read.
+void FromDocument(const InvoiceDocument& document, Document* printed);
+// The document of the invoice for the print master (INVOICE, OFFER, ANNULATION, REMINDER_1..3):
+// the frozen one of a concluded invoice, else the one built now. False with the reason in *error
+// when the invoice has no customer or the master is unknown.
 bool Build(TInvoice& invoice, const QString& masterId, Document* document, QString* error);
-// The same with the header and footer texts of an open printout, saved or not.
+// The same with the header and footer texts of an open printout, saved or not (they count only
+// where the document is not frozen, or for another master than the invoice's own).
 bool Build(TInvoice& invoice, TPrintout& printout, Document* document, QString* error);
 
 // Draws the pages onto the device (a QPdfWriter, a QPrinter); the number of pages.
@@ -70,11 +76,16 @@ QString EpcPayload(const QString& bic, const QString& beneficiary, const QString
                    const QString& remittance);
 
 // "Rechnung_<number>.pdf", made safe as a file name.
+QString ProposedFileName(const QString& number);
 QString ProposedFileName(TInvoice& invoice);
 
+// The document as PDF bytes, with zugferd a PDF/A-3 carrying its CII; empty with the reason.
+QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error);
+
 // Whether an exported PDF carries the e-invoice (ZUGFeRD/Factur-X): as the layout setting
-// "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; or always.
-enum class EInvoice { AsSet, Always };
+// "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; always;
+// or never.
+enum class EInvoice { AsSet, Always, Never };
 
 // The layout key that switches the e-invoice in exported PDFs on.
 inline constexpr char ZugferdSetting[] = "INVOICE_PDF_ZUGFERD";
@@ -87,10 +98,9 @@ bool ExportPdf(TInvoice& invoice, const QString& masterId, const QString& fileNa
 // The same with the texts of an open printout, saved or not.
 bool ExportPdf(TInvoice& invoice, TPrintout& printout, const QString& fileName, QString* error,
                EInvoice carrier = EInvoice::AsSet);
-
-// "E-Rechnung exportieren" → "ZUGFeRD-PDF": the invoice document (an annulation's) as ZUGFeRD PDF
-// where the user chooses; a refusal or failure is shown. False when no file was written.
-bool ExportZugferdAsked(TInvoice& invoice);
+// The same for a document already read.
+bool ExportPdf(TInvoice& invoice, const InvoiceDocument& document, const QString& fileName, QString* error,
+               EInvoice carrier = EInvoice::AsSet);
 
 // After the invoice document of a concluded invoice was printed: the printed date becomes now,
 // the due date now plus the payment term, the invoice is saved and the journal entry written.

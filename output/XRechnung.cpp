@@ -1,6 +1,5 @@
 #include "output/XRechnung.h"
 
-#include "data/RowSet.h"
 #include "invoicing/TInvoice.h"
 #include "output/FileNames.h"
 
@@ -510,6 +509,20 @@ QByteArray Ubl(const En16931::Invoice& d) {
     return out;
 }
 
+QByteArray Document(const InvoiceDocument& document, Syntax syntax, QString* error) {
+    En16931::Invoice d;
+    if (!En16931::Map(document, true, &d, error))
+        return {};
+    return syntax == Syntax::Cii ? Cii(d, true) : Ubl(d);
+}
+
+QByteArray FacturX(const InvoiceDocument& document, QString* error) {
+    En16931::Invoice d;
+    if (!En16931::Map(document, false, &d, error))
+        return {};
+    return Cii(d, false);
+}
+
 QByteArray Document(TInvoice& invoice, Syntax syntax, QString* error) {
     En16931::Invoice d;
     if (!En16931::Map(invoice, true, &d, error))
@@ -531,16 +544,7 @@ bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* er
     return InvoiceFacts::WriteDocument(fileName, document, error);
 }
 
-bool ExportAsked(TInvoice& invoice, Syntax syntax) {
-    return InvoiceFacts::ExportAsked(
-        [&](QString* error) { return !Document(invoice, syntax, error).isEmpty(); },
-        syntax == Syntax::Cii ? Texts::tr("XRechnung (CII) exportieren") : Texts::tr("XRechnung (UBL) exportieren"),
-        ProposedFileName(invoice, syntax), Texts::tr("XML-Dateien (*.xml)"),
-        [&](const QString& fileName, QString* error) { return Save(invoice, syntax, fileName, error); });
-}
-
-QString ProposedFileName(TInvoice& invoice, Syntax syntax) {
-    const QString number = invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER"));
+QString ProposedFileName(const QString& number, Syntax syntax) {
     return SafeFileName(QStringLiteral("XRechnung_%1_%2.xml")
                             .arg(number, syntax == Syntax::Cii ? QStringLiteral("CII") : QStringLiteral("UBL")),
                         QStringLiteral("XRechnung.xml"));

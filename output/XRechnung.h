@@ -21,20 +21,19 @@ bool ParseSyntax(const QString& text, Syntax* syntax);
 QByteArray Cii(const En16931::Invoice& invoice, bool xrechnung);
 QByteArray Ubl(const En16931::Invoice& invoice);
 
-// The XRechnung of the invoice, or empty with the reason in *error (German, naming the missing
-// field and where to fill it in).
-QByteArray Document(TInvoice& invoice, Syntax syntax, QString* error);
+// The XRechnung of an issued document, or empty with the reason in *error (German, naming the
+// missing field and where to fill it in).
+QByteArray Document(const InvoiceDocument& document, Syntax syntax, QString* error);
 // The CII to embed in a ZUGFeRD/Factur-X PDF as factur-x.xml, or empty with the reason.
+QByteArray FacturX(const InvoiceDocument& document, QString* error);
+// The same for the invoice's frozen document.
+QByteArray Document(TInvoice& invoice, Syntax syntax, QString* error);
 QByteArray FacturX(TInvoice& invoice, QString* error);
 
 // Writes the XRechnung to the file the user chose; false with the reason in *error.
 bool Save(TInvoice& invoice, Syntax syntax, const QString& fileName, QString* error);
 
-// "E-Rechnung exportieren": asks where to (the proposal made safe) and writes the XRechnung; a
-// refusal or failure is shown. False when no file was written.
-bool ExportAsked(TInvoice& invoice, Syntax syntax);
-
 // "XRechnung_<number>_CII.xml" (or _UBL), made safe as a file name.
-QString ProposedFileName(TInvoice& invoice, Syntax syntax);
+QString ProposedFileName(const QString& number, Syntax syntax);
 
 } // namespace XRechnung

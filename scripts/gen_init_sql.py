@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generate resources/sql/INIT_16.sql .. INIT_20.sql, the initial content of a new database.
+"""Generate resources/sql/INIT_16.sql .. INIT_21.sql, the initial content of a new database.
 
 Developer tool only: the generated scripts are committed and read at run time.
 Country names and currency names come from the Debian package iso-codes
@@ -16,7 +16,7 @@ import sys
 ISO_JSON = "/usr/share/iso-codes/json"
 ISO_MO_DE = "/usr/share/locale/de/LC_MESSAGES/iso_3166-1.mo"
 
-VERSIONS = (16, 17, 18, 19, 20)
+VERSIONS = (16, 17, 18, 19, 20, 21)
 
 # The init tables were last reshaped in version 15, so every script from 16 on
 # carries the same rows; only the version row differs.

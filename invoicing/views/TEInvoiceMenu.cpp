@@ -8,19 +8,17 @@ TEInvoiceMenu::TEInvoiceMenu(QWidget* parent, std::function<QString()> invoiceId
     : QMenu(parent) {
     setObjectName(QStringLiteral("MenuEInvoice"));
     setToolTipsVisible(true);
-    const auto entry = [this, invoiceId](const char* name, EInvoiceKind kind) {
+    for (const ExportFormat& format : TInvoices::WindowHooks().eInvoiceFormats) {
         QAction* action = addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [invoiceId, kind] {
+        action->setObjectName(QStringLiteral("ActionExport_") + format.name);
+        const QString name = format.name;
+        connect(action, &QAction::triggered, this, [invoiceId, name] {
             const QString id = invoiceId();
             if (!id.isEmpty() && TInvoices::WindowHooks().exportEInvoice)
-                TInvoices::WindowHooks().exportEInvoice(id, kind);
+                TInvoices::WindowHooks().exportEInvoice(id, name);
         });
-        return action;
-    };
-    cii_ = entry("ActionExportXRechnungCii", EInvoiceKind::XRechnungCii);
-    ubl_ = entry("ActionExportXRechnungUbl", EInvoiceKind::XRechnungUbl);
-    zugferd_ = entry("ActionExportZugferd", EInvoiceKind::ZugferdPdf);
+        entries_.push_back(action);
+    }
     Retranslate();
 }
 
@@ -37,8 +35,10 @@ void TEInvoiceMenu::changeEvent(QEvent* event) {
 void TEInvoiceMenu::Retranslate() {
     setTitle(tr("E-Rechnung exportieren"));
     menuAction()->setToolTip(tr("Die abgeschlossene Rechnung als elektronische Rechnung speichern"));
-    cii_->setText(tr("XRechnung (CII) …"));
-    ubl_->setText(tr("XRechnung (UBL) …"));
-    zugferd_->setText(tr("ZUGFeRD-PDF …"));
-    zugferd_->setToolTip(tr("Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"));
+    // The registry's captions are translated where they are made; a language change makes them anew.
+    const std::vector<ExportFormat>& formats = TInvoices::WindowHooks().eInvoiceFormats;
+    for (std::size_t i = 0; i < entries_.size() && i < formats.size(); ++i) {
+        entries_[i]->setText(formats[i].caption);
+        entries_[i]->setToolTip(formats[i].toolTip);
+    }
 }

@@ -2,12 +2,13 @@
 
 #include <QMenu>
 #include <functional>
+#include <vector>
 
 class QAction;
 
-// "E-Rechnung exportieren": XRechnung CII, XRechnung UBL and ZUGFeRD-PDF of the invoice the
-// owner names, written by the export hook of the invoice windows. The ZUGFeRD PDF is not
-// available yet and says so.
+// "E-Rechnung exportieren": one entry per electronic invoice format the program registers
+// (ZUGFeRD-PDF, XRechnung CII and UBL, ebInterface 4.3 and 6.1) for the invoice the owner names,
+// written by the export hook of the invoice windows.
 class TEInvoiceMenu : public QMenu {
     Q_OBJECT
 
@@ -24,7 +25,5 @@ protected:
 private:
     void Retranslate();
 
-    QAction* cii_;
-    QAction* ubl_;
-    QAction* zugferd_;
+    std::vector<QAction*> entries_;
 };

@@ -15,7 +15,7 @@
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
-#include "output/TPrintout.h"
+#include "invoicing/TPrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "gui/TFieldBinder.h"
 #include "invoicing/TInvoice.h"
 #include "output/InvoicePrintout.h"
-#include "output/TMaster.h"
-#include "output/TPrintout.h"
+#include "invoicing/TMaster.h"
+#include "invoicing/TPrintout.h"
 
 #include <QAction>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "output/InvoicePrintout.h"
-#include "output/LayoutSettings.h"
+#include "invoicing/LayoutSettings.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "output/views/TFrameSettingMaster.h"
 
 #include "gui/TFieldBinder.h"
-#include "output/TMaster.h"
+#include "invoicing/TMaster.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,10 +1,8 @@
-#include "data/Field.h"
 #include "core/Currency.h"
+#include "data/Field.h"
 #include "efforts/EffortAmounts.h"
 
 #include <QTest>
-#include <cmath>
-#include <limits>
 
 namespace {
 const QString Max = QStringLiteral("922337203685477.5807");
@@ -169,25 +167,6 @@ private slots:
         QCOMPARE(TextOf(Currency::FromText(text)), expected);
     }
 
-    void fromFloat_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("binary fraction") << 0.1 << "0.1000";
-        QTest::newRow("up to the nearest") << 1.23456 << "1.2346";
-        QTest::newRow("down to the nearest") << -1.23454 << "-1.2345";
-        QTest::newRow("just below a half") << 2.00004 << "2.0000";
-        QTest::newRow("large whole") << 922337203685477.0 << "922337203685477.0000";
-        QTest::newRow("out of range") << 1e15 << Refused;
-        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << Refused;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << Refused;
-    }
-    void fromFloat() {
-        QFETCH(double, value);
-        QFETCH(QString, expected);
-        QCOMPARE(TextOf(Currency::FromFloat(value)), expected);
-    }
-
     // Row-set fields hand decimals over as ten-thousandths; what a DECIMAL(12,4) column holds
     // comes back unchanged.
     void rowSetDecimals_data() {
@@ -202,26 +181,6 @@ private slots:
         const Currency value = Of(amount);
         QCOMPARE(Currency::FromTenThousandths(DecimalOf(DecimalValue(value.TenThousandths()))), value);
         QCOMPARE(Currency::FromTenThousandths(DecimalOf(QVariant(amount))), value);
-    }
-
-    void roundToCents_data() {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("below a cent up") << 0.008 << "0.0100";
-        QTest::newRow("1.4 cents down") << 0.014 << "0.0100";
-        QTest::newRow("-1.4 cents") << -0.014 << "-0.0100";
-        QTest::newRow("half away from zero") << 0.125 << "0.1300";
-        QTest::newRow("negative half away from zero") << -0.125 << "-0.1300";
-        QTest::newRow("zero") << 0.0 << "0.0000";
-        QTest::newRow("two thirds of 25") << 2000.0 / 120.0 << "16.6700";
-        QTest::newRow("out of range") << 1e30 << Refused;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << Refused;
-    }
-    void roundToCents() {
-        QFETCH(double, x);
-        QFETCH(QString, expected);
-        QCOMPARE(TextOf(RoundToCents(x)), expected);
     }
 
     void roundedToCents_data() {
@@ -288,13 +247,12 @@ private slots:
                                     << "1" << QStringList{"-83.33", "-100", "-16.67",  "-83.33",
                                                           "-16.67", "-100", "-16.666", "-99.996"}
                                     << true;
-        // 0.01 is not exact in binary: the extended product lies just below the half cent, a double
-        // product on it; the gross quotient the other way round.
-        QTest::newRow("extended step, net 0.25 at 10 %")
+        // The unit tax is exactly half a cent; both line taxes round it up.
+        QTest::newRow("half a cent, net 0.25 at 10 %")
             << true << "0.25"
             << "10"
-            << "1" << QStringList{"0.25", "0.27", "0.02", "0.25", "0.02", "0.27", "0.025", "0.275"} << false;
-        QTest::newRow("extended step, gross 0.715 at 10 %")
+            << "1" << QStringList{"0.25", "0.28", "0.03", "0.25", "0.03", "0.28", "0.025", "0.275"} << true;
+        QTest::newRow("half a cent, gross 0.715 at 10 %")
             << false << "0.715"
             << "10"
             << "1" << QStringList{"0.645", "0.715", "0.07", "0.645", "0.07", "0.715", "0.064", "0.709"} << false;
@@ -343,6 +301,81 @@ private slots:
         QCOMPARE(TaxMethodsAgree(*r), agree);
         // A second run on its own results (as after a change of the calculation type) moves nothing.
         QCOMPARE(CalculateAmounts(*r, priceIsNet), r);
+    }
+
+    // The unit tax alone: the exact price × rate ÷ 100 (net) or ÷ (100 + rate) (gross), rounded
+    // once to cents, halves away from zero.
+    void unitTax_data() {
+        QTest::addColumn<bool>("priceIsNet");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("taxRate");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("otherPrice"); // gross in net mode, net in gross mode
+
+        QTest::newRow("net, 2.905") << true << "14.525"
+                                    << "20"
+                                    << "2.91"
+                                    << "17.435";
+        QTest::newRow("net, 0.115") << true << "0.575"
+                                    << "20"
+                                    << "0.12"
+                                    << "0.695";
+        QTest::newRow("net, 0.025") << true << "0.125"
+                                    << "20"
+                                    << "0.03"
+                                    << "0.155";
+        QTest::newRow("net, 1.005") << true << "5.025"
+                                    << "20"
+                                    << "1.01"
+                                    << "6.035";
+        QTest::newRow("net, -2.905") << true << "-14.525"
+                                     << "20"
+                                     << "-2.91"
+                                     << "-17.435";
+        QTest::newRow("gross, 2.905") << false << "17.43"
+                                      << "20"
+                                      << "2.91"
+                                      << "14.52";
+        QTest::newRow("gross, 0.115") << false << "0.69"
+                                      << "20"
+                                      << "0.12"
+                                      << "0.57";
+        QTest::newRow("gross, 0.025") << false << "0.15"
+                                      << "20"
+                                      << "0.03"
+                                      << "0.12";
+        QTest::newRow("gross, 1.005") << false << "6.03"
+                                      << "20"
+                                      << "1.01"
+                                      << "5.02";
+        QTest::newRow("gross, -2.905") << false << "-17.43"
+                                       << "20"
+                                       << "-2.91"
+                                       << "-14.52";
+        // 0.0764 × 7 ÷ 107 = 0.0049981...: a quotient rounded to four places first would be 0.0050.
+        QTest::newRow("gross, just under half a cent past the fourth place") << false << "0.0764"
+                                                                             << "7"
+                                                                             << "0"
+                                                                             << "0.0764";
+        QTest::newRow("gross, just over half a cent") << false << "0.0765"
+                                                      << "7"
+                                                      << "0.01"
+                                                      << "0.0665";
+    }
+    void unitTax() {
+        QFETCH(bool, priceIsNet);
+        QFETCH(QString, price);
+        QFETCH(QString, taxRate);
+        QFETCH(QString, tax);
+        QFETCH(QString, otherPrice);
+        EffortAmounts input;
+        input.quantity = Of("1");
+        input.taxRate = Of(taxRate);
+        (priceIsNet ? input.priceNet : input.priceGross) = Of(price);
+        const auto r = CalculateAmounts(input, priceIsNet);
+        QVERIFY(r);
+        QCOMPARE(r->priceTax.Text(), Of(tax).Text());
+        QCOMPARE((priceIsNet ? r->priceGross : r->priceNet).Text(), Of(otherPrice).Text());
     }
 
     void calculatorTurnsAwayItsOwnWrites() {

@@ -210,6 +210,71 @@ private slots:
         QCOMPARE(Amount(record, "EFFORT_PRICE_NET"), QStringLiteral("83.3300"));
     }
 
+    // An amount its column cannot hold, entered or calculated, is refused at the save and named by
+    // its field; the editor keeps what was entered and the database gets nothing. At 20 %.
+    void amountsBeyondTheirColumns_data() {
+        QTest::addColumn<bool>("priceIsNet");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("refusal"); // empty: saved
+
+        const QString tooLarge = QStringLiteral("Der Betrag im Feld „%1“ ist zu groß: höchstens 99.999.999,9999.");
+        QTest::newRow("quantity at its limit") << true << "99999999.99"
+                                               << "0.5" << QString();
+        QTest::newRow("gross at its limit") << false << "1"
+                                            << "99999999.9999" << QString();
+        QTest::newRow("quantity too large")
+            << true << "100000000"
+            << "0.5" << QStringLiteral("Der Wert im Feld „Menge“ ist zu groß: höchstens 99.999.999,99.");
+        QTest::newRow("net too large") << true << "1"
+                                       << "100000000" << tooLarge.arg("Einzelpreis Netto");
+        QTest::newRow("net too small")
+            << true << "1"
+            << "-100000000"
+            << QStringLiteral("Der Betrag im Feld „Einzelpreis Netto“ ist zu klein: mindestens -99.999.999,9999.");
+        QTest::newRow("gross of a net price too large") << true << "1"
+                                                        << "83333333.34" << tooLarge.arg("Einzelpreis Brutto");
+        QTest::newRow("product beyond the column") << true << "1000"
+                                                   << "100000" << tooLarge.arg("Gesamt Netto");
+        QTest::newRow("product beyond any amount") << true << "99999999.99"
+                                                   << "50000000" << tooLarge.arg("Gesamt Netto");
+        QTest::newRow("gross product beyond the column") << false << "2"
+                                                         << "60000000" << tooLarge.arg("Gesamt Netto");
+    }
+    void amountsBeyondTheirColumns() {
+        QFETCH(bool, priceIsNet);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, refusal);
+        const char* priceField = priceIsNet ? "EFFORT_PRICE_NET" : "EFFORT_PRICE_GROSS";
+        TEffort effort(nullptr, "A", {}, {});
+        effort.SetPriceIsNet(priceIsNet);
+        RowSet& record = effort.ClientDataSet();
+        record.SetDecimal("EFFORT_QUANTITY", Currency::FromText(quantity)->TenThousandths());
+        record.SetDecimal(priceField, Currency::FromText(price)->TenThousandths());
+        const bool saved = effort.ExecuteSave();
+        QCOMPARE(f->prompt.messages,
+                 saved ? QStringList()
+                       : QStringList{"DataModule\\UnitEffort: Fehler beim Speichern eines Eintrags: " + refusal});
+        QCOMPARE(saved, refusal.isEmpty());
+        QCOMPARE(db->Count("DATA_EFFORT"), saved ? 1 : 0);
+        QCOMPARE(Amount(record, "EFFORT_QUANTITY"), Currency::FromText(quantity)->Text());
+        QCOMPARE(Amount(record, priceField), Currency::FromText(price)->Text());
+    }
+
+    // The list writes its rows as they are; an amount beyond its column stays out of the database.
+    void listRefusesAmountsBeyondTheirColumns() {
+        AddEffort("E", "A");
+        TEfforts list(nullptr, "A", {}, false, true);
+        RowSet& rows = list.ClientDataSet();
+        QVERIFY(rows.Locate("EFFORT_ID", "E"));
+        rows.SetDecimal("EFFORT_TOTAL_GROSS_PS", -100000000 * Currency::Unit);
+        QVERIFY(!list.ApplyChanges());
+        QCOMPARE(f->prompt.messages,
+                 QStringList{"Der Betrag im Feld „Gesamt Brutto“ ist zu klein: mindestens -99.999.999,9999."});
+        QCOMPARE(Stored("E", "EFFORT_TOTAL_GROSS_PS").toDouble(), 12.0);
+    }
+
     void applyTemplate_data() {
         QTest::addColumn<int>("priceIsNet");
         QTest::addColumn<QString>("net");
@@ -333,7 +398,7 @@ private slots:
         qint64 net = 0;
         for (const QString& name : names)
             net += name == "anna-open" ? 50000 : 100000;
-        QCOMPARE(list.TotalNet().TenThousandths(), net);
+        QCOMPARE(list.TotalNet()->TenThousandths(), net);
     }
 
     void dateWindowIsInclusive() {
@@ -470,7 +535,7 @@ private slots:
         QCOMPARE(Text(rows, "EFFORT_QUANTITY_UNIT"), QStringLiteral(" 2 stk."));
         QCOMPARE(rows.AsInteger("EFFORT_HAS_DESC_ICON_IDX"), 674);
         QCOMPARE(rows.AsInteger("EFFORT_TAX_CALC_TYPE_ICON_IDX"), 851);
-        QCOMPARE(list.TotalGross().Text(), QStringLiteral("12.0000"));
+        QCOMPARE(list.TotalGross()->Text(), QStringLiteral("12.0000"));
         QCOMPARE(list.TotalGrossText(),
                  QStringLiteral("Gesamtsumme Brutto: %1 €").arg(FormatDecimal(120000, QStringLiteral("#,##0.00"))));
     }
@@ -524,6 +589,13 @@ private slots:
                          "--net", "1", "--gross", "1", "--tax", "20"},
                         &out, &err),
                  2);
+        // Amounts no column holds are refused before anything is stored.
+        QCOMPARE(RunCli({"-config", ini, "effort", "add", "--customer", customer, "--name", "Groß", "--quantity",
+                         "1000", "--net", "999999999999", "--tax", "20"},
+                        &out, &err),
+                 2);
+        QCOMPARE(err.trimmed(),
+                 QStringLiteral("Der Betrag im Feld „Einzelpreis Netto“ ist zu groß: höchstens 99.999.999,9999."));
         QCOMPARE(RunCli({"-config", ini, "effort", "list", "--customer", customer.toLower()}, &out), 0);
         QStringList lines = out.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);

@@ -327,6 +327,23 @@ private slots:
         TEfforttemplates::SetWindowHooks({});
     }
 
+    // A template is kept only when an effort made from it can be stored.
+    void aTemplateWhoseEffortCannotBeStoredIsRefused() {
+        AddRate("20", 1);
+        TEfforttemplates list;
+        TEfforttemplate record(nullptr, QString(), list);
+        RowSet& rows = record.ClientDataSet();
+        rows.SetDecimal("EFFORTTEMPLATE_QUANTITY", 1000 * Currency::Unit);
+        rows.SetDecimal("EFFORTTEMPLATE_PRICE", 100000 * Currency::Unit);
+        QVERIFY(!record.ExecuteSave());
+        QCOMPARE(f->prompt.messages,
+                 QStringList{"Der Betrag im Feld „Gesamt Netto“ ist zu groß: höchstens 99.999.999,9999."});
+        QCOMPARE(db->Count("DATA_EFFORTTEMPLATE"), 0);
+        rows.SetDecimal("EFFORTTEMPLATE_QUANTITY", 100 * Currency::Unit);
+        QVERIFY(record.ExecuteSave());
+        QCOMPARE(db->Count("DATA_EFFORTTEMPLATE"), 1);
+    }
+
     // The shared list follows the saved templates of every window.
     void sharedListFollowsSavedTemplates() {
         TEfforttemplates& shared = TEfforttemplates::GetInstance();

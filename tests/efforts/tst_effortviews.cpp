@@ -369,8 +369,8 @@ private slots:
         QVERIFY(DropOnGrid(open, *templates));
         QCOMPARE(open.Efforts().RecordCount(), 2);
         // Schulung: gross 120.00 twice; Wartung: net 50.00 once.
-        QCOMPARE(open.Efforts().TotalNet().Text(), QStringLiteral("250.0000"));
-        QCOMPARE(open.Efforts().TotalGross().Text(), QStringLiteral("300.0000"));
+        QCOMPARE(open.Efforts().TotalNet()->Text(), QStringLiteral("250.0000"));
+        QCOMPARE(open.Efforts().TotalGross()->Text(), QStringLiteral("300.0000"));
 
         // An effort from another list joins the invoice.
         TFrameEfforts customer(nullptr, QString(), QStringLiteral("C1"));

@@ -2,8 +2,8 @@
 #include "invoicing/TInvoice.h"
 #include "journal/TJournal.h"
 #include "output/InvoicePrintout.h"
-#include "output/TMaster.h"
-#include "output/TPrintout.h"
+#include "invoicing/TMaster.h"
+#include "invoicing/TPrintout.h"
 #include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
 

@@ -1,9 +1,11 @@
 #include "data/TSettingDB.h"
 #include "efforts/TEfforts.h"
+#include "invoicing/DocumentBuilder.h"
 #include "invoicing/TInvoice.h"
 #include "output/En16931.h"
 #include "output/InvoicePrintout.h"
-#include "output/LayoutSettings.h"
+#include "invoicing/LayoutSettings.h"
+#include "output/Formats.h"
 #include "output/XRechnung.h"
 #include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
@@ -192,7 +194,7 @@ private slots:
     void unitCodes() {
         QFETCH(QString, unit);
         QFETCH(QString, code);
-        QCOMPARE(InvoiceFacts::UnitCodeOf(unit), code);
+        QCOMPARE(DocumentBuilder::UnitCodeOf(unit), code);
         if (!unit.isEmpty() && unit != QLatin1String("UNKNOWN"))
             QVERIFY2(QueryValue(Db(), QStringLiteral("SELECT 1 FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
                                 {{QStringLiteral("CODE"), unit}})
@@ -206,7 +208,7 @@ private slots:
                            nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const QString unit = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            QVERIFY2(InvoiceFacts::UnitCodeOf(unit) != QLatin1String("C62"), qPrintable(unit));
+            QVERIFY2(DocumentBuilder::UnitCodeOf(unit) != QLatin1String("C62"), qPrintable(unit));
         }
         sqlite3_finalize(statement);
     }
@@ -216,7 +218,7 @@ private slots:
         QTest::addColumn<int>("taxation");
         QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("code");
-        using T = InvoiceFacts::Taxation;
+        using T = InvoiceDocument::Taxation;
         QTest::newRow("normal 19 %") << int(T::Rates) << 19 << "S";
         QTest::newRow("reduced 7 %") << int(T::Rates) << 7 << "S";
         QTest::newRow("zero") << int(T::Rates) << 0 << "Z";
@@ -227,7 +229,8 @@ private slots:
         QFETCH(int, taxation);
         QFETCH(int, rate);
         QFETCH(QString, code);
-        QCOMPARE(En16931::CategoryCode(En16931::CategoryOf(InvoiceFacts::Taxation(taxation), qint64(rate) * 10000)),
+        QCOMPARE(InvoiceDocuments::CategoryCode(InvoiceDocuments::CategoryOf(InvoiceDocument::Taxation(taxation),
+                                                                        *Currency::FromInteger(rate))),
                  code);
     }
 
@@ -300,19 +303,19 @@ private slots:
             QCOMPARE(Element(xml, QStringLiteral("BuyerReference")), QStringLiteral("K-4711"));
     }
 
-    // Fractional cents at two rates: lines, taxes and the amount due are those of the printed
-    // invoice; what the two-decimal lines add up to beyond it is the rounding amount.
+    // Fractional cents at two rates: every line is rounded to cents once, and the printout, the
+    // e-invoice and its amount due add up those cents; no rounding amount covers a difference.
     void printedTotalsAgree() {
+        // The printout shows net line amounts, as the e-invoice does.
+        TSettingDBBase* display = LayoutSettings::Get(QStringLiteral("INVOICE_POSITION_TAX_DISPLAY_TYPE"));
+        QVERIFY(display->SetValue(QStringLiteral("NET")));
+        QVERIFY(TSettingDB::GetInstance().ExecuteSave());
         const QString id = Concluded(QStringLiteral("R1"), QStringLiteral("D"),
                                      {{"Wartung", "HOURS", 19, 2, 33.3333, 66.6666, 12.6667, 79.3333},
                                       {"Kabel", "METERS", 7, 1, 10.005, 10.005, 0.7004, 10.7054},
                                       {"Stecker", "PIECES", 7, 1, 10.005, 10.005, 0.7004, 10.7054},
                                       {"Dübel", "PIECES", 7, 1, 10.005, 10.005, 0.7004, 10.7054}});
         QVERIFY(!id.isEmpty());
-        // The printout shows net line amounts, as the e-invoice does.
-        TSettingDBBase* display = LayoutSettings::Get(QStringLiteral("INVOICE_POSITION_TAX_DISPLAY_TYPE"));
-        QVERIFY(display->SetValue(QStringLiteral("NET")));
-        QVERIFY(TSettingDB::GetInstance().ExecuteSave());
         TInvoice invoice(nullptr, QString(), id);
         InvoicePrintout::Document printed;
         QString error;
@@ -322,25 +325,27 @@ private slots:
         const QString symbol = invoice.ClientDataSet().AsString(QStringLiteral("CURRENCY_SYMBOL"));
 
         QCOMPARE(e.lines.size(), printed.lines.size());
-        for (size_t i = 0; i < e.lines.size(); ++i)
+        qint64 lines = 0;
+        for (size_t i = 0; i < e.lines.size(); ++i) {
             QCOMPARE(InvoicePrintout::Amount(e.lines[i].net, symbol), printed.lines[i].total);
+            lines += e.lines[i].net;
+        }
         QCOMPARE(e.vat.size(), printed.taxes.size());
+        qint64 taxes = 0;
         for (const En16931::VatBreakdown& v : e.vat) {
             const auto same = std::find_if(printed.taxes.begin(), printed.taxes.end(), [&](const auto& t) {
                 return t.amount == InvoicePrintout::Amount(v.tax, symbol);
             });
             QVERIFY(same != printed.taxes.end());
+            taxes += v.tax;
         }
         QCOMPARE(InvoicePrintout::Amount(e.payable, symbol), printed.grossTotal);
-        QCOMPARE(e.payable, qint64(1114500));
-        QCOMPARE(e.taxInclusive, qint64(1114700));
-        QCOMPARE(e.rounding, qint64(-200));
-        // The printed net total is the sum of the printed lines, and the rounding line shows what
-        // the e-invoice carries as its rounding amount.
-        QCOMPARE(printed.netTotal, InvoicePrintout::Amount(e.lineTotal, symbol));
+        QCOMPARE(e.lineTotal, lines);
+        QCOMPARE(e.payable, lines + taxes);
+        QCOMPARE(e.payable, qint64(1114700));
+        QCOMPARE(e.rounding, qint64(0));
+        QVERIFY(printed.rounding.amount.isEmpty());
         QCOMPARE(printed.netTotal, QStringLiteral("96,70 €"));
-        QCOMPARE(printed.rounding.amount, InvoicePrintout::Amount(e.rounding, symbol));
-        QCOMPARE(printed.rounding.rate, QStringLiteral("Rundung"));
 
         for (const char* syntax : {"cii", "ubl"}) {
             QByteArray xml;
@@ -350,28 +355,22 @@ private slots:
             const int status = Validate(file, &result);
             qInfo("%s", qPrintable(ResultLine(result)));
             QVERIFY2(status == 0, qPrintable(result));
-            QCOMPARE(Element(xml, syntax == QByteArray("cii") ? QStringLiteral("RoundingAmount")
-                                                              : QStringLiteral("PayableRoundingAmount")),
-                     QStringLiteral("-0.02"));
+            QVERIFY(!xml.contains("RoundingAmount"));
         }
 
-        // A small business prints no taxes: the lines, the rounding and the total due, as its
-        // e-invoice carries them.
+        // A small business afterwards: the issued invoice keeps its taxes, in print and in XML.
         TSettingDB& settings = TSettingDB::GetInstance();
         QVERIFY(settings.CompanyIsSmallBusiness->SetValue(QStringLiteral("TRUE")));
         QVERIFY(settings.ExecuteSave());
-        QVERIFY(Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_PRINT_SMALL_BUSINESS = 1")));
-        TInvoice small(nullptr, QString(), id);
-        InvoicePrintout::Document smallPrinted;
-        QVERIFY2(InvoicePrintout::Build(small, QStringLiteral("INVOICE"), &smallPrinted, &error), qPrintable(error));
-        En16931::Invoice smallE;
-        QVERIFY2(En16931::Map(small, false, &smallE, &error), qPrintable(error));
-        QVERIFY(smallPrinted.taxes.empty());
-        QCOMPARE(smallPrinted.netTotal, InvoicePrintout::Amount(smallE.lineTotal, symbol));
-        QCOMPARE(smallPrinted.rounding.amount, InvoicePrintout::Amount(smallE.rounding, symbol));
-        QCOMPARE(smallPrinted.grossLabel, QStringLiteral("Gesamtbetrag"));
-        QCOMPARE(smallPrinted.grossTotal, InvoicePrintout::Amount(smallE.payable, symbol));
-        QCOMPARE(smallPrinted.grossTotal, QStringLiteral("96,68 €"));
+        TInvoice again(nullptr, QString(), id);
+        InvoicePrintout::Document reprinted;
+        QVERIFY2(InvoicePrintout::Build(again, QStringLiteral("INVOICE"), &reprinted, &error), qPrintable(error));
+        QCOMPARE(reprinted.taxes.size(), printed.taxes.size());
+        QCOMPARE(reprinted.grossTotal, printed.grossTotal);
+        En16931::Invoice frozen;
+        QVERIFY2(En16931::Map(again, false, &frozen, &error), qPrintable(error));
+        QCOMPARE(frozen.payable, e.payable);
+        QCOMPARE(frozen.vat.front().category, e.vat.front().category);
     }
 
     // Without what the rules require there is no file, but a message naming the field and where
@@ -437,13 +436,13 @@ private slots:
         TInvoice invoice(nullptr, QString(), id);
         const QString file = f->dir.filePath(QStringLiteral("chosen.xml"));
         f->prompt.fileNames.enqueue(file);
-        QVERIFY(XRechnung::ExportAsked(invoice, XRechnung::Syntax::Cii));
+        QVERIFY(Formats::ExportAsked(invoice, *Formats::Find(QStringLiteral("xrechnung-cii"))));
         QCOMPARE(f->prompt.proposals, QStringList{QStringLiteral("XRechnung_RE2026-001_CII.xml")});
         QVERIFY(QFile::exists(file));
 
         QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
         TInvoice withoutIban(nullptr, QString(), id);
-        QVERIFY(!XRechnung::ExportAsked(withoutIban, XRechnung::Syntax::Ubl));
+        QVERIFY(!Formats::ExportAsked(withoutIban, *Formats::Find(QStringLiteral("xrechnung-ubl"))));
         QCOMPARE(f->prompt.proposals.size(), 1);
         QVERIFY(!f->prompt.messages.isEmpty() && f->prompt.messages.last().contains(QStringLiteral("IBAN")));
     }

@@ -1,4 +1,4 @@
-#include "output/TMaster.h"
+#include "invoicing/TMaster.h"
 
 const QString TMaster::Invoice = QStringLiteral("INVOICE");
 const QString TMaster::Annulation = QStringLiteral("ANNULATION");

@@ -1,10 +1,10 @@
-#include "output/TPrintout.h"
+#include "invoicing/TPrintout.h"
 
 #include "core/Keys.h"
 #include "core/Registries.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "output/TMaster.h"
+#include "invoicing/TMaster.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "output/LayoutSettings.h"
+#include "invoicing/LayoutSettings.h"
 
 #include "data/TSettingDB.h"
 

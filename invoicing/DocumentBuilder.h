@@ -1,0 +1,42 @@
+#pragma once
+
+#include "invoicing/InvoiceDocument.h"
+
+#include <QString>
+
+class TInvoice;
+class TPrintout;
+
+// The one place that reads an invoice's rows (the invoice, its efforts, customer, company, bank
+// account, print master, layout settings and labels) into an InvoiceDocument. Every output of a
+// concluded invoice reads its frozen document instead (InvoiceDocuments::Of).
+namespace DocumentBuilder {
+
+// The document of the invoice as it would be issued now, with the texts of the print master
+// (empty: the invoice's own, INVOICE or ANNULATION). With printout, its header and footer as
+// they stand, saved or not. False with a German message when the invoice has no customer, an
+// unknown master or a total out of range.
+bool Build(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, QString* error,
+           TPrintout* printout = nullptr);
+
+// The print master of the invoice document itself: ANNULATION for an annulation, else INVOICE.
+QString OwnMaster(TInvoice& invoice);
+
+// The master part of a document for another master of the same invoice (a reminder, an offer),
+// read as it stands now; with printout its unsaved texts.
+bool ReadMaster(TInvoice& invoice, const QString& masterId, InvoiceDocument::Master* master, QString* error,
+                TPrintout* printout = nullptr);
+
+// "Kleinunternehmer"-style taxation of the invoice with the exemption text the printout shows.
+InvoiceDocument::Taxation TaxationOf(TInvoice& invoice, QString* exemption);
+
+// The UN/ECE Recommendation 20 code of a unit code of SYSTEM_UNIT (HOURS: HUR, PIECES: H87, …);
+// a unit without a code of its own, and no unit, count as one (C62).
+QString UnitCodeOf(const QString& unitCode);
+
+// The effort period is free text; only a date or two dates ("01.03.2024 - 31.03.2024") can
+// become the delivery date or period, else the invoice date stands in. *to stays invalid for a
+// single date.
+void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from, QDate* to);
+
+} // namespace DocumentBuilder

@@ -1,0 +1,298 @@
+#include "invoicing/FrozenDocuments.h"
+
+#include "core/Clock.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "efforts/Effortbase.h"
+#include "invoicing/DocumentBuilder.h"
+#include "invoicing/TInvoice.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <sqlite3.h>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(FrozenDocuments)
+};
+
+// The hash the first document of the chain links to.
+const QString Origin = QString(64, QLatin1Char('0'));
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return ok_; }
+    void Bind(int index, const QByteArray& text) {
+        sqlite3_bind_text(s_, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, const QString& text) { Bind(index, text.toUtf8()); }
+    void Bind(int index, qint64 value) { sqlite3_bind_int64(s_, index, value); }
+    int Step() { return sqlite3_step(s_); }
+    QByteArray Bytes(int column) const {
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s_, column)),
+                          sqlite3_column_bytes(s_, column));
+    }
+    QString Text(int column) const { return QString::fromUtf8(Bytes(column)); }
+    qint64 Integer(int column) const { return sqlite3_column_int64(s_, column); }
+
+private:
+    sqlite3_stmt* s_ = nullptr;
+    bool ok_ = false;
+};
+
+QString EngineError(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The last link of the chain: its sequence and hash (0 and the origin for an empty chain).
+bool ChainEnd(sqlite3* db, qint64* sequence, QString* sha256) {
+    Statement s(db, "SELECT DOCUMENT_SEQUENCE, DOCUMENT_SHA256 FROM DATA_INVOICEDOCUMENT "
+                    "ORDER BY DOCUMENT_SEQUENCE DESC LIMIT 1");
+    if (!s.Ok())
+        return false;
+    *sequence = 0;
+    *sha256 = Origin;
+    const int step = s.Step();
+    if (step == SQLITE_ROW) {
+        *sequence = s.Integer(0);
+        *sha256 = s.Text(1);
+    }
+    return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
+bool Insert(sqlite3* db, const QString& invoiceId, const QByteArray& text, const QString& note,
+            const InvoiceDocument* totals, QString* error) {
+    qint64 sequence = 0;
+    QString previous;
+    if (!ChainEnd(db, &sequence, &previous)) {
+        if (error)
+            *error = EngineError(db);
+        return false;
+    }
+    Statement s(db, "INSERT INTO DATA_INVOICEDOCUMENT (INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, DOCUMENT_TEXT, "
+                    "DOCUMENT_NOTE, DOCUMENT_SHA256, DOCUMENT_PREVIOUS_SHA256, DOCUMENT_TOTAL_NET, "
+                    "DOCUMENT_TOTAL_GROSS, DOCUMENT_PAYABLE, DOCUMENT_DATECREATED) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (!s.Ok()) {
+        if (error)
+            *error = EngineError(db);
+        return false;
+    }
+    const int format = InvoiceDocument::FormatVersion;
+    s.Bind(1, invoiceId);
+    s.Bind(2, sequence + 1);
+    s.Bind(3, qint64(format));
+    if (!text.isEmpty())
+        s.Bind(4, text);
+    if (!note.isEmpty())
+        s.Bind(5, note);
+    s.Bind(6, FrozenDocuments::HashOf(previous, format, text));
+    s.Bind(7, previous);
+    if (totals) {
+        s.Bind(8, totals->totalNet.Text());
+        s.Bind(9, totals->totalGross.Text());
+        s.Bind(10, totals->payable.Text());
+    }
+    s.Bind(11, Effortbase::DateTimeText(Now()));
+    if (s.Step() != SQLITE_DONE) {
+        if (error)
+            *error = Texts::tr("Der Rechnungsbeleg konnte nicht gespeichert werden: %1").arg(EngineError(db));
+        return false;
+    }
+    return true;
+}
+
+bool IsConcluded(sqlite3* db, const QString& invoiceId) {
+    Statement s(db, "SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ? AND INVOICE_NUMBER IS NOT NULL");
+    s.Bind(1, invoiceId);
+    return s.Ok() && s.Step() == SQLITE_ROW;
+}
+} // namespace
+
+namespace FrozenDocuments {
+
+QString HashOf(const QString& previousSha256, int format, const QByteArray& text) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(previousSha256.toLatin1());
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(QByteArray::number(format));
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(text);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool Freeze(sqlite3* db, const InvoiceDocument& document, QString* error) {
+    return Insert(db, document.invoiceId, document.Serialize(), QString(), &document, error);
+}
+
+bool MarkUnbuildable(sqlite3* db, const QString& invoiceId, const QString& reason, QString* error) {
+    return Insert(db, invoiceId, QByteArray(), reason.isEmpty() ? QStringLiteral("-") : reason, nullptr, error);
+}
+
+bool Load(sqlite3* db, const QString& invoiceId, Stored* stored) {
+    Statement s(db, "SELECT DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, DOCUMENT_TEXT, DOCUMENT_NOTE, DOCUMENT_SHA256, "
+                    "DOCUMENT_PREVIOUS_SHA256 FROM DATA_INVOICEDOCUMENT WHERE INVOICE_ID = ?");
+    if (!s.Ok())
+        return false;
+    s.Bind(1, invoiceId);
+    if (s.Step() != SQLITE_ROW)
+        return false;
+    stored->invoiceId = invoiceId;
+    stored->sequence = s.Integer(0);
+    stored->format = int(s.Integer(1));
+    stored->text = s.Bytes(2);
+    stored->note = s.Text(3);
+    stored->sha256 = s.Text(4);
+    stored->previousSha256 = s.Text(5);
+    return true;
+}
+
+bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, QString* error, TPrintout* printout,
+        bool* frozen) {
+    if (frozen)
+        *frozen = false;
+    const QString own = DocumentBuilder::OwnMaster(invoice);
+    const QString master = masterId.isEmpty() ? own : masterId;
+    if (!invoice.IsConcluded())
+        return DocumentBuilder::Build(invoice, master, document, error, printout);
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    Stored stored;
+    if (!Load(db, invoice.InvoiceId(), &stored)) {
+        // Concluded before documents were frozen and not caught by the upgrade: frozen now.
+        InvoiceDocument built;
+        if (!DocumentBuilder::Build(invoice, own, &built, error))
+            return false;
+        TSavepoint savepoint(db, "freeze_document");
+        if (!Freeze(db, built, error) || !savepoint.Release(error))
+            return false;
+        Load(db, invoice.InvoiceId(), &stored);
+    }
+    if (stored.text.isEmpty())
+        // Marked at the upgrade as one that could not be built then: shown as it stands now.
+        return DocumentBuilder::Build(invoice, master, document, error, printout);
+    if (HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256) {
+        if (error)
+            *error = Texts::tr("Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird "
+                               "nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.")
+                         .arg(invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER")));
+        return false;
+    }
+    InvoiceDocument d;
+    if (!InvoiceDocument::Parse(stored.text, &d, error))
+        return false;
+    if (master != d.master.id) {
+        // A reminder or an offer: the issued invoice with the texts of its own master.
+        InvoiceDocument::Master texts;
+        if (!DocumentBuilder::ReadMaster(invoice, master, &texts, error, printout))
+            return false;
+        d.master = texts;
+        if (master == QLatin1String("OFFER")) {
+            d.kind = InvoiceDocument::Kind::Offer;
+        } else if (master.startsWith(QLatin1String("REMINDER_"))) {
+            d.kind = InvoiceDocument::Kind::Reminder;
+            d.reminderLevel = master.mid(9).toInt();
+            d.reminderDate = Now().date();
+        }
+    }
+    if (frozen)
+        *frozen = true;
+    *document = std::move(d);
+    return true;
+}
+
+QString Verify(sqlite3* db, const QString& invoiceId) {
+    Stored stored;
+    if (!Load(db, invoiceId, &stored))
+        return IsConcluded(db, invoiceId) ? Texts::tr("Die abgeschlossene Rechnung %1 hat keinen Beleg.").arg(invoiceId)
+                                          : Texts::tr("Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.")
+                                                .arg(invoiceId);
+    if (HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256)
+        return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
+            .arg(invoiceId)
+            .arg(stored.sequence);
+    Statement s(db, "SELECT DOCUMENT_SHA256 FROM DATA_INVOICEDOCUMENT WHERE DOCUMENT_SEQUENCE = ?");
+    s.Bind(1, stored.sequence - 1);
+    const int step = s.Ok() ? s.Step() : SQLITE_ERROR;
+    const QString previous = step == SQLITE_ROW ? s.Text(0) : (stored.sequence == 1 ? Origin : QString());
+    if (previous.isEmpty())
+        return Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.")
+            .arg(invoiceId)
+            .arg(stored.sequence);
+    if (previous != stored.previousSha256)
+        return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
+            .arg(invoiceId)
+            .arg(stored.sequence);
+    if (stored.text.isEmpty())
+        return {};
+    InvoiceDocument document;
+    QString error;
+    if (!InvoiceDocument::Parse(stored.text, &document, &error))
+        return error;
+    return {};
+}
+
+QStringList VerifyAll(sqlite3* db) {
+    QStringList faults;
+    Statement s(db, "SELECT INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, DOCUMENT_TEXT, DOCUMENT_SHA256, "
+                    "DOCUMENT_PREVIOUS_SHA256, DOCUMENT_TOTAL_GROSS FROM DATA_INVOICEDOCUMENT "
+                    "ORDER BY DOCUMENT_SEQUENCE");
+    if (!s.Ok())
+        return {EngineError(db)};
+    QString previous = Origin;
+    qint64 expected = 1;
+    while (s.Step() == SQLITE_ROW) {
+        const QString id = s.Text(0);
+        const qint64 sequence = s.Integer(1);
+        const QByteArray text = s.Bytes(3);
+        const QString sha = s.Text(4);
+        if (sequence != expected)
+            faults << Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.").arg(id).arg(sequence);
+        else if (s.Text(5) != previous)
+            faults << Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
+                          .arg(id)
+                          .arg(sequence);
+        if (HashOf(s.Text(5), int(s.Integer(2)), text) != sha)
+            faults << Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
+                          .arg(id)
+                          .arg(sequence);
+        previous = sha;
+        expected = sequence + 1;
+    }
+    for (const QStringList& row :
+         QueryRows(db, QStringLiteral("SELECT INVOICE_ID, INVOICE_NUMBER FROM DATA_INVOICE WHERE INVOICE_NUMBER IS "
+                                      "NOT NULL AND INVOICE_ID NOT IN (SELECT INVOICE_ID FROM DATA_INVOICEDOCUMENT) "
+                                      "ORDER BY INVOICE_NUMBER")))
+        faults << Texts::tr("Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.").arg(row.value(1), row.value(0));
+    return faults;
+}
+
+QStringList FreezeMissing(sqlite3* db) {
+    QStringList report;
+    const std::vector<QStringList> missing = QueryRows(
+        db, QStringLiteral("SELECT INVOICE_ID, INVOICE_NUMBER FROM DATA_INVOICE WHERE INVOICE_NUMBER IS NOT NULL AND "
+                           "INVOICE_ID NOT IN (SELECT INVOICE_ID FROM DATA_INVOICEDOCUMENT) "
+                           "ORDER BY INVOICE_DATE, INVOICE_NUMBER"));
+    for (const QStringList& row : missing) {
+        const QString id = row.value(0);
+        QString reason;
+        InvoiceDocument document;
+        TInvoice invoice(nullptr, QString(), id);
+        const bool built = !invoice.IsEmpty() && DocumentBuilder::Build(invoice, QString(), &document, &reason);
+        TSavepoint savepoint(db, "freeze_missing");
+        QString error;
+        const bool stored = built ? Freeze(db, document, &error) : MarkUnbuildable(db, id, reason, &error);
+        if (!stored || !savepoint.Release(&error)) {
+            report << Texts::tr("Rechnung %1: %2").arg(row.value(1), error);
+            continue;
+        }
+        if (!built)
+            report << Texts::tr("Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2").arg(row.value(1), reason);
+    }
+    return report;
+}
+
+} // namespace FrozenDocuments

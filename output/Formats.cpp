@@ -1,0 +1,113 @@
+#include "output/Formats.h"
+
+#include "invoicing/FrozenDocuments.h"
+#include "invoicing/TInvoice.h"
+#include "output/EbInterface.h"
+#include "output/FileNames.h"
+#include "output/InvoiceFacts.h"
+#include "output/InvoicePrintout.h"
+#include "output/XRechnung.h"
+
+#include <QCoreApplication>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Formats)
+};
+
+std::vector<Formats::Format> Registered() {
+    using Formats::Format;
+    const QString pdf = Texts::tr("PDF-Dateien (*.pdf)");
+    const QString xml = Texts::tr("XML-Dateien (*.xml)");
+    const auto named = [](const QString& pattern, const QString& fallback) {
+        return [pattern, fallback](const QString& number) { return SafeFileName(pattern.arg(number), fallback); };
+    };
+    const auto ebInterface = [](EbInterface::Version version) {
+        return [version](const InvoiceDocument& d, QString* error) { return EbInterface::Document(d, version, error); };
+    };
+    const auto xRechnung = [](XRechnung::Syntax syntax) {
+        return [syntax](const InvoiceDocument& d, QString* error) { return XRechnung::Document(d, syntax, error); };
+    };
+    return {
+        {QStringLiteral("pdf"), Texts::tr("PDF …"), Texts::tr("Das Rechnungsdokument als PDF"), pdf, false, false,
+         [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
+         [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, false, error); }},
+        {QStringLiteral("zugferd"), Texts::tr("ZUGFeRD-PDF …"),
+         Texts::tr("Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true, true,
+         [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
+         [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, true, error); }},
+        {QStringLiteral("xrechnung-cii"), Texts::tr("XRechnung (CII) …"),
+         Texts::tr("XRechnung in der Syntax UN/CEFACT CII"), xml, true, true,
+         [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Cii); },
+         xRechnung(XRechnung::Syntax::Cii)},
+        {QStringLiteral("xrechnung-ubl"), Texts::tr("XRechnung (UBL) …"), Texts::tr("XRechnung in der Syntax OASIS UBL"),
+         xml, true, true,
+         [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Ubl); },
+         xRechnung(XRechnung::Syntax::Ubl)},
+        {QStringLiteral("ebinterface-4.3"), Texts::tr("ebInterface 4.3 …"),
+         Texts::tr("Die österreichische E-Rechnung ebInterface, Version 4.3"), xml, true, true,
+         named(QStringLiteral("ebInterface_%1_4.3.xml"), QStringLiteral("ebInterface.xml")),
+         ebInterface(EbInterface::Version::V4p3)},
+        {QStringLiteral("ebinterface-6.1"), Texts::tr("ebInterface 6.1 …"),
+         Texts::tr("Die österreichische E-Rechnung ebInterface, Version 6.1"), xml, true, true,
+         named(QStringLiteral("ebInterface_%1_6.1.xml"), QStringLiteral("ebInterface.xml")),
+         ebInterface(EbInterface::Version::V6p1)},
+    };
+}
+
+bool Read(TInvoice& invoice, const Formats::Format& format, InvoiceDocument* document, QString* error) {
+    if (format.concludedOnly && !invoice.IsConcluded()) {
+        if (error)
+            *error = Texts::tr("Nur abgeschlossene Rechnungen werden als %1 exportiert; diese Rechnung hat noch keine "
+                               "Rechnungsnummer.")
+                         .arg(QString(format.caption).remove(QStringLiteral(" …")));
+        return false;
+    }
+    return FrozenDocuments::Of(invoice, QString(), document, error);
+}
+} // namespace
+
+namespace Formats {
+
+const std::vector<Format>& All() {
+    static const std::vector<Format> formats = Registered();
+    return formats;
+}
+
+const Format* Find(const QString& name) {
+    for (const Format& format : All())
+        if (format.name == name)
+            return &format;
+    return nullptr;
+}
+
+bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QString* error) {
+    InvoiceDocument document;
+    if (!Read(invoice, format, &document, error))
+        return false;
+    // The PDFs go through the printout's export, which notes it in the journal.
+    if (format.name == QLatin1String("pdf") || format.name == QLatin1String("zugferd"))
+        return InvoicePrintout::ExportPdf(invoice, document, fileName, error,
+                                          format.name == QLatin1String("zugferd")
+                                              ? InvoicePrintout::EInvoice::Always
+                                              : InvoicePrintout::EInvoice::Never);
+    const QByteArray bytes = format.write(document, error);
+    return !bytes.isEmpty() && InvoiceFacts::WriteDocument(fileName, bytes, error);
+}
+
+bool ExportAsked(TInvoice& invoice, const Format& format) {
+    InvoiceDocument document;
+    QByteArray bytes;
+    return InvoiceFacts::ExportAsked(
+        [&](QString* error) {
+            if (!Read(invoice, format, &document, error))
+                return false;
+            bytes = format.write(document, error);
+            return !bytes.isEmpty();
+        },
+        Texts::tr("%1 exportieren").arg(QString(format.caption).remove(QStringLiteral(" …"))),
+        format.proposal(invoice.Number()), format.filter,
+        [&](const QString& fileName, QString* error) { return Export(invoice, format, fileName, error); });
+}
+
+} // namespace Formats
