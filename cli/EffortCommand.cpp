@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 
 #include "data/Field.h"
+#include "efforts/EffortAmounts.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
 
@@ -42,6 +43,13 @@ int AddEffort(CliContext& context) {
         if (!ParseDecimal(values.value(QString::fromLatin1(option)), target))
             return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
                                        .arg(QString::fromLatin1(option), values.value(QString::fromLatin1(option))));
+    EffortAmounts entered;
+    entered.quantity = Currency::FromTenThousandths(quantity);
+    entered.taxRate = Currency::FromTenThousandths(tax);
+    (net ? entered.priceNet : entered.priceGross) = Currency::FromTenThousandths(price);
+    QString refusal;
+    if (!CalculateAmounts(entered, net, &refusal))
+        return Refuse(context, refusal);
     if (!ConnectDatabase(context))
         return ExitUsage;
     const QString customerId = values.value("--customer").toUpper();

@@ -1,6 +1,5 @@
 #include "core/Currency.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -16,20 +15,26 @@ std::optional<Currency> Narrow(__int128 count) {
         return std::nullopt;
     return Currency::FromTenThousandths(static_cast<qint64>(count));
 }
+
+__int128 Magnitude(__int128 value) {
+    return value < 0 ? -value : value;
+}
+
+// numerator ÷ denominator as a count of whole cents (in ten-thousandths), halves away from zero:
+// the program's one rule for cents. The remainder decides, so no digit past the fourth place is
+// lost before it does. The denominator is not zero.
+__int128 CentsOf(__int128 numerator, __int128 denominator) {
+    constexpr __int128 Cent = Currency::Unit / 100;
+    const __int128 divisor = Magnitude(denominator) * Cent;
+    __int128 cents = Magnitude(numerator) / divisor;
+    if (2 * (Magnitude(numerator) % divisor) >= divisor)
+        ++cents;
+    return ((numerator < 0) != (denominator < 0) ? -cents : cents) * Cent;
+}
 } // namespace
 
 std::optional<Currency> Currency::FromInteger(qint64 value) {
     return Narrow(static_cast<__int128>(value) * Unit);
-}
-
-std::optional<Currency> Currency::FromFloat(long double value) {
-    // nearbyint rounds ties to even under the default rounding mode, as the FPU's own store does.
-    const long double count = std::nearbyint(value * Unit);
-    // 2^63 is exact in a long double; the comparisons are false for NaN.
-    constexpr long double Limit = 9223372036854775808.0L;
-    if (!(count >= -Limit && count < Limit))
-        return std::nullopt;
-    return Currency(static_cast<qint64>(count));
 }
 
 std::optional<Currency> Currency::FromText(QStringView text) {
@@ -58,10 +63,6 @@ std::optional<Currency> Currency::FromText(QStringView text) {
     for (; places < 4; ++places)
         count *= 10;
     return Narrow(negative ? -count : count);
-}
-
-long double Currency::ToFloat() const {
-    return static_cast<long double>(count_) / Unit;
 }
 
 QString Currency::Text() const {
@@ -112,12 +113,13 @@ std::optional<Currency> Currency::DividedBy(Currency other) const {
 }
 
 Currency Currency::RoundedToCents() const {
-    constexpr qint64 Cent = Unit / 100;
-    qint64 cents = count_ / Cent;
-    const qint64 rest = count_ % Cent;
-    if (rest >= Cent / 2)
-        ++cents;
-    else if (rest <= -Cent / 2)
-        --cents;
-    return Currency(cents * Cent);
+    return Currency(static_cast<qint64>(CentsOf(count_, 1)));
+}
+
+std::optional<Currency> Currency::TimesOverToCents(Currency factor, Currency divisor) const {
+    if (divisor.count_ == 0)
+        return std::nullopt;
+    // The counts' units cancel: (a/10⁴ × b/10⁴) ÷ (d/10⁴) is a × b ÷ d ten-thousandths. Two 64-bit
+    // counts multiply into at most 127 bits, and the divisor times 100 fits beside them.
+    return Narrow(CentsOf(static_cast<__int128>(count_) * factor.count_, divisor.count_));
 }

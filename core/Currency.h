@@ -24,14 +24,10 @@ public:
     static constexpr Currency Min() { return Currency(std::numeric_limits<qint64>::min()); }
 
     static std::optional<Currency> FromInteger(qint64 value);
-    // The nearest ten-thousandth (ties to even); NaN, infinities and values out of range fail.
-    static std::optional<Currency> FromFloat(long double value);
     // A number with a decimal point and up to four places: "12", "-0.5", "120.0000". Anything
     // else (more places, a comma, blanks, an exponent) fails rather than being guessed at.
     static std::optional<Currency> FromText(QStringView text);
 
-    // The value in extended precision (count / 10000, rounded once).
-    long double ToFloat() const;
     // Always four places and a decimal point: "-12.3400".
     QString Text() const;
 
@@ -48,6 +44,10 @@ public:
     // To whole cents, halves away from zero. Cannot leave the range: the largest counts end in
     // digits below 50.
     Currency RoundedToCents() const;
+    // This × factor ÷ divisor, worked out exactly and rounded once to whole cents, halves away
+    // from zero (a rate of an amount: net × rate ÷ 100). A zero divisor or a result out of range
+    // fails.
+    std::optional<Currency> TimesOverToCents(Currency factor, Currency divisor) const;
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;

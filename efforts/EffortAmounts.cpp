@@ -1,65 +1,134 @@
 #include "efforts/EffortAmounts.h"
 
-#include <cmath>
-#include <limits>
+#include <QCoreApplication>
 
-// The unit tax is worked out in the x87 extended format, whose roundings decide borderline cents:
-// net 0.25 at 10 % has a unit tax of 0.02 there and 0.03 in double precision.
-static_assert(std::numeric_limits<long double>::digits >= 64, "the unit tax needs extended precision");
+namespace {
+// The field labels are those of the effort's fields (Effortbase).
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Effortbase)
+};
 
-std::optional<Currency> RoundToCents(long double x) {
-    long double c = x * 100;
-    c += x > 0 ? 0.5L : -0.5L;
-    const long double n = std::trunc(c);
-    // Whole cents whose count of ten-thousandths fits; false for NaN as well.
-    constexpr long double Limit = static_cast<long double>(std::numeric_limits<qint64>::max() / 100);
-    if (!(n >= -Limit && n <= Limit))
-        return std::nullopt;
-    return Currency::FromTenThousandths(static_cast<qint64>(n) * 100);
+// A column of the effort table: where its value is, its label and the largest magnitude it holds.
+struct Column {
+    Currency EffortAmounts::*member;
+    const char* label;
+    qint64 limit; // ten-thousandths
+    const char* limitText;
+    bool money;
+};
+
+// An amount column, DECIMAL(12,4): eight places before the point.
+constexpr Column Amount(Currency EffortAmounts::*member, const char* label) {
+    return {member, label, 999'999'999'999, "99.999.999,9999", true};
 }
 
-std::optional<EffortAmounts> CalculateAmounts(const EffortAmounts& amounts, bool priceIsNet) {
-    EffortAmounts r = amounts;
-    const long double taxRate = r.taxRate.ToFloat();
-    if (priceIsNet) {
-        const auto tax = RoundToCents((r.priceNet.ToFloat() * 0.01L) * taxRate);
-        if (!tax)
-            return std::nullopt;
-        r.priceTax = *tax;
-        const auto gross = r.priceNet.Plus(r.priceTax);
-        if (!gross)
-            return std::nullopt;
-        r.priceGross = *gross;
-    } else {
-        const auto tax = RoundToCents((taxRate * r.priceGross.ToFloat()) / (taxRate + 100));
-        if (!tax)
-            return std::nullopt;
-        r.priceTax = *tax;
-        const auto net = r.priceGross.Minus(r.priceTax);
-        if (!net)
-            return std::nullopt;
-        r.priceNet = *net;
+const Column Quantity{&EffortAmounts::quantity, QT_TRANSLATE_NOOP("Effortbase", "Menge"), 999'999'999'900,
+                      "99.999.999,99", false};
+const Column TaxRate{&EffortAmounts::taxRate, QT_TRANSLATE_NOOP("Effortbase", "Steuersatz"), 9'999'900, "999,99",
+                     false};
+const Column PriceNet = Amount(&EffortAmounts::priceNet, QT_TRANSLATE_NOOP("Effortbase", "Einzelpreis Netto"));
+const Column PriceGross = Amount(&EffortAmounts::priceGross, QT_TRANSLATE_NOOP("Effortbase", "Einzelpreis Brutto"));
+const Column PriceTax = Amount(&EffortAmounts::priceTax, QT_TRANSLATE_NOOP("Effortbase", "Einzelpreis Steuer"));
+const Column TotalNet = Amount(&EffortAmounts::totalNet, QT_TRANSLATE_NOOP("Effortbase", "Gesamt Netto"));
+// Both pairs of totals show under one label, as the calculation type selects them.
+const Column TotalGrossAs = Amount(&EffortAmounts::totalGrossAs, QT_TRANSLATE_NOOP("Effortbase", "Gesamt Brutto"));
+const Column TotalGrossPs = Amount(&EffortAmounts::totalGrossPs, QT_TRANSLATE_NOOP("Effortbase", "Gesamt Brutto"));
+const Column TotalTaxAs = Amount(&EffortAmounts::totalTaxAs, QT_TRANSLATE_NOOP("Effortbase", "Gesamt Steuer"));
+const Column TotalTaxPs = Amount(&EffortAmounts::totalTaxPs, QT_TRANSLATE_NOOP("Effortbase", "Gesamt Steuer"));
+const Column* const Columns[] = {&Quantity, &TaxRate,      &PriceNet,     &PriceGross, &PriceTax,
+                                 &TotalNet, &TotalGrossAs, &TotalGrossPs, &TotalTaxAs, &TotalTaxPs};
+
+bool Fits(const Column& column, Currency value) {
+    const qint64 count = value.TenThousandths();
+    return count <= column.limit && count >= -column.limit;
+}
+
+// The message for a value beyond its column; negative says on which side.
+QString TooLarge(const Column& column, bool negative) {
+    const QString label = Texts::tr(column.label);
+    const QString limit = QString::fromLatin1(column.limitText);
+    if (column.money)
+        return negative ? Texts::tr("Der Betrag im Feld „%1“ ist zu klein: mindestens -%2.").arg(label, limit)
+                        : Texts::tr("Der Betrag im Feld „%1“ ist zu groß: höchstens %2.").arg(label, limit);
+    return negative ? Texts::tr("Der Wert im Feld „%1“ ist zu klein: mindestens -%2.").arg(label, limit)
+                    : Texts::tr("Der Wert im Feld „%1“ ist zu groß: höchstens %2.").arg(label, limit);
+}
+
+// Builds the amounts column by column; the first value that does not fit ends the calculation.
+class Calculation {
+public:
+    Calculation(const EffortAmounts& amounts, QString* refusal)
+        : r(amounts)
+        , refusal_(refusal) {}
+
+    // Whether the value given for the column fits.
+    bool Holds(const Column& column) { return Put(column, r.*column.member); }
+    // Stores the value when it fits its column. Without one (Currency's range left), the exact
+    // value lay beyond the column as well, on the side negative tells.
+    bool Put(const Column& column, std::optional<Currency> value, bool negative = false) {
+        if (value && Fits(column, *value)) {
+            r.*column.member = *value;
+            return true;
+        }
+        return Refuse(value ? TooLarge(column, *value < Currency()) : TooLarge(column, negative));
+    }
+    bool Refuse(const QString& text) {
+        if (refusal_)
+            *refusal_ = text;
+        return false;
     }
 
-    const auto taxAs = r.priceTax.Times(r.quantity);
-    const auto grossAs = r.priceGross.Times(r.quantity);
-    const auto net = r.priceNet.Times(r.quantity);
-    if (!taxAs || !grossAs || !net)
+    EffortAmounts r;
+
+private:
+    QString* refusal_;
+};
+
+// The sign of a product that left Currency's range.
+bool OppositeSigns(Currency a, Currency b) {
+    return (a < Currency()) != (b < Currency());
+}
+} // namespace
+
+QString AmountsRefusal(const EffortAmounts& amounts) {
+    for (const Column* column : Columns)
+        if (!Fits(*column, amounts.*column->member))
+            return TooLarge(*column, amounts.*column->member < Currency());
+    return {};
+}
+
+std::optional<EffortAmounts> CalculateAmounts(const EffortAmounts& amounts, bool priceIsNet, QString* refusal) {
+    Calculation c(amounts, refusal);
+    EffortAmounts& r = c.r;
+    // Nothing is made of an entered value its column cannot hold. Once they fit, the unit tax and
+    // prices cannot leave Currency's range; only the products with the quantity can.
+    if (!c.Holds(Quantity) || !c.Holds(TaxRate) || !c.Holds(priceIsNet ? PriceNet : PriceGross))
         return std::nullopt;
-    r.totalTaxAs = *taxAs;
-    r.totalGrossAs = *grossAs;
-    r.totalNet = *net;
+    const Currency hundred = *Currency::FromInteger(100);
+    if (priceIsNet) {
+        if (!c.Put(PriceTax, r.priceNet.TimesOverToCents(r.taxRate, hundred)) ||
+            !c.Put(PriceGross, r.priceNet.Plus(r.priceTax)))
+            return std::nullopt;
+    } else {
+        const Currency divisor = *hundred.Plus(r.taxRate);
+        if (divisor == Currency()) {
+            c.Refuse(Texts::tr("Beim Steuersatz -100 % lässt sich aus dem Bruttopreis kein Nettopreis errechnen."));
+            return std::nullopt;
+        }
+        if (!c.Put(PriceTax, r.priceGross.TimesOverToCents(r.taxRate, divisor)) ||
+            !c.Put(PriceNet, r.priceGross.Minus(r.priceTax)))
+            return std::nullopt;
+    }
+
+    if (!c.Put(TotalNet, r.priceNet.Times(r.quantity), OppositeSigns(r.priceNet, r.quantity)) ||
+        !c.Put(TotalTaxAs, r.priceTax.Times(r.quantity), OppositeSigns(r.priceTax, r.quantity)) ||
+        !c.Put(TotalGrossAs, r.priceGross.Times(r.quantity), OppositeSigns(r.priceGross, r.quantity)))
+        return std::nullopt;
 
     // The division truncates at the fourth place, so only the net total's cents count.
-    const auto netPercent = r.totalNet.DividedBy(*Currency::FromInteger(100));
-    const auto taxPs = netPercent ? netPercent->Times(r.taxRate) : std::nullopt;
-    if (!taxPs)
+    const auto netPercent = r.totalNet.DividedBy(hundred);
+    if (!c.Put(TotalTaxPs, netPercent->Times(r.taxRate)) || !c.Put(TotalGrossPs, r.totalNet.Plus(r.totalTaxPs)))
         return std::nullopt;
-    r.totalTaxPs = *taxPs;
-    const auto grossPs = r.totalNet.Plus(r.totalTaxPs);
-    if (!grossPs)
-        return std::nullopt;
-    r.totalGrossPs = *grossPs;
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -23,16 +24,20 @@ struct EffortAmounts {
     friend bool operator==(const EffortAmounts&, const EffortAmounts&) = default;
 };
 
-// x × 100, plus 0.5 when x > 0 and minus 0.5 otherwise, truncated toward zero: that many cents.
-// Halves go away from zero. Fails for NaN and values out of range.
-std::optional<Currency> RoundToCents(long double x);
+// Why amounts like these cannot be stored, naming the first field whose column cannot hold its
+// value (amounts DECIMAL(12,4), the quantity DECIMAL(10,2), the tax rate DECIMAL(5,2)); empty
+// when every one fits. Every path that writes effort amounts asks it.
+QString AmountsRefusal(const EffortAmounts& amounts);
 
 // The unit prices and both pairs of line totals, whatever the calculation type selects. In net
 // mode (priceIsNet) the net unit price is the given one and the gross price follows; in gross
-// mode the other way round. The unit tax is found in extended precision, everything after it in
-// Currency arithmetic, step by step on the values found before. Fails when an amount leaves the
-// range (or the tax rate is -100 in gross mode).
-std::optional<EffortAmounts> CalculateAmounts(const EffortAmounts& amounts, bool priceIsNet);
+// mode the other way round. The unit tax is the price times the rate over 100 (net mode) or over
+// 100 plus the rate (gross mode), exact and rounded once to cents; everything after it follows in
+// Currency arithmetic, step by step on the values found before. Fails when an entered value or a
+// result does not fit its column (or the tax rate is -100 in gross mode), with the reason in
+// *refusal when asked for.
+std::optional<EffortAmounts> CalculateAmounts(const EffortAmounts& amounts, bool priceIsNet,
+                                              QString* refusal = nullptr);
 
 // Both line taxes, rounded to cents, agree.
 bool TaxMethodsAgree(const EffortAmounts& amounts);
@@ -46,7 +51,7 @@ public:
         Calculated,
         Busy,       // a calculation was running already: nothing done
         NotEditing, // the record is neither in edit nor in insert state: nothing done
-        Overflow,   // an amount left the range: nothing stored
+        Overflow,   // an amount does not fit its column: nothing stored
     };
     using Store = std::function<void(const EffortAmounts&)>;
 

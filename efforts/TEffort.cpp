@@ -153,6 +153,17 @@ bool TEffort::Fail(const QString& text) {
 
 bool TEffort::ExecuteSave() {
     RowSet& rows = ClientDataSet();
+    if (IsEditing() || rows.ChangeCount() > 0) {
+        // A refused calculation left the derived amounts as they were: the entered ones are
+        // worked out again, and the row stays in the editor unposted when they do not fit.
+        const EffortAmounts amounts = Effortbase::AmountsOf(rows);
+        QString refusal;
+        if (!::CalculateAmounts(amounts, priceIsNet_, &refusal))
+            return Fail(refusal);
+        refusal = AmountsRefusal(amounts);
+        if (!refusal.isEmpty())
+            return Fail(refusal);
+    }
     QString error;
     if (IsEditing() && !rows.Post(&error))
         return Fail(error);

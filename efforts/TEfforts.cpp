@@ -213,34 +213,49 @@ void TEfforts::SetShowInactive(bool show) {
     RefreshData(false);
 }
 
-Currency TEfforts::TotalGross() const {
+std::optional<Currency> TEfforts::Sum(const QString& field) const {
     const RowSet& rows = const_cast<TEfforts*>(this)->ClientDataSet();
-    const int field = rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_GROSS"));
-    qint64 sum = 0;
-    for (int i = 0; i < RecordCount(); ++i)
-        sum += DecimalOf(rows.ValueAt(i, field));
-    return Currency::FromTenThousandths(sum);
+    const int index = rows.FieldIndex(field);
+    std::optional<Currency> sum = Currency();
+    for (int i = 0; sum && i < RecordCount(); ++i)
+        sum = sum->Plus(Currency::FromTenThousandths(DecimalOf(rows.ValueAt(i, index))));
+    return sum;
 }
 
-Currency TEfforts::TotalNet() const {
-    const RowSet& rows = const_cast<TEfforts*>(this)->ClientDataSet();
-    const int field = rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_NET"));
-    qint64 sum = 0;
-    for (int i = 0; i < RecordCount(); ++i)
-        sum += DecimalOf(rows.ValueAt(i, field));
-    return Currency::FromTenThousandths(sum);
+std::optional<Currency> TEfforts::TotalGross() const {
+    return Sum(QStringLiteral("EFFORT_TOTAL_GROSS"));
 }
+
+std::optional<Currency> TEfforts::TotalNet() const {
+    return Sum(QStringLiteral("EFFORT_TOTAL_NET"));
+}
+
+namespace {
+QString MoneyText(Currency sum) {
+    return FormatDecimal(sum.TenThousandths(), QStringLiteral("#,##0.00"));
+}
+} // namespace
 
 QString TEfforts::TotalGrossText() const {
-    return tr("Gesamtsumme Brutto: %1 €").arg(FormatDecimal(TotalGross().TenThousandths(), QStringLiteral("#,##0.00")));
+    const auto sum = TotalGross();
+    return sum ? tr("Gesamtsumme Brutto: %1 €").arg(MoneyText(*sum)) : tr("Gesamtsumme Brutto: zu groß");
 }
 
 QString TEfforts::TotalNetText() const {
-    return tr("Gesamtsumme Netto: %1 €").arg(FormatDecimal(TotalNet().TenThousandths(), QStringLiteral("#,##0.00")));
+    const auto sum = TotalNet();
+    return sum ? tr("Gesamtsumme Netto: %1 €").arg(MoneyText(*sum)) : tr("Gesamtsumme Netto: zu groß");
 }
 
 bool TEfforts::BeforeApply() {
-    const QString refusal = Effortbase::BilledChangeRefusal(Provider().Connection(), ClientDataSet());
+    RowSet& rows = ClientDataSet();
+    QString refusal = Effortbase::BilledChangeRefusal(Provider().Connection(), rows);
+    // The list does not calculate: its rows are written with the amounts they hold.
+    for (Row* row : rows.ChangedRows()) {
+        if (!refusal.isEmpty())
+            break;
+        if (row->status != Row::Deleted)
+            refusal = AmountsRefusal(Effortbase::AmountsOf(rows.Ref(*row)));
+    }
     if (refusal.isEmpty())
         return true;
     Prompt().Error(refusal);

@@ -73,9 +73,9 @@ public:
     // "Deaktivierte Anzeigen": the efforts of inactive customers too; reads the list again.
     void SetShowInactive(bool show);
 
-    // The sums over the rows shown.
-    Currency TotalGross() const;
-    Currency TotalNet() const;
+    // The sums over the rows shown; none when a sum leaves Currency's range.
+    std::optional<Currency> TotalGross() const;
+    std::optional<Currency> TotalNet() const;
     QString TotalGrossText() const;
     QString TotalNetText() const;
 
@@ -132,6 +132,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    std::optional<Currency> Sum(const QString& field) const;
     void CreateEffortActions();
     void Retranslate();
     void UpdateActions();

@@ -60,6 +60,14 @@ QList<std::pair<QString, QVariant>> EffortTemplateValues::Columns() const {
     };
 }
 
+EffortAmounts EffortTemplateValues::Entered() const {
+    EffortAmounts amounts;
+    amounts.quantity = quantity;
+    amounts.taxRate = Currency::FromTenThousandths(DecimalOf(taxRate));
+    (priceIsNet ? amounts.priceNet : amounts.priceGross) = price.value_or(Currency());
+    return amounts;
+}
+
 EffortTemplateValues EffortValuesFromTemplate(const RowRef& row) {
     EffortTemplateValues values;
     // A template without the flag holds a gross price: only 1 says net.
@@ -177,6 +185,21 @@ bool TEfforttemplates::DeleteCurrentTemplate() {
         return false;
     }
     return ApplyChanges();
+}
+
+bool TEfforttemplates::BeforeApply() {
+    RowSet& rows = ClientDataSet();
+    for (Row* row : rows.ChangedRows()) {
+        if (row->status == Row::Deleted)
+            continue;
+        const EffortTemplateValues values = EffortValuesFromTemplate(rows.Ref(*row));
+        QString refusal;
+        if (!CalculateAmounts(values.Entered(), values.priceIsNet, &refusal)) {
+            Prompt().Error(refusal);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TEfforttemplates::CreateTemplateActions() {

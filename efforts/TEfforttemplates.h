@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Currency.h"
 #include "core/Registries.h"
 #include "data/TDataModuleBase.h"
-#include "core/Currency.h"
+#include "efforts/EffortAmounts.h"
 
 #include <QList>
 #include <functional>
@@ -26,6 +27,9 @@ struct EffortTemplateValues {
     // The effort's columns and their values in the order the effort takes them over: the name,
     // the quantity, EFFORT_PRICE_NET or EFFORT_PRICE_GROSS, the description, the tax rate, the unit.
     QList<std::pair<QString, QVariant>> Columns() const;
+    // What an effort made from the template is entered with: quantity, tax rate and the price
+    // (0 without one).
+    EffortAmounts Entered() const;
 };
 // The values of a template row for a new effort.
 EffortTemplateValues EffortValuesFromTemplate(const RowRef& templateRow);
@@ -66,6 +70,10 @@ public:
     QList<QAction*> Actions();
 
     void Saved(TEfforttemplate*) override { RefreshData(false); }
+
+protected:
+    // Refuses templates whose amounts, or those of an effort made from them, do not fit.
+    bool BeforeApply() override;
 
 private:
     void CreateTemplateActions();
