@@ -278,7 +278,10 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     y.paymentCode = on("INVOICE_PRINT_PAYMENT_QRCODE");
     y.respite = on("INVOICE_PRINT_DESIRED_RESPITE");
     const QString companyId = inv.AsString(QStringLiteral("COMPANY_ID"));
+    // The program-wide lists are read again: a document is made of the data as they are now.
     TCompanies& companies = TCompanies::GetInstance();
+    companies.RefreshData(false);
+    TAccounts::GetInstance().RefreshData(false);
     const QString companyKey = QStringLiteral("COMPANY_ID");
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
         y.companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
@@ -311,6 +314,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     y.taxfreeText = setting("INVOICE_TEXT_TAXFREE_DELIVERY");
     y.smallBusinessText = TSettingDB::GetInstance().InvoiceTextSmallBusiness->Value();
     TLabels& labels = TLabels::GetInstance();
+    labels.RefreshData(false);
     for (const char* key : LabelKeys) {
         y.labelKeys << QString::fromLatin1(key);
         y.labelTexts << labels.GetLabelText(QString::fromLatin1(key));

@@ -146,9 +146,13 @@ QByteArray Document(TInvoice& invoice, Version version, QString* error) {
         return {};
     }
     InvoiceDocument document;
-    if (!FrozenDocuments::Of(invoice, QString(), &document, error))
+    bool frozen = false;
+    if (!FrozenDocuments::Of(invoice, QString(), &document, error, nullptr, &frozen))
         return {};
-    return Document(document, version, error);
+    QByteArray written = Document(document, version, error);
+    if (written.isEmpty() && frozen)
+        InvoiceFacts::RefuseIssued(document.number, error);
+    return written;
 }
 
 QByteArray Document(const InvoiceDocument& doc, Version version, QString* error) {

@@ -30,7 +30,10 @@ bool Map(TInvoice& invoice, bool xrechnung, Invoice* out, QString* error) {
         return false;
     }
     InvoiceDocument document;
-    return FrozenDocuments::Of(invoice, QString(), &document, error) && Map(document, xrechnung, out, error);
+    bool frozen = false;
+    if (!FrozenDocuments::Of(invoice, QString(), &document, error, nullptr, &frozen))
+        return false;
+    return Map(document, xrechnung, out, error) || (frozen && InvoiceFacts::RefuseIssued(document.number, error));
 }
 
 bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* error) {

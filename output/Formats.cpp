@@ -65,6 +65,14 @@ bool Read(TInvoice& invoice, const Formats::Format& format, InvoiceDocument* doc
     }
     return FrozenDocuments::Of(invoice, QString(), document, error);
 }
+
+// The format's bytes; a refusal of an issued invoice says how to issue it anew.
+QByteArray Written(TInvoice& invoice, const Formats::Format& format, const InvoiceDocument& document, QString* error) {
+    const QByteArray bytes = format.write(document, error);
+    if (bytes.isEmpty() && invoice.IsConcluded())
+        InvoiceFacts::RefuseIssued(document.number, error);
+    return bytes;
+}
 } // namespace
 
 namespace Formats {
@@ -91,7 +99,7 @@ bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QS
                                           format.name == QLatin1String("zugferd")
                                               ? InvoicePrintout::EInvoice::Always
                                               : InvoicePrintout::EInvoice::Never);
-    const QByteArray bytes = format.write(document, error);
+    const QByteArray bytes = Written(invoice, format, document, error);
     return !bytes.isEmpty() && InvoiceFacts::WriteDocument(fileName, bytes, error);
 }
 
@@ -102,7 +110,7 @@ bool ExportAsked(TInvoice& invoice, const Format& format) {
         [&](QString* error) {
             if (!Read(invoice, format, &document, error))
                 return false;
-            bytes = format.write(document, error);
+            bytes = Written(invoice, format, document, error);
             return !bytes.isEmpty();
         },
         Texts::tr("%1 exportieren").arg(QString(format.caption).remove(QStringLiteral(" …"))),

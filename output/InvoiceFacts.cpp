@@ -29,6 +29,17 @@ qint64 Cents(qint64 tenThousandths) {
     return Currency::FromTenThousandths(tenThousandths).RoundedToCents().TenThousandths();
 }
 
+bool RefuseIssued(const QString& number, QString* error) {
+    if (error)
+        *error += QLatin1Char('\n') +
+                  QCoreApplication::translate("InvoiceFacts",
+                                              "Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, "
+                                              "wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die "
+                                              "Rechnung und stellen Sie eine neue aus.")
+                      .arg(number);
+    return false;
+}
+
 bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {

@@ -14,6 +14,10 @@ QString Price(qint64 tenThousandths);
 // Ten-thousandths rounded to whole cents, halves away from zero.
 qint64 Cents(qint64 tenThousandths);
 
+// A refusal of an issued invoice's document: what it lacks stays missing, so *error also says how
+// the invoice is issued anew. Returns false.
+bool RefuseIssued(const QString& number, QString* error);
+
 // Writes a document whole or not at all; false with the reason when the file cannot be written.
 bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error);
 

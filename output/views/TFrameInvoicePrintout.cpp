@@ -2,6 +2,7 @@
 
 #include "core/IPrompt.h"
 #include "gui/TFieldBinder.h"
+#include "invoicing/DocumentBuilder.h"
 #include "invoicing/TInvoice.h"
 #include "output/InvoicePrintout.h"
 #include "invoicing/TMaster.h"
@@ -68,12 +69,18 @@ TFrameInvoicePrintout::TFrameInvoicePrintout(QWidget* owner, const QString& mast
     binder_->Refresh();
     grid->addWidget(headerLabel_, 0, 0, 1, 2);
     grid->addWidget(header, 1, 0, 1, 2);
-    grid->addWidget(ButtonOf(printout_->ActionHeaderClear(), texts), 2, 0);
-    grid->addWidget(ButtonOf(printout_->ActionHeaderApplyStandard(), texts), 2, 1);
+    header_ = header;
+    footer_ = footer;
+    const auto button = [this, texts](QAction* action) {
+        textButtons_.push_back(ButtonOf(action, texts));
+        return textButtons_.back();
+    };
+    grid->addWidget(button(printout_->ActionHeaderClear()), 2, 0);
+    grid->addWidget(button(printout_->ActionHeaderApplyStandard()), 2, 1);
     grid->addWidget(footerLabel_, 3, 0, 1, 2);
     grid->addWidget(footer, 4, 0, 1, 2);
-    grid->addWidget(ButtonOf(printout_->ActionFooterClear(), texts), 5, 0);
-    grid->addWidget(ButtonOf(printout_->ActionFooterApplyStandard(), texts), 5, 1);
+    grid->addWidget(button(printout_->ActionFooterClear()), 5, 0);
+    grid->addWidget(button(printout_->ActionFooterApplyStandard()), 5, 1);
     grid->setRowStretch(6, 1);
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
@@ -89,9 +96,22 @@ TFrameInvoicePrintout::TFrameInvoicePrintout(QWidget* owner, const QString& mast
     layout->addWidget(toolbar);
     layout->addWidget(splitter, 1);
     Retranslate();
+    ApplyIssued();
+}
+
+void TFrameInvoicePrintout::ApplyIssued() {
+    const bool issued = invoice_.IsConcluded() && printout_->MasterId() == DocumentBuilder::OwnMaster(invoice_);
+    for (QPlainTextEdit* edit : {header_, footer_}) {
+        edit->setReadOnly(issued);
+        edit->setToolTip(issued ? tr("Die Rechnung ist ausgestellt: ihre Texte bleiben, wie sie ausgestellt wurde.")
+                                : QString());
+    }
+    for (QToolButton* button : textButtons_)
+        button->setEnabled(!issued);
 }
 
 void TFrameInvoicePrintout::RefreshPreview() {
+    ApplyIssued();
     preview_->updatePreview();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <QPrinter>
 #include <QWidget>
 
 class QAction;
 class QLabel;
+class QPlainTextEdit;
+class QToolButton;
 class QPrintPreviewWidget;
 class TFieldBinder;
 class TInvoice;
@@ -38,6 +42,8 @@ private:
     void Print();
     void ExportPdf();
     void Retranslate();
+    // The texts of the document an issued invoice was issued with stay as they were: read-only then.
+    void ApplyIssued();
 
     TInvoice& invoice_;
     TPrintout* printout_;
@@ -46,6 +52,9 @@ private:
     QPrintPreviewWidget* preview_;
     QLabel* headerLabel_;
     QLabel* footerLabel_;
+    QPlainTextEdit* header_ = nullptr;
+    QPlainTextEdit* footer_ = nullptr;
+    std::vector<QToolButton*> textButtons_;
     QAction* actionSave_;
     QAction* actionPrint_;
     QAction* actionExportPdf_;

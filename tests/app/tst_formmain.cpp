@@ -426,7 +426,7 @@ private slots:
         QVERIFY(!auth.IsLoggedIn());
         {
             TestConnection c(file);
-            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 20);
+            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 21);
         }
         TDatabase::GetInstance().Disconnect();
         QFile::remove(file);

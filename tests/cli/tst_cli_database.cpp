@@ -52,10 +52,10 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 20\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 21\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
-        QCOMPARE(out.count('\t'), 32);
+        QCOMPARE(out.count(QLatin1Char('\t')), 33);
 
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
         QVERIFY(QFile::exists(out.trimmed()));
@@ -77,10 +77,21 @@ private slots:
         QString out, err;
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
-                     out.contains("Version 20"),
+                     out.contains("Version 20") && out.contains("Version 21"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 20"));
+        QVERIFY(out.contains("Datenbank auf Version 21"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
+        // The invoices concluded before version 21 got their documents, in one whole chain.
+        {
+            TestConnection c(file_);
+            QVERIFY(c.Value("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_NUMBER IS NOT NULL").toInt() > 0);
+            QCOMPARE(c.Value("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_NUMBER IS NOT NULL AND INVOICE_ID NOT "
+                             "IN (SELECT INVOICE_ID FROM DATA_INVOICEDOCUMENT)")
+                         .toInt(),
+                     0);
+        }
+        QCOMPARE(RunCli(Args({"invoice", "verify", "--all"}), &out, &err), 0);
+        QCOMPARE(out.trimmed(), QStringLiteral("OK"));
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY(!out.contains("Aktualisierung"));
     }
@@ -95,7 +106,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 21");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 22");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -105,13 +116,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 20;
+        QTest::newRow("current, write-ahead log") << 21;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 20)
+        if (version == 21)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -168,7 +179,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 20"));
+        QVERIFY(out.contains("Datenbank auf Version 21"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

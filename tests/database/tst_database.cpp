@@ -93,11 +93,11 @@ private slots:
         QVERIFY(!db.IsConnected());
         QVERIFY(f->prompt.messages.isEmpty());
         TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 32);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 33);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
             76);
-        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 20);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 21);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
                                                     {"SYSTEM_INVOICESTATE", 7},
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(f->Backups().isEmpty());
         QVERIFY(server.requests.isEmpty());
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
         db.Disconnect();
         QCOMPARE(db.ToggleConnectionCaption(), QStringLiteral("&Verbinden"));
     }
@@ -217,16 +217,17 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19, 20}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21}));
         QVERIFY(db.IsConnected());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 4);
+        QCOMPARE(backups.size(), 5);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[0]), 16);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[1]), 17);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[2]), 18);
         QCOMPARE(VersionOf(f->Folder() + "/" + backups[3]), 19);
+        QCOMPARE(VersionOf(f->Folder() + "/" + backups[4]), 20);
 
         QCOMPARE(f->prompt.messages.size(), 1);
         QVERIFY(f->prompt.messages.first().contains(QStringLiteral("zweierlei Arten")));
@@ -359,7 +360,7 @@ private slots:
         disconnect(connection);
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
-        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0"}));
+        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -390,7 +391,7 @@ private slots:
         // The next start goes on from version 17.
         roomInPages = 0;
         QVERIFY(TDatabase::Connect());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
     }
 
     void createFailingKeepsTheOldFile() {
@@ -428,7 +429,7 @@ private slots:
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 20);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
     }
 
     void unreadableFilesNameTheCause_data() {
@@ -449,7 +450,7 @@ private slots:
             QSKIP("the superuser writes into read-only folders");
         MakeVersion16();
         QVERIFY(TDatabase::Connect());
-        db.Disconnect(); // now version 20 in write-ahead-log mode
+        db.Disconnect(); // now version 21 in write-ahead-log mode
         f->prompt.messages.clear();
         QFile file(f->databaseFile);
         if (damage == "truncate") {
@@ -511,7 +512,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 21");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 22");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);
@@ -564,8 +565,8 @@ private slots:
         {
             QDir().mkpath(f->dir.filePath(QStringLiteral("moved")));
             TestConnection c(moved);
-            QCOMPARE(c.RunScript("DDL_20"), QString());
-            QCOMPARE(c.RunScript("INIT_20"), QString());
+            QCOMPARE(c.RunScript("DDL_21"), QString());
+            QCOMPARE(c.RunScript("INIT_21"), QString());
         }
         f->prompt.answers << IPrompt::Answer::Yes;
         f->prompt.fileNames << moved;

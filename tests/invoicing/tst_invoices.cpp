@@ -181,15 +181,16 @@ private slots:
                                 {"COMPANY_ID", "CO"}});
         AddInvoice("R", "A", {{"INVOICE_NUMBER", "R-1"}, {"ANNULATION_INVOICE_ID", "S"}});
         AddInvoice("S", "A", {{"ANNULATED_INVOICE_ID", "R"}});
-        // Per unit: tax 0.67 (AS) against 0.6667 on the line (PS); on the total: PS.
+        // Per unit: tax 0.67 (AS) against 0.6667 on the line (PS); on the total: PS. The totals are
+        // the lines' whole cents, as the invoice's document adds them up.
         AddEffort("E1", "R", 20, "3.3333", "0.67", "0.6667", 0);
         AddEffort("E2", "R", 20, "100", "20", "20", 1);
         TInvoices invoices(nullptr);
         RowSet& rows = invoices.ClientDataSet();
         QVERIFY(rows.Locate(QStringLiteral("INVOICE_ID"), QStringLiteral("R")));
         QCOMPARE(rows.AsInteger(QStringLiteral("EFFORTS_COUNTER")), 2);
-        QCOMPARE(Amount(rows, "EFFORTS_TOTAL_NET"), QStringLiteral("103.3333"));
-        QCOMPARE(Amount(rows, "EFFORTS_TOTAL_GROSS"), QStringLiteral("124.0033"));
+        QCOMPARE(Amount(rows, "EFFORTS_TOTAL_NET"), QStringLiteral("103.3300"));
+        QCOMPARE(Amount(rows, "EFFORTS_TOTAL_GROSS"), QStringLiteral("124.0000"));
         QCOMPARE(Amount(rows, "EFFORTS_TOTAL_GROSS_AS"), QStringLiteral("124.0033"));
         QCOMPARE(Amount(rows, "EFFORTS_TOTAL_GROSS_PS"), QStringLiteral("124.0000"));
         QCOMPARE(rows.AsString(QStringLiteral("ACCOUNT_BANKNAME")), QStringLiteral("Standard"));

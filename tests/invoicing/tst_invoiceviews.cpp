@@ -247,9 +247,9 @@ private slots:
         QMenu* menu = concluded.findChild<QMenu*>(QStringLiteral("MenuEInvoice"));
         QVERIFY(menu && menu->isEnabled());
         QCOMPARE(menu->title(), QStringLiteral("E-Rechnung exportieren"));
-        QAction* zugferd = menu->findChild<QAction*>(QStringLiteral("ActionExportZugferd"));
+        QAction* zugferd = menu->findChild<QAction*>(QStringLiteral("ActionExport_zugferd"));
         QVERIFY(zugferd && zugferd->isEnabled());
-        for (const char* entry : {"ActionExportXRechnungCii", "ActionExportZugferd"}) {
+        for (const char* entry : {"ActionExport_xrechnung-cii", "ActionExport_zugferd", "ActionExport_ebinterface-6.1"}) {
             f->prompt.messages.clear();
             menu->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
             QVERIFY(f->prompt.proposals.isEmpty());

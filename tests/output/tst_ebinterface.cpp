@@ -146,9 +146,9 @@ private slots:
         QVERIFY(EbInterface::Document(draft, EbInterface::Version::V6p1, &error).isEmpty());
         QVERIFY2(error.contains(QStringLiteral("abgeschlossene")), qPrintable(error));
 
+        QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
         const QString id = Concluded(QStringLiteral("A"), 0, 0);
         QVERIFY(!id.isEmpty());
-        QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
         TInvoice invoice(nullptr, QString(), id);
         QVERIFY(EbInterface::Document(invoice, EbInterface::Version::V4p3, &error).isEmpty());
         QVERIFY2(error.contains(QStringLiteral("IBAN")) && error.contains(QStringLiteral("Bankverbindung")),

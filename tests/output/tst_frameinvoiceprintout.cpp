@@ -1,6 +1,7 @@
 #include "invoicing/LayoutSettings.h"
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
+#include "output/InvoicePrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
@@ -142,8 +143,27 @@ private slots:
         QVERIFY(f->prompt.messages.isEmpty());
     }
 
+    // An issued invoice's texts stay as they were issued: the editors are read-only, and what
+    // the print tab shows is the issued document.
+    void issuedTextsAreReadOnly() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_PRINTOUT SET PRINTOUT_HEADER = 'Später geändert' WHERE INVOICE_ID "
+                                    "= 'R1'")));
+        TInvoice invoice(nullptr, QString(), id);
+        TFrameInvoicePrintout frame(nullptr, QStringLiteral("INVOICE"), invoice);
+        auto* header = frame.findChild<QPlainTextEdit*>(QStringLiteral("Edit_PRINTOUT_HEADER"));
+        QVERIFY(header && header->isReadOnly());
+        InvoicePrintout::Document document;
+        QString error;
+        QVERIFY2(InvoicePrintout::Build(invoice, frame.Printout(), &document, &error), qPrintable(error));
+        QVERIFY2(document.header.startsWith(QStringLiteral("Vielen Dank")), qPrintable(document.header));
+        // A reminder is a document of its own: its texts are the reminder's, editable.
+        TFrameInvoicePrintout reminder(nullptr, QStringLiteral("REMINDER_1"), invoice);
+        QVERIFY(!reminder.findChild<QPlainTextEdit*>(QStringLiteral("Edit_PRINTOUT_HEADER"))->isReadOnly());
+    }
+
     void editPreviewSaveExport() {
-        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true, 60);
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false, 60);
         QVERIFY(!id.isEmpty());
         TInvoice invoice(nullptr, QString(), id);
         TFrameInvoicePrintout frame(nullptr, QStringLiteral("INVOICE"), invoice);

@@ -41,6 +41,12 @@ QString Decoded(const QString& pdf, const QString& symbology) {
         .trimmed();
 }
 
+// Concludes a draft prepared by the test: an issued invoice keeps what it had then.
+bool Conclude(const QString& id) {
+    TInvoice invoice(nullptr, QString(), id);
+    return invoice.Conclude(false);
+}
+
 int JournalEntries(const QString& invoiceId, const QString& group, const QString& kind) {
     return Value(QStringLiteral("SELECT COUNT(*) FROM DATA_JOURNAL JOIN SYSTEM_JOURNALTYPE T ON T.JOURNALTYPE_ID = "
                                 "DATA_JOURNAL.JOURNALTYPE_ID JOIN SYSTEM_JOURNALGROUP G ON G.JOURNALGROUP_ID = "
@@ -216,8 +222,9 @@ private slots:
     // A settled invoice prints the settled text instead of the payment term, with masters that
     // print the payment term only.
     void settledText() {
-        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
         QVERIFY(Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_ISSETTLED = 1 WHERE INVOICE_ID = 'R1'")));
+        QVERIFY(Conclude(id));
         const QString invoice = Printed(id, TMaster::Invoice);
         QVERIFY2(invoice.contains(QStringLiteral("Der Rechnungsbetrag wurde bereits beglichen")), qPrintable(invoice));
         QVERIFY(!invoice.contains(QStringLiteral("Zahlungsziel")));
@@ -248,9 +255,10 @@ private slots:
     // An invoice made under the small-business rules prints as one, whatever the company setting
     // says now, as its e-invoice does.
     void smallBusinessByTheInvoice() {
-        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
         QVERIFY(!id.isEmpty());
         QVERIFY(Exec(QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_PRINT_SMALL_BUSINESS = 1")));
+        QVERIFY(Conclude(id));
         const QString text = Printed(id, TMaster::Invoice);
         QVERIFY2(text.contains(QStringLiteral("keine Umsatzsteuer")) && !text.contains(QStringLiteral("Summe Brutto")),
                  qPrintable(text));
@@ -285,12 +293,13 @@ private slots:
 
     // A description longer than a page runs on over the page break, every line of it printed.
     void longDescriptionRunsOn() {
-        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
         QStringList rows;
         for (int i = 1; i <= 90; ++i)
             rows << QStringLiteral("Arbeitsschritt %1 erledigt").arg(i);
         QVERIFY(Exec(QStringLiteral("UPDATE DATA_EFFORT SET EFFORT_DESCRIPTION = :TEXT WHERE EFFORT_ID = 'R1E1'"),
                      {{"TEXT", rows.join(QLatin1Char('\n'))}}));
+        QVERIFY(Conclude(id));
         const QString text = Printed(id, TMaster::Invoice);
         const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QVERIFY(pages.size() >= 2);
@@ -331,8 +340,12 @@ private slots:
         Printed(id, QStringLiteral("OFFER"), &pdf);
         QCOMPARE(Decoded(pdf, QStringLiteral("qrcode")), QString());
 
+        // Switched off, the code stays on the invoices issued with it and leaves the next ones.
         SetSetting("INVOICE_PRINT_PAYMENT_QRCODE", QStringLiteral("FALSE"));
         Printed(id, TMaster::Invoice, &pdf);
+        QVERIFY(!Decoded(pdf, QStringLiteral("qrcode")).isEmpty());
+        const QString without = MakeInvoice(QStringLiteral("R4"), 14, 0, true);
+        Printed(without, TMaster::Invoice, &pdf);
         QCOMPARE(Decoded(pdf, QStringLiteral("qrcode")), QString());
         SetSetting("INVOICE_PRINT_PAYMENT_QRCODE", QStringLiteral("TRUE"));
 
@@ -436,7 +449,8 @@ private slots:
 
     // A logo whose file exists is drawn (stretched only when told); a missing file is passed over.
     void logoPicture() {
-        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        // A draft shows the layout as it stands; an issued invoice the one it was issued with.
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
         const QString picture = f->dir.filePath(QStringLiteral("logo.png"));
         QImage logo(300, 60, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);

@@ -406,14 +406,16 @@ private slots:
         QFETCH(int, taxfree);
         QFETCH(QString, field);
         QFETCH(QString, place);
+        // Issued without it: the document lacks it for good, and says how to mend that.
+        QVERIFY(Exec(change));
         const QString id = Concluded(QStringLiteral("R1"), customer, TwoRates, 0, taxfree);
         QVERIFY(!id.isEmpty());
-        QVERIFY(Exec(change));
         TInvoice invoice(nullptr, QString(), id);
         const QString file = f->dir.filePath(QStringLiteral("x.xml"));
         QString error;
         QVERIFY(!XRechnung::Save(invoice, XRechnung::Syntax::Cii, file, &error));
-        QVERIFY2(error.contains(field) && error.contains(place), qPrintable(error));
+        QVERIFY2(error.contains(field) && error.contains(place) && error.contains(QStringLiteral("stornieren")),
+                 qPrintable(error));
         QVERIFY(!QFile::exists(file));
     }
 
@@ -440,8 +442,11 @@ private slots:
         QCOMPARE(f->prompt.proposals, QStringList{QStringLiteral("XRechnung_RE2026-001_CII.xml")});
         QVERIFY(QFile::exists(file));
 
+        // An invoice issued without an IBAN: refused before any file is asked for.
         QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
-        TInvoice withoutIban(nullptr, QString(), id);
+        const QString refused = Concluded(QStringLiteral("R2"), QStringLiteral("D"), TwoRates);
+        QVERIFY(!refused.isEmpty());
+        TInvoice withoutIban(nullptr, QString(), refused);
         QVERIFY(!Formats::ExportAsked(withoutIban, *Formats::Find(QStringLiteral("xrechnung-ubl"))));
         QCOMPARE(f->prompt.proposals.size(), 1);
         QVERIFY(!f->prompt.messages.isEmpty() && f->prompt.messages.last().contains(QStringLiteral("IBAN")));
@@ -525,11 +530,18 @@ private slots:
         QVERIFY(
             attachments(exportTo(QStringLiteral("OFFER"), &error)).endsWith(QLatin1String("has no embedded files")));
 
+        // An invoice issued without an IBAN carries no e-invoice: with the setting on, no PDF.
         QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = NULL")));
-        QVERIFY(exportTo(QStringLiteral("INVOICE"), &error).isEmpty());
-        QVERIFY2(error.contains(QStringLiteral("IBAN")) && error.contains(QStringLiteral("Rechnungslayout")),
-                 qPrintable(error));
-        QVERIFY(!QFile::exists(f->dir.filePath(QStringLiteral("INVOICE.pdf"))));
+        const QString withoutIban = Concluded(QStringLiteral("R2"), QStringLiteral("D"), TwoRates);
+        QVERIFY(!withoutIban.isEmpty());
+        {
+            TInvoice invoice(nullptr, QString(), withoutIban);
+            const QString refused = f->dir.filePath(QStringLiteral("refused.pdf"));
+            QVERIFY(!InvoicePrintout::ExportPdf(invoice, QStringLiteral("INVOICE"), refused, &error));
+            QVERIFY2(error.contains(QStringLiteral("IBAN")) && error.contains(QStringLiteral("Rechnungslayout")),
+                     qPrintable(error));
+            QVERIFY(!QFile::exists(refused));
+        }
 
         QVERIFY(Exec(QStringLiteral("UPDATE USER_ACCOUNT SET ACCOUNT_IBAN = 'DE75512108001245126199'")));
         QVERIFY(LayoutSettings::Get(QLatin1String(InvoicePrintout::ZugferdSetting))->SetValue(QStringLiteral("FALSE")));
