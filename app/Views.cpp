@@ -206,7 +206,7 @@ std::vector<ExportFormat> EInvoiceFormats() {
     std::vector<ExportFormat> formats;
     for (const Formats::Format& format : Formats::All())
         if (format.eInvoice)
-            formats.push_back({format.name, format.caption, format.toolTip});
+            formats.push_back({format.name, Formats::Context, format.caption, format.toolTip});
     return formats;
 }
 

@@ -1,14 +1,20 @@
 // The invoice list of 20,000 invoices with 100,000 efforts opened the first time in a fresh
 // process against stepping its statement with the same parameters through the C API; concluding
-// an invoice against one bare transaction writing the same rows; the tax summary of an invoice of
-// 1,000 lines against stepping its grouped statement.
+// an invoice, its frozen document included, against one bare transaction writing the same rows;
+// the tax summary of an invoice of 1,000 lines against stepping its grouped statement; the JSON of
+// a concluded 100-line invoice's document against reading its text and parsing it.
 #include "bench/BenchSupport.h"
 #include "core/Keys.h"
+#include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TInvoicetax.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 namespace {
@@ -57,6 +63,7 @@ const QString LargeCustomer = QStringLiteral("C0000000-0000-4000-8000-0000000000
 Comparison open{"open invoice list, 20,000", 1.5};
 Comparison conclude{"conclude 20 invoices", 3.0};
 Comparison tax{"tax summary, 1,000 lines", 1.5};
+Comparison document{"invoice document, 100 lines", 1.5};
 
 // The list of every invoice, whose parameters the reference binds the same way.
 class AllInvoices : public TInvoices {
@@ -75,7 +82,8 @@ void BM_OpenList(benchmark::State& state) {
 }
 
 // Twenty drafts concluded one after the other, each from its open record; the reference writes
-// the same rows (counter, invoice number and date, journal entry) in one transaction each.
+// the same rows (counter, invoice number and date, journal entry, the document with its hash
+// linked to the one before) in one transaction each.
 void BM_Conclude(benchmark::State& state) {
     if (!TDatabase::Connect())
         qFatal("no connection");
@@ -104,6 +112,14 @@ void BM_Conclude(benchmark::State& state) {
         const QString kind = QueryValue(db, "SELECT JOURNALTYPE_ID FROM SYSTEM_JOURNALTYPE WHERE JOURNALTYPE_CODE = "
                                             "'CONCLUDED'")
                                  .toString();
+        // The reference stores documents as large as those just frozen.
+        QStringList texts;
+        for (int i = 0; i < 20; ++i) {
+            FrozenDocuments::Stored stored;
+            if (!FrozenDocuments::Load(db, drafts[i], &stored))
+                qFatal("no frozen document");
+            texts << QString::fromUtf8(stored.text);
+        }
         const double reference = SecondsOf([&] {
             for (int i = 20; i < 40; ++i) {
                 QString error;
@@ -116,12 +132,22 @@ void BM_Conclude(benchmark::State& state) {
                                    "WHERE INVOICE_ID = :INVOICE_ID;"
                                    "INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, "
                                    "INVOICE_ID) VALUES (:ID, '2026-12-14 09:30:00.000', :NOTE, :KIND, :INVOICE_ID);"
+                                   "INSERT INTO DATA_INVOICEDOCUMENT (INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, "
+                                   "DOCUMENT_TEXT, DOCUMENT_SHA256, DOCUMENT_PREVIOUS_SHA256, DOCUMENT_TOTAL_NET, "
+                                   "DOCUMENT_TOTAL_GROSS, DOCUMENT_PAYABLE, DOCUMENT_DATECREATED) SELECT :INVOICE_ID, "
+                                   "DOCUMENT_SEQUENCE + 1, 1, :TEXT, :SHA, DOCUMENT_SHA256, '100.0000', '120.0000', "
+                                   "'120.0000', '2026-12-14 09:30:00' FROM DATA_INVOICEDOCUMENT ORDER BY "
+                                   "DOCUMENT_SEQUENCE DESC LIMIT 1;"
                                    "COMMIT;"),
                     {{"NUMBER", QStringLiteral("REF-%1-%2").arg(round).arg(i)},
                      {"INVOICE_ID", drafts[i]},
                      {"ID", NewGuid()},
                      {"NOTE", QStringLiteral("Die Rechnung wurde mit der Rechnungsnummer 'x' ausgestattet.")},
-                     {"KIND", kind}},
+                     {"KIND", kind},
+                     {"TEXT", texts[i - 20]},
+                     {"SHA", QString::fromLatin1(QCryptographicHash::hash(texts[i - 20].toUtf8(),
+                                                                          QCryptographicHash::Sha256)
+                                                     .toHex())}},
                     &error);
                 if (!ok)
                     qFatal("%s", qPrintable(error));
@@ -158,6 +184,55 @@ void BM_TaxSummary(benchmark::State& state) {
     }
     TDatabase::GetInstance().Disconnect();
 }
+// The JSON of a concluded 100-line invoice's document, as "invoice document" prints it, against
+// reading the stored text through the C API and parsing it with QJsonDocument.
+void BM_Document(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    const QString id = QStringLiteral("I0000000-0000-4000-8000-0000000DOC01");
+    QString error;
+    if (!ExecuteBatch(db,
+                      QStringLiteral("INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_DATE, "
+                                     "INVOICE_DATECREATED, CUSTOMER_ID, COSTCENTER_ID, CURRENCY_ID) VALUES (:ID, "
+                                     "'Hundert', '2026-06-01', '2026-06-01 10:00:00', '%1', 'CC', 'EUR');"
+                                     "UPDATE DATA_EFFORT SET INVOICE_ID = :ID, CUSTOMER_ID = '%1' WHERE EFFORT_ID IN "
+                                     "(SELECT EFFORT_ID FROM DATA_EFFORT WHERE INVOICE_ID = '%2' LIMIT 100);")
+                          .arg(LargeCustomer, LargeInvoice),
+                      {{"ID", id}}, &error))
+        qFatal("%s", qPrintable(error));
+    {
+        TInvoice invoice(nullptr, QString(), id);
+        if (!invoice.Conclude(false))
+            qFatal("conclusion failed");
+    }
+    for (auto _ : state) {
+        QByteArray json;
+        const double own = SecondsOf([&] {
+            if (FrozenDocuments::FrozenJson(db, id, &json, &error) != FrozenDocuments::JsonResult::Found)
+                qFatal("no frozen document");
+        });
+        QJsonDocument parsed;
+        const double reference = SecondsOf([&] {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT DOCUMENT_TEXT FROM DATA_INVOICEDOCUMENT WHERE INVOICE_ID = ?", -1,
+                               &statement, nullptr);
+            const QByteArray key = id.toUtf8();
+            sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                parsed = QJsonDocument::fromJson(QByteArray(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0)));
+            sqlite3_finalize(statement);
+        });
+        if (parsed.object().value(QStringLiteral("lines")).toArray().size() != 100 || json.isEmpty())
+            qFatal("the document has not 100 lines");
+        benchmark::DoNotOptimize(json);
+        state.SetIterationTime(own);
+        document.Own(own);
+        document.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +245,9 @@ int main(int argc, char** argv) {
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
     return RunAndReport(
         &argc, argv,
-        {{"OpenInvoiceList", BM_OpenList}, {"ConcludeInvoices", BM_Conclude, 3}, {"TaxSummary", BM_TaxSummary}},
-        {&open, &conclude, &tax});
+        {{"OpenInvoiceList", BM_OpenList},
+         {"ConcludeInvoices", BM_Conclude, 3},
+         {"TaxSummary", BM_TaxSummary},
+         {"InvoiceDocument", BM_Document, 20}},
+        {&open, &conclude, &tax, &document});
 }

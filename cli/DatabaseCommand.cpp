@@ -2,6 +2,7 @@
 
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "invoicing/FrozenDocuments.h"
 #include "database/TVersion.h"
 #include "settings/TSetting.h"
 
@@ -127,6 +128,9 @@ int Upgrade(CliContext& context) {
     });
     if (!TDatabase::Connect())
         return ExitFailure;
+    // Also catches up on an upgrade stopped before the older invoices' documents were frozen.
+    for (const QString& line : FrozenDocuments::FreezeMissing(database.Handle()))
+        context.err << line << Qt::endl;
     context.out << "Datenbank auf Version " << TVersion::GetInstance().GetVersion() << ": "
                 << QDir::toNativeSeparators(database.GetCurrentFilename()) << Qt::endl;
     return ExitOk;

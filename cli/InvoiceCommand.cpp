@@ -243,30 +243,33 @@ int PrintDocument(CliContext& context, const QString& id) {
     if (!ConnectDatabase(context))
         return ExitUsage;
     sqlite3* db = TDatabase::GetInstance().Handle();
-    FrozenDocuments::Stored stored;
-    if (FrozenDocuments::Load(db, id, &stored) && !stored.text.isEmpty()) {
-        if (FrozenDocuments::HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256)
-            return Refuse(context, FrozenDocuments::Verify(db, id));
-        // The stored text stays as it is; the two fields go in front of its first member.
-        QByteArray text = stored.text;
-        text.insert(1, QByteArray("\"frozen\":true,\"sha256\":\"") + stored.sha256.toLatin1() + "\",");
-        context.out << QString::fromUtf8(text) << Qt::endl;
+    QByteArray json;
+    QString error;
+    switch (FrozenDocuments::FrozenJson(db, id, &json, &error)) {
+    case FrozenDocuments::JsonResult::Found:
+        context.out << QString::fromUtf8(json) << Qt::endl;
         return ExitOk;
+    case FrozenDocuments::JsonResult::Damaged:
+        return Refuse(context, error);
+    case FrozenDocuments::JsonResult::None:
+        break;
     }
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
     if (!invoice)
         return refused;
     InvoiceDocument document;
-    QString error;
     bool frozen = false;
     if (!FrozenDocuments::Of(*invoice, QString(), &document, &error, nullptr, &frozen))
         return Refuse(context, error);
-    QJsonObject json = QJsonDocument::fromJson(document.Serialize()).object();
-    json.insert(QStringLiteral("frozen"), frozen);
-    if (frozen && FrozenDocuments::Load(db, id, &stored))
-        json.insert(QStringLiteral("sha256"), stored.sha256);
-    context.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << Qt::endl;
+    // A concluded invoice of an older version was frozen just now.
+    if (frozen && FrozenDocuments::FrozenJson(db, id, &json, &error) == FrozenDocuments::JsonResult::Found) {
+        context.out << QString::fromUtf8(json) << Qt::endl;
+        return ExitOk;
+    }
+    QJsonObject object = QJsonDocument::fromJson(document.Serialize()).object();
+    object.insert(QStringLiteral("frozen"), false);
+    context.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << Qt::endl;
     return ExitOk;
 }
 
@@ -297,8 +300,9 @@ int ListFormats(CliContext& context) {
         return InvoiceUsage(context);
     context.out << "NAME\tCAPTION\tCONCLUDED_ONLY\tFILTER" << Qt::endl;
     for (const Formats::Format& format : Formats::All())
-        context.out << format.name << '\t' << QString(format.caption).remove(QStringLiteral(" …")) << '\t'
-                    << (format.concludedOnly ? 1 : 0) << '\t' << format.filter << Qt::endl;
+        context.out << format.name << '\t' << Formats::Caption(format).remove(QStringLiteral(" …")) << '\t'
+                    << (format.concludedOnly ? 1 : 0) << '\t' << QCoreApplication::translate(Formats::Context, format.filter)
+                    << Qt::endl;
     return ExitOk;
 }
 

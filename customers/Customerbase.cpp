@@ -27,12 +27,11 @@ namespace Customerbase {
 QString SelectSql(bool single) {
     // Counting per customer in correlated sub-selects reads every effort and invoice once per
     // customer; grouping reads them once.
-    const QString only =
-        single ? QStringLiteral("WHERE CUSTOMER_ID = :CUSTOMER_ID OR :CUSTOMER_ID IS NULL\n") : QString();
+    // The record reads its one customer by plain equalities, so that the engine counts only that
+    // customer's efforts and invoices through their indexes.
+    const QString only = single ? QStringLiteral("WHERE CUSTOMER_ID = :CUSTOMER_ID\n") : QString();
     const QString condition =
-        single ? QStringLiteral("WHERE ( :CUSTOMER_ID IS NOT NULL AND DATA_CUSTOMER.CUSTOMER_ID = :CUSTOMER_ID ) OR\n"
-                                "( :CUSTOMER_ID IS NULL AND (\n"
-                                ":SHOW_CUSTOMER_INACTIVE = 1 OR CUSTOMER_ACTIVE = 1 ) )\n")
+        single ? QStringLiteral("WHERE DATA_CUSTOMER.CUSTOMER_ID = :CUSTOMER_ID\n")
                : QStringLiteral("WHERE ( :SHOW_CUSTOMER_INACTIVE = 1 AND :SHOW_CUSTOMER_ACTIVE = 1 ) OR\n"
                                 "( :SHOW_CUSTOMER_INACTIVE = 1 AND CUSTOMER_ACTIVE = 0 ) OR\n"
                                 "( :SHOW_CUSTOMER_ACTIVE = 1 AND CUSTOMER_ACTIVE = 1 )\n");
@@ -125,16 +124,22 @@ QString Outline(const RowRef& row) {
 }
 
 QString AddressPrintable(const RowRef& row) {
+    return AddressPrintable(Text(row, "CUSTOMER_ACRONYM"), Text(row, "CUSTOMER_ADDRESS"), Text(row, "CUSTOMER_STREET"),
+                            Text(row, "CUSTOMER_ZIPCODE"), Text(row, "CUSTOMER_CITY"), Text(row, "COUNTRYNAME_ACRONYM"));
+}
+
+QString AddressPrintable(const QString& name, const QString& addition, const QString& street, const QString& zip,
+                         const QString& city, const QString& countryName) {
     QString address;
     const auto line = [&address](const QString& text) {
         if (!text.isEmpty())
             address += text + LineBreak;
     };
-    line(Text(row, "CUSTOMER_ACRONYM"));
-    line(Text(row, "CUSTOMER_ADDRESS"));
-    line(Text(row, "CUSTOMER_STREET"));
-    line(ZipCity(row));
-    line(Text(row, "COUNTRYNAME_ACRONYM").toUpper());
+    line(name);
+    line(addition);
+    line(street);
+    line(QStringLiteral("%1 %2").arg(zip, city));
+    line(countryName.toUpper());
     return address;
 }
 

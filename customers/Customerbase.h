@@ -27,5 +27,8 @@ QString LongName(const RowRef& row);
 QString Outline(const RowRef& row);
 // The address lines of an envelope or an invoice, each ending with a line break.
 QString AddressPrintable(const RowRef& row);
+// The same of the address parts.
+QString AddressPrintable(const QString& name, const QString& addition, const QString& street, const QString& zip,
+                         const QString& city, const QString& countryName);
 
 } // namespace Customerbase

@@ -3,14 +3,13 @@
 #include "core/Clock.h"
 #include "customers/TAccounts.h"
 #include "customers/TCompanies.h"
-#include "customers/TCustomer.h"
-#include "customers/TLabels.h"
+#include "customers/Customerbase.h"
 #include "data/Lookup.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "efforts/TEfforts.h"
+#include "settings/TSetting.h"
 #include "invoicing/LayoutSettings.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TMaster.h"
@@ -61,19 +60,18 @@ QString ListText(TDataModuleBase& list, const QString& keyField, const QString& 
 void PersonOf(const QString& userId, QString* name, QString* email) {
     if (userId.isEmpty())
         return;
-    sqlite3* db = TDatabase::GetInstance().Handle();
-    const auto value = [&](const char* column) {
-        return QueryValue(db,
-                          QStringLiteral("SELECT %1 FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ID = :ID")
-                              .arg(QString::fromLatin1(column)),
-                          {{QStringLiteral("ID"), userId}})
-            .toString()
-            .trimmed();
-    };
-    *name = QStringLiteral("%1 %2").arg(value("AUTHENTICATION_FIRSTNAME"), value("AUTHENTICATION_LASTNAME")).trimmed();
+    const std::vector<QStringList> rows =
+        QueryRows(TDatabase::GetInstance().Handle(),
+                  QStringLiteral("SELECT AUTHENTICATION_FIRSTNAME, AUTHENTICATION_LASTNAME, AUTHENTICATION_ACRONYM, "
+                                 "AUTHENTICATION_EMAIL FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ID = :ID"),
+                  {{QStringLiteral("ID"), userId}});
+    if (rows.empty())
+        return;
+    const QStringList& r = rows.front();
+    *name = QStringLiteral("%1 %2").arg(r.value(0).trimmed(), r.value(1).trimmed()).trimmed();
     if (name->isEmpty())
-        *name = value("AUTHENTICATION_ACRONYM");
-    *email = value("AUTHENTICATION_EMAIL");
+        *name = r.value(2).trimmed();
+    *email = r.value(3).trimmed();
 }
 
 Doc::Kind KindOfMaster(const QString& masterId, bool annulation, int* level) {
@@ -144,30 +142,50 @@ void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from,
 }
 
 bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QString* error, TPrintout* open) {
-    std::unique_ptr<TPrintout> own;
-    TPrintout* printout = open;
-    if (!printout || printout->MasterId() != masterId) {
-        own = std::make_unique<TPrintout>(nullptr, masterId, invoice.InvoiceId());
-        printout = own.get();
+    m->id = masterId;
+    if (open && open->MasterId() == masterId && !open->IsEmpty()) {
+        // The texts of the open printout as they stand, saved or not.
+        RowSet& rows = open->ClientDataSet();
+        const auto flag = [&rows](const char* name) {
+            return rows.AsInteger(QString::fromLatin1(name)) == 1;
+        };
+        m->caption = rows.AsString(QStringLiteral("INVOICE_CAPTION"));
+        m->header = rows.AsString(QStringLiteral("PRINTOUT_HEADER"));
+        m->footer = rows.AsString(QStringLiteral("PRINTOUT_FOOTER"));
+        m->printDate = flag("MASTER_PRINT_DATE");
+        m->printPeriod = flag("MASTER_PRINT_EFFORTPERIOD");
+        m->printAnnulation = flag("MASTER_PRINT_ANNULATION");
+        m->printRespite = flag("MASTER_PRINT_DESIREDRESPITE");
+        m->printTaxfree = flag("MASTER_PRINT_TAXFREE_DELIVERY");
+        return true;
     }
-    if (printout->IsEmpty()) {
+    // The invoice's printout of the master; one not made yet has the master's own texts.
+    const std::vector<QStringList> rows = QueryRows(
+        TDatabase::GetInstance().Handle(),
+        QStringLiteral("SELECT SYSTEM_MASTER.MASTER_CAPTION, P.PRINTOUT_ID, P.PRINTOUT_HEADER, P.PRINTOUT_FOOTER,\n"
+                       "SYSTEM_MASTER.MASTER_HEADER, SYSTEM_MASTER.MASTER_FOOTER, SYSTEM_MASTER.MASTER_PRINT_DATE,\n"
+                       "SYSTEM_MASTER.MASTER_PRINT_EFFORTPERIOD, SYSTEM_MASTER.MASTER_PRINT_ANNULATION,\n"
+                       "SYSTEM_MASTER.MASTER_PRINT_DESIREDRESPITE, SYSTEM_MASTER.MASTER_PRINT_TAXFREE_DELIVERY\n"
+                       "FROM SYSTEM_MASTER\n"
+                       "LEFT JOIN DATA_PRINTOUT AS P ON P.MASTER_ID = SYSTEM_MASTER.MASTER_ID AND P.INVOICE_ID = "
+                       ":INVOICE_ID\n"
+                       "WHERE SYSTEM_MASTER.MASTER_ID = :MASTER_ID"),
+        {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}, {QStringLiteral("MASTER_ID"), masterId}});
+    if (rows.empty()) {
         if (error)
             *error = Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId);
         return false;
     }
-    RowSet& rows = printout->ClientDataSet();
-    const auto flag = [&rows](const char* name) {
-        return rows.AsInteger(QString::fromLatin1(name)) == 1;
-    };
-    m->id = masterId;
-    m->caption = rows.AsString(QStringLiteral("INVOICE_CAPTION"));
-    m->header = rows.AsString(QStringLiteral("PRINTOUT_HEADER"));
-    m->footer = rows.AsString(QStringLiteral("PRINTOUT_FOOTER"));
-    m->printDate = flag("MASTER_PRINT_DATE");
-    m->printPeriod = flag("MASTER_PRINT_EFFORTPERIOD");
-    m->printAnnulation = flag("MASTER_PRINT_ANNULATION");
-    m->printRespite = flag("MASTER_PRINT_DESIREDRESPITE");
-    m->printTaxfree = flag("MASTER_PRINT_TAXFREE_DELIVERY");
+    const QStringList& r = rows.front();
+    const bool made = !r.value(1).isEmpty();
+    m->caption = TPrintout::Caption(r.value(0), invoice.Number());
+    m->header = made ? r.value(2) : r.value(4);
+    m->footer = made ? r.value(3) : r.value(5);
+    m->printDate = r.value(6) == QLatin1String("1");
+    m->printPeriod = r.value(7) == QLatin1String("1");
+    m->printAnnulation = r.value(8) == QLatin1String("1");
+    m->printRespite = r.value(9) == QLatin1String("1");
+    m->printTaxfree = r.value(10) == QLatin1String("1");
     return true;
 }
 
@@ -245,25 +263,33 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     d.account.owner = s.name;
 
     // The buyer: the invoice's customer.
-    TCustomer customer(nullptr, customerId);
-    RowSet& c = customer.ClientDataSet();
-    if (customer.IsEmpty())
+    const std::vector<QStringList> customers = QueryRows(
+        db,
+        QStringLiteral("SELECT CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ADDRESS, CUSTOMER_ZIPCODE, CUSTOMER_CITY,\n"
+                       "DATA_CUSTOMER.COUNTRY_CODEISO2, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, CUSTOMER_UID,\n"
+                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER\n"
+                       "FROM DATA_CUSTOMER\n"
+                       "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
+                       "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
+                       "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+                       "WHERE CUSTOMER_ID = :CUSTOMER_ID"),
+        {{QStringLiteral("CUSTOMER_ID"), customerId},
+         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
+    if (customers.empty())
         return refuse(Texts::tr("Der Kunde der Rechnung wurde nicht gefunden."));
+    const QStringList& c = customers.front();
     Doc::Party& b = d.buyer;
-    b.name = Trimmed(c, "CUSTOMER_ACRONYM");
-    b.street = Trimmed(c, "CUSTOMER_STREET");
-    b.addition = Trimmed(c, "CUSTOMER_ADDRESS");
-    b.zip = Trimmed(c, "CUSTOMER_ZIPCODE");
-    b.city = Trimmed(c, "CUSTOMER_CITY");
-    b.country = Trimmed(c, "COUNTRY_CODEISO2").toUpper();
-    b.countryName = Trimmed(c, "COUNTRYNAME_ACRONYM");
-    b.vatId = WithoutBlanks(c, "CUSTOMER_UID");
-    b.email = Trimmed(c, "CUSTOMER_EMAIL");
-    b.contactName = Trimmed(c, "CUSTOMER_CONTACT");
-    b.identifier = QueryValue(db, QStringLiteral("SELECT CUSTOMER_NUMBER FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :ID"),
-                              {{QStringLiteral("ID"), customerId}})
-                       .toString()
-                       .trimmed();
+    b.name = c.value(0).trimmed();
+    b.street = c.value(1).trimmed();
+    b.addition = c.value(2).trimmed();
+    b.zip = c.value(3).trimmed();
+    b.city = c.value(4).trimmed();
+    b.country = c.value(5).trimmed().toUpper();
+    b.countryName = c.value(6).trimmed();
+    b.vatId = QString(c.value(7)).remove(QLatin1Char(' ')).toUpper();
+    b.email = c.value(8).trimmed();
+    b.contactName = c.value(9).trimmed();
+    b.identifier = c.value(10).trimmed();
 
     // The layout as it stands, with the company's and the customer's printed blocks.
     Doc::Layout& y = d.layout;
@@ -289,7 +315,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         y.contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
         y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
-    y.customerAddress = c.AsString(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"));
+    y.customerAddress = Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4),
+                                                       c.value(6));
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
         y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
     if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
@@ -313,56 +340,55 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     y.settledText = setting("INVOICE_TEXT_SETTLED");
     y.taxfreeText = setting("INVOICE_TEXT_TAXFREE_DELIVERY");
     y.smallBusinessText = TSettingDB::GetInstance().InvoiceTextSmallBusiness->Value();
-    TLabels& labels = TLabels::GetInstance();
-    labels.RefreshData(false);
+    // The user's wording of the labels in the program's language, as the labels page keeps it.
+    std::map<QString, QString> worded;
+    for (const QStringList& row :
+         QueryRows(db,
+                   QStringLiteral("SELECT LABEL_ID, LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LANGUAGE_CODE = "
+                                  ":LANGUAGE_CODE"),
+                   {{QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}}))
+        worded[row.value(0)] = row.value(1);
     for (const char* key : LabelKeys) {
         y.labelKeys << QString::fromLatin1(key);
-        y.labelTexts << labels.GetLabelText(QString::fromLatin1(key));
+        y.labelTexts << worded[y.labelKeys.back()];
     }
 
-    // The lines with their stored amounts; AddUp turns them into cents and totals.
-    RowSet& e = invoice.Efforts().ClientDataSet();
-    const auto field = [&e](const char* name) {
-        return e.FieldIndex(QString::fromLatin1(name));
+    // The lines with their stored amounts as the database holds them, in the order the invoice's
+    // effort list shows them; AddUp turns them into cents and totals.
+    const std::vector<QStringList> efforts = QueryRows(
+        db,
+        QStringLiteral(
+            "SELECT E.EFFORT_ACRONYM, E.EFFORT_DESCRIPTION, E.EFFORT_DESCRIPTION_VISIBILITY, E.EFFORT_QUANTITY,\n"
+            "SYSTEM_UNIT.UNIT_CODE, COALESCE( NULLIF( N.UNITNAME_ABBREVIATION, '' ), N.UNITNAME_ACRONYM ),\n"
+            "E.EFFORT_PRICE_NET, E.EFFORT_PRICE_TAX, E.EFFORT_PRICE_GROSS, E.TAXRATE_VALUE, E.EFFORT_TOTAL_CALC_TYPE,\n"
+            "E.EFFORT_TOTAL_NET,\n"
+            "CASE WHEN E.EFFORT_TOTAL_CALC_TYPE = 0 THEN E.EFFORT_TOTAL_TAX_AS ELSE E.EFFORT_TOTAL_TAX_PS END\n"
+            "FROM DATA_EFFORT AS E\n"
+            "LEFT JOIN SYSTEM_UNIT ON SYSTEM_UNIT.UNIT_ID = E.UNIT_ID\n"
+            "LEFT JOIN SYSTEM_UNITNAME AS N ON N.UNIT_ID = E.UNIT_ID AND N.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+            "WHERE E.INVOICE_ID = :INVOICE_ID\n"
+            "ORDER BY E.ROWID"),
+        {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()},
+         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
+    const auto money = [](const QString& text) {
+        return MoneyOf(text.isEmpty() ? QVariant(0) : QVariant(text));
     };
-    const int name = field("EFFORT_ACRONYM"), description = field("EFFORT_DESCRIPTION"),
-              visibility = field("EFFORT_DESCRIPTION_VISIBILITY"), quantity = field("EFFORT_QUANTITY"),
-              unit = field("UNIT_ID"), abbreviation = field("UNITNAME_ABBREVIATION"),
-              unitName = field("UNITNAME_ACRONYM"), priceNet = field("EFFORT_PRICE_NET"),
-              priceTax = field("EFFORT_PRICE_TAX"), priceGross = field("EFFORT_PRICE_GROSS"),
-              rate = field("TAXRATE_VALUE"), calcType = field("EFFORT_TOTAL_CALC_TYPE"),
-              totalNet = field("EFFORT_TOTAL_NET"), totalTax = field("EFFORT_TOTAL_TAX");
-    std::map<QString, QString> unitCodes;
-    for (int i = 0; i < e.RecordCount(); ++i) {
+    for (const QStringList& e : efforts) {
         Doc::Line line;
-        line.position = i + 1;
-        line.name = e.ValueAt(i, name).toString();
-        line.description = e.ValueAt(i, description).toString();
-        line.descriptionPrinted = e.ValueAt(i, visibility).toLongLong() != 0;
-        line.quantity = MoneyOf(e.ValueAt(i, quantity));
-        const QString unitId = e.ValueAt(i, unit).toString();
-        auto code = unitCodes.find(unitId);
-        if (code == unitCodes.end())
-            code = unitCodes
-                       .emplace(unitId, UnitCodeOf(unitId.isEmpty()
-                                                       ? QString()
-                                                       : QueryValue(db,
-                                                                    QStringLiteral("SELECT UNIT_CODE FROM SYSTEM_UNIT "
-                                                                                   "WHERE UNIT_ID = :UNIT_ID"),
-                                                                    {{QStringLiteral("UNIT_ID"), unitId}})
-                                                             .toString()))
-                       .first;
-        line.unitCode = code->second;
-        line.unitName = e.ValueAt(i, abbreviation).toString();
-        if (line.unitName.isEmpty())
-            line.unitName = e.ValueAt(i, unitName).toString();
-        line.unitNet = MoneyOf(e.ValueAt(i, priceNet));
-        line.unitTax = MoneyOf(e.ValueAt(i, priceTax));
-        line.unitGross = MoneyOf(e.ValueAt(i, priceGross));
-        line.rate = MoneyOf(e.ValueAt(i, rate));
-        line.calculationType = int(e.ValueAt(i, calcType).toLongLong());
-        line.net = MoneyOf(e.ValueAt(i, totalNet));
-        line.tax = MoneyOf(e.ValueAt(i, totalTax));
+        line.position = int(d.lines.size()) + 1;
+        line.name = e.value(0);
+        line.description = e.value(1);
+        line.descriptionPrinted = e.value(2).toLongLong() != 0;
+        line.quantity = money(e.value(3));
+        line.unitCode = UnitCodeOf(e.value(4));
+        line.unitName = e.value(5);
+        line.unitNet = money(e.value(6));
+        line.unitTax = money(e.value(7));
+        line.unitGross = money(e.value(8));
+        line.rate = money(e.value(9));
+        line.calculationType = e.value(10).toInt();
+        line.net = money(e.value(11));
+        line.tax = money(e.value(12));
         d.lines.push_back(line);
     }
     if (!d.AddUp(error))

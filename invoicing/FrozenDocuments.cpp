@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "database/ScriptRunner.h"
+#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/DocumentBuilder.h"
@@ -19,10 +20,18 @@ class Texts {
 // The hash the first document of the chain links to.
 const QString Origin = QString(64, QLatin1Char('0'));
 
+// A kept statement of the connection, given back when done.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK; }
-    ~Statement() { sqlite3_finalize(s_); }
+    Statement(sqlite3* db, const char* sql)
+        : db_(db)
+        , sql_(sql)
+        , s_(StatementPool::Take(db, sql_))
+        , ok_(s_ != nullptr) {}
+    ~Statement() {
+        if (s_)
+            StatementPool::Give(db_, sql_, s_);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool Ok() const { return ok_; }
@@ -40,6 +49,8 @@ public:
     qint64 Integer(int column) const { return sqlite3_column_int64(s_, column); }
 
 private:
+    sqlite3* db_;
+    QByteArray sql_;
     sqlite3_stmt* s_ = nullptr;
     bool ok_ = false;
 };
@@ -149,6 +160,21 @@ bool Load(sqlite3* db, const QString& invoiceId, Stored* stored) {
     stored->sha256 = s.Text(4);
     stored->previousSha256 = s.Text(5);
     return true;
+}
+
+JsonResult FrozenJson(sqlite3* db, const QString& invoiceId, QByteArray* json, QString* error) {
+    Stored stored;
+    if (!Load(db, invoiceId, &stored) || stored.text.isEmpty())
+        return JsonResult::None;
+    if (HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256) {
+        if (error)
+            *error = Verify(db, invoiceId);
+        return JsonResult::Damaged;
+    }
+    // The stored text stays as it is; the two fields go in front of its first member.
+    *json = stored.text;
+    json->insert(1, QByteArray("\"frozen\":true,\"sha256\":\"") + stored.sha256.toLatin1() + "\",");
+    return JsonResult::Found;
 }
 
 bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, QString* error, TPrintout* printout,

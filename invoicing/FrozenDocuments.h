@@ -37,6 +37,12 @@ bool MarkUnbuildable(sqlite3* db, const QString& invoiceId, const QString& reaso
 // The stored row of the invoice; false when it has none.
 bool Load(sqlite3* db, const QString& invoiceId, Stored* stored);
 
+// The frozen document of the invoice as JSON, its stored text with "frozen": true and its
+// "sha256" added: Found; None when the invoice has no frozen text; Damaged (with the reason) when
+// the text no longer matches its hash.
+enum class JsonResult { Found, None, Damaged };
+JsonResult FrozenJson(sqlite3* db, const QString& invoiceId, QByteArray* json, QString* error);
+
 // The document every output reads: for a concluded invoice the frozen one (one concluded before
 // this version and not yet frozen is frozen now), for a draft the one built live. A master other
 // than the invoice's own (a reminder, an offer) keeps the frozen invoice and brings its own texts;

@@ -29,10 +29,6 @@ template <std::size_t N> bool ValueOf(const char* const (&names)[N], const QStri
     return false;
 }
 
-QString DateText(const QDate& date) {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
-}
-
 QDate DateFrom(const QJsonValue& value) {
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
@@ -74,27 +70,6 @@ private:
     QString* failure_;
 };
 
-QJsonObject PartyJson(const Doc::Party& p) {
-    return QJsonObject{{"name", p.name},
-                       {"street", p.street},
-                       {"addition", p.addition},
-                       {"zip", p.zip},
-                       {"city", p.city},
-                       {"country", p.country},
-                       {"countryName", p.countryName},
-                       {"vatId", p.vatId},
-                       {"taxNumber", p.taxNumber},
-                       {"legalForm", p.legalForm},
-                       {"principalOffice", p.principalOffice},
-                       {"registerCourt", p.registerCourt},
-                       {"registerNumber", p.registerNumber},
-                       {"contactName", p.contactName},
-                       {"phone", p.phone},
-                       {"email", p.email},
-                       {"website", p.website},
-                       {"identifier", p.identifier}};
-}
-
 Doc::Party PartyFrom(const Reader& r) {
     Doc::Party p;
     p.name = r.Text("name");
@@ -118,9 +93,6 @@ Doc::Party PartyFrom(const Reader& r) {
     return p;
 }
 
-QJsonArray ListJson(const QStringList& list) {
-    return QJsonArray::fromStringList(list);
-}
 } // namespace
 
 namespace InvoiceDocuments {
@@ -229,99 +201,241 @@ bool InvoiceDocument::AddUp(QString* error) {
     return true;
 }
 
+namespace {
+// Compact JSON written member by member in a fixed order, so that a document always serializes to
+// the same bytes; QJsonDocument reads it back.
+class JsonWriter {
+public:
+    explicit JsonWriter(QByteArray* out)
+        : out_(*out) {}
+    JsonWriter& Open() { return Punctuate('{'); }
+    JsonWriter& Close() {
+        out_ += '}';
+        first_ = false;
+        return *this;
+    }
+    JsonWriter& OpenArray(const char* key) { return Key(key).Begin('['); }
+    JsonWriter& CloseArray() {
+        out_ += ']';
+        first_ = false;
+        return *this;
+    }
+    JsonWriter& Object(const char* key) { return Key(key).Begin('{'); }
+    JsonWriter& Element() { return Punctuate('{'); }
+    JsonWriter& Text(const char* key, const QString& value) {
+        Key(key);
+        Quoted(value);
+        return *this;
+    }
+    JsonWriter& Money(const char* key, Currency value) { return Text(key, value.Text()); }
+    JsonWriter& Day(const char* key, const QDate& value) {
+        return Text(key, value.isValid() ? value.toString(Qt::ISODate) : QString());
+    }
+    JsonWriter& Number(const char* key, int value) {
+        Key(key);
+        out_ += QByteArray::number(value);
+        return *this;
+    }
+    JsonWriter& Flag(const char* key, bool value) {
+        Key(key);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& List(const char* key, const QStringList& values) {
+        OpenArray(key);
+        for (const QString& value : values) {
+            Separate();
+            Quoted(value);
+        }
+        return CloseArray();
+    }
+
+private:
+    // A value that opens an object or array: after a separator where one is due.
+    JsonWriter& Punctuate(char c) {
+        Separate();
+        return Begin(c);
+    }
+    JsonWriter& Begin(char c) {
+        out_ += c;
+        first_ = true;
+        return *this;
+    }
+    void Separate() {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+    }
+    JsonWriter& Key(const char* key) {
+        Separate();
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        return *this;
+    }
+    void Quoted(const QString& value) {
+        out_ += '"';
+        for (const char c : value.toUtf8()) {
+            switch (c) {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out_ += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+                else
+                    out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    QByteArray& out_;
+    bool first_ = true;
+};
+
+void WriteParty(JsonWriter& w, const char* key, const InvoiceDocument::Party& p) {
+    w.Object(key)
+        .Text("name", p.name)
+        .Text("street", p.street)
+        .Text("addition", p.addition)
+        .Text("zip", p.zip)
+        .Text("city", p.city)
+        .Text("country", p.country)
+        .Text("countryName", p.countryName)
+        .Text("vatId", p.vatId)
+        .Text("taxNumber", p.taxNumber)
+        .Text("legalForm", p.legalForm)
+        .Text("principalOffice", p.principalOffice)
+        .Text("registerCourt", p.registerCourt)
+        .Text("registerNumber", p.registerNumber)
+        .Text("contactName", p.contactName)
+        .Text("phone", p.phone)
+        .Text("email", p.email)
+        .Text("website", p.website)
+        .Text("identifier", p.identifier)
+        .Close();
+}
+} // namespace
+
 QByteArray InvoiceDocument::Serialize() const {
-    QJsonArray lineArray;
+    QByteArray out;
+    out.reserve(4096 + int(lines.size()) * 512);
+    JsonWriter w(&out);
+    w.Open()
+        .Number("format", FormatVersion)
+        .Text("kind", InvoiceDocuments::KindName(kind))
+        .Number("reminderLevel", reminderLevel)
+        .Day("reminderDate", reminderDate)
+        .Text("invoiceId", invoiceId)
+        .Text("number", number)
+        .Day("issueDate", issueDate)
+        .Day("createdDate", createdDate)
+        .Text("servicePeriod", servicePeriod)
+        .Day("serviceFrom", serviceFrom)
+        .Day("serviceTo", serviceTo)
+        .Day("dueDate", dueDate)
+        .Number("paymentDays", paymentDays)
+        .Flag("settled", settled)
+        .Text("currency", currency)
+        .Text("currencySymbol", currencySymbol)
+        .Text("taxation", NameOf(TaxationNames, int(taxation)))
+        .Text("exemptionText", exemptionText);
+    WriteParty(w, "seller", seller);
+    WriteParty(w, "buyer", buyer);
+    w.Text("sellerPersonName", sellerPersonName)
+        .Text("sellerPersonEmail", sellerPersonEmail)
+        .Object("account")
+        .Text("bankName", account.bankName)
+        .Text("iban", account.iban)
+        .Text("bic", account.bic)
+        .Text("owner", account.owner)
+        .Close()
+        .Text("orderReference", orderReference)
+        .Text("orderDescription", orderDescription)
+        .Text("precedingNumber", precedingNumber)
+        .Day("precedingDate", precedingDate)
+        .OpenArray("lines");
     for (const Line& l : lines)
-        lineArray.append(QJsonObject{{"position", l.position},
-                                     {"name", l.name},
-                                     {"description", l.description},
-                                     {"descriptionPrinted", l.descriptionPrinted},
-                                     {"quantity", l.quantity.Text()},
-                                     {"unitCode", l.unitCode},
-                                     {"unitName", l.unitName},
-                                     {"unitNet", l.unitNet.Text()},
-                                     {"unitTax", l.unitTax.Text()},
-                                     {"unitGross", l.unitGross.Text()},
-                                     {"rate", l.rate.Text()},
-                                     {"category", InvoiceDocuments::CategoryCode(l.category)},
-                                     {"calculationType", l.calculationType},
-                                     {"net", l.net.Text()},
-                                     {"tax", l.tax.Text()},
-                                     {"gross", l.gross.Text()}});
-    QJsonArray vatArray;
+        w.Element()
+            .Number("position", l.position)
+            .Text("name", l.name)
+            .Text("description", l.description)
+            .Flag("descriptionPrinted", l.descriptionPrinted)
+            .Money("quantity", l.quantity)
+            .Text("unitCode", l.unitCode)
+            .Text("unitName", l.unitName)
+            .Money("unitNet", l.unitNet)
+            .Money("unitTax", l.unitTax)
+            .Money("unitGross", l.unitGross)
+            .Money("rate", l.rate)
+            .Text("category", InvoiceDocuments::CategoryCode(l.category))
+            .Number("calculationType", l.calculationType)
+            .Money("net", l.net)
+            .Money("tax", l.tax)
+            .Money("gross", l.gross)
+            .Close();
+    w.CloseArray().OpenArray("vat");
     for (const VatGroup& v : vat)
-        vatArray.append(QJsonObject{{"category", InvoiceDocuments::CategoryCode(v.category)},
-                                    {"rate", v.rate.Text()},
-                                    {"base", v.base.Text()},
-                                    {"tax", v.tax.Text()},
-                                    {"exemptionReason", v.exemptionReason},
-                                    {"exemptionCode", v.exemptionCode}});
-    const QJsonObject masterObject{{"id", master.id},
-                                   {"caption", master.caption},
-                                   {"header", master.header},
-                                   {"footer", master.footer},
-                                   {"printDate", master.printDate},
-                                   {"printPeriod", master.printPeriod},
-                                   {"printAnnulation", master.printAnnulation},
-                                   {"printRespite", master.printRespite},
-                                   {"printTaxfree", master.printTaxfree}};
+        w.Element()
+            .Text("category", InvoiceDocuments::CategoryCode(v.category))
+            .Money("rate", v.rate)
+            .Money("base", v.base)
+            .Money("tax", v.tax)
+            .Text("exemptionReason", v.exemptionReason)
+            .Text("exemptionCode", v.exemptionCode)
+            .Close();
+    w.CloseArray()
+        .Money("totalNet", totalNet)
+        .Money("totalTax", totalTax)
+        .Money("totalGross", totalGross)
+        .Money("payable", payable)
+        .Object("master")
+        .Text("id", master.id)
+        .Text("caption", master.caption)
+        .Text("header", master.header)
+        .Text("footer", master.footer)
+        .Flag("printDate", master.printDate)
+        .Flag("printPeriod", master.printPeriod)
+        .Flag("printAnnulation", master.printAnnulation)
+        .Flag("printRespite", master.printRespite)
+        .Flag("printTaxfree", master.printTaxfree)
+        .Close();
     const Layout& y = layout;
-    const QJsonObject layoutObject{{"linePricesNet", y.linePricesNet},
-                                   {"barcode", y.barcode},
-                                   {"paymentCode", y.paymentCode},
-                                   {"respite", y.respite},
-                                   {"companyBlock", y.companyBlock},
-                                   {"contactBlock", y.contactBlock},
-                                   {"senderLine", y.senderLine},
-                                   {"customerAddress", y.customerAddress},
-                                   {"footerColumns", ListJson(y.footerColumns)},
-                                   {"logoPath", y.logoPath},
-                                   {"backgroundPath", y.backgroundPath},
-                                   {"logoStretch", y.logoStretch},
-                                   {"backgroundStretch", y.backgroundStretch},
-                                   {"settledText", y.settledText},
-                                   {"taxfreeText", y.taxfreeText},
-                                   {"smallBusinessText", y.smallBusinessText},
-                                   {"labelKeys", ListJson(y.labelKeys)},
-                                   {"labelTexts", ListJson(y.labelTexts)}};
-    const QJsonObject root{
-        {"format", FormatVersion},
-        {"kind", InvoiceDocuments::KindName(kind)},
-        {"reminderLevel", reminderLevel},
-        {"reminderDate", DateText(reminderDate)},
-        {"invoiceId", invoiceId},
-        {"number", number},
-        {"issueDate", DateText(issueDate)},
-        {"createdDate", DateText(createdDate)},
-        {"servicePeriod", servicePeriod},
-        {"serviceFrom", DateText(serviceFrom)},
-        {"serviceTo", DateText(serviceTo)},
-        {"dueDate", DateText(dueDate)},
-        {"paymentDays", paymentDays},
-        {"settled", settled},
-        {"currency", currency},
-        {"currencySymbol", currencySymbol},
-        {"taxation", NameOf(TaxationNames, int(taxation))},
-        {"exemptionText", exemptionText},
-        {"seller", PartyJson(seller)},
-        {"buyer", PartyJson(buyer)},
-        {"sellerPersonName", sellerPersonName},
-        {"sellerPersonEmail", sellerPersonEmail},
-        {"account",
-         QJsonObject{{"bankName", account.bankName}, {"iban", account.iban}, {"bic", account.bic}, {"owner", account.owner}}},
-        {"orderReference", orderReference},
-        {"orderDescription", orderDescription},
-        {"precedingNumber", precedingNumber},
-        {"precedingDate", DateText(precedingDate)},
-        {"lines", lineArray},
-        {"vat", vatArray},
-        {"totalNet", totalNet.Text()},
-        {"totalTax", totalTax.Text()},
-        {"totalGross", totalGross.Text()},
-        {"payable", payable.Text()},
-        {"master", masterObject},
-        {"layout", layoutObject}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    w.Object("layout")
+        .Flag("linePricesNet", y.linePricesNet)
+        .Flag("barcode", y.barcode)
+        .Flag("paymentCode", y.paymentCode)
+        .Flag("respite", y.respite)
+        .Text("companyBlock", y.companyBlock)
+        .Text("contactBlock", y.contactBlock)
+        .Text("senderLine", y.senderLine)
+        .Text("customerAddress", y.customerAddress)
+        .List("footerColumns", y.footerColumns)
+        .Text("logoPath", y.logoPath)
+        .Text("backgroundPath", y.backgroundPath)
+        .Flag("logoStretch", y.logoStretch)
+        .Flag("backgroundStretch", y.backgroundStretch)
+        .Text("settledText", y.settledText)
+        .Text("taxfreeText", y.taxfreeText)
+        .Text("smallBusinessText", y.smallBusinessText)
+        .List("labelKeys", y.labelKeys)
+        .List("labelTexts", y.labelTexts)
+        .Close()
+        .Close();
+    return out;
 }
 
 bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, QString* error) {

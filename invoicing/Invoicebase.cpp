@@ -13,15 +13,15 @@ class Texts {
 
 namespace Invoicebase {
 
+QString CentsSql(const QString& amount) {
+    return QStringLiteral("( CAST( ROUND( ( %1 ) * 10000 ) AS INTEGER ) + CASE WHEN ( %1 ) < 0 THEN -50 ELSE 50 END ) "
+                          "/ 100 * 100")
+        .arg(amount);
+}
+
 namespace {
 // The statement with the efforts' filter and the final condition left as %1 and %2.
 QString Statement() {
-    // A line's amount in whole cents, as ten-thousandths, halves away from zero: the documents' cent rule.
-    const auto cents = [](const QString& column) {
-        return QStringLiteral("( CAST( ROUND( %1 * 10000 ) AS INTEGER ) + CASE WHEN %1 < 0 THEN -50 ELSE 50 END ) "
-                              "/ 100 * 100")
-            .arg(column);
-    };
     // One invoice sums only its own efforts. A paid invoice is never overdue; the account is the company's default one
     // (else its first active one). The totals are those of the invoice's document: the frozen ones of a concluded
     // invoice, and for a draft its lines in whole cents, without tax where the invoice is exempt. The document's text
@@ -92,9 +92,9 @@ QString Statement() {
         ") I\n"
         "JOIN SYSTEM_INVOICESTATE ON SYSTEM_INVOICESTATE.INVOICESTATE_ID = I.\"INVOICESTATE_ID::INT\"\n"
         "WHERE %2")
-        .replace(QStringLiteral("{NET}"), cents(QStringLiteral("DATA_EFFORT.EFFORT_TOTAL_NET")))
+        .replace(QStringLiteral("{NET}"), CentsSql(QStringLiteral("DATA_EFFORT.EFFORT_TOTAL_NET")))
         .replace(QStringLiteral("{TAX}"),
-                 cents(QStringLiteral("CASE WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_TAX_AS "
+                 CentsSql(QStringLiteral("CASE WHEN DATA_EFFORT.EFFORT_TOTAL_CALC_TYPE = 0 THEN DATA_EFFORT.EFFORT_TOTAL_TAX_AS "
                                       "ELSE DATA_EFFORT.EFFORT_TOTAL_TAX_PS END")));
 }
 } // namespace

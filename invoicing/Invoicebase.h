@@ -16,6 +16,10 @@ QString SelectSql();
 // The invoice :INVOICE_ID alone, as SelectSql gives it when no list parameter is bound.
 QString SelectOneSql();
 
+// An amount expression in whole cents, as an integer count of ten-thousandths, halves away from
+// zero: the cent rule of the invoice documents, for the statements that add up lines.
+QString CentsSql(const QString& amount);
+
 // The stored columns in the table's order, then the joined and selected ones (read-only).
 void DeclareFields(RowSet& rows);
 

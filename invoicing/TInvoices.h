@@ -12,9 +12,13 @@
 
 class TInvoicestates;
 
-// A file format the invoice windows offer for export, as the program's format registry lists it.
+// A file format the invoice windows offer for export, as the program's format registry lists it:
+// its name and its caption and tool tip as source texts of the translation context.
 struct ExportFormat {
-    QString name, caption, toolTip;
+    QString name;
+    const char* context;
+    const char* caption;
+    const char* toolTip;
 };
 
 // What the invoice lists ask of the windows, which live in a layer above them; the views set it

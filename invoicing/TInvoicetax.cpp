@@ -1,5 +1,7 @@
 #include "invoicing/TInvoicetax.h"
 
+#include "invoicing/Invoicebase.h"
+
 TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString& customerId)
     : TDataModuleBase(owner, false, QStringLiteral("TAXRATE_VALUE"))
     , invoiceId_(invoiceId)
@@ -8,8 +10,8 @@ TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString
     Provider().SelectSql =
         QStringLiteral("SELECT\n"
                        "MIN( USER_TAXRATE.TAXRATE_VALUE ) AS \"TAXRATE_VALUE::DECIMAL(5,2)\",\n"
-                       "SUM( INNER_EFFORT.EFFORT_TOTAL_TAX ) AS \"TAX_VALUE::DECIMAL(11,3)\",\n"
-                       "SUM( INNER_EFFORT.EFFORT_TOTAL_NET ) AS \"TAXED_AMOUNT::DECIMAL(11,3)\",\n"
+                       "SUM( %1 ) / 10000.0 AS \"TAX_VALUE::DECIMAL(11,3)\",\n"
+                       "SUM( %2 ) / 10000.0 AS \"TAXED_AMOUNT::DECIMAL(11,3)\",\n"
                        "COUNT( INNER_EFFORT.EFFORT_ID ) AS \"EFFORT_COUNTER::INT\"\n"
                        "FROM (\n"
                        "SELECT \n"
@@ -23,7 +25,9 @@ TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString
                        "AND (:CUSTOMER_ID = '' OR DATA_EFFORT.CUSTOMER_ID = :CUSTOMER_ID)\n"
                        ") INNER_EFFORT\n"
                        "JOIN USER_TAXRATE ON USER_TAXRATE.TAXRATE_VALUE = INNER_EFFORT.TAXRATE_VALUE\n"
-                       "GROUP BY USER_TAXRATE.TAXRATE_VALUE");
+                       "GROUP BY USER_TAXRATE.TAXRATE_VALUE")
+            .arg(Invoicebase::CentsSql(QStringLiteral("INNER_EFFORT.EFFORT_TOTAL_TAX")),
+                 Invoicebase::CentsSql(QStringLiteral("INNER_EFFORT.EFFORT_TOTAL_NET")));
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2).AsKey().AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("TAX_VALUE"), FieldType::Decimal, 4).AsLookup());

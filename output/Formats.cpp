@@ -17,8 +17,8 @@ class Texts {
 
 std::vector<Formats::Format> Registered() {
     using Formats::Format;
-    const QString pdf = Texts::tr("PDF-Dateien (*.pdf)");
-    const QString xml = Texts::tr("XML-Dateien (*.xml)");
+    const char* const pdf = QT_TRANSLATE_NOOP("Formats", "PDF-Dateien (*.pdf)");
+    const char* const xml = QT_TRANSLATE_NOOP("Formats", "XML-Dateien (*.xml)");
     const auto named = [](const QString& pattern, const QString& fallback) {
         return [pattern, fallback](const QString& number) { return SafeFileName(pattern.arg(number), fallback); };
     };
@@ -29,27 +29,27 @@ std::vector<Formats::Format> Registered() {
         return [syntax](const InvoiceDocument& d, QString* error) { return XRechnung::Document(d, syntax, error); };
     };
     return {
-        {QStringLiteral("pdf"), Texts::tr("PDF …"), Texts::tr("Das Rechnungsdokument als PDF"), pdf, false, false,
+        {QStringLiteral("pdf"), QT_TRANSLATE_NOOP("Formats", "PDF …"), QT_TRANSLATE_NOOP("Formats", "Das Rechnungsdokument als PDF"), pdf, false, false,
          [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
          [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, false, error); }},
-        {QStringLiteral("zugferd"), Texts::tr("ZUGFeRD-PDF …"),
-         Texts::tr("Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true, true,
+        {QStringLiteral("zugferd"), QT_TRANSLATE_NOOP("Formats", "ZUGFeRD-PDF …"),
+         QT_TRANSLATE_NOOP("Formats", "Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true, true,
          [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
          [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, true, error); }},
-        {QStringLiteral("xrechnung-cii"), Texts::tr("XRechnung (CII) …"),
-         Texts::tr("XRechnung in der Syntax UN/CEFACT CII"), xml, true, true,
+        {QStringLiteral("xrechnung-cii"), QT_TRANSLATE_NOOP("Formats", "XRechnung (CII) …"),
+         QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax UN/CEFACT CII"), xml, true, true,
          [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Cii); },
          xRechnung(XRechnung::Syntax::Cii)},
-        {QStringLiteral("xrechnung-ubl"), Texts::tr("XRechnung (UBL) …"), Texts::tr("XRechnung in der Syntax OASIS UBL"),
+        {QStringLiteral("xrechnung-ubl"), QT_TRANSLATE_NOOP("Formats", "XRechnung (UBL) …"), QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax OASIS UBL"),
          xml, true, true,
          [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Ubl); },
          xRechnung(XRechnung::Syntax::Ubl)},
-        {QStringLiteral("ebinterface-4.3"), Texts::tr("ebInterface 4.3 …"),
-         Texts::tr("Die österreichische E-Rechnung ebInterface, Version 4.3"), xml, true, true,
+        {QStringLiteral("ebinterface-4.3"), QT_TRANSLATE_NOOP("Formats", "ebInterface 4.3 …"),
+         QT_TRANSLATE_NOOP("Formats", "Die österreichische E-Rechnung ebInterface, Version 4.3"), xml, true, true,
          named(QStringLiteral("ebInterface_%1_4.3.xml"), QStringLiteral("ebInterface.xml")),
          ebInterface(EbInterface::Version::V4p3)},
-        {QStringLiteral("ebinterface-6.1"), Texts::tr("ebInterface 6.1 …"),
-         Texts::tr("Die österreichische E-Rechnung ebInterface, Version 6.1"), xml, true, true,
+        {QStringLiteral("ebinterface-6.1"), QT_TRANSLATE_NOOP("Formats", "ebInterface 6.1 …"),
+         QT_TRANSLATE_NOOP("Formats", "Die österreichische E-Rechnung ebInterface, Version 6.1"), xml, true, true,
          named(QStringLiteral("ebInterface_%1_6.1.xml"), QStringLiteral("ebInterface.xml")),
          ebInterface(EbInterface::Version::V6p1)},
     };
@@ -60,7 +60,7 @@ bool Read(TInvoice& invoice, const Formats::Format& format, InvoiceDocument* doc
         if (error)
             *error = Texts::tr("Nur abgeschlossene Rechnungen werden als %1 exportiert; diese Rechnung hat noch keine "
                                "Rechnungsnummer.")
-                         .arg(QString(format.caption).remove(QStringLiteral(" …")));
+                         .arg(Formats::Caption(format).remove(QStringLiteral(" …")));
         return false;
     }
     return FrozenDocuments::Of(invoice, QString(), document, error);
@@ -80,6 +80,14 @@ namespace Formats {
 const std::vector<Format>& All() {
     static const std::vector<Format> formats = Registered();
     return formats;
+}
+
+QString Caption(const Format& format) {
+    return QCoreApplication::translate(Context, format.caption);
+}
+
+QString ToolTip(const Format& format) {
+    return QCoreApplication::translate(Context, format.toolTip);
 }
 
 const Format* Find(const QString& name) {
@@ -113,8 +121,8 @@ bool ExportAsked(TInvoice& invoice, const Format& format) {
             bytes = Written(invoice, format, document, error);
             return !bytes.isEmpty();
         },
-        Texts::tr("%1 exportieren").arg(QString(format.caption).remove(QStringLiteral(" …"))),
-        format.proposal(invoice.Number()), format.filter,
+        Texts::tr("%1 exportieren").arg(Caption(format).remove(QStringLiteral(" …"))),
+        format.proposal(invoice.Number()), QCoreApplication::translate(Context, format.filter),
         [&](const QString& fileName, QString* error) { return Export(invoice, format, fileName, error); });
 }
 

@@ -13,11 +13,14 @@ class TInvoice;
 // and one entry in Formats.cpp.
 namespace Formats {
 
+// The context of the captions in the translation.
+inline constexpr char Context[] = "Formats";
+
 struct Format {
-    QString name;     // the command line's name: "pdf", "xrechnung-cii", …
-    QString caption;  // the menu entry
-    QString toolTip;
-    QString filter;   // the file dialog's filter
+    QString name;        // the command line's name: "pdf", "xrechnung-cii", …
+    const char* caption; // the menu entry, translated in Context
+    const char* toolTip;
+    const char* filter; // the file dialog's filter, translated in Context
     bool eInvoice = false;      // offered in the "E-Rechnung exportieren" menu
     bool concludedOnly = false; // written of concluded invoices (and annulations) only
     // "Rechnung_<number>.pdf" and the like.
@@ -27,6 +30,9 @@ struct Format {
 };
 
 const std::vector<Format>& All();
+// The caption and the tool tip in the language of the program now.
+QString Caption(const Format& format);
+QString ToolTip(const Format& format);
 // The format of that name, or nullptr.
 const Format* Find(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "invoicing/TInvoices.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 TEInvoiceMenu::TEInvoiceMenu(QWidget* parent, std::function<QString()> invoiceId)
@@ -35,10 +36,9 @@ void TEInvoiceMenu::changeEvent(QEvent* event) {
 void TEInvoiceMenu::Retranslate() {
     setTitle(tr("E-Rechnung exportieren"));
     menuAction()->setToolTip(tr("Die abgeschlossene Rechnung als elektronische Rechnung speichern"));
-    // The registry's captions are translated where they are made; a language change makes them anew.
     const std::vector<ExportFormat>& formats = TInvoices::WindowHooks().eInvoiceFormats;
     for (std::size_t i = 0; i < entries_.size() && i < formats.size(); ++i) {
-        entries_[i]->setText(formats[i].caption);
-        entries_[i]->setToolTip(formats[i].toolTip);
+        entries_[i]->setText(QCoreApplication::translate(formats[i].context, formats[i].caption));
+        entries_[i]->setToolTip(QCoreApplication::translate(formats[i].context, formats[i].toolTip));
     }
 }

@@ -1,5 +1,6 @@
 -- BRIVANO database schema, version 21.
--- Since version 20: every concluded invoice keeps its issued document, frozen and chained by SHA-256.
+-- Since version 20: every concluded invoice keeps its issued document, frozen and chained by SHA-256;
+-- invoices are indexed by customer.
 -- Creates every table and index of an empty database. The data comes from
 -- INIT_21 (new database) or IMPORT_21 (upgrade from version 20).
 
@@ -378,6 +379,7 @@ CREATE INDEX IX_D_IN_INVOICE_DATEANNULATION ON DATA_INVOICE (INVOICE_DATEANNULAT
 CREATE INDEX IX_D_IN_INVOICE_DESIREDRESPITE ON DATA_INVOICE (INVOICE_DESIREDRESPITE);
 CREATE INDEX IX_D_IN_ANNULATION_INVOICE_ID ON DATA_INVOICE (ANNULATION_INVOICE_ID);
 CREATE INDEX IX_D_IN_ANNULATED_INVOICE_ID ON DATA_INVOICE (ANNULATED_INVOICE_ID);
+CREATE INDEX IX_D_IN_CUSTOMER_ID ON DATA_INVOICE (CUSTOMER_ID);
 
 -- DATA_INVOICEDOCUMENT: the issued document of each concluded invoice, frozen at its conclusion.
 -- Every document carries the SHA-256 of the one concluded before it, so a changed, damaged or

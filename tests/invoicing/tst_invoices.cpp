@@ -321,7 +321,8 @@ private slots:
         QCOMPARE(customers(), QStringLiteral("E1:B E2:B R1:B R2:B R3:B R4:A RB:B"));
     }
 
-    // One row per rate; each effort adds the tax its calculation type selects.
+    // One row per rate; each effort adds the tax its calculation type selects, in whole cents as
+    // the invoice's document does.
     void taxSummary() {
         AddInvoice("R", "A");
         AddEffort("E1", "R", 20, "100", "20", "20", 1);
@@ -334,8 +335,8 @@ private slots:
         RowSet& rows = tax.ClientDataSet();
         QVERIFY(rows.Locate(QStringLiteral("TAXRATE_VALUE"), 20));
         QCOMPARE(rows.AsInteger(QStringLiteral("EFFORT_COUNTER")), 3);
-        QCOMPARE(Amount(rows, "TAXED_AMOUNT"), QStringLiteral("104.9999"));
-        QCOMPARE(Amount(rows, "TAX_VALUE"), QStringLiteral("20.9999"));
+        QCOMPARE(Amount(rows, "TAXED_AMOUNT"), QStringLiteral("105.0000"));
+        QCOMPARE(Amount(rows, "TAX_VALUE"), QStringLiteral("21.0000"));
         QVERIFY(rows.Locate(QStringLiteral("TAXRATE_VALUE"), 10));
         QCOMPARE(Amount(rows, "TAX_VALUE"), QStringLiteral("5.0000"));
 

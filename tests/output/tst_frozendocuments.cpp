@@ -142,7 +142,7 @@ class TestFrozenDocuments : public QObject {
                 outputs.insert(format.name, QByteArray("refused: ") + error.toUtf8());
                 continue;
             }
-            if (format.filter.contains(QStringLiteral("pdf")))
+            if (QString::fromLatin1(format.filter).contains(QStringLiteral("pdf")))
                 outputs.insert(format.name, Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
                                                                               QStringLiteral("-")})
                                                 .toUtf8());
@@ -168,6 +168,26 @@ private slots:
                                     "USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM) VALUES (13, 'Dreizehn'), (0, 'Null')")));
     }
     void cleanup() { f.reset(); }
+
+    // The serialized form reads back to the same document and the same bytes, whatever the texts hold.
+    void serializedFormRoundTrips() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_EFFORT SET EFFORT_ACRONYM = :NAME WHERE EFFORT_ID = 'R1E1'"),
+                     {{"NAME", QStringLiteral("Größe \"18\" \\ Tab\there\nZeile\r\n\u0001 €")}}));
+        TInvoice invoice(nullptr, QString(), id);
+        InvoiceDocument document;
+        QString error;
+        QVERIFY2(FrozenDocuments::Of(invoice, QString(), &document, &error), qPrintable(error));
+        const QByteArray text = document.Serialize();
+        QJsonParseError parseError;
+        QVERIFY2(!QJsonDocument::fromJson(text, &parseError).isNull(), qPrintable(parseError.errorString()));
+        InvoiceDocument back;
+        QVERIFY2(InvoiceDocument::Parse(text, &back, &error), qPrintable(error));
+        QVERIFY(back == document);
+        QCOMPARE(back.Serialize(), text);
+        QVERIFY(!InvoiceDocument::Parse(QByteArray("{\"format\":99}"), &back, &error));
+        QVERIFY(error.contains(QStringLiteral("99")));
+    }
 
     // After the conclusion the company, the customer, the account, the print texts, the labels,
     // the line-price display and the taxation change: every output stays as it was issued.
