@@ -145,9 +145,9 @@ void BM_Conclude(benchmark::State& state) {
                      {"NOTE", QStringLiteral("Die Rechnung wurde mit der Rechnungsnummer 'x' ausgestattet.")},
                      {"KIND", kind},
                      {"TEXT", texts[i - 20]},
-                     {"SHA", QString::fromLatin1(QCryptographicHash::hash(texts[i - 20].toUtf8(),
-                                                                          QCryptographicHash::Sha256)
-                                                     .toHex())}},
+                     {"SHA",
+                      QString::fromLatin1(
+                          QCryptographicHash::hash(texts[i - 20].toUtf8(), QCryptographicHash::Sha256).toHex())}},
                     &error);
                 if (!ok)
                     qFatal("%s", qPrintable(error));
@@ -220,8 +220,9 @@ void BM_Document(benchmark::State& state) {
             const QByteArray key = id.toUtf8();
             sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
             if (sqlite3_step(statement) == SQLITE_ROW)
-                parsed = QJsonDocument::fromJson(QByteArray(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0)));
+                parsed =
+                    QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                                       sqlite3_column_bytes(statement, 0)));
             sqlite3_finalize(statement);
         });
         if (parsed.object().value(QStringLiteral("lines")).toArray().size() != 100 || json.isEmpty())
@@ -243,11 +244,10 @@ int main(int argc, char** argv) {
         return FirstOpenChild<AllInvoices>(kind, database, [] { return std::make_unique<TInvoices>(nullptr); });
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
-    return RunAndReport(
-        &argc, argv,
-        {{"OpenInvoiceList", BM_OpenList},
-         {"ConcludeInvoices", BM_Conclude, 3},
-         {"TaxSummary", BM_TaxSummary},
-         {"InvoiceDocument", BM_Document, 20}},
-        {&open, &conclude, &tax, &document});
+    return RunAndReport(&argc, argv,
+                        {{"OpenInvoiceList", BM_OpenList},
+                         {"ConcludeInvoices", BM_Conclude, 3},
+                         {"TaxSummary", BM_TaxSummary},
+                         {"InvoiceDocument", BM_Document, 20}},
+                        {&open, &conclude, &tax, &document});
 }

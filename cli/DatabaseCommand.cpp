@@ -2,8 +2,8 @@
 
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "invoicing/FrozenDocuments.h"
 #include "database/TVersion.h"
+#include "invoicing/FrozenDocuments.h"
 #include "settings/TSetting.h"
 
 #include <QDir>

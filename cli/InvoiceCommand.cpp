@@ -301,8 +301,8 @@ int ListFormats(CliContext& context) {
     context.out << "NAME\tCAPTION\tCONCLUDED_ONLY\tFILTER" << Qt::endl;
     for (const Formats::Format& format : Formats::All())
         context.out << format.name << '\t' << Formats::Caption(format).remove(QStringLiteral(" …")) << '\t'
-                    << (format.concludedOnly ? 1 : 0) << '\t' << QCoreApplication::translate(Formats::Context, format.filter)
-                    << Qt::endl;
+                    << (format.concludedOnly ? 1 : 0) << '\t'
+                    << QCoreApplication::translate(Formats::Context, format.filter) << Qt::endl;
     return ExitOk;
 }
 

@@ -2,7 +2,6 @@
 #include "database/TDatabase.h"
 #include "invoicing/FrozenDocuments.h"
 
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>

@@ -125,7 +125,8 @@ QString Outline(const RowRef& row) {
 
 QString AddressPrintable(const RowRef& row) {
     return AddressPrintable(Text(row, "CUSTOMER_ACRONYM"), Text(row, "CUSTOMER_ADDRESS"), Text(row, "CUSTOMER_STREET"),
-                            Text(row, "CUSTOMER_ZIPCODE"), Text(row, "CUSTOMER_CITY"), Text(row, "COUNTRYNAME_ACRONYM"));
+                            Text(row, "CUSTOMER_ZIPCODE"), Text(row, "CUSTOMER_CITY"),
+                            Text(row, "COUNTRYNAME_ACRONYM"));
 }
 
 QString AddressPrintable(const QString& name, const QString& addition, const QString& street, const QString& zip,

@@ -1,19 +1,19 @@
 #include "invoicing/DocumentBuilder.h"
 
 #include "core/Clock.h"
+#include "customers/Customerbase.h"
 #include "customers/TAccounts.h"
 #include "customers/TCompanies.h"
-#include "customers/Customerbase.h"
 #include "data/Lookup.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-#include "settings/TSetting.h"
 #include "invoicing/LayoutSettings.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
+#include "settings/TSetting.h"
 #include "users/TAuthentication.h"
 
 #include <QCoreApplication>
@@ -30,9 +30,9 @@ class Texts {
 using Doc = InvoiceDocument;
 
 // The labels a printed document uses, kept with the document in the user's wording.
-const char* const LabelKeys[] = {"INVOICE_DATE", "EFFORT_PERIOD",   "CUSTOMER_UID", "ANNULATION_DESCRIPTION",
+const char* const LabelKeys[] = {"INVOICE_DATE", "EFFORT_PERIOD",    "CUSTOMER_UID",  "ANNULATION_DESCRIPTION",
                                  "HEAD_POS",     "HEAD_DESCRIPTION", "HEAD_QUANTITY", "HEAD_TAX",
-                                 "HEAD_PRICE",   "HEAD_TOTAL",       "SUM_NET",      "ROUNDING",
+                                 "HEAD_PRICE",   "HEAD_TOTAL",       "SUM_NET",       "ROUNDING",
                                  "SUM_GROSS",    "SUM_TOTAL"};
 
 QString Trimmed(const RowSet& rows, const char* field) {
@@ -315,8 +315,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         y.contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
         y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
-    y.customerAddress = Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4),
-                                                       c.value(6));
+    y.customerAddress =
+        Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
         y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
     if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))

@@ -233,9 +233,9 @@ bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, Q
 QString Verify(sqlite3* db, const QString& invoiceId) {
     Stored stored;
     if (!Load(db, invoiceId, &stored))
-        return IsConcluded(db, invoiceId) ? Texts::tr("Die abgeschlossene Rechnung %1 hat keinen Beleg.").arg(invoiceId)
-                                          : Texts::tr("Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.")
-                                                .arg(invoiceId);
+        return IsConcluded(db, invoiceId)
+                   ? Texts::tr("Die abgeschlossene Rechnung %1 hat keinen Beleg.").arg(invoiceId)
+                   : Texts::tr("Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.").arg(invoiceId);
     if (HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256)
         return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
             .arg(invoiceId)
@@ -276,13 +276,15 @@ QStringList VerifyAll(sqlite3* db) {
         const QByteArray text = s.Bytes(3);
         const QString sha = s.Text(4);
         if (sequence != expected)
-            faults << Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.").arg(id).arg(sequence);
+            faults
+                << Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.").arg(id).arg(sequence);
         else if (s.Text(5) != previous)
             faults << Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
                           .arg(id)
                           .arg(sequence);
         if (HashOf(s.Text(5), int(s.Integer(2)), text) != sha)
-            faults << Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
+            faults << Texts::tr(
+                          "Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
                           .arg(id)
                           .arg(sequence);
         previous = sha;

@@ -294,7 +294,8 @@ private:
                 break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20)
-                    out_ += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+                    out_ += QByteArray("\\u00") +
+                            QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
                 else
                     out_ += c;
             }
@@ -532,9 +533,9 @@ bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, Q
     d.totalGross = r.Money("totalGross");
     d.payable = r.Money("payable");
     const Reader m(r.Object("master"), &failure);
-    d.master = {m.Text("id"),        m.Text("caption"),     m.Text("header"),
-                m.Text("footer"),    m.Flag("printDate"),   m.Flag("printPeriod"),
-                m.Flag("printAnnulation"), m.Flag("printRespite"), m.Flag("printTaxfree")};
+    d.master = {m.Text("id"),          m.Text("caption"),     m.Text("header"),          m.Text("footer"),
+                m.Flag("printDate"),   m.Flag("printPeriod"), m.Flag("printAnnulation"), m.Flag("printRespite"),
+                m.Flag("printTaxfree")};
     const Reader y(r.Object("layout"), &failure);
     Layout& layout = d.layout;
     layout.linePricesNet = y.Flag("linePricesNet");

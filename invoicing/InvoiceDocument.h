@@ -46,9 +46,9 @@ struct InvoiceDocument {
         int position = 0;
         QString name, description;
         bool descriptionPrinted = true;
-        Currency quantity; // two places
-        QString unitCode;  // UN/ECE Recommendation 20 (HUR, H87, C62 …)
-        QString unitName;  // as printed: "h", "Stk."
+        Currency quantity;                    // two places
+        QString unitCode;                     // UN/ECE Recommendation 20 (HUR, H87, C62 …)
+        QString unitName;                     // as printed: "h", "Stk."
         Currency unitNet, unitTax, unitGross; // as stored, four places
         Currency rate;                        // percent; 0 for an exempt taxation
         Category category = Category::Standard;
@@ -94,8 +94,8 @@ struct InvoiceDocument {
     QString invoiceId;
     QString number; // empty for a draft
     QDate issueDate;
-    QDate createdDate; // the invoice's creation day
-    QString servicePeriod; // the period text as entered
+    QDate createdDate;            // the invoice's creation day
+    QString servicePeriod;        // the period text as entered
     QDate serviceFrom, serviceTo; // serviceTo stays invalid for a single service date
     QDate dueDate;
     int paymentDays = 0;

@@ -6,9 +6,9 @@
 #include <QDate>
 #include <QStringList>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TInvoicestates;
 

@@ -176,7 +176,8 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
     // The biller: the company of the invoice's cost centre.
     const QString companyPlace = Texts::tr("in den Einstellungen unter „Firmendaten“");
     const InvoiceDocument::Party& seller = doc.seller;
-    Address biller{seller.name, seller.street, seller.zip, seller.city, seller.country, seller.countryName, seller.email};
+    Address biller{seller.name,    seller.street,      seller.zip,  seller.city,
+                   seller.country, seller.countryName, seller.email};
     if (biller.name.isEmpty())
         return refuse(Missing(Texts::tr("der Name Ihrer Firma"), companyPlace));
     if (biller.street.isEmpty())

@@ -20,28 +20,39 @@ std::vector<Formats::Format> Registered() {
     const char* const pdf = QT_TRANSLATE_NOOP("Formats", "PDF-Dateien (*.pdf)");
     const char* const xml = QT_TRANSLATE_NOOP("Formats", "XML-Dateien (*.xml)");
     const auto named = [](const QString& pattern, const QString& fallback) {
-        return [pattern, fallback](const QString& number) { return SafeFileName(pattern.arg(number), fallback); };
+        return [pattern, fallback](const QString& number) {
+            return SafeFileName(pattern.arg(number), fallback);
+        };
     };
     const auto ebInterface = [](EbInterface::Version version) {
-        return [version](const InvoiceDocument& d, QString* error) { return EbInterface::Document(d, version, error); };
+        return [version](const InvoiceDocument& d, QString* error) {
+            return EbInterface::Document(d, version, error);
+        };
     };
     const auto xRechnung = [](XRechnung::Syntax syntax) {
-        return [syntax](const InvoiceDocument& d, QString* error) { return XRechnung::Document(d, syntax, error); };
+        return [syntax](const InvoiceDocument& d, QString* error) {
+            return XRechnung::Document(d, syntax, error);
+        };
     };
     return {
-        {QStringLiteral("pdf"), QT_TRANSLATE_NOOP("Formats", "PDF …"), QT_TRANSLATE_NOOP("Formats", "Das Rechnungsdokument als PDF"), pdf, false, false,
+        {QStringLiteral("pdf"), QT_TRANSLATE_NOOP("Formats", "PDF …"),
+         QT_TRANSLATE_NOOP("Formats", "Das Rechnungsdokument als PDF"), pdf, false, false,
          [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
-         [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, false, error); }},
+         [](const InvoiceDocument& d, QString* error) {
+             return InvoicePrintout::Pdf(d, false, error);
+         }},
         {QStringLiteral("zugferd"), QT_TRANSLATE_NOOP("Formats", "ZUGFeRD-PDF …"),
-         QT_TRANSLATE_NOOP("Formats", "Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true, true,
-         [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
-         [](const InvoiceDocument& d, QString* error) { return InvoicePrintout::Pdf(d, true, error); }},
+         QT_TRANSLATE_NOOP("Formats", "Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true,
+         true, [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
+         [](const InvoiceDocument& d, QString* error) {
+             return InvoicePrintout::Pdf(d, true, error);
+         }},
         {QStringLiteral("xrechnung-cii"), QT_TRANSLATE_NOOP("Formats", "XRechnung (CII) …"),
          QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax UN/CEFACT CII"), xml, true, true,
          [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Cii); },
          xRechnung(XRechnung::Syntax::Cii)},
-        {QStringLiteral("xrechnung-ubl"), QT_TRANSLATE_NOOP("Formats", "XRechnung (UBL) …"), QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax OASIS UBL"),
-         xml, true, true,
+        {QStringLiteral("xrechnung-ubl"), QT_TRANSLATE_NOOP("Formats", "XRechnung (UBL) …"),
+         QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax OASIS UBL"), xml, true, true,
          [](const QString& number) { return XRechnung::ProposedFileName(number, XRechnung::Syntax::Ubl); },
          xRechnung(XRechnung::Syntax::Ubl)},
         {QStringLiteral("ebinterface-4.3"), QT_TRANSLATE_NOOP("Formats", "ebInterface 4.3 …"),
@@ -104,9 +115,8 @@ bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QS
     // The PDFs go through the printout's export, which notes it in the journal.
     if (format.name == QLatin1String("pdf") || format.name == QLatin1String("zugferd"))
         return InvoicePrintout::ExportPdf(invoice, document, fileName, error,
-                                          format.name == QLatin1String("zugferd")
-                                              ? InvoicePrintout::EInvoice::Always
-                                              : InvoicePrintout::EInvoice::Never);
+                                          format.name == QLatin1String("zugferd") ? InvoicePrintout::EInvoice::Always
+                                                                                  : InvoicePrintout::EInvoice::Never);
     const QByteArray bytes = Written(invoice, format, document, error);
     return !bytes.isEmpty() && InvoiceFacts::WriteDocument(fileName, bytes, error);
 }

@@ -20,7 +20,7 @@ struct Format {
     QString name;        // the command line's name: "pdf", "xrechnung-cii", …
     const char* caption; // the menu entry, translated in Context
     const char* toolTip;
-    const char* filter; // the file dialog's filter, translated in Context
+    const char* filter;         // the file dialog's filter, translated in Context
     bool eInvoice = false;      // offered in the "E-Rechnung exportieren" menu
     bool concludedOnly = false; // written of concluded invoices (and annulations) only
     // "Rechnung_<number>.pdf" and the like.

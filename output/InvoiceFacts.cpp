@@ -1,7 +1,7 @@
 #include "output/InvoiceFacts.h"
 
-#include "core/IPrompt.h"
 #include "core/Currency.h"
+#include "core/IPrompt.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -31,12 +31,12 @@ qint64 Cents(qint64 tenThousandths) {
 
 bool RefuseIssued(const QString& number, QString* error) {
     if (error)
-        *error += QLatin1Char('\n') +
-                  QCoreApplication::translate("InvoiceFacts",
-                                              "Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, "
-                                              "wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die "
-                                              "Rechnung und stellen Sie eine neue aus.")
-                      .arg(number);
+        *error += QLatin1Char('\n') + QCoreApplication::translate(
+                                          "InvoiceFacts",
+                                          "Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, "
+                                          "wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die "
+                                          "Rechnung und stellen Sie eine neue aus.")
+                                          .arg(number);
     return false;
 }
 

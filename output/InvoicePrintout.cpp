@@ -1,15 +1,15 @@
 #include "output/InvoicePrintout.h"
 
-#include "database/TDatabase.h"
 #include "core/Currency.h"
+#include "database/TDatabase.h"
 #include "invoicing/FrozenDocuments.h"
+#include "invoicing/LayoutSettings.h"
 #include "invoicing/TInvoice.h"
+#include "invoicing/TPrintout.h"
 #include "journal/TJournal.h"
 #include "output/FacturXPdf.h"
 #include "output/FileNames.h"
 #include "output/InvoiceFacts.h"
-#include "invoicing/LayoutSettings.h"
-#include "invoicing/TPrintout.h"
 #include "output/XRechnung.h"
 
 #include <QBuffer>
@@ -259,8 +259,8 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     if (!doc.number.isEmpty() && layout.barcode)
         d->barcodeDigits = BarcodeDigits(doc.number);
     if (master.printDate)
-        d->dateLine = doc.Label(QStringLiteral("INVOICE_DATE"), QStringLiteral("Rechnungsdatum: %s"),
-                                GermanDate(doc.issueDate));
+        d->dateLine =
+            doc.Label(QStringLiteral("INVOICE_DATE"), QStringLiteral("Rechnungsdatum: %s"), GermanDate(doc.issueDate));
 
     // The blocks above the efforts.
     if (!doc.servicePeriod.isEmpty() && master.printPeriod)

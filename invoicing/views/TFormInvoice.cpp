@@ -13,9 +13,9 @@
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/TPrintout.h"
 #include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
-#include "invoicing/TPrintout.h"
 #include "output/views/TFrameInvoicePrintout.h"
 
 #include <QAction>

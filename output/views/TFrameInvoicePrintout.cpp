@@ -4,9 +4,9 @@
 #include "gui/TFieldBinder.h"
 #include "invoicing/DocumentBuilder.h"
 #include "invoicing/TInvoice.h"
-#include "output/InvoicePrintout.h"
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
+#include "output/InvoicePrintout.h"
 
 #include <QAction>
 #include <QEvent>

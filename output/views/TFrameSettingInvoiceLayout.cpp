@@ -7,8 +7,8 @@
 #include "data/TSettingDB.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
-#include "output/InvoicePrintout.h"
 #include "invoicing/LayoutSettings.h"
+#include "output/InvoicePrintout.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>

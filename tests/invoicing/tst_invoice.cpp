@@ -1,5 +1,5 @@
-#include "core/Registries.h"
 #include "core/Currency.h"
+#include "core/Registries.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/TInvoice.h"

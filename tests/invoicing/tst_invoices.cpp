@@ -1,6 +1,6 @@
+#include "core/Currency.h"
 #include "core/IPrompt.h"
 #include "core/Registries.h"
-#include "core/Currency.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TInvoicestates.h"
 #include "invoicing/TInvoicetax.h"

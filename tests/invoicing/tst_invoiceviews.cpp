@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(menu->title(), QStringLiteral("E-Rechnung exportieren"));
         QAction* zugferd = menu->findChild<QAction*>(QStringLiteral("ActionExport_zugferd"));
         QVERIFY(zugferd && zugferd->isEnabled());
-        for (const char* entry : {"ActionExport_xrechnung-cii", "ActionExport_zugferd", "ActionExport_ebinterface-6.1"}) {
+        for (const char* entry :
+             {"ActionExport_xrechnung-cii", "ActionExport_zugferd", "ActionExport_ebinterface-6.1"}) {
             f->prompt.messages.clear();
             menu->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
             QVERIFY(f->prompt.proposals.isEmpty());

@@ -84,8 +84,9 @@ bool AddEntered(const QString& invoiceId, const std::vector<Entered>& lines) {
              {"TP", r->totalTaxPs.Text()},
              {"GP", r->totalGrossPs.Text()},
              {"CT", e.calculationType},
-             {"CREATED", QStringLiteral("2026-12-14 10:%1:%2").arg(n / 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10,
-                                                                                                       QLatin1Char('0'))}});
+             {"CREATED", QStringLiteral("2026-12-14 10:%1:%2")
+                             .arg(n / 60, 2, 10, QLatin1Char('0'))
+                             .arg(n % 60, 2, 10, QLatin1Char('0'))}});
         if (!made)
             return false;
         ++n;
@@ -143,9 +144,9 @@ class TestFrozenDocuments : public QObject {
                 continue;
             }
             if (QString::fromLatin1(format.filter).contains(QStringLiteral("pdf")))
-                outputs.insert(format.name, Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
-                                                                              QStringLiteral("-")})
-                                                .toUtf8());
+                outputs.insert(
+                    format.name,
+                    Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).toUtf8());
             else {
                 QFile read(file);
                 read.open(QIODevice::ReadOnly);
@@ -163,9 +164,10 @@ private slots:
         QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
         QVERIFY(AddBillingRows());
         // What the German e-invoices ask for besides.
-        QVERIFY(Exec(QStringLiteral("UPDATE DATA_CUSTOMER SET CUSTOMER_EMAIL = 'einkauf@kunde.at'; UPDATE "
-                                    "USER_COMPANY SET COMPANY_EMAIL = 'office@muster.at'; INSERT OR IGNORE INTO "
-                                    "USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM) VALUES (13, 'Dreizehn'), (0, 'Null')")));
+        QVERIFY(
+            Exec(QStringLiteral("UPDATE DATA_CUSTOMER SET CUSTOMER_EMAIL = 'einkauf@kunde.at'; UPDATE "
+                                "USER_COMPANY SET COMPANY_EMAIL = 'office@muster.at'; INSERT OR IGNORE INTO "
+                                "USER_TAXRATE (TAXRATE_VALUE, TAXRATE_ACRONYM) VALUES (13, 'Dreizehn'), (0, 'Null')")));
     }
     void cleanup() { f.reset(); }
 
@@ -242,19 +244,23 @@ private slots:
     void totalsAgree_data() {
         QTest::addColumn<std::vector<Entered>>("lines");
         QTest::addColumn<QString>("payable");
-        QTest::newRow("half-cent taxes at 10 %")
-            << std::vector<Entered>{{"1", "29.05", 10, 0}, {"1", "0.15", 10, 0}, {"1", "0.25", 10, 0},
-                                    {"3", "10.05", 10, 1}, {"1", "0.05", 10, 1}}
-            << "";
+        QTest::newRow("half-cent taxes at 10 %") << std::vector<Entered>{{"1", "29.05", 10, 0},
+                                                                         {"1", "0.15", 10, 0},
+                                                                         {"1", "0.25", 10, 0},
+                                                                         {"3", "10.05", 10, 1},
+                                                                         {"1", "0.05", 10, 1}}
+                                                 << "";
         QTest::newRow("half-cent taxes at 13 %")
             << std::vector<Entered>{{"1", "12.5", 13, 0}, {"2", "0.5", 13, 0}, {"1.5", "3.3", 13, 1}} << "";
-        QTest::newRow("per unit and on the line total")
-            << std::vector<Entered>{{"7", "0.25", 10, 0}, {"7", "0.25", 10, 1}, {"2.5", "19.99", 20, 0},
-                                    {"2.5", "19.99", 20, 1}}
-            << "";
-        QTest::newRow("gross prices")
-            << std::vector<Entered>{{"1", "31.95", 20, 0, true}, {"3", "9.99", 10, 1, true}, {"1", "0.01", 13, 0, true}}
-            << "";
+        QTest::newRow("per unit and on the line total") << std::vector<Entered>{{"7", "0.25", 10, 0},
+                                                                                {"7", "0.25", 10, 1},
+                                                                                {"2.5", "19.99", 20, 0},
+                                                                                {"2.5", "19.99", 20, 1}}
+                                                        << "";
+        QTest::newRow("gross prices") << std::vector<Entered>{{"1", "31.95", 20, 0, true},
+                                                              {"3", "9.99", 10, 1, true},
+                                                              {"1", "0.01", 13, 0, true}}
+                                      << "";
         std::vector<Entered> many;
         static const char* const prices[] = {"0.33", "1.005", "12.345", "7.77", "99.99", "0.015", "3.3333"};
         static const int rates[] = {20, 10, 13, 0};
@@ -286,7 +292,8 @@ private slots:
             taxCents += qint64(std::llround(Plain(tax.amount).toDouble() * 100));
         QCOMPARE(lineCents, qint64(std::llround(payable.toDouble() * 100)));
         QCOMPARE(qint64(std::llround(Plain(printed.netTotal).toDouble() * 100)) + taxCents, lineCents);
-        QVERIFY2(printed.paymentCode.contains(QStringLiteral("\nEUR%1\n").arg(payable)), qPrintable(printed.paymentCode));
+        QVERIFY2(printed.paymentCode.contains(QStringLiteral("\nEUR%1\n").arg(payable)),
+                 qPrintable(printed.paymentCode));
 
         // The e-invoices.
         const auto written = [&](const char* name) {
@@ -322,23 +329,26 @@ private slots:
         }
 
         // The record and the list.
-        QCOMPARE(InvoiceDocuments::Decimal(
-                     Currency::FromTenThousandths(invoice.ClientDataSet().AsDecimal(QStringLiteral("EFFORTS_TOTAL_GROSS"))),
-                     2),
+        QCOMPARE(InvoiceDocuments::Decimal(Currency::FromTenThousandths(invoice.ClientDataSet().AsDecimal(
+                                               QStringLiteral("EFFORTS_TOTAL_GROSS"))),
+                                           2),
                  payable);
         TInvoices list(nullptr);
         QVERIFY(list.ClientDataSet().Locate(QStringLiteral("INVOICE_ID"), id));
-        QCOMPARE(InvoiceDocuments::Decimal(Currency::FromTenThousandths(
-                                               list.ClientDataSet().AsDecimal(QStringLiteral("EFFORTS_TOTAL_GROSS"))),
-                                           2),
-                 payable);
+        QCOMPARE(
+            InvoiceDocuments::Decimal(
+                Currency::FromTenThousandths(list.ClientDataSet().AsDecimal(QStringLiteral("EFFORTS_TOTAL_GROSS"))), 2),
+            payable);
     }
 
     // The annulation credits every line with its own calculation type and the negated stored
     // amounts: each of its totals is the exact negative of the invoice's.
     void annulationMirrorsItsInvoice() {
         const QString id = NewInvoice(QStringLiteral("R1"));
-        QVERIFY(AddEntered(id, {{"1", "99.9", 13, 0}, {"3", "22.22", 13, 1}, {"1", "29.05", 10, 0}, {"2.5", "77.77", 20, 1},
+        QVERIFY(AddEntered(id, {{"1", "99.9", 13, 0},
+                                {"3", "22.22", 13, 1},
+                                {"1", "29.05", 10, 0},
+                                {"2.5", "77.77", 20, 1},
                                 {"1", "195.55", 20, 0, true}}));
         QVERIFY(Conclude(id));
         QString annulationId;
@@ -357,7 +367,9 @@ private slots:
         }
         QVERIFY(credit.IsCreditNote());
         QCOMPARE(credit.precedingNumber, original.number);
-        const auto negated = [](Currency c) { return Currency::FromTenThousandths(-c.TenThousandths()); };
+        const auto negated = [](Currency c) {
+            return Currency::FromTenThousandths(-c.TenThousandths());
+        };
         QCOMPARE(credit.totalNet, negated(original.totalNet));
         QCOMPARE(credit.totalTax, negated(original.totalTax));
         QCOMPARE(credit.payable, negated(original.payable));

@@ -1,9 +1,9 @@
 #include "data/TSettingDB.h"
 #include "invoicing/TInvoice.h"
-#include "journal/TJournal.h"
-#include "output/InvoicePrintout.h"
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
+#include "journal/TJournal.h"
+#include "output/InvoicePrintout.h"
 #include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
 

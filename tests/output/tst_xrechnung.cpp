@@ -1,11 +1,11 @@
 #include "data/TSettingDB.h"
 #include "efforts/TEfforts.h"
 #include "invoicing/DocumentBuilder.h"
+#include "invoicing/LayoutSettings.h"
 #include "invoicing/TInvoice.h"
 #include "output/En16931.h"
-#include "output/InvoicePrintout.h"
-#include "invoicing/LayoutSettings.h"
 #include "output/Formats.h"
+#include "output/InvoicePrintout.h"
 #include "output/XRechnung.h"
 #include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
@@ -229,8 +229,8 @@ private slots:
         QFETCH(int, taxation);
         QFETCH(int, rate);
         QFETCH(QString, code);
-        QCOMPARE(InvoiceDocuments::CategoryCode(InvoiceDocuments::CategoryOf(InvoiceDocument::Taxation(taxation),
-                                                                        *Currency::FromInteger(rate))),
+        QCOMPARE(InvoiceDocuments::CategoryCode(
+                     InvoiceDocuments::CategoryOf(InvoiceDocument::Taxation(taxation), *Currency::FromInteger(rate))),
                  code);
     }
 
