@@ -901,6 +901,68 @@ EN = {
     "Die Systemsprache können Sie später immer noch umstellen.": "You can still change the system language later.",
     "Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.": "You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.",
     "Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.": "If you are not sure, you can change this setting later.",
+    # --- issued invoice documents and their chain
+    "Der Kunde der Rechnung wurde nicht gefunden.": "The invoice's customer was not found.",
+    "Der Rechnungsbeleg konnte nicht gespeichert werden: %1": "The invoice document could not be saved: %1",
+    "Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. "
+    "Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.":
+        "The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. "
+        "Check the documents with \"brivano-cli invoice verify --all\".",
+    "Die abgeschlossene Rechnung %1 hat keinen Beleg.": "The concluded invoice %1 has no document.",
+    "Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.": "The invoice %1 is not concluded; it has no document.",
+    "Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.":
+        "The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.",
+    "Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.":
+        "A document is missing before the document of invoice %1 (no. %2 in the chain).",
+    "Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.":
+        "The document of invoice %1 (no. %2 in the chain) does not match the document before it.",
+    "Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.": "The concluded invoice %1 (%2) has no document.",
+    "Rechnung %1: %2": "Invoice %1: %2",
+    "Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2": "The document of invoice %1 could not be created: %2",
+    "Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf "
+    "mehrere Rechnungen auf.":
+        "The invoice total is outside the range that can be represented; please split the efforts across "
+        "several invoices.",
+    "Der gespeicherte Rechnungsbeleg ist beschädigt: %1": "The stored invoice document is damaged: %1",
+    "Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.": "The stored invoice document has the unknown format %1.",
+    "Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.":
+        "The stored invoice document is damaged: the field \"%1\" is missing or not valid.",
+    "Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, wie er ausgestellt wurde. "
+    "Ergänzen Sie die Angabe, stornieren Sie die Rechnung und stellen Sie eine neue aus.":
+        "The invoice %1 was issued without this detail, and its document stays as it was issued. "
+        "Add the detail, cancel the invoice and issue a new one.",
+    "Die Rechnung ist ausgestellt: ihre Texte bleiben, wie sie ausgestellt wurde.":
+        "The invoice has been issued: its texts stay as they were when it was issued.",
+    "Das PDF konnte nicht erzeugt werden.": "The PDF could not be created.",
+    "Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:":
+        "The following was noticed while upgrading the database:",
+    # --- invoice state changes refused
+    "Die Rechnung ist bereits abgeschlossen: %1": "The invoice has already been concluded: %1",
+    "Der Zahlungseingang der Rechnung ist bereits gesetzt: %1": "The invoice's payment has already been recorded: %1",
+    "Die Rechnung %1 ist bereits storniert.": "The invoice %1 has already been cancelled.",
+    "Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick "
+    "noch einmal. (%1)": "The database is being changed by another process; please try again in a moment. (%1)",
+    # --- format registry (a caption keeps its " …": the export's title drops it)
+    "PDF …": "PDF …",
+    "Das Rechnungsdokument als PDF": "The invoice document as a PDF",
+    "XRechnung in der Syntax UN/CEFACT CII": "XRechnung in the UN/CEFACT CII syntax",
+    "XRechnung in der Syntax OASIS UBL": "XRechnung in the OASIS UBL syntax",
+    "ebInterface 4.3 …": "ebInterface 4.3 …",
+    "Die österreichische E-Rechnung ebInterface, Version 4.3": "The Austrian e-invoice ebInterface, version 4.3",
+    "ebInterface 6.1 …": "ebInterface 6.1 …",
+    "Die österreichische E-Rechnung ebInterface, Version 6.1": "The Austrian e-invoice ebInterface, version 6.1",
+    "Nur abgeschlossene Rechnungen werden als %1 exportiert; diese Rechnung hat noch keine Rechnungsnummer.":
+        "Only concluded invoices are exported as %1; this invoice has no invoice number yet.",
+    "%1 exportieren": "Export %1",
+    # --- amounts that no column holds
+    "Der Betrag im Feld „%1“ ist zu klein: mindestens -%2.": "The amount in the field \"%1\" is too small: the minimum is -%2.",
+    "Der Betrag im Feld „%1“ ist zu groß: höchstens %2.": "The amount in the field \"%1\" is too large: the maximum is %2.",
+    "Der Wert im Feld „%1“ ist zu klein: mindestens -%2.": "The value in the field \"%1\" is too small: the minimum is -%2.",
+    "Der Wert im Feld „%1“ ist zu groß: höchstens %2.": "The value in the field \"%1\" is too large: the maximum is %2.",
+    "Beim Steuersatz -100 % lässt sich aus dem Bruttopreis kein Nettopreis errechnen.":
+        "At a tax rate of -100%, no net price can be calculated from the gross price.",
+    "Gesamtsumme Brutto: zu groß": "Total gross: too large",
+    "Gesamtsumme Netto: zu groß": "Total net: too large",
 }
 
 # (context, German source text) -> English text, for a German text whose English

@@ -82,214 +82,215 @@
 <context>
     <name>Customerbase</name>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="76"/>
+        <location filename="../../customers/Customerbase.cpp" line="75"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="77"/>
+        <location filename="../../customers/Customerbase.cpp" line="76"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="78"/>
+        <location filename="../../customers/Customerbase.cpp" line="77"/>
         <source>Kontaktperson</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="79"/>
+        <location filename="../../customers/Customerbase.cpp" line="78"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="80"/>
+        <location filename="../../customers/Customerbase.cpp" line="79"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="81"/>
+        <location filename="../../customers/Customerbase.cpp" line="80"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="82"/>
+        <location filename="../../customers/Customerbase.cpp" line="81"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="83"/>
+        <location filename="../../customers/Customerbase.cpp" line="82"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="84"/>
+        <location filename="../../customers/Customerbase.cpp" line="83"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="85"/>
+        <location filename="../../customers/Customerbase.cpp" line="84"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="87"/>
+        <location filename="../../customers/Customerbase.cpp" line="86"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="89"/>
+        <location filename="../../customers/Customerbase.cpp" line="88"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="91"/>
+        <location filename="../../customers/Customerbase.cpp" line="90"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="94"/>
-        <location filename="../../customers/Customerbase.cpp" line="97"/>
+        <location filename="../../customers/Customerbase.cpp" line="93"/>
+        <location filename="../../customers/Customerbase.cpp" line="96"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="96"/>
+        <location filename="../../customers/Customerbase.cpp" line="95"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="99"/>
+        <location filename="../../customers/Customerbase.cpp" line="98"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="100"/>
+        <location filename="../../customers/Customerbase.cpp" line="99"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="105"/>
+        <location filename="../../customers/Customerbase.cpp" line="104"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBuilder</name>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="176"/>
+        <source>Unbekannte Druckvorlage: %1</source>
+        <translation>Unknown print master: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="201"/>
+        <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
+        <translation>The preview can be shown once a customer has been assigned.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="279"/>
+        <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
+        <translation>The invoice&apos;s customer was not found.</translation>
+    </message>
+</context>
+<context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="138"/>
+        <location filename="../../output/EbInterface.cpp" line="125"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="163"/>
+        <location filename="../../output/EbInterface.cpp" line="144"/>
+        <location filename="../../output/EbInterface.cpp" line="166"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="169"/>
+        <location filename="../../output/EbInterface.cpp" line="172"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="169"/>
-        <location filename="../../output/EbInterface.cpp" line="207"/>
-        <location filename="../../output/EbInterface.cpp" line="212"/>
+        <location filename="../../output/EbInterface.cpp" line="172"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="175"/>
+        <location filename="../../output/EbInterface.cpp" line="177"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="177"/>
-        <source>die Firma der Kostenstelle</source>
-        <translation>the company of the cost centre</translation>
-    </message>
-    <message>
-        <location filename="../../output/EbInterface.cpp" line="177"/>
-        <source>in den Einstellungen unter „Kostenstellen“</source>
-        <translation>in the settings under “Costcenter”</translation>
-    </message>
-    <message>
-        <location filename="../../output/EbInterface.cpp" line="187"/>
+        <location filename="../../output/EbInterface.cpp" line="182"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="189"/>
+        <location filename="../../output/EbInterface.cpp" line="184"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="191"/>
+        <location filename="../../output/EbInterface.cpp" line="186"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="193"/>
+        <location filename="../../output/EbInterface.cpp" line="188"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="199"/>
+        <location filename="../../output/EbInterface.cpp" line="194"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="207"/>
-        <location filename="../../output/EbInterface.cpp" line="212"/>
-        <source>der Kunde der Rechnung</source>
-        <translation>the customer of the invoice</translation>
-    </message>
-    <message>
-        <location filename="../../output/EbInterface.cpp" line="213"/>
+        <location filename="../../output/EbInterface.cpp" line="199"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="222"/>
+        <location filename="../../output/EbInterface.cpp" line="203"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="224"/>
+        <location filename="../../output/EbInterface.cpp" line="205"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="226"/>
+        <location filename="../../output/EbInterface.cpp" line="207"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="228"/>
+        <location filename="../../output/EbInterface.cpp" line="209"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="233"/>
+        <location filename="../../output/EbInterface.cpp" line="214"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="240"/>
+        <location filename="../../output/EbInterface.cpp" line="221"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="241"/>
+        <location filename="../../output/EbInterface.cpp" line="222"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="243"/>
+        <location filename="../../output/EbInterface.cpp" line="224"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="269"/>
+        <location filename="../../output/EbInterface.cpp" line="228"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
@@ -302,26 +303,56 @@
         <translation>Name</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="29"/>
         <location filename="../../efforts/Effortbase.cpp" line="92"/>
         <source>Einzelpreis Netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="30"/>
         <location filename="../../efforts/Effortbase.cpp" line="93"/>
         <source>Einzelpreis Brutto</source>
         <translation>Unit price gross</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="31"/>
         <location filename="../../efforts/Effortbase.cpp" line="94"/>
         <source>Einzelpreis Steuer</source>
         <translation>Unit tax</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="32"/>
         <location filename="../../efforts/Effortbase.cpp" line="95"/>
         <source>Gesamt Netto</source>
         <translation>Total net</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="51"/>
+        <source>Der Betrag im Feld „%1“ ist zu klein: mindestens -%2.</source>
+        <translation>The amount in the field &quot;%1&quot; is too small: the minimum is -%2.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="52"/>
+        <source>Der Betrag im Feld „%1“ ist zu groß: höchstens %2.</source>
+        <translation>The amount in the field &quot;%1&quot; is too large: the maximum is %2.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="53"/>
+        <source>Der Wert im Feld „%1“ ist zu klein: mindestens -%2.</source>
+        <translation>The value in the field &quot;%1&quot; is too small: the minimum is -%2.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="54"/>
+        <source>Der Wert im Feld „%1“ ist zu groß: höchstens %2.</source>
+        <translation>The value in the field &quot;%1&quot; is too large: the maximum is %2.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="115"/>
+        <source>Beim Steuersatz -100 % lässt sich aus dem Bruttopreis kein Nettopreis errechnen.</source>
+        <translation>At a tax rate of -100%, no net price can be calculated from the gross price.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="25"/>
         <location filename="../../efforts/Effortbase.cpp" line="104"/>
         <source>Menge</source>
         <translation>Quantity</translation>
@@ -342,16 +373,21 @@
         <translation>Description</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="27"/>
         <location filename="../../efforts/Effortbase.cpp" line="111"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="34"/>
+        <location filename="../../efforts/EffortAmounts.cpp" line="35"/>
         <location filename="../../efforts/Effortbase.cpp" line="117"/>
         <source>Gesamt Brutto</source>
         <translation>Total gross</translation>
     </message>
     <message>
+        <location filename="../../efforts/EffortAmounts.cpp" line="36"/>
+        <location filename="../../efforts/EffortAmounts.cpp" line="37"/>
         <location filename="../../efforts/Effortbase.cpp" line="118"/>
         <source>Gesamt Steuer</source>
         <translation>Total tax</translation>
@@ -400,158 +436,143 @@
 <context>
     <name>En16931</name>
     <message>
-        <location filename="../../output/En16931.cpp" line="25"/>
+        <location filename="../../output/En16931.cpp" line="18"/>
         <source>Für die E-Rechnung fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The e-invoice lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="98"/>
+        <location filename="../../output/En16931.cpp" line="28"/>
+        <location filename="../../output/En16931.cpp" line="48"/>
         <source>Nur abgeschlossene Rechnungen werden als E-Rechnung exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as e-invoices; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="100"/>
+        <location filename="../../output/En16931.cpp" line="50"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="104"/>
+        <location filename="../../output/En16931.cpp" line="54"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="123"/>
+        <location filename="../../output/En16931.cpp" line="66"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="126"/>
-        <source>die Firma der Kostenstelle</source>
-        <translation>the company of the cost centre</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="126"/>
-        <source>in den Einstellungen unter „Kostenstellen“</source>
-        <translation>in the settings under “Costcenter”</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="138"/>
+        <location filename="../../output/En16931.cpp" line="79"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="140"/>
+        <location filename="../../output/En16931.cpp" line="81"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="142"/>
+        <location filename="../../output/En16931.cpp" line="83"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="144"/>
+        <location filename="../../output/En16931.cpp" line="85"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="146"/>
+        <location filename="../../output/En16931.cpp" line="87"/>
         <source>das Land Ihrer Firma</source>
         <translation>your company&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="150"/>
+        <location filename="../../output/En16931.cpp" line="91"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="152"/>
+        <location filename="../../output/En16931.cpp" line="93"/>
         <source>die UID-Nummer oder die Steuernummer Ihrer Firma</source>
         <translation>your company&apos;s VAT number or tax number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="171"/>
+        <location filename="../../output/En16931.cpp" line="107"/>
         <source>die Telefonnummer Ihrer Firma</source>
         <translation>your company&apos;s phone number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="173"/>
+        <location filename="../../output/En16931.cpp" line="109"/>
         <source>die E-Mail-Adresse Ihrer Firma</source>
         <translation>your company&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="179"/>
-        <location filename="../../output/En16931.cpp" line="183"/>
-        <source>der Kunde der Rechnung</source>
-        <translation>the customer of the invoice</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="184"/>
+        <location filename="../../output/En16931.cpp" line="113"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="200"/>
+        <location filename="../../output/En16931.cpp" line="127"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="202"/>
+        <location filename="../../output/En16931.cpp" line="129"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="204"/>
+        <location filename="../../output/En16931.cpp" line="131"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="206"/>
+        <location filename="../../output/En16931.cpp" line="133"/>
         <source>das Land des Kunden</source>
         <translation>the customer&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="208"/>
+        <location filename="../../output/En16931.cpp" line="135"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="210"/>
+        <location filename="../../output/En16931.cpp" line="137"/>
         <source>die E-Mail-Adresse des Kunden</source>
         <translation>the customer&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="275"/>
+        <location filename="../../output/En16931.cpp" line="181"/>
         <source>Die Rechnung hat keine Leistungen; eine E-Rechnung verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; an e-invoice needs at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="299"/>
+        <location filename="../../output/En16931.cpp" line="203"/>
         <source>Der Betrag wird Ihnen gutgeschrieben.</source>
         <translation>The amount will be credited to you.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="301"/>
+        <location filename="../../output/En16931.cpp" line="205"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="303"/>
+        <location filename="../../output/En16931.cpp" line="207"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="305"/>
+        <location filename="../../output/En16931.cpp" line="209"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie %2.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="319"/>
+        <location filename="../../output/En16931.cpp" line="222"/>
         <source>Zahlbar bis zum %1 ohne Abzug.</source>
         <translation>Payable by %1 without deduction.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="320"/>
+        <location filename="../../output/En16931.cpp" line="223"/>
         <source>Zahlbar sofort ohne Abzug.</source>
         <translation>Payable immediately without deduction.</translation>
     </message>
@@ -571,9 +592,176 @@
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <location filename="../../output/Formats.cpp" line="20"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="21"/>
+        <source>XML-Dateien (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="38"/>
+        <source>PDF …</source>
+        <translation>PDF …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="39"/>
+        <source>Das Rechnungsdokument als PDF</source>
+        <translation>The invoice document as a PDF</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="44"/>
+        <source>ZUGFeRD-PDF …</source>
+        <translation>ZUGFeRD PDF …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="45"/>
+        <source>Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)</source>
+        <translation>The invoice PDF with the e-invoice embedded (Factur-X, EN 16931)</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="50"/>
+        <source>XRechnung (CII) …</source>
+        <translation>XRechnung (CII) …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="51"/>
+        <source>XRechnung in der Syntax UN/CEFACT CII</source>
+        <translation>XRechnung in the UN/CEFACT CII syntax</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="54"/>
+        <source>XRechnung (UBL) …</source>
+        <translation>XRechnung (UBL) …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="55"/>
+        <source>XRechnung in der Syntax OASIS UBL</source>
+        <translation>XRechnung in the OASIS UBL syntax</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="58"/>
+        <source>ebInterface 4.3 …</source>
+        <translation>ebInterface 4.3 …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="59"/>
+        <source>Die österreichische E-Rechnung ebInterface, Version 4.3</source>
+        <translation>The Austrian e-invoice ebInterface, version 4.3</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="62"/>
+        <source>ebInterface 6.1 …</source>
+        <translation>ebInterface 6.1 …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="63"/>
+        <source>Die österreichische E-Rechnung ebInterface, Version 6.1</source>
+        <translation>The Austrian e-invoice ebInterface, version 6.1</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="72"/>
+        <source>Nur abgeschlossene Rechnungen werden als %1 exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
+        <translation>Only concluded invoices are exported as %1; this invoice has no invoice number yet.</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="134"/>
+        <source>%1 exportieren</source>
+        <translation>Export %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrozenDocuments</name>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="114"/>
+        <source>Der Rechnungsbeleg konnte nicht gespeichert werden: %1</source>
+        <translation>The invoice document could not be saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="205"/>
+        <source>Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.</source>
+        <translation>The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. Check the documents with &quot;brivano-cli invoice verify --all&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="237"/>
+        <source>Die abgeschlossene Rechnung %1 hat keinen Beleg.</source>
+        <translation>The concluded invoice %1 has no document.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="238"/>
+        <source>Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.</source>
+        <translation>The invoice %1 is not concluded; it has no document.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="240"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="286"/>
+        <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.</source>
+        <translation>The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="248"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="280"/>
+        <source>Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.</source>
+        <translation>A document is missing before the document of invoice %1 (no. %2 in the chain).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="252"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="282"/>
+        <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.</source>
+        <translation>The document of invoice %1 (no. %2 in the chain) does not match the document before it.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="297"/>
+        <source>Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.</source>
+        <translation>The concluded invoice %1 (%2) has no document.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="317"/>
+        <source>Rechnung %1: %2</source>
+        <translation>Invoice %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="321"/>
+        <source>Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2</source>
+        <translation>The document of invoice %1 could not be created: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InvoiceDocument</name>
+    <message>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="153"/>
+        <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
+        <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="451"/>
+        <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
+        <translation>The stored invoice document is damaged: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="456"/>
+        <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
+        <translation>The stored invoice document has the unknown format %1.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="560"/>
+        <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
+        <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
+    </message>
+</context>
+<context>
     <name>InvoiceFacts</name>
     <message>
-        <location filename="../../output/InvoiceFacts.cpp" line="115"/>
+        <location filename="../../output/InvoiceFacts.cpp" line="34"/>
+        <source>Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die Rechnung und stellen Sie eine neue aus.</source>
+        <translation>The invoice %1 was issued without this detail, and its document stays as it was issued. Add the detail, cancel the invoice and issue a new one.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoiceFacts.cpp" line="47"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
@@ -581,150 +769,130 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="268"/>
-        <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
-        <translation>The preview can be shown once a customer has been assigned.</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="291"/>
-        <source>Unbekannte Druckvorlage: %1</source>
-        <translation>Unknown print master: %1</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="403"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="319"/>
         <source>Zahlungsziel: %1 Tage</source>
         <translation>Payment term: %1 days</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="404"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="580"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="473"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="624"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="517"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="633"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="525"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="651"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="537"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="660"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="561"/>
+        <source>Das PDF konnte nicht erzeugt werden.</source>
+        <translation>The PDF could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="595"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
-        <source>ZUGFeRD-PDF exportieren</source>
-        <translation>Export ZUGFeRD PDF</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="703"/>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="112"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="131"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="113"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="114"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="116"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="135"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="117"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="136"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="119"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="120"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="122"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="123"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="142"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="128"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="159"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1460,79 +1628,84 @@
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="414"/>
+        <location filename="../../database/TDatabase.cpp" line="359"/>
+        <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
+        <translation>The following was noticed while upgrading the database:</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="421"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="461"/>
+        <location filename="../../database/TDatabase.cpp" line="468"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="505"/>
+        <location filename="../../database/TDatabase.cpp" line="512"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="512"/>
+        <location filename="../../database/TDatabase.cpp" line="519"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="533"/>
+        <location filename="../../database/TDatabase.cpp" line="540"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="606"/>
+        <location filename="../../database/TDatabase.cpp" line="613"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="632"/>
+        <location filename="../../database/TDatabase.cpp" line="639"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="636"/>
+        <location filename="../../database/TDatabase.cpp" line="643"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="644"/>
+        <location filename="../../database/TDatabase.cpp" line="651"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="696"/>
+        <location filename="../../database/TDatabase.cpp" line="703"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="737"/>
+        <location filename="../../database/TDatabase.cpp" line="744"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="750"/>
+        <location filename="../../database/TDatabase.cpp" line="757"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="752"/>
+        <location filename="../../database/TDatabase.cpp" line="759"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="785"/>
+        <location filename="../../database/TDatabase.cpp" line="792"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="789"/>
+        <location filename="../../database/TDatabase.cpp" line="796"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1543,7 +1716,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="791"/>
+        <location filename="../../database/TDatabase.cpp" line="798"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1554,38 +1727,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="815"/>
+        <location filename="../../database/TDatabase.cpp" line="823"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="817"/>
+        <location filename="../../database/TDatabase.cpp" line="825"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="820"/>
-        <location filename="../../database/TDatabase.cpp" line="824"/>
+        <location filename="../../database/TDatabase.cpp" line="828"/>
+        <location filename="../../database/TDatabase.cpp" line="832"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="823"/>
+        <location filename="../../database/TDatabase.cpp" line="831"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="854"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="854"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="870"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -1593,34 +1766,14 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEInvoiceMenu</name>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="38"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="37"/>
         <source>E-Rechnung exportieren</source>
         <translation>Export e-invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="39"/>
+        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="38"/>
         <source>Die abgeschlossene Rechnung als elektronische Rechnung speichern</source>
         <translation>Save the concluded invoice as an electronic invoice</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="40"/>
-        <source>XRechnung (CII) …</source>
-        <translation>XRechnung (CII) …</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="41"/>
-        <source>XRechnung (UBL) …</source>
-        <translation>XRechnung (UBL) …</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="42"/>
-        <source>ZUGFeRD-PDF …</source>
-        <translation>ZUGFeRD PDF …</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="43"/>
-        <source>Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)</source>
-        <translation>The invoice PDF with the e-invoice embedded (Factur-X, EN 16931)</translation>
     </message>
 </context>
 <context>
@@ -1636,7 +1789,7 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="162"/>
+        <location filename="../../efforts/TEffort.cpp" line="173"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
@@ -1677,112 +1830,122 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <translation>no invoice assigned</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="235"/>
+        <location filename="../../efforts/TEfforts.cpp" line="241"/>
         <source>Gesamtsumme Brutto: %1 €</source>
         <translation>Total gross: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="239"/>
+        <location filename="../../efforts/TEfforts.cpp" line="241"/>
+        <source>Gesamtsumme Brutto: zu groß</source>
+        <translation>Total gross: too large</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="246"/>
         <source>Gesamtsumme Netto: %1 €</source>
         <translation>Total net: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="278"/>
+        <location filename="../../efforts/TEfforts.cpp" line="246"/>
+        <source>Gesamtsumme Netto: zu groß</source>
+        <translation>Total net: too large</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TEfforts.cpp" line="293"/>
         <source>Wollen Sie die markierten Leistungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected efforts?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="316"/>
+        <location filename="../../efforts/TEfforts.cpp" line="331"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="330"/>
+        <location filename="../../efforts/TEfforts.cpp" line="345"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
         <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="367"/>
+        <location filename="../../efforts/TEfforts.cpp" line="382"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="368"/>
+        <location filename="../../efforts/TEfforts.cpp" line="383"/>
         <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
         <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="384"/>
+        <location filename="../../efforts/TEfforts.cpp" line="399"/>
         <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
         <translation>Efforts cannot be moved onto a concluded invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="398"/>
+        <location filename="../../efforts/TEfforts.cpp" line="413"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="491"/>
+        <location filename="../../efforts/TEfforts.cpp" line="506"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="492"/>
+        <location filename="../../efforts/TEfforts.cpp" line="507"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="493"/>
+        <location filename="../../efforts/TEfforts.cpp" line="508"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="494"/>
+        <location filename="../../efforts/TEfforts.cpp" line="509"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="495"/>
+        <location filename="../../efforts/TEfforts.cpp" line="510"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="496"/>
+        <location filename="../../efforts/TEfforts.cpp" line="511"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="497"/>
+        <location filename="../../efforts/TEfforts.cpp" line="512"/>
         <source>Auf Rechnung disponieren...</source>
         <translation>Put on invoice...</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="498"/>
+        <location filename="../../efforts/TEfforts.cpp" line="513"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="499"/>
+        <location filename="../../efforts/TEfforts.cpp" line="514"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="500"/>
+        <location filename="../../efforts/TEfforts.cpp" line="515"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="501"/>
+        <location filename="../../efforts/TEfforts.cpp" line="516"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="502"/>
+        <location filename="../../efforts/TEfforts.cpp" line="517"/>
         <source>Deaktivierte Anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="503"/>
+        <location filename="../../efforts/TEfforts.cpp" line="518"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -1790,57 +1953,57 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEfforttemplates</name>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="94"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="102"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="95"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="103"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="99"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="107"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="100"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="108"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="101"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="109"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="104"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="112"/>
         <source>Steuer</source>
         <translation>Tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="107"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="115"/>
         <source>Netto/Brutto</source>
         <translation>Net/Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="110"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="118"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="110"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="118"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="171"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="179"/>
         <source>Wollen Sie die Leistungsvorlage &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort template &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="222"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="245"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -2928,7 +3091,7 @@ an.</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="309"/>
+        <location filename="../../app/Views.cpp" line="315"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -3429,47 +3592,52 @@ an.</source>
 <context>
     <name>TFrameInvoicePrintout</name>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="105"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="106"/>
+        <source>Die Rechnung ist ausgestellt: ihre Texte bleiben, wie sie ausgestellt wurde.</source>
+        <translation>The invoice has been issued: its texts stay as they were when it was issued.</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="125"/>
         <source>Fehler in der Nachbearbeitung des Rechnungsformulars: %1</source>
         <translation>Error while preparing the invoice form: %1</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="122"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="142"/>
         <source>Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?</source>
         <translation>The invoice has no invoice number yet. Do you want to continue printing the draft?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="139"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="159"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="140"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="160"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="156"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="176"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="157"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="177"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="158"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="178"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="159"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="179"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="160"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="180"/>
         <source>&amp;Als PDF exportieren</source>
         <translation>E&amp;xport as PDF</translation>
     </message>
@@ -5172,64 +5340,64 @@ an.</source>
 <context>
     <name>TInvoice</name>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="98"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="106"/>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="106"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="114"/>
         <source>%1 vom %2 an %3</source>
         <translation>%1 of %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
         <source>Storno/Korrektur</source>
         <translation>Cancellation/Correction</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="107"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="131"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="283"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="139"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="313"/>
         <source>dd.MM.yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="208"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="216"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="217"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="225"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="235"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="243"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="242"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="256"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="298"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="328"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="299"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="329"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="325"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="355"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
     </message>
@@ -5387,29 +5555,29 @@ an.</source>
 <context>
     <name>TPrintout</name>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="39"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="39"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="40"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="40"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="76"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="76"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="134"/>
-        <location filename="../../output/TPrintout.cpp" line="144"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="134"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="144"/>
         <source>Text &amp;löschen</source>
         <translation>&amp;Clear text</translation>
     </message>
     <message>
-        <location filename="../../output/TPrintout.cpp" line="154"/>
-        <location filename="../../output/TPrintout.cpp" line="165"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="154"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="165"/>
         <source>Standard &amp;übernehmen</source>
         <translation>Apply &amp;default</translation>
     </message>
@@ -5793,24 +5961,6 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <location filename="../../gui/TWidgetPrompt.cpp" line="21"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>XRechnung</name>
-    <message>
-        <location filename="../../output/XRechnung.cpp" line="537"/>
-        <source>XRechnung (CII) exportieren</source>
-        <translation>Export XRechnung (CII)</translation>
-    </message>
-    <message>
-        <location filename="../../output/XRechnung.cpp" line="537"/>
-        <source>XRechnung (UBL) exportieren</source>
-        <translation>Export XRechnung (UBL)</translation>
-    </message>
-    <message>
-        <location filename="../../output/XRechnung.cpp" line="538"/>
-        <source>XML-Dateien (*.xml)</source>
-        <translation>XML files (*.xml)</translation>
     </message>
 </context>
 </TS>
