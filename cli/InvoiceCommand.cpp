@@ -153,7 +153,9 @@ int AnnulateInvoice(CliContext& context, const QString& id) {
     if (!invoice)
         return refused;
     RowSet& rows = invoice->ClientDataSet();
-    if (!invoice->IsConcluded() || invoice->IsAnnulation() || !rows.AsString("ANNULATION_INVOICE_ID").isEmpty())
+    if (!rows.AsString("ANNULATION_INVOICE_ID").isEmpty())
+        return Refuse(context, QStringLiteral("Die Rechnung %1 ist bereits storniert.").arg(invoice->Number()));
+    if (!invoice->IsConcluded() || invoice->IsAnnulation())
         return Refuse(context,
                       QStringLiteral("Storniert werden nur abgeschlossene, noch nicht stornierte Rechnungen."));
     const QString annulationId = invoice->Annulate(false);

@@ -164,7 +164,20 @@ TSavepoint::TSavepoint(sqlite3* db, const char* name)
     : db_(db)
     , name_(QString::fromLatin1(name)) {
     outermost_ = db_ && sqlite3_get_autocommit(db_);
+    // A unit of work writes: the transaction it opens takes the write lock at once, waiting up to
+    // the busy timeout while another process writes. Deferred, a transaction that has read could
+    // not become a writer once another one had committed, and would fail at once.
+    if (outermost_ && !RunKept(db_, QStringLiteral("BEGIN IMMEDIATE"), &error_)) {
+        if (sqlite3_errcode(db_) == SQLITE_BUSY || sqlite3_errcode(db_) == SQLITE_LOCKED)
+            error_ = QCoreApplication::translate("TSavepoint",
+                                                 "Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte "
+                                                 "versuchen Sie es in einem Augenblick noch einmal. (%1)")
+                         .arg(error_);
+        return;
+    }
     begun_ = db_ && RunKept(db_, QStringLiteral("SAVEPOINT ") + name_, &error_);
+    if (!begun_ && outermost_)
+        ExecuteStatement(db_, QStringLiteral("ROLLBACK"));
 }
 
 TSavepoint::~TSavepoint() {
@@ -174,7 +187,8 @@ TSavepoint::~TSavepoint() {
 bool TSavepoint::Release(QString* error) {
     if (!begun_)
         return true;
-    if (RunKept(db_, QStringLiteral("RELEASE ") + name_, error)) {
+    if (RunKept(db_, QStringLiteral("RELEASE ") + name_, error) &&
+        (!outermost_ || RunKept(db_, QStringLiteral("COMMIT"), error))) {
         begun_ = false;
         return true;
     }

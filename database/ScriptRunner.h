@@ -21,7 +21,8 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 // Runs one statement without parameters and without rows; false with the engine's message.
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error = nullptr);
 
-// One unit of work on a connection: a savepoint, which opens a transaction when none is open and
+// One unit of work on a connection: a savepoint, which opens a transaction when none is open (one
+// that takes the write lock at once, waiting up to the busy timeout for another writer) and
 // otherwise nests in the caller's. Release keeps the work (committing it when the savepoint opened
 // the transaction); leaving the scope without it undoes the work, unless the engine has already
 // rolled back the whole transaction (a trigger's RAISE(ROLLBACK), a full disk). A null connection
@@ -36,6 +37,8 @@ public:
     bool Begun() const { return begun_; }
     // False, with the engine's message, when the work could not be kept; it is undone then.
     bool Release(QString* error = nullptr);
+    // Undoes the work now, so that no lock is held while the caller tells the user why.
+    void Cancel() { Undo(); }
     // The engine's message when the savepoint could not be begun.
     const QString& Error() const { return error_; }
 

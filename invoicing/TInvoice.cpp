@@ -34,6 +34,13 @@ QString DateText(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// A column of the invoice as the database holds it now, inside the caller's transaction.
+QString StoredColumn(sqlite3* db, const QString& invoiceId, const QString& column) {
+    return QueryValue(db, QStringLiteral("SELECT %1 FROM DATA_INVOICE WHERE INVOICE_ID = :INVOICE_ID").arg(column),
+                      {{QStringLiteral("INVOICE_ID"), invoiceId}})
+        .toString();
+}
+
 QVariant NullIfEmpty(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
@@ -229,10 +236,16 @@ bool TInvoice::Conclude(bool ask) {
         if (Prompt().AskRequest(ConcludeRequest, question) != IPrompt::Answer::Yes)
             return false;
     }
-    // Counter, invoice and journal entry: all of them or none.
+    // Counter, invoice and journal entry: all of them or none. Another process may have concluded
+    // the invoice since it was read: asked again under the write lock, only one of them numbers it.
     TSavepoint savepoint(db, "conclude_invoice");
     if (!savepoint.Begun())
         return Fail(savepoint.Error());
+    if (const QString stored = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_NUMBER")); !stored.isEmpty()) {
+        savepoint.Cancel();
+        RefreshData(false);
+        return Fail(tr("Die Rechnung ist bereits abgeschlossen: %1").arg(stored));
+    }
     if (!IsEditing())
         EditCurrent();
     if (rows.IsNull(InvoiceDate))
@@ -268,11 +281,24 @@ bool TInvoice::RecordPayment(const QDateTime& when) {
     RowSet& rows = ClientDataSet();
     if (!IsConcluded() || !rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")))
         return false;
+    // Asked again under the write lock: of several processes paying at once only one records it.
+    sqlite3* db = Provider().Connection();
+    TSavepoint savepoint(db, "record_payment");
+    if (!savepoint.Begun())
+        return Fail(savepoint.Error());
+    if (const QString paid = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_DATEPAYMENT")); !paid.isEmpty()) {
+        savepoint.Cancel();
+        RefreshData(false);
+        return Fail(tr("Der Zahlungseingang der Rechnung ist bereits gesetzt: %1").arg(paid));
+    }
     if (!IsEditing())
         EditCurrent();
     rows.SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), Effortbase::DateTimeText(when.isValid() ? when : Now()));
-    if (SaveWithJournal(QStringLiteral("PAYMENT"), QString()))
+    QString error;
+    if (SaveWithJournal(QStringLiteral("PAYMENT"), QString()) && savepoint.Release(&error))
         return true;
+    if (!error.isEmpty())
+        Prompt().Error(error);
     RefreshData(false);
     return false;
 }
@@ -356,11 +382,18 @@ QString TInvoice::Annulate(bool ask) {
                                "mit einem Negativbetrag erzeugt")
                                 .arg(rows.AsString(NumberField))) != IPrompt::Answer::Yes)
         return {};
-    // The annulation, the link to it, its efforts and the journal entry: all of them or none.
+    // The annulation, the link to it, its efforts and the journal entry: all of them or none. Asked
+    // again under the write lock: of several processes annulling at once only one makes the annulation.
     sqlite3* db = Provider().Connection();
     TSavepoint savepoint(db, "annulate_invoice");
     if (!savepoint.Begun()) {
         Fail(savepoint.Error());
+        return {};
+    }
+    if (!StoredColumn(db, invoiceId_, QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty()) {
+        savepoint.Cancel();
+        RefreshData(false);
+        Fail(tr("Die Rechnung %1 ist bereits storniert.").arg(rows.AsString(NumberField)));
         return {};
     }
     TInvoice annulation(nullptr, rows.AsString(CustomerIdField), QString());

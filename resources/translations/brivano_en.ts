@@ -5340,66 +5340,81 @@ an.</source>
 <context>
     <name>TInvoice</name>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="106"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="113"/>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="114"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="121"/>
         <source>%1 vom %2 an %3</source>
         <translation>%1 of %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
         <source>Storno/Korrektur</source>
         <translation>Cancellation/Correction</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="115"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="139"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="313"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="146"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="339"/>
         <source>dd.MM.yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="216"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="223"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="225"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="232"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="243"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="247"/>
+        <source>Die Rechnung ist bereits abgeschlossen: %1</source>
+        <translation>The invoice has already been concluded: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="256"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="256"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="269"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="328"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="292"/>
+        <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
+        <translation>The invoice&apos;s payment has already been recorded: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="354"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="329"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="355"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="355"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="381"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TInvoice.cpp" line="396"/>
+        <source>Die Rechnung %1 ist bereits storniert.</source>
+        <translation>The invoice %1 has already been cancelled.</translation>
     </message>
 </context>
 <context>
@@ -5611,6 +5626,14 @@ an.</source>
         <location filename="../../users/TUsers.cpp" line="233"/>
         <source>Rolle</source>
         <translation>Role</translation>
+    </message>
+</context>
+<context>
+    <name>TSavepoint</name>
+    <message>
+        <location filename="../../database/ScriptRunner.cpp" line="172"/>
+        <source>Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick noch einmal. (%1)</source>
+        <translation>The database is being changed by another process; please try again in a moment. (%1)</translation>
     </message>
 </context>
 <context>

@@ -47,9 +47,10 @@ int Id(const DataRow* row) {
 
 int TraceStatement(unsigned, void* context, void* statement, void*) {
     const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
-    // The savepoint around each saved row is not what these tests look at.
-    if (!text.startsWith(QLatin1String("SAVEPOINT")) && !text.startsWith(QLatin1String("RELEASE")) &&
-        !text.startsWith(QLatin1String("ROLLBACK")))
+    // The transaction and the savepoint around each saved row are not what these tests look at.
+    static const QStringList control = {QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE"),
+                                        QStringLiteral("ROLLBACK"), QStringLiteral("BEGIN"), QStringLiteral("COMMIT")};
+    if (std::none_of(control.begin(), control.end(), [&text](const QString& word) { return text.startsWith(word); }))
         static_cast<QStringList*>(context)->append(text);
     return 0;
 }

@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(Rows(Costcenter(1)), QStringLiteral("3|2024|NULL|NULL"));
     }
 
-    // Another program counts between the read and the store of an advance: the advance fails.
-    void writerBetweenReadAndStoreFails() {
+    // Another program cannot count between the read and the store of an advance: the advance holds
+    // the write lock from its read on, so the other one's write is refused and the advance counts.
+    void writerBetweenReadAndStoreIsKeptOut() {
         const QDate date(2024, 5, 6);
         QVERIFY(Invoicecounter(Costcenter(1), 1, date).Store(3));
         struct Other {
@@ -144,7 +145,7 @@ private slots:
             if (!other->wrote && text.startsWith(QLatin1String("UPDATE USER_INVOICECOUNTER"))) {
                 other->wrote = true;
                 other->error =
-                    other->connection.Exec(QStringLiteral("UPDATE USER_INVOICECOUNTER SET INVOICECOUNTER_READING = 4"));
+                    other->connection.Exec(QStringLiteral("UPDATE USER_INVOICECOUNTER SET INVOICECOUNTER_READING = 9"));
             }
             return 0;
         };
@@ -152,11 +153,11 @@ private slots:
         const bool advanced = Invoicecounter(Costcenter(1), 1, date).Advance();
         sqlite3_trace_v2(Handle(), 0, nullptr, nullptr);
         QVERIFY(other.wrote);
-        QCOMPARE(other.error, QString());
-        QVERIFY(!advanced);
+        QVERIFY2(other.error.contains(QStringLiteral("locked")), qPrintable(other.error));
+        QVERIFY(advanced);
         QCOMPARE(Rows(Costcenter(1)), QStringLiteral("4|2024|NULL|NULL"));
         QCOMPARE(sqlite3_get_autocommit(Handle()), 1);
-        QVERIFY(Invoicecounter(Costcenter(1), 1, date).Advance()); // the next try counts on
+        QVERIFY(Invoicecounter(Costcenter(1), 1, date).Advance()); // the next one counts on
         QCOMPARE(Rows(Costcenter(1)), QStringLiteral("5|2024|NULL|NULL"));
     }
 
