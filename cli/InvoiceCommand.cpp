@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/CliUser.h"
 
 #include "database/TDatabase.h"
 #include "efforts/TEffort.h"
@@ -10,6 +11,7 @@
 #include "output/Formats.h"
 #include "output/InvoicePrintout.h"
 #include "output/XRechnung.h"
+#include "users/TAuthentication.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,17 +222,20 @@ int ExportPdf(CliContext& context) {
     if (!ParseArguments(words, 2, {"--master", "--output"}, {"--zugferd"}, &arguments) ||
         arguments.positional.size() != 1 || !arguments.values.contains("--output"))
         return InvoiceUsage(context);
-    const QString master = arguments.values.value("--master", QStringLiteral("INVOICE")).toUpper();
+    QString master = arguments.values.value("--master").toUpper();
     static const QStringList masters = {QStringLiteral("INVOICE"),    QStringLiteral("OFFER"),
                                         QStringLiteral("ANNULATION"), QStringLiteral("REMINDER_1"),
                                         QStringLiteral("REMINDER_2"), QStringLiteral("REMINDER_3")};
-    if (!masters.contains(master))
+    if (!master.isEmpty() && !masters.contains(master))
         return Refuse(context,
                       QStringLiteral("Unbekannte Druckvorlage: %1 (%2)").arg(master, masters.join(QLatin1Char('|'))));
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
     if (!invoice)
         return refused;
+    // Without --master the invoice's own document: an annulation prints as one.
+    if (master.isEmpty())
+        master = DocumentBuilder::OwnMaster(*invoice);
     QString error;
     const auto carrier =
         arguments.switches.contains("--zugferd") ? InvoicePrintout::EInvoice::Always : InvoicePrintout::EInvoice::AsSet;
@@ -368,6 +373,28 @@ int ListInvoices(CliContext& context) {
 } // namespace
 
 int RunInvoiceCommand(CliContext& context) {
+    // What a verb records in the journal is made by --user NAME, else by the first active administrator.
+    const qsizetype user = context.words.indexOf(QStringLiteral("--user"));
+    QString userName;
+    if (user >= 2) {
+        if (user + 1 >= context.words.size())
+            return InvoiceUsage(context);
+        userName = context.words.value(user + 1);
+        context.words.remove(user, 2);
+    }
+    static const QStringList recording = {
+        QStringLiteral("new"),      QStringLiteral("add-effort"), QStringLiteral("conclude"), QStringLiteral("pay"),
+        QStringLiteral("annulate"), QStringLiteral("pdf"),        QStringLiteral("export")};
+    if (recording.contains(context.words.value(1))) {
+        if (!ConnectDatabase(context))
+            return ExitUsage;
+        QString error;
+        const QString author = CliUserId(userName, &error);
+        if (author.isEmpty() && !userName.isEmpty())
+            return Refuse(context, error);
+        if (!author.isEmpty())
+            TAuthentication::GetInstance().ActAs(author);
+    }
     const QString verb = context.words.value(1);
     const QString id = context.words.value(2).toUpper();
     const bool oneId = context.words.size() == 3 && !id.startsWith(QLatin1String("--"));

@@ -160,6 +160,19 @@ void TAuthentication::Logout() {
     SetCurrentUser(nullptr);
 }
 
+bool TAuthentication::ActAs(const QString& userId) {
+    const auto rows = QueryRows(Db(),
+                                QStringLiteral("SELECT AUTHENTICATION_ID, AUTHENTICATION_EMAIL, ROLE_CODE FROM "
+                                               "USER_AUTHENTICATION WHERE AUTHENTICATION_ID = :ID AND "
+                                               "AUTHENTICATION_ACTIVE <> 0"),
+                                {{QStringLiteral("ID"), userId}});
+    if (rows.empty())
+        return false;
+    const Candidate user{rows.front().value(0), rows.front().value(1), rows.front().value(2), QString()};
+    SetCurrentUser(&user);
+    return true;
+}
+
 void TAuthentication::LogoutByUser() {
     VoidStoredToken();
     Logout();

@@ -28,6 +28,10 @@ public:
     bool AutoLogin();
     // Nobody is logged in afterwards.
     void Logout();
+    // The command-line tool records what it does as made by the active user it names (--user, or
+    // its first administrator): that user becomes the current one without a password, as the tool
+    // works on the file its caller may open anyway. False when there is no such active user.
+    bool ActAs(const QString& userId);
     // The user's own logout: the stored automatic login is voided first.
     void LogoutByUser();
 

@@ -75,6 +75,26 @@ INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID
         QVERIFY(out.isEmpty());
         QVERIFY(!err.isEmpty());
     }
+
+    // What an invoice verb records is made by the user it names (else the first administrator),
+    // and an entry without a user is listed all the same.
+    void entriesOfTheCommandLineAreVisible() {
+        QString out, err;
+        QCOMPARE(RunCli(Args({"invoice", "pay", "I1", "--user", "nobody"}), &out, &err), 2);
+        QVERIFY2(err.contains("Unbekannter Benutzer: nobody"), qPrintable(err));
+        QCOMPARE(RunCli(Args({"invoice", "pay", "I1", "--user", "anna"}), &out, &err), 0);
+        {
+            TestConnection c(file_);
+            QCOMPARE(c.Exec("INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNALTYPE_ID, INVOICE_ID) VALUES "
+                            "('J9', '2026-11-30 10:00:00', '51246136-7803-40DB-BD74-DF5ED0F092AC', 'I1')"),
+                     QString());
+        }
+        QCOMPARE(RunCli(Args({"journal", "list", "--invoice", "I1"}), &out, &err), 0);
+        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 4);
+        QVERIFY2(lines[1].contains("\tPAYMENT\t") && lines[1].contains("\tanna\tI1\t"), qPrintable(out));
+        QVERIFY2(lines[4].startsWith("2026-11-30") && lines[4].contains("\t\tI1\t"), qPrintable(out));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliJournal)

@@ -445,6 +445,18 @@ private slots:
                      &err),
                  2);
         QVERIFY(err.contains(QStringLiteral("Unbekannte Druckvorlage: MEMO")));
+
+        // Without --master an annulation prints as the annulation it is.
+        QString annulationId;
+        {
+            TInvoice invoice(nullptr, QString(), id);
+            annulationId = invoice.Annulate(false);
+            TInvoice annulation(nullptr, QString(), annulationId);
+            QVERIFY(annulation.Conclude(false));
+        }
+        QCOMPARE(run({QStringLiteral("invoice"), QStringLiteral("pdf"), annulationId, QStringLiteral("-o"), pdf}, &err),
+                 0);
+        QVERIFY2(PdfText(pdf).contains(QStringLiteral("Storno / Rechnungskorrektur")), qPrintable(PdfText(pdf) + err));
     }
 
     // A logo whose file exists is drawn (stretched only when told); a missing file is passed over.
