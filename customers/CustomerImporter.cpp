@@ -1,5 +1,7 @@
 #include "customers/CustomerImporter.h"
 
+#include "core/FileWriting.h"
+
 #include "core/Keys.h"
 #include "core/Registries.h"
 #include "customers/TCountries.h"
@@ -9,7 +11,6 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTime>
 #include <sqlite3.h>
@@ -138,18 +139,10 @@ QStringList CustomerImporter::DataColumns(const RowSet& rows) {
 }
 
 bool CustomerImporter::SaveMapping(const QString& path, const QStringList& columns, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
+    QByteArray text;
     for (const QString& column : columns)
-        file.write(column.toUtf8() + '\n');
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+        text += column.toUtf8() + '\n';
+    return WriteWholeFile(path, text, error);
 }
 
 bool CustomerImporter::LoadMapping(const QString& path, QStringList* columns, QString* error) {

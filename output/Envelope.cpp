@@ -1,10 +1,13 @@
 #include "output/Envelope.h"
 
+#include "core/FileWriting.h"
+
 #include "customers/Customerbase.h"
 #include "customers/TCompanies.h"
 #include "customers/TCustomers.h"
 #include "output/FileNames.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPaintDevice>
@@ -102,8 +105,12 @@ void DrawEnvelope(QPainter& painter, EnvelopeFormat format, const EnvelopeTexts&
 }
 
 bool WriteEnvelopePdf(const QString& path, EnvelopeFormat format, const EnvelopeTexts& texts, QString* error) {
+    // Drawn into memory first: the file is written whole or not at all.
+    QByteArray pdf;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("BRIVANO"));
         writer.setTitle(QFileInfo(path).completeBaseName());
         if (!writer.setPageLayout(EnvelopePageLayout(format))) {
@@ -119,10 +126,5 @@ bool WriteEnvelopePdf(const QString& path, EnvelopeFormat format, const Envelope
         }
         DrawEnvelope(painter, format, texts);
     }
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, pdf, error);
 }

@@ -1,10 +1,10 @@
 #include "output/InvoiceFacts.h"
 
 #include "core/Currency.h"
+#include "core/FileWriting.h"
 #include "core/IPrompt.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace InvoiceFacts {
 
@@ -41,14 +41,7 @@ bool RefuseIssued(const QString& number, QString* error) {
 }
 
 bool WriteDocument(const QString& fileName, const QByteArray& document, QString* error) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        if (error)
-            *error = QCoreApplication::translate("InvoiceFacts", "Die Datei %1 konnte nicht geschrieben werden: %2")
-                         .arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return WriteWholeFile(fileName, document, error);
 }
 
 bool ExportAsked(const std::function<bool(QString* error)>& ready, const QString& caption, const QString& proposal,

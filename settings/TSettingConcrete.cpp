@@ -1,5 +1,7 @@
 #include "settings/TSettingConcrete.h"
 
+#include "core/FileWriting.h"
+
 #include "settings/SettingKeys.h"
 
 #include <QDate>
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
@@ -328,15 +329,10 @@ QString TSettingConcreteIniFile::WriteRaw(const QString& key, const QString& val
 
     if (QString error = MakeFolders(info.absolutePath()); !error.isEmpty())
         return error;
-    // Written beside and renamed over the file, so that a failure leaves the old file whole.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!exists)
-        file.setPermissions(OwnerOnlyFile);
-    file.write(ini->ToUtf8());
-    if (!file.commit())
-        return file.errorString();
+    // Written beside and renamed over the file, so that a failure (a full disk) leaves the old file whole.
+    QString error;
+    if (!WriteWholeFile(path_, ini->ToUtf8(), &error, exists ? QFileDevice::Permissions() : OwnerOnlyFile))
+        return error;
     return {};
 }
 

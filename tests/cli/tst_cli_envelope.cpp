@@ -2,6 +2,8 @@
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/TestPaths.h"
 
+#include <QFileInfo>
+
 using namespace PdfReadBack;
 
 namespace {
@@ -84,6 +86,14 @@ private slots:
         QVERIFY2(err.contains(message), qPrintable(err));
         QCOMPARE(out, QString());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A device that takes no byte: the envelope is not reported as written, and the device stays one.
+    void fullDeviceIsAFailure() {
+        QString out, err;
+        QCOMPARE(RunCli(Args({"customer", "envelope", "K1", "--format", "DL", "-o", "/dev/full"}), &out, &err), 2);
+        QVERIFY2(err.contains("/dev/full") && err.contains("nicht geschrieben"), qPrintable(err));
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 };
 

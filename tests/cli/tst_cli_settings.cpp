@@ -1,6 +1,8 @@
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,29 @@ class TestCliSettings : public QObject {
 
 private slots:
     void init() { ini_ = dir_.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction())); }
+
+    // A full disk (here: a file-size limit the write runs into): the settings file stays as it
+    // was and the command says it failed.
+    void fullDiskKeepsTheFile() {
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", "/daten/brivano.db3"})), 0);
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QProcess limited;
+        limited.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""),
+                       QStringLiteral(BRIVANO_CLI_PATH), QStringLiteral("-config"), ini_, QStringLiteral("settings"),
+                       QStringLiteral("set"), QStringLiteral("UpdateURL"),
+                       QStringLiteral("http://example.at/") + QString(8000, QLatin1Char('a'))});
+        QVERIFY(limited.waitForFinished(60000));
+        QCOMPARE(limited.exitCode(), 2);
+        QVERIFY2(limited.readAllStandardError().contains("nicht geschrieben"), "no failure reported");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.ini*")}, QDir::Files | QDir::Hidden).size(),
+                 QDir(dir_.path()).entryList({QStringLiteral("*.ini")}, QDir::Files).size());
+    }
 
     void getPrintsDefaultsAndStoredValues() {
         QString out;

@@ -445,6 +445,12 @@ private slots:
                      &err),
                  2);
         QVERIFY(err.contains(QStringLiteral("Unbekannte Druckvorlage: MEMO")));
+        // A device that takes no byte is a failure, not a written file.
+        QCOMPARE(run({QStringLiteral("invoice"), QStringLiteral("pdf"), QStringLiteral("R1"), QStringLiteral("-o"),
+                      QStringLiteral("/dev/full")},
+                     &err),
+                 2);
+        QVERIFY2(err.contains(QStringLiteral("/dev/full")), qPrintable(err));
 
         // Without --master an annulation prints as the annulation it is.
         QString annulationId;
