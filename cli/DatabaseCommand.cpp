@@ -22,7 +22,7 @@ int Usage(CliContext& context) {
 
 // A database newer than the program ends the tool with an error instead of a silent exit 0.
 void RefuseNewerDatabases() {
-    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitFailure); });
+    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitUsage); });
 }
 
 // The settings store does not report failed writes: the same value goes once more into the same
@@ -54,7 +54,7 @@ int Create(CliContext& context) {
         if (ok && !PathStored(path)) {
             context.err << "Datenbank erstellt: " << QDir::toNativeSeparators(path)
                         << ", aber der Pfad konnte nicht in den Einstellungen gespeichert werden." << Qt::endl;
-            return ExitFailure;
+            return ExitUsage;
         }
     } else {
         database.ReloadDatabaseFilename();
@@ -62,7 +62,7 @@ int Create(CliContext& context) {
         ok = database.CreateDatabase();
     }
     if (!ok)
-        return ExitFailure;
+        return ExitUsage;
     if (existed)
         context.out << "Bisherige Datei gesichert: " << QDir::toNativeSeparators(database.GetBackupTargetPath())
                     << Qt::endl;
@@ -75,7 +75,7 @@ int Info(CliContext& context) {
     const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
     if (!QFileInfo(path).isFile()) {
         context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
-        return ExitFailure;
+        return ExitUsage;
     }
     // A writable connection that only reads: as the last one to close it removes the log files it
     // opened, where a read-only one would leave them behind. A read-only folder gets a read-only one.
@@ -100,7 +100,7 @@ int Info(CliContext& context) {
     if (code != SQLITE_OK) {
         context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
         sqlite3_close(db);
-        return ExitFailure;
+        return ExitUsage;
     }
     context.out << "Datei: " << QDir::toNativeSeparators(path) << "\n"
                 << "Version: " << version << "\n";
@@ -127,7 +127,7 @@ int Upgrade(CliContext& context) {
                     << ")" << Qt::endl;
     });
     if (!TDatabase::Connect())
-        return ExitFailure;
+        return ExitUsage;
     // Also catches up on an upgrade stopped before the older invoices' documents were frozen.
     for (const QString& line : FrozenDocuments::FreezeMissing(database.Handle()))
         context.err << line << Qt::endl;
@@ -140,7 +140,7 @@ int Backup(CliContext& context) {
     TDatabase& database = TDatabase::GetInstance();
     database.ReloadDatabaseFilename();
     if (!database.Backup(false))
-        return ExitFailure;
+        return ExitUsage;
     context.out << QDir::toNativeSeparators(database.GetBackupTargetPath()) << Qt::endl;
     return ExitOk;
 }

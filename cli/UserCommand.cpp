@@ -27,12 +27,12 @@ int Usage(CliContext& context) {
 
 int Fail(CliContext& context, const QString& message) {
     context.err << message << Qt::endl;
-    return ExitFailure;
+    return ExitUsage;
 }
 
 bool Connect() {
     // A database newer than the program ends the tool with an error instead of a silent exit 0.
-    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitFailure); });
+    TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitUsage); });
     return TDatabase::Connect();
 }
 
@@ -101,7 +101,7 @@ int Add(CliContext& context) {
     if (!IsValidEmail(email))
         return Fail(context, QStringLiteral("Ungültige E-Mail-Adresse: %1").arg(email));
     if (!Connect())
-        return ExitFailure;
+        return ExitUsage;
     TRoles roles;
     if (!roles.ClientDataSet().Locate(QStringLiteral("ROLE_CODE"), role))
         return Fail(context, QStringLiteral("Unbekannte Rolle: %1 (erlaubt: ADMIN, EDITOR)").arg(role));
@@ -133,7 +133,7 @@ int Add(CliContext& context) {
         ExecuteStatement(db, QStringLiteral("ROLLBACK"));
         if (!error.isEmpty())
             context.err << error << Qt::endl;
-        return ExitFailure;
+        return ExitUsage;
     }
     context.out << "Benutzer angelegt: " << name << Qt::endl;
     return ExitOk;
@@ -142,7 +142,7 @@ int Add(CliContext& context) {
 int Passwd(CliContext& context) {
     const QString name = context.words[2];
     if (!Connect())
-        return ExitFailure;
+        return ExitUsage;
     TUsers users;
     if (!LocateUser(users, name))
         return Fail(context, QStringLiteral("Benutzer nicht gefunden: %1").arg(name));
@@ -158,7 +158,7 @@ int Passwd(CliContext& context) {
 
 int List(CliContext& context) {
     if (!Connect())
-        return ExitFailure;
+        return ExitUsage;
     TUsers users;
     RowSet& rows = users.ClientDataSet();
     for (bool more = rows.First(); more; more = rows.Next())

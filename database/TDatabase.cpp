@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,10 +255,23 @@ void TDatabase::Reconnect() {
 namespace {
 // Held for a whole rebuild or backup; a lock left by a killed process is taken over, but never
 // one of a process still running, however long it takes.
+// How long a lock file may stay empty while its maker writes its owner into it.
+constexpr qint64 EmptyLockSeconds = 10;
+
 bool TakeLock(QLockFile& lock, const QString& databasePath, QString* error) {
+    // A lock whose process no longer runs is taken over; so is an empty one that has stayed empty
+    // for a while, left by a process killed between making the file and writing its owner.
+    const QString path = TDatabase::LockFileOf(databasePath);
+    const QFileInfo existing(path);
+    if (existing.isFile() && existing.size() == 0 &&
+        existing.lastModified().secsTo(QDateTime::currentDateTime()) > EmptyLockSeconds)
+        QFile::remove(path);
     lock.setStaleLockTime(0);
-    if (lock.tryLock(0))
+    if (lock.tryLock(0)) {
+        // It names this computer and process: for the owner's eyes only.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return true;
+    }
     if (lock.error() == QLockFile::LockFailedError)
         *error = QCoreApplication::translate("TDatabase",
                                              "Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, "

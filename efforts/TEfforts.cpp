@@ -525,7 +525,8 @@ void TEfforts::UpdateActions() {
     RowSet& rows = ClientDataSet();
     const bool empty = IsEmpty();
     const bool billed = IsCurrentBilled();
-    ActionDelete()->setEnabled(!empty && (!billed || rows.IsNull(CustomerIdField)));
+    // An effort on an issued invoice is never deleted: the save would refuse it.
+    ActionDelete()->setEnabled(!empty && !billed);
     ActionAdd()->setEnabled(!(!invoiceId_.isEmpty() && billed));
     actionEdit_->setEnabled(!empty);
     actionDuplicate_->setEnabled(!empty && !billed);

@@ -424,8 +424,11 @@ void TFormInvoice::Refresh() {
 
     // What the number stands for is locked once it is given (a number being typed locks nothing yet).
     const bool numbered = active && !storedNumber_.isEmpty();
-    for (QWidget* control : QList<QWidget*>{respite_, costcenter_, taxfree_, settled_, date_, divergent_, recipient_})
+    for (QWidget* control :
+         QList<QWidget*>{respite_, costcenter_, taxfree_, settled_, date_, divergent_, recipient_, currency_, acronym_})
         control->setEnabled(active && !numbered);
+    // A number being typed by hand stays editable until it is stored.
+    number_->setEnabled(active && !numbered);
     period_->setEnabled(active && !numbered && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) == 1);
     created_->setEnabled(false);
     recipient_->setCurrentIndex(recipient_->findData(rows.Value(CustomerIdField)));

@@ -2,6 +2,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QLockFile>
 
 namespace {
@@ -158,9 +159,30 @@ private slots:
         QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
         const QStringList files = Files();
         QString out, err;
-        QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 1);
+        QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 2);
         QVERIFY2(err.contains(QDir::toNativeSeparators(file_)), qPrintable(err));
         QCOMPARE(Files(), files);
+    }
+
+    // A lock left empty by a process killed while making it is taken over once it has stayed
+    // empty a while; a fresh one is respected.
+    void staleEmptyLockIsTakenOver() {
+        QCOMPARE(RunCli(Args({"db", "create", file_})), 0);
+        const QString lock = TDatabase::LockFileOf(file_);
+        QString out, err;
+        {
+            QFile empty(lock);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 2);
+        QVERIFY2(err.contains("anderen Vorgang"), qPrintable(err));
+        {
+            QFile empty(lock);
+            QVERIFY(empty.open(QIODevice::ReadWrite));
+            QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
+        QVERIFY(!QFile::exists(lock));
     }
 
     void oneRebuildAtATime() {
@@ -170,11 +192,11 @@ private slots:
         {
             QLockFile other(TDatabase::LockFileOf(file_));
             QVERIFY(other.tryLock(0));
-            QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 1);
+            QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 2);
             QVERIFY2(err.contains("anderen Vorgang"), qPrintable(err));
-            QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 1);
+            QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 2);
             QVERIFY2(err.contains("anderen Vorgang"), qPrintable(err));
-            QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 1);
+            QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 2);
             QCOMPARE(Digest(file_), before);
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
@@ -206,7 +228,7 @@ private slots:
         else
             QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
         QString out, err;
-        QCOMPARE(RunCli(Args({"db", "create", root + "/" + target}), &out, &err), 1);
+        QCOMPARE(RunCli(Args({"db", "create", root + "/" + target}), &out, &err), 2);
         QVERIFY2(err.contains(message), qPrintable(err));
         if (settingsWritable) {
             QCOMPARE(RunCli(Args({"settings", "get", "DatabaseFilename"}), &out), 0);

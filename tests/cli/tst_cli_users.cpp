@@ -59,10 +59,10 @@ private slots:
 
         const QString before = Stored("System");
         for (const QString name : {"emil", "System"}) {
-            QCOMPARE(RunCli(Args({"user", "passwd", name}), &out, &err, "x\n"), 1);
+            QCOMPARE(RunCli(Args({"user", "passwd", name}), &out, &err, "x\n"), 2);
             QVERIFY2(err.contains("Benutzer nicht gefunden: " + name), qPrintable(err));
         }
-        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\n"), 1);
+        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\n"), 2);
         QVERIFY(err.contains("Kennwort darf nicht leer"));
         QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Neu und lang"));
         QCOMPARE(Stored("System"), before);
@@ -92,12 +92,12 @@ private slots:
         // Latin-1 bytes are not UTF-8: refused, not turned into replacement characters.
         QCOMPARE(
             RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Gr\xfc\xdf\n"),
-            1);
+            2);
         QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
         QCOMPARE(List(), QString());
         QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Grüß\n"), 0);
         QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
-        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\xff\xfe\n"), 1);
+        QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\xff\xfe\n"), 2);
         QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
         QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
     }
@@ -136,22 +136,22 @@ private slots:
         QTest::addColumn<QString>("error");
         const QStringList add{"user", "add"};
         QTest::newRow("duplicate name") << add + QStringList{"anna", "other@example.com", "--role", "EDITOR"}
-                                        << QByteArray("x\n") << 1 << "existiert bereits";
+                                        << QByteArray("x\n") << 2 << "existiert bereits";
         QTest::newRow("built-in name") << add + QStringList{"System", "sys@example.com", "--role", "ADMIN"}
-                                       << QByteArray("x\n") << 1 << "existiert bereits";
+                                       << QByteArray("x\n") << 2 << "existiert bereits";
         QTest::newRow("no dot in domain") << add + QStringList{"bert", "bert@example", "--role", "EDITOR"}
-                                          << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse: bert@example";
+                                          << QByteArray("x\n") << 2 << "Ungültige E-Mail-Adresse: bert@example";
         QTest::newRow("final line break in address")
-            << add + QStringList{"bert", "bert@example.com\n", "--role", "EDITOR"} << QByteArray("x\n") << 1
+            << add + QStringList{"bert", "bert@example.com\n", "--role", "EDITOR"} << QByteArray("x\n") << 2
             << "Ungültige E-Mail-Adresse";
         QTest::newRow("no at sign") << add + QStringList{"bert", "bert.example.com", "--role", "EDITOR"}
-                                    << QByteArray("x\n") << 1 << "Ungültige E-Mail-Adresse";
+                                    << QByteArray("x\n") << 2 << "Ungültige E-Mail-Adresse";
         QTest::newRow("empty line") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"}
-                                    << QByteArray("\n") << 1 << "Kennwort darf nicht leer";
+                                    << QByteArray("\n") << 2 << "Kennwort darf nicht leer";
         QTest::newRow("no input") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"} << QByteArray()
-                                  << 1 << "Kennwort darf nicht leer";
+                                  << 2 << "Kennwort darf nicht leer";
         QTest::newRow("system role") << add + QStringList{"bert", "bert@example.com", "--role", "SYSTEM"}
-                                     << QByteArray("x\n") << 1 << "Unbekannte Rolle: SYSTEM";
+                                     << QByteArray("x\n") << 2 << "Unbekannte Rolle: SYSTEM";
         QTest::newRow("no role") << add + QStringList{"bert", "bert@example.com"} << QByteArray("x\n") << 2
                                  << "Aufruf:";
     }

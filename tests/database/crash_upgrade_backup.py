@@ -159,7 +159,7 @@ def main():
             first, second = trial.start("upgrade"), trial.start("upgrade")
             codes = sorted((first.wait(), second.wait()))
             found = trial.problems((21,), counts)
-            if codes[0] != 0 or codes[1] not in (0, 1):
+            if codes[0] != 0 or codes[1] not in (0, 2):
                 found.append("exit codes %r" % (codes,))
             if found:
                 failed += 1

@@ -235,6 +235,21 @@ private slots:
                  form.InvoiceId());
     }
 
+    // What an issued invoice cannot change is shown read-only, and its efforts offer no deletion.
+    void issuedInvoiceIsReadOnly() {
+        TFormInvoice& draft = OpenInvoice("R1");
+        for (const char* name : {"Edit_INVOICE_ACRONYM", "Combo_CURRENCY_ID"})
+            QVERIFY2(draft.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+        TFormInvoice& concluded = OpenInvoice("R2");
+        for (const char* name : {"Edit_INVOICE_ACRONYM", "Edit_INVOICE_NUMBER", "Combo_CURRENCY_ID"})
+            QVERIFY2(!concluded.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+        concluded.Tabs()->setCurrentIndex(TFormInvoice::PageEfforts);
+        QVERIFY(concluded.Efforts());
+        TEfforts& efforts = concluded.Efforts()->Efforts();
+        QVERIFY(efforts.ClientDataSet().Locate(QStringLiteral("EFFORT_ID"), QStringLiteral("E2")));
+        QVERIFY(!efforts.ActionDelete()->isEnabled());
+    }
+
     // "E-Rechnung exportieren" is offered for a concluded invoice only; its entries go through the
     // views' export hook, which refuses an invoice whose company lacks its address before asking
     // for a file.

@@ -170,7 +170,6 @@ private slots:
 
     void unwritableFile() {
         QString error;
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!WriteEnvelopePdf(f->dir.filePath(QStringLiteral("missing/folder/envelope.pdf")), EnvelopeFormat::DL,
                                   {QStringLiteral("A"), QStringLiteral("B")}, &error));
         QVERIFY(error.contains(QStringLiteral("missing/folder/envelope.pdf")));
