@@ -213,10 +213,19 @@ void TFormMain::CreateActions() {
         on(view, [this, view] { ShowView(QString::fromLatin1(view)); });
     on("ActionAuthenticate", [this] {
         TAuthentication& authentication = TAuthentication::GetInstance();
-        if (authentication.IsLoggedIn())
-            authentication.LogoutByUser();
-        else
+        if (!authentication.IsLoggedIn()) {
             ShowLogin();
+            return;
+        }
+        // Each window may ask to save its changes first, as on quitting; "Abbrechen" keeps the user.
+        if (!CloseChildWindows())
+            return;
+        authentication.LogoutByUser();
+        // The next user logs in once the log-out has run its course.
+        QTimer::singleShot(0, this, [this] {
+            if (!TAuthentication::GetInstance().IsLoggedIn())
+                ShowLogin();
+        });
     });
     on("ActionOpenDebugForm", [this] {
         auto* debug = new TFormDebug(this);

@@ -127,6 +127,11 @@ private slots:
         QVERIFY(!TDatabase::GetInstance().IsConnected());
         QVERIFY(!Enabled("ActionCustomerAdd"));
         QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Anmelden"));
+        // Then the login window asks for the next user.
+        auto* login = window->findChild<QDialog*>(QStringLiteral("FormAuthentication"));
+        QVERIFY(login);
+        QTimer::singleShot(0, login, [login] { login->reject(); });
+        QTRY_VERIFY(!login->isVisible());
     }
 
     void menusAndShortcuts() {
@@ -255,6 +260,33 @@ private slots:
         QCOMPARE(log, QStringList{"save 1"});
         QVERIFY(window->IsClosing());
         TDataModuleBase::SetApplicationClosing(false);
+    }
+
+    // Logging out asks every child as closing does: "Abbrechen" keeps the user and the window.
+    void loggingOutAsksEveryChild() {
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        QStringList log;
+        auto* child = new ProbeChild(1, log);
+        child->modified = true;
+        window->AddChild(child);
+        f->prompt.answers << IPrompt::Answer::Cancel;
+        window->Action("ActionAuthenticate")->trigger();
+        QCOMPARE(f->prompt.questions, QStringList{"Wollen Sie die Änderungen speichern?"});
+        QVERIFY(auth.IsLoggedIn());
+        QCOMPARE(window->MdiArea()->subWindowList().size(), 1);
+        f->prompt.answers << IPrompt::Answer::Yes;
+        window->Action("ActionAuthenticate")->trigger();
+        QCOMPARE(log, QStringList{"save 1"});
+        QVERIFY(!auth.IsLoggedIn());
+        // The login window comes up for the next user.
+        auto* login = window->findChild<QDialog*>(QStringLiteral("FormAuthentication"));
+        bool shown = false;
+        QTimer::singleShot(0, login, [login, &shown] {
+            shown = login->isVisible();
+            login->reject();
+        });
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(window->MdiArea()->subWindowList().isEmpty());
     }
 
     void caption() {
