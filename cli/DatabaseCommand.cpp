@@ -102,6 +102,14 @@ int Info(CliContext& context) {
         sqlite3_close(db);
         return ExitUsage;
     }
+    // An empty or foreign file opens as a database without a version: it is none of the program's.
+    if (version <= 0) {
+        context.err
+            << QStringLiteral("Die Datei %1 ist keine Datenbank dieses Programms.").arg(QDir::toNativeSeparators(path))
+            << Qt::endl;
+        sqlite3_close(db);
+        return ExitUsage;
+    }
     context.out << "Datei: " << QDir::toNativeSeparators(path) << "\n"
                 << "Version: " << version << "\n";
     sqlite3_stmt* tables = nullptr;

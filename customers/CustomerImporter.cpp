@@ -145,13 +145,24 @@ bool CustomerImporter::SaveMapping(const QString& path, const QStringList& colum
     return WriteWholeFile(path, text, error);
 }
 
+QString CustomerImporter::Undecodable(int line) {
+    return tr("Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie "
+              "erneut als UTF-8.")
+        .arg(line);
+}
+
 bool CustomerImporter::LoadMapping(const QString& path, QStringList* columns, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return false;
     }
-    QString text = CsvReader::Decode(file.readAll());
+    int badLine = 0;
+    QString text = CsvReader::Decode(file.readAll(), &badLine);
+    if (badLine > 0) {
+        *error = Undecodable(badLine);
+        return false;
+    }
     columns->clear();
     if (text.isEmpty())
         return true;
@@ -170,7 +181,12 @@ bool CustomerImporter::ReadFile(const QString& path, std::vector<CsvReader::Reco
         *error = file.errorString();
         return false;
     }
-    const QString text = CsvReader::Decode(file.readAll());
+    int badLine = 0;
+    const QString text = CsvReader::Decode(file.readAll(), &badLine);
+    if (badLine > 0) {
+        *error = Undecodable(badLine);
+        return false;
+    }
     int errorLine = 0;
     records->clear();
     if (!CsvReader::Parse(text, CsvReader::DetectDelimiter(text), records, &errorLine)) {

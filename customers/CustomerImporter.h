@@ -39,6 +39,8 @@ public:
     // entry. False with the file's error.
     static bool SaveMapping(const QString& path, const QStringList& columns, QString* error);
     static bool LoadMapping(const QString& path, QStringList* columns, QString* error);
+    // Why a UTF-8 file with a broken byte on that line is refused.
+    static QString Undecodable(int line);
 
     // The records of a text file (UTF-8 or Windows-1252, comma or semicolon). False with a reason.
     static bool ReadFile(const QString& path, std::vector<CsvReader::Record>* records, QString* error);

@@ -12,15 +12,77 @@ constexpr char16_t Windows1252High[32] = {
 };
 } // namespace
 
-QString CsvReader::Decode(const QByteArray& bytes) {
+namespace {
+// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none.
+qsizetype Utf8SequenceAt(QByteArrayView data) {
+    const auto at = [&data](qsizetype i) {
+        return static_cast<unsigned char>(data[i]);
+    };
+    const unsigned char lead = at(0);
+    qsizetype length = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    if (data.size() < length)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i)
+        if ((at(i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// Where the bytes stop being UTF-8 (-1 when they all are) and whether a multi-byte character came
+// before: a file with some UTF-8 letters is a UTF-8 file, however broken.
+qsizetype FirstInvalidUtf8(QByteArrayView data, bool* sawMultiByte) {
+    *sawMultiByte = false;
+    for (qsizetype i = 0; i < data.size();) {
+        const qsizetype length = Utf8SequenceAt(data.sliced(i));
+        if (length == 0) {
+            // Look on for a UTF-8 letter after the broken byte too.
+            for (qsizetype j = i + 1; j < data.size() && !*sawMultiByte; ++j)
+                *sawMultiByte = static_cast<unsigned char>(data[j]) >= 0xC2 && Utf8SequenceAt(data.sliced(j)) > 1;
+            return i;
+        }
+        *sawMultiByte = *sawMultiByte || length > 1;
+        i += length;
+    }
+    return -1;
+}
+} // namespace
+
+QString CsvReader::Decode(const QByteArray& bytes, int* badLine) {
+    if (badLine)
+        *badLine = 0;
     QByteArrayView data(bytes);
-    if (data.startsWith("\xEF\xBB\xBF"))
+    // A byte-order mark names the encoding.
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(data.sliced(2));
+    }
+    const bool markedUtf8 = data.startsWith("\xEF\xBB\xBF");
+    if (markedUtf8)
         data = data.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
+    bool sawMultiByte = false;
+    const qsizetype invalid = FirstInvalidUtf8(data, &sawMultiByte);
+    if (invalid < 0) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8.decode(data);
+    }
+    // A UTF-8 file with a broken byte is refused rather than read as another encoding.
+    if (markedUtf8 || sawMultiByte) {
+        if (badLine)
+            *badLine = int(data.first(invalid).count('\n')) + 1;
+        return {};
+    }
+    QString text;
     text.reserve(data.size());
     for (const char c : data) {
         const auto byte = static_cast<unsigned char>(c);

@@ -17,9 +17,10 @@ public:
         QStringList fields;
     };
 
-    // The text of a file: UTF-8, with or without byte-order mark, or Windows-1252 when the bytes
-    // are not valid UTF-8 (older spreadsheet exports).
-    static QString Decode(const QByteArray& bytes);
+    // The text of a file: the encoding its byte-order mark names (UTF-8, UTF-16 LE or BE); else
+    // UTF-8, or Windows-1252 when the bytes hold no UTF-8 letter (older spreadsheet exports). A
+    // UTF-8 file with a broken byte is refused: the text is empty and *badLine its line (else 0).
+    static QString Decode(const QByteArray& bytes, int* badLine = nullptr);
     // ';' when the first line holds more semicolons than commas (German spreadsheet exports),
     // else ','.
     static QChar DetectDelimiter(QStringView text);

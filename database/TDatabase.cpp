@@ -485,6 +485,15 @@ bool TDatabase::CopyTo(const QString& target, QString* error, const BackupProgre
         sqlite3_close(own);
         return false;
     }
+    // A database of a newer program is this program's to touch in no way, a copy included.
+    if (version > CurrentVersion) {
+        *error = tr("Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung "
+                    "angelegt.")
+                     .arg(Native(CurrentFilename))
+                     .arg(version);
+        sqlite3_close(own);
+        return false;
+    }
     // Written under a temporary name and renamed when complete, so that a file with a backup's
     // name is always a whole backup.
     const QString part = target + PartSuffix;

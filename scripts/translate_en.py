@@ -940,6 +940,9 @@ EN = {
     "Die Rechnung ist bereits abgeschlossen: %1": "The invoice has already been concluded: %1",
     "Der Zahlungseingang der Rechnung ist bereits gesetzt: %1": "The invoice's payment has already been recorded: %1",
     "Die Rechnung %1 ist bereits storniert.": "The invoice %1 has already been cancelled.",
+    "Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.": "Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.",
+    "die Datei ist unvollständig": "the file is incomplete",
+    "Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.": "The database %1 has version %2 and is newer than the program. No backup was made.",
     "Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick "
     "noch einmal. (%1)": "The database is being changed by another process; please try again in a moment. (%1)",
     # --- format registry (a caption keeps its " …": the export's title drops it)

@@ -4,77 +4,82 @@
 <context>
     <name>CustomerImporter</name>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="122"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="123"/>
         <source>%1 Kunden importiert.</source>
         <translation>%1 customers imported.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="124"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="125"/>
         <source>Zeile %1, Spalte %2: %3</source>
         <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="126"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="127"/>
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="128"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="129"/>
         <source>Spalte %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="184"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="149"/>
+        <source>Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.</source>
+        <translation>Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="193"/>
         <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
         <translation>Line %1: the quotation mark is not closed.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="215"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="224"/>
         <source>Diese Spalte gibt es nicht.</source>
         <translation>There is no such column.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="218"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="227"/>
         <source>Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.</source>
         <translation>This column is read-only: remove or clear the entry.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="220"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="229"/>
         <source>Diese Spalte ist mehrfach zugeordnet.</source>
         <translation>This column is assigned more than once.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="242"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="251"/>
         <source>Die Zeile hat keinen %1. Wert.</source>
         <translation>The line has no value number %1.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="250"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="259"/>
         <source>Diese Spalte braucht einen Wert.</source>
         <translation>This column needs a value.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="261"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="270"/>
         <source>&quot;%1&quot; ist keine ganze Zahl.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="270"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="279"/>
         <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
         <translation>&quot;%1&quot; is not a date and time.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="277"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="286"/>
         <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
         <translation>The value is %1 characters long, the column holds %2.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="284"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="293"/>
         <source>&quot;%1&quot; ist nicht vorhanden.</source>
         <translation>&quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="311"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="320"/>
         <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
         <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
     </message>
@@ -592,6 +597,19 @@
     </message>
 </context>
 <context>
+    <name>FileWriting</name>
+    <message>
+        <location filename="../../core/FileWriting.cpp" line="10"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../../core/FileWriting.cpp" line="46"/>
+        <source>die Datei ist unvollständig</source>
+        <translation>the file is incomplete</translation>
+    </message>
+</context>
+<context>
     <name>Formats</name>
     <message>
         <location filename="../../output/Formats.cpp" line="20"/>
@@ -759,11 +777,6 @@
         <location filename="../../output/InvoiceFacts.cpp" line="34"/>
         <source>Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die Rechnung und stellen Sie eine neue aus.</source>
         <translation>The invoice %1 was issued without this detail, and its document stays as it was issued. Add the detail, cancel the invoice and issue a new one.</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoiceFacts.cpp" line="47"/>
-        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -1506,206 +1519,211 @@
 <context>
     <name>TDatabase</name>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="280"/>
+        <location filename="../../database/TDatabase.cpp" line="294"/>
         <source>Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. Falls Sie diese gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank verschoben haben, können Sie hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?</source>
         <translation>No database found in the expected location (%1). If you deleted the file, you should restore it. If you moved the database you should update the path. Do you want to start the search dialog now?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="285"/>
+        <location filename="../../database/TDatabase.cpp" line="299"/>
         <source>Datenbank suchen</source>
         <translation>Find database</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="286"/>
+        <location filename="../../database/TDatabase.cpp" line="300"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="193"/>
+        <location filename="../../database/TDatabase.cpp" line="194"/>
         <source>Zu wenig Speicher</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="56"/>
+        <location filename="../../database/TDatabase.cpp" line="57"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="83"/>
+        <location filename="../../database/TDatabase.cpp" line="84"/>
         <source>Das Protokoll der Datenbank kann nicht in die Datei übernommen werden; ist sie noch in einem anderen Programm geöffnet?</source>
         <translation>The database log cannot be written into the file; is it still open in another program?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="103"/>
+        <location filename="../../database/TDatabase.cpp" line="104"/>
         <source>Neben der Datei %1 liegt noch ein Protokoll mit Daten; sie ist wohl noch in einem anderen Programm geöffnet.</source>
         <translation>A log holding data still lies beside the file %1; it is probably still open in another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="119"/>
+        <location filename="../../database/TDatabase.cpp" line="120"/>
         <source>Die Datei %1 kann nicht durch %2 ersetzt werden: %3</source>
         <translation>The file %1 cannot be replaced by %2: %3</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="157"/>
+        <location filename="../../database/TDatabase.cpp" line="158"/>
         <source>Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).</source>
         <translation>The file is damaged (for example copied incompletely or truncated).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="160"/>
+        <location filename="../../database/TDatabase.cpp" line="161"/>
         <source>Die Datei ist keine Datenbank.</source>
         <translation>The file is not a database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="163"/>
+        <location filename="../../database/TDatabase.cpp" line="164"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt.</source>
         <translation>The file or its folder is read-only.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="167"/>
+        <location filename="../../database/TDatabase.cpp" line="168"/>
         <source>Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).</source>
         <translation>The folder %1 does not exist (for example a drive that is not connected).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="170"/>
+        <location filename="../../database/TDatabase.cpp" line="171"/>
         <source>Der Pfad ist ein Ordner, keine Datei.</source>
         <translation>The path is a folder, not a file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="172"/>
+        <location filename="../../database/TDatabase.cpp" line="173"/>
         <source>Die Datei ist nicht vorhanden.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="174"/>
+        <location filename="../../database/TDatabase.cpp" line="175"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.</source>
         <translation>The file or its folder is read-only; the database needs write access there.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="176"/>
+        <location filename="../../database/TDatabase.cpp" line="177"/>
         <source>Auf die Datei kann nicht zugegriffen werden.</source>
         <translation>The file cannot be accessed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="180"/>
+        <location filename="../../database/TDatabase.cpp" line="181"/>
         <source>Der Zugriff auf die Datei wurde verweigert.</source>
         <translation>Access to the file was denied.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="184"/>
+        <location filename="../../database/TDatabase.cpp" line="185"/>
         <source>Die Datei ist von einem anderen Programm gesperrt.</source>
         <translation>The file is locked by another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="187"/>
+        <location filename="../../database/TDatabase.cpp" line="188"/>
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="190"/>
+        <location filename="../../database/TDatabase.cpp" line="191"/>
         <source>Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.</source>
         <translation>An error occurred while reading or writing the file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="196"/>
+        <location filename="../../database/TDatabase.cpp" line="197"/>
         <source>Die Datenbank meldet den Fehler %1.</source>
         <translation>The database reports error %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="198"/>
+        <location filename="../../database/TDatabase.cpp" line="199"/>
         <source>Die Datenbank %1 kann nicht geöffnet werden.
 %2</source>
         <translation>The database %1 cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="262"/>
+        <location filename="../../database/TDatabase.cpp" line="276"/>
         <source>Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, gesichert oder neu angelegt. Versuchen Sie es nach dessen Ende noch einmal.</source>
         <translation>The database %1 is being upgraded, backed up or created by another process. Try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="268"/>
+        <location filename="../../database/TDatabase.cpp" line="282"/>
         <source>Die Sperrdatei %1 kann nicht angelegt werden.</source>
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="359"/>
+        <location filename="../../database/TDatabase.cpp" line="373"/>
         <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
         <translation>The following was noticed while upgrading the database:</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="421"/>
+        <location filename="../../database/TDatabase.cpp" line="435"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="468"/>
+        <location filename="../../database/TDatabase.cpp" line="482"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="512"/>
+        <location filename="../../database/TDatabase.cpp" line="490"/>
+        <source>Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.</source>
+        <translation>The database %1 has version %2 and is newer than the program. No backup was made.</translation>
+    </message>
+    <message>
+        <location filename="../../database/TDatabase.cpp" line="535"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="519"/>
+        <location filename="../../database/TDatabase.cpp" line="542"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="540"/>
+        <location filename="../../database/TDatabase.cpp" line="563"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="613"/>
+        <location filename="../../database/TDatabase.cpp" line="636"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="639"/>
+        <location filename="../../database/TDatabase.cpp" line="662"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="643"/>
+        <location filename="../../database/TDatabase.cpp" line="666"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="651"/>
+        <location filename="../../database/TDatabase.cpp" line="674"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="703"/>
+        <location filename="../../database/TDatabase.cpp" line="726"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="744"/>
+        <location filename="../../database/TDatabase.cpp" line="767"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="757"/>
+        <location filename="../../database/TDatabase.cpp" line="780"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="759"/>
+        <location filename="../../database/TDatabase.cpp" line="782"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="792"/>
+        <location filename="../../database/TDatabase.cpp" line="815"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="796"/>
+        <location filename="../../database/TDatabase.cpp" line="819"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1716,7 +1734,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="798"/>
+        <location filename="../../database/TDatabase.cpp" line="821"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1727,38 +1745,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="823"/>
+        <location filename="../../database/TDatabase.cpp" line="846"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="825"/>
+        <location filename="../../database/TDatabase.cpp" line="848"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="828"/>
-        <location filename="../../database/TDatabase.cpp" line="832"/>
+        <location filename="../../database/TDatabase.cpp" line="851"/>
+        <location filename="../../database/TDatabase.cpp" line="855"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="831"/>
+        <location filename="../../database/TDatabase.cpp" line="854"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="885"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="885"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="870"/>
+        <location filename="../../database/TDatabase.cpp" line="893"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -2791,22 +2809,22 @@ an.</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="489"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="492"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="524"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="523"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="526"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="524"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="527"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -2833,7 +2851,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="50"/>
-        <location filename="../../app/TFormMain.cpp" line="344"/>
+        <location filename="../../app/TFormMain.cpp" line="353"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -2934,7 +2952,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="71"/>
-        <location filename="../../app/TFormMain.cpp" line="353"/>
+        <location filename="../../app/TFormMain.cpp" line="362"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
@@ -2989,104 +3007,104 @@ an.</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
-        <location filename="../../app/TFormMain.cpp" line="481"/>
+        <location filename="../../app/TFormMain.cpp" line="351"/>
+        <location filename="../../app/TFormMain.cpp" line="490"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="342"/>
-        <location filename="../../app/TFormMain.cpp" line="481"/>
+        <location filename="../../app/TFormMain.cpp" line="351"/>
+        <location filename="../../app/TFormMain.cpp" line="490"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="343"/>
+        <location filename="../../app/TFormMain.cpp" line="352"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="345"/>
+        <location filename="../../app/TFormMain.cpp" line="354"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="346"/>
+        <location filename="../../app/TFormMain.cpp" line="355"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="347"/>
+        <location filename="../../app/TFormMain.cpp" line="356"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="348"/>
+        <location filename="../../app/TFormMain.cpp" line="357"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="349"/>
+        <location filename="../../app/TFormMain.cpp" line="358"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="350"/>
+        <location filename="../../app/TFormMain.cpp" line="359"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="369"/>
+        <location filename="../../app/TFormMain.cpp" line="378"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="396"/>
+        <location filename="../../app/TFormMain.cpp" line="405"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="492"/>
+        <location filename="../../app/TFormMain.cpp" line="501"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="553"/>
+        <location filename="../../app/TFormMain.cpp" line="562"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="560"/>
+        <location filename="../../app/TFormMain.cpp" line="569"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="564"/>
+        <location filename="../../app/TFormMain.cpp" line="573"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="565"/>
+        <location filename="../../app/TFormMain.cpp" line="574"/>
         <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="596"/>
+        <location filename="../../app/TFormMain.cpp" line="605"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="597"/>
+        <location filename="../../app/TFormMain.cpp" line="606"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="604"/>
+        <location filename="../../app/TFormMain.cpp" line="613"/>
         <source>Nicht nach Updates gesucht: %1</source>
         <translation>Did not check for updates: %1</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="610"/>
+        <location filename="../../app/TFormMain.cpp" line="619"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QString();
         QTest::newRow("text file") << QByteArray("Rechnung 1\n") << QString();
         QTest::newRow("other database") << QByteArray() << "CREATE TABLE KUNDEN (NAME TEXT)";
+        QTest::newRow("newer version") << QByteArray()
+                                       << "CREATE TABLE SYSTEM_VERSION (VERSION_ID INTEGER, VERSION_DATE TEXT); "
+                                          "INSERT INTO SYSTEM_VERSION VALUES (99, NULL)";
     }
 
     void backupRefusesWhatIsNoDatabaseOfTheProgram() {
@@ -162,6 +165,11 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 2);
         QVERIFY2(err.contains(QDir::toNativeSeparators(file_)), qPrintable(err));
         QCOMPARE(Files(), files);
+        // Nor does it report a version it does not have.
+        if (!sql.contains(QStringLiteral("99"))) {
+            QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 2);
+            QVERIFY2(err.contains(QDir::toNativeSeparators(file_)), qPrintable(err));
+        }
     }
 
     // A lock left empty by a process killed while making it is taken over once it has stayed

@@ -66,6 +66,31 @@ private slots:
                                    "e \x80 \x84x\x93"),
                  QStringLiteral("Straße € „x“"));
     }
+
+    // A byte-order mark names the encoding; a UTF-8 file with a broken byte is refused on its line,
+    // not read as Windows-1252.
+    void encodingCases_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("badLine");
+        QTest::newRow("UTF-16 LE with mark") << QByteArray("\xFF\xFEM\0\xFC\0l\0l\0e\0r\0", 14) << "Müller" << 0;
+        QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF\0M\0\xFC\0l\0l\0e\0r", 14) << "Müller" << 0;
+        QTest::newRow("UTF-8 with a broken byte") << QByteArray("M\xC3\xBCller\nHuber\nMa\xFFier\n") << "" << 3;
+        QTest::newRow("marked UTF-8 with a broken byte") << QByteArray("\xEF\xBB\xBFStra\xDF"
+                                                                       "e")
+                                                         << "" << 1;
+        QTest::newRow("Windows-1252 throughout") << QByteArray("M\xFCller\nStra\xDF"
+                                                               "e")
+                                                 << "Müller\nStraße" << 0;
+    }
+    void encodingCases() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(int, badLine);
+        int line = -1;
+        QCOMPARE(CsvReader::Decode(bytes, &line), text);
+        QCOMPARE(line, badLine);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsvReader)
