@@ -71,6 +71,8 @@ std::variant<QString, int> TypedPassword(CliContext& context) {
         return Fail(context, QStringLiteral("Das Kennwort ist kein gültiger UTF-8-Text; es wurde nichts gespeichert."));
     if (password->isEmpty())
         return Fail(context, QStringLiteral("Das Kennwort darf nicht leer sein."));
+    if (const QString refusal = TAuthentication::PasswordRefusal(*password); !refusal.isEmpty())
+        return Fail(context, refusal + QStringLiteral(" Es wurde nichts gespeichert."));
     return *password;
 }
 

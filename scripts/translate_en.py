@@ -942,6 +942,8 @@ EN = {
     "Die Rechnung %1 ist bereits storniert.": "The invoice %1 has already been cancelled.",
     "Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.": "Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.",
     "die Datei ist unvollständig": "the file is incomplete",
+    "Das Kennwort muss mindestens %1 Zeichen lang sein.": "The password must be at least %1 characters long.",
+    "Das Kennwort von '%1' wurde nicht gespeichert: %2": "The password of '%1' was not saved: %2",
     "Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.": "The database %1 has version %2 and is newer than the program. No backup was made.",
     "Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick "
     "noch einmal. (%1)": "The database is being changed by another process; please try again in a moment. (%1)",

@@ -1,5 +1,9 @@
 #include "users/TAuthentication.h"
 
+#include "data/TSettingDB.h"
+
+#include <QCoreApplication>
+
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
@@ -225,9 +229,26 @@ void TAuthentication::ForgetLogin() {
     settings.SetAutologinUsername({});
 }
 
+int TAuthentication::PasswordMinimumLength() {
+    bool ok = false;
+    const int length = TSettingDB::GetInstance()
+                           .GetSetting(QStringLiteral("PASSWORD_MINIMUM_LENGTH"), QStringLiteral("8"))
+                           ->Value()
+                           .toInt(&ok);
+    return ok && length > 0 ? length : 8;
+}
+
+QString TAuthentication::PasswordRefusal(const QString& newPassword) {
+    const int minimum = PasswordMinimumLength();
+    if (newPassword.size() >= minimum)
+        return {};
+    return QCoreApplication::translate("TAuthentication", "Das Kennwort muss mindestens %1 Zeichen lang sein.")
+        .arg(minimum);
+}
+
 bool TAuthentication::SetPassword(const QString& userId, const QString& newPassword) {
     sqlite3* db = Db();
-    if (!db || newPassword.isEmpty())
+    if (!db || newPassword.isEmpty() || !PasswordRefusal(newPassword).isEmpty())
         return false;
     const QString hash = Secrets::HashPassword(newPassword);
     if (hash.isEmpty() || !Execute(QStringLiteral("UPDATE USER_AUTHENTICATION SET AUTHENTICATION_PASSWORD = :HASH "

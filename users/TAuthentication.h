@@ -46,6 +46,10 @@ public:
     // Stores the password's hash and voids the user's automatic-login token. Refused for an
     // empty password and for the built-in system user.
     bool SetPassword(const QString& userId, const QString& newPassword);
+    // Why a new password is refused (shorter than the database-held setting
+    // "PASSWORD_MINIMUM_LENGTH", 8 unless set otherwise); empty when it may be used.
+    static QString PasswordRefusal(const QString& newPassword);
+    static int PasswordMinimumLength();
     // Deletes the user's automatic-login token; the settings store forgets it when it was this one.
     void VoidAutologinToken(const QString& userId);
 

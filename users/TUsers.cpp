@@ -140,6 +140,11 @@ bool TUsersBase::HashTypedPasswords() {
                           row->original->at(static_cast<size_t>(password)).toString() == typed;
         if (typed.isEmpty() || (kept && Secrets::IsPasswordHash(typed)))
             continue;
+        if (const QString refusal = TAuthentication::PasswordRefusal(typed); !refusal.isEmpty()) {
+            Prompt().Error(
+                tr("Das Kennwort von '%1' wurde nicht gespeichert: %2").arg(cursor.AsString(Acronym), refusal));
+            return false;
+        }
         const QString hash = Secrets::HashPassword(typed);
         if (hash.isEmpty()) {
             Prompt().Error(tr("Das Kennwort von '%1' konnte nicht verschlüsselt werden; es wurde nichts gespeichert.")

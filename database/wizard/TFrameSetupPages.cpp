@@ -307,7 +307,7 @@ void TFrameSetupAuthentication::Check() {
     const bool nameValid = !name_->text().isEmpty();
     const bool emailValid = IsValidEmail(email_->text());
     const bool keep = MayKeepPassword() && password_->text().isEmpty() && repetition_->text().isEmpty();
-    const bool passwordValid = keep || password_->text().toLocal8Bit().size() > 4;
+    const bool passwordValid = keep || TAuthentication::PasswordRefusal(password_->text()).isEmpty();
     const bool repetitionValid = keep || (!password_->text().isEmpty() && password_->text() == repetition_->text());
     SetValidityImage(imageName_, nameValid);
     SetValidityImage(imageEmail_, emailValid);

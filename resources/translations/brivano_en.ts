@@ -1056,9 +1056,17 @@
 <context>
     <name>TAdministrators</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="216"/>
+        <location filename="../../users/TUsers.cpp" line="221"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
+    </message>
+</context>
+<context>
+    <name>TAuthentication</name>
+    <message>
+        <location filename="../../users/TAuthentication.cpp" line="245"/>
+        <source>Das Kennwort muss mindestens %1 Zeichen lang sein.</source>
+        <translation>The password must be at least %1 characters long.</translation>
     </message>
 </context>
 <context>
@@ -5641,7 +5649,7 @@ an.</source>
 <context>
     <name>TRoles</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="233"/>
+        <location filename="../../users/TUsers.cpp" line="238"/>
         <source>Rolle</source>
         <translation>Role</translation>
     </message>
@@ -5977,11 +5985,16 @@ To install it: quit BRIVANO and install the new version from this file the way y
     </message>
     <message>
         <location filename="../../users/TUsers.cpp" line="145"/>
+        <source>Das Kennwort von &apos;%1&apos; wurde nicht gespeichert: %2</source>
+        <translation>The password of &apos;%1&apos; was not saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../../users/TUsers.cpp" line="150"/>
         <source>Das Kennwort von &apos;%1&apos; konnte nicht verschlüsselt werden; es wurde nichts gespeichert.</source>
         <translation>The password of &apos;%1&apos; could not be encrypted; nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="175"/>
+        <location filename="../../users/TUsers.cpp" line="180"/>
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>

@@ -31,10 +31,10 @@ private slots:
 
     void addThenList() {
         QString out, err;
-        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Apfel 1\n"),
-                 0);
+        QCOMPARE(
+            RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Apfel 123\n"), 0);
         QVERIFY2(out.contains("anna"), qPrintable(out + err));
-        QCOMPARE(RunCli(Args({"user", "add", "bert", "bert@example.at", "--role", "EDITOR"}), &out, &err, "Birne-2"),
+        QCOMPARE(RunCli(Args({"user", "add", "bert", "bert@example.at", "--role", "EDITOR"}), &out, &err, "Birne-234"),
                  0);
         {
             TestConnection c(file_);
@@ -45,21 +45,22 @@ private slots:
         lines.sort();
         QCOMPARE(lines,
                  (QStringList{"anna\tanna@example.com\tADMIN\taktiv", "bert\tbert@example.at\tEDITOR\tinaktiv"}));
-        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Apfel 1"));
-        QVERIFY(Secrets::VerifyPassword(Stored("bert"), "Birne-2"));
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Apfel 123"));
+        QVERIFY(Secrets::VerifyPassword(Stored("bert"), "Birne-234"));
     }
 
     void passwd() {
-        QCOMPARE(
-            RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr, "alt\n"), 0);
+        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr,
+                        "alt und lang\n"),
+                 0);
         QString out, err;
         QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "Neu und lang\n"), 0);
         QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Neu und lang"));
-        QVERIFY(!Secrets::VerifyPassword(Stored("anna"), "alt"));
+        QVERIFY(!Secrets::VerifyPassword(Stored("anna"), "alt und lang"));
 
         const QString before = Stored("System");
         for (const QString name : {"emil", "System"}) {
-            QCOMPARE(RunCli(Args({"user", "passwd", name}), &out, &err, "x\n"), 2);
+            QCOMPARE(RunCli(Args({"user", "passwd", name}), &out, &err, "xxxxxxxx\n"), 2);
             QVERIFY2(err.contains("Benutzer nicht gefunden: " + name), qPrintable(err));
         }
         QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\n"), 2);
@@ -79,7 +80,7 @@ private slots:
         // A password that looks like a stored hash is a password like any other.
         const QString typed = Secrets::HashPassword("x");
         const QStringList add{"user", "add", "anna", "anna@example.com", "--role", "ADMIN"};
-        QCOMPARE(RunCli(Args(add), nullptr, nullptr, (passwd ? QString("alt") : typed).toUtf8() + "\n"), 0);
+        QCOMPARE(RunCli(Args(add), nullptr, nullptr, (passwd ? QString("alt und lang") : typed).toUtf8() + "\n"), 0);
         if (passwd)
             QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), nullptr, nullptr, typed.toUtf8() + "\n"), 0);
         QVERIFY(Stored("anna") != typed);
@@ -95,11 +96,12 @@ private slots:
             2);
         QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
         QCOMPARE(List(), QString());
-        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Grüß\n"), 0);
-        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
+        QCOMPARE(
+            RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), &out, &err, "Grüß Gott\n"), 0);
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß Gott"));
         QCOMPARE(RunCli(Args({"user", "passwd", "anna"}), &out, &err, "\xff\xfe\n"), 2);
         QVERIFY2(err.contains("kein gültiger UTF-8-Text"), qPrintable(err));
-        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß"));
+        QVERIFY(Secrets::VerifyPassword(Stored("anna"), "Grüß Gott"));
     }
 
     // Tools started at the same moment with the same name: exactly one of them adds the user.
@@ -113,7 +115,7 @@ private slots:
         }
         for (auto& tool : tools) {
             QVERIFY(tool->waitForStarted());
-            tool->write("Apfel-1\n");
+            tool->write("Apfel-123\n");
             tool->closeWriteChannel();
         }
         int added = 0;
@@ -136,23 +138,25 @@ private slots:
         QTest::addColumn<QString>("error");
         const QStringList add{"user", "add"};
         QTest::newRow("duplicate name") << add + QStringList{"anna", "other@example.com", "--role", "EDITOR"}
-                                        << QByteArray("x\n") << 2 << "existiert bereits";
+                                        << QByteArray("xxxxxxxx\n") << 2 << "existiert bereits";
         QTest::newRow("built-in name") << add + QStringList{"System", "sys@example.com", "--role", "ADMIN"}
-                                       << QByteArray("x\n") << 2 << "existiert bereits";
+                                       << QByteArray("xxxxxxxx\n") << 2 << "existiert bereits";
         QTest::newRow("no dot in domain") << add + QStringList{"bert", "bert@example", "--role", "EDITOR"}
-                                          << QByteArray("x\n") << 2 << "Ungültige E-Mail-Adresse: bert@example";
+                                          << QByteArray("xxxxxxxx\n") << 2 << "Ungültige E-Mail-Adresse: bert@example";
         QTest::newRow("final line break in address")
-            << add + QStringList{"bert", "bert@example.com\n", "--role", "EDITOR"} << QByteArray("x\n") << 2
+            << add + QStringList{"bert", "bert@example.com\n", "--role", "EDITOR"} << QByteArray("xxxxxxxx\n") << 2
             << "Ungültige E-Mail-Adresse";
         QTest::newRow("no at sign") << add + QStringList{"bert", "bert.example.com", "--role", "EDITOR"}
-                                    << QByteArray("x\n") << 2 << "Ungültige E-Mail-Adresse";
+                                    << QByteArray("xxxxxxxx\n") << 2 << "Ungültige E-Mail-Adresse";
         QTest::newRow("empty line") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"}
                                     << QByteArray("\n") << 2 << "Kennwort darf nicht leer";
         QTest::newRow("no input") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"} << QByteArray()
                                   << 2 << "Kennwort darf nicht leer";
+        QTest::newRow("short password") << add + QStringList{"bert", "bert@example.com", "--role", "EDITOR"}
+                                        << QByteArray("sieben7\n") << 2 << "mindestens 8 Zeichen";
         QTest::newRow("system role") << add + QStringList{"bert", "bert@example.com", "--role", "SYSTEM"}
-                                     << QByteArray("x\n") << 2 << "Unbekannte Rolle: SYSTEM";
-        QTest::newRow("no role") << add + QStringList{"bert", "bert@example.com"} << QByteArray("x\n") << 2
+                                     << QByteArray("xxxxxxxx\n") << 2 << "Unbekannte Rolle: SYSTEM";
+        QTest::newRow("no role") << add + QStringList{"bert", "bert@example.com"} << QByteArray("xxxxxxxx\n") << 2
                                  << "Aufruf:";
     }
 
@@ -161,7 +165,8 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, exitCode);
         QFETCH(QString, error);
-        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr, "a\n"),
+        QCOMPARE(RunCli(Args({"user", "add", "anna", "anna@example.com", "--role", "ADMIN"}), nullptr, nullptr,
+                        "aaaaaaaa\n"),
                  0);
         const QString before = List();
         QString out, err;

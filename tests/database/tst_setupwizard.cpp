@@ -371,11 +371,11 @@ private slots:
         QVERIFY(Edit("EditPassword")->isEnabled());
         Edit("EditPassword")->clear();
         Edit("EditPasswordRepetition")->clear();
-        QTest::keyClicks(Edit("EditPassword"), "abcd"); // four characters are too few
-        QTest::keyClicks(Edit("EditPasswordRepetition"), "abcd");
+        QTest::keyClicks(Edit("EditPassword"), "abcdefg"); // seven characters are too few
+        QTest::keyClicks(Edit("EditPasswordRepetition"), "abcdefg");
         QVERIFY(!wizard->ActionProceed()->isEnabled());
-        QTest::keyClicks(Edit("EditPassword"), "e");
-        QTest::keyClicks(Edit("EditPasswordRepetition"), "e");
+        QTest::keyClicks(Edit("EditPassword"), "h");
+        QTest::keyClicks(Edit("EditPasswordRepetition"), "h");
         QVERIFY(wizard->ActionProceed()->isEnabled());
         Edit("EditEmail")->setText("admin@firma"); // no dot after the "@"
         QVERIFY(!wizard->ActionProceed()->isEnabled());
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(authentication.IsLoggedIn());
         QCOMPARE(Value("SELECT count(*) FROM USER_AUTHENTICATION WHERE ROLE_CODE = 'ADMIN'").toInt(), 1);
         authentication.Logout();
-        QVERIFY(authentication.Login("admin@firma.at", "abcde"));
+        QVERIFY(authentication.Login("admin@firma.at", "abcdefgh"));
     }
 
     // A wizard opened again without a login: only the administrator's password lets it go on as
@@ -416,8 +416,8 @@ private slots:
         QVERIFY(Edit("EditPassword")->isEnabled());
         QVERIFY(Edit("EditPassword")->text().isEmpty());
         QVERIFY(!wizard->ActionProceed()->isEnabled());
-        QTest::keyClicks(Edit("EditPassword"), "falsch");
-        QTest::keyClicks(Edit("EditPasswordRepetition"), "falsch");
+        QTest::keyClicks(Edit("EditPassword"), "falsches");
+        QTest::keyClicks(Edit("EditPasswordRepetition"), "falsches");
         QVERIFY(ProceedTo(TFormSetup::Taxationtype));
         QVERIFY(!TAuthentication::GetInstance().IsLoggedIn());
         QCOMPARE(f->prompt.messages.size(), 1);

@@ -35,7 +35,7 @@ def prepare(program, folder, drafts):
     steps = [
         run("settings", "set", "StatusReportURL", "http://127.0.0.1:9/status"),
         run("db", "create", database),
-        run("user", "add", "anna", "anna@example.at", "--role", "ADMIN", input="Apfel-1\n"),
+        run("user", "add", "anna", "anna@example.at", "--role", "ADMIN", input="Apfel-123\n"),
         run("taxrate", "add", "20", "--name", "Normal", "--default"),
         run("company", "add", "Firma", "--country", "AT"),
         run("costcenter", "add", "Haupt", "--pattern", "RE{counter.4}", "--reset", "0"),

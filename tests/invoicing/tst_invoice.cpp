@@ -239,7 +239,7 @@ private slots:
         };
         QCOMPARE(RunCli({"-config", ini, "taxrate", "add", "20", "--name", "Normal", "--default"}), 0);
         QCOMPARE(RunCli({"-config", ini, "user", "add", "anna", "anna@example.at", "--role", "ADMIN"}, nullptr, nullptr,
-                        "Apfel-1\n"),
+                        "Apfel-123\n"),
                  0);
         QCOMPARE(RunCli({"-config", ini, "company", "add", "Firma", "--country", "AT"}), 0);
         QCOMPARE(

@@ -1,4 +1,5 @@
 #include "core/Keys.h"
+#include "data/TSettingDB.h"
 #include "tests/users/UserRows.h"
 #include "users/TUsers.h"
 
@@ -239,6 +240,27 @@ private slots:
             QCOMPARE(Settings().GetAutologinPassword(), QByteArray());
     }
 
+    // A new password shorter than the setting says (8 unless set) is refused, with nothing saved.
+    void shortPasswordsAreRefused() {
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        TUsers users;
+        users.AppendRecord();
+        users.ClientDataSet().SetValue("AUTHENTICATION_ACRONYM", "frieda");
+        users.ClientDataSet().SetValue("AUTHENTICATION_EMAIL", "frieda@example.com");
+        users.ClientDataSet().SetValue("AUTHENTICATION_PASSWORD", "Feige-5");
+        users.ClientDataSet().SetValue("ROLE_CODE", "EDITOR");
+        QVERIFY(!users.ApplyChanges());
+        QVERIFY2(f->prompt.messages.value(0).contains(QStringLiteral("mindestens 8 Zeichen")),
+                 qPrintable(f->prompt.messages.join('|')));
+        QVERIFY(!auth.SetPassword(QStringLiteral("ID-ANNA"), QStringLiteral("kurz")));
+        QVERIFY(auth.Login("anna", "Apfel-1"));
+        TSettingDB::GetInstance()
+            .GetSetting(QStringLiteral("PASSWORD_MINIMUM_LENGTH"), QStringLiteral("8"))
+            ->SetValue("4");
+        QVERIFY(auth.SetPassword(QStringLiteral("ID-ANNA"), QStringLiteral("kurz")));
+        QVERIFY(auth.Login("anna", "kurz"));
+    }
+
     void onlyHashesReachTheDisk() {
         QVERIFY(auth.Login("anna", "Apfel-1"));
         QVERIFY(auth.RememberLogin("anna"));
@@ -252,16 +274,16 @@ private slots:
         users.AppendRecord();
         users.ClientDataSet().SetValue("AUTHENTICATION_ACRONYM", "frieda");
         users.ClientDataSet().SetValue("AUTHENTICATION_EMAIL", "frieda@example.com");
-        users.ClientDataSet().SetValue("AUTHENTICATION_PASSWORD", "Feige-5");
+        users.ClientDataSet().SetValue("AUTHENTICATION_PASSWORD", "Feige-567");
         users.ClientDataSet().SetValue("ROLE_CODE", "EDITOR");
         QVERIFY(users.ApplyChanges());
         const QString frieda = users.ClientDataSet().AsString("AUTHENTICATION_ID");
         QVERIFY(StoredPassword(frieda).startsWith("$argon2id$"));
-        QVERIFY(auth.Login("frieda", "Feige-5"));
+        QVERIFY(auth.Login("frieda", "Feige-567"));
         ExecuteStatement(TDatabase::GetInstance().Handle(), "PRAGMA wal_checkpoint(TRUNCATE)");
 
         const QByteArray disk = Disk();
-        for (const QByteArray& secret : {QByteArray("Apfel-1"), QByteArray("Feige-5"), token})
+        for (const QByteArray& secret : {QByteArray("Apfel-1"), QByteArray("Feige-567"), token})
             QVERIFY2(!disk.contains(secret), secret.constData());
         QVERIFY(disk.contains(Secrets::TokenHash(token).toLatin1()));
     }
