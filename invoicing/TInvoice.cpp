@@ -176,6 +176,13 @@ bool TInvoice::Fail(const QString& text) {
     return false;
 }
 
+bool TInvoice::Outrun(TSavepoint& savepoint, const QString& text) {
+    // Undone before the user reads why, so that no lock is held meanwhile.
+    savepoint.Cancel();
+    RefreshData(false);
+    return Fail(text);
+}
+
 bool TInvoice::ExecuteSave() {
     return SaveWithJournal(QString(), QString());
 }
@@ -242,9 +249,7 @@ bool TInvoice::Conclude(bool ask) {
     if (!savepoint.Begun())
         return Fail(savepoint.Error());
     if (const QString stored = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_NUMBER")); !stored.isEmpty()) {
-        savepoint.Cancel();
-        RefreshData(false);
-        return Fail(tr("Die Rechnung ist bereits abgeschlossen: %1").arg(stored));
+        return Outrun(savepoint, tr("Die Rechnung ist bereits abgeschlossen: %1").arg(stored));
     }
     if (!IsEditing())
         EditCurrent();
@@ -287,9 +292,7 @@ bool TInvoice::RecordPayment(const QDateTime& when) {
     if (!savepoint.Begun())
         return Fail(savepoint.Error());
     if (const QString paid = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_DATEPAYMENT")); !paid.isEmpty()) {
-        savepoint.Cancel();
-        RefreshData(false);
-        return Fail(tr("Der Zahlungseingang der Rechnung ist bereits gesetzt: %1").arg(paid));
+        return Outrun(savepoint, tr("Der Zahlungseingang der Rechnung ist bereits gesetzt: %1").arg(paid));
     }
     if (!IsEditing())
         EditCurrent();
@@ -391,9 +394,7 @@ QString TInvoice::Annulate(bool ask) {
         return {};
     }
     if (!StoredColumn(db, invoiceId_, QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty()) {
-        savepoint.Cancel();
-        RefreshData(false);
-        Fail(tr("Die Rechnung %1 ist bereits storniert.").arg(rows.AsString(NumberField)));
+        Outrun(savepoint, tr("Die Rechnung %1 ist bereits storniert.").arg(rows.AsString(NumberField)));
         return {};
     }
     TInvoice annulation(nullptr, rows.AsString(CustomerIdField), QString());

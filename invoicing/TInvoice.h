@@ -8,6 +8,7 @@ class TCostcenters;
 class TEfforts;
 class TInvoicetax;
 class TJournal;
+class TSavepoint;
 
 // One invoice, opened by identifier or made new for a customer (or none): its defaults, saving,
 // conclusion with the next number of its cost centre, payment, resets of the printed and payment
@@ -70,6 +71,8 @@ private:
     void DataChange(int field);
     bool SaveWithJournal(const QString& kind, const QString& note);
     bool Fail(const QString& text);
+    // Another process did it first: the work is undone, the record read again and the text shown.
+    bool Outrun(TSavepoint& savepoint, const QString& text);
 
     QString customerId_;
     QString invoiceId_;
