@@ -307,10 +307,11 @@ bool TDatabase::Open() {
             return false;
         }
     }
-    if (!Restructuring && QFileInfo::exists(BuildPath())) {
+    // What a stopped rebuild or backup left behind goes, unless one runs now.
+    if (!Restructuring && HasLeftovers()) {
         QLockFile lock(LockFileOf(CurrentFilename));
-        lock.setStaleLockTime(0);
-        if (lock.tryLock(0))
+        QString busy;
+        if (TakeLock(lock, CurrentFilename, &busy))
             RemoveLeftovers();
     }
     // Only a rebuild may create a file: opening a missing file would leave an empty one behind
@@ -420,11 +421,20 @@ QString TDatabase::NextBackupPath() const {
     }
 }
 
+QStringList TDatabase::LeftoverParts() const {
+    return QFileInfo(CurrentFilename)
+        .absoluteDir()
+        .entryList({QStringLiteral("BRIVANO_BACKUP_*.db3") + PartSuffix + QLatin1Char('*')}, QDir::Files);
+}
+
+bool TDatabase::HasLeftovers() const {
+    return QFileInfo::exists(BuildPath()) || !LeftoverParts().isEmpty();
+}
+
 void TDatabase::RemoveLeftovers() {
     RemoveWithSidecars(BuildPath());
     const QDir folder = QFileInfo(CurrentFilename).absoluteDir();
-    for (const QString& name :
-         folder.entryList({QStringLiteral("BRIVANO_BACKUP_*.db3") + PartSuffix + QLatin1Char('*')}, QDir::Files))
+    for (const QString& name : LeftoverParts())
         QFile::remove(folder.filePath(name));
 }
 

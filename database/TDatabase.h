@@ -118,6 +118,9 @@ private:
     bool PutBuildInPlace(QString* error);
     // Removes what an interrupted rebuild or backup left behind; only while holding the lock.
     void RemoveLeftovers();
+    bool HasLeftovers() const;
+    // The parts of backups that were not finished.
+    QStringList LeftoverParts() const;
 
     sqlite3* db_ = nullptr;
     sqlite3* build_ = nullptr;

@@ -599,14 +599,9 @@
 <context>
     <name>FileWriting</name>
     <message>
-        <location filename="../../core/FileWriting.cpp" line="10"/>
+        <location filename="../../core/FileWriting.cpp" line="15"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
         <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <location filename="../../core/FileWriting.cpp" line="46"/>
-        <source>die Datei ist unvollständig</source>
-        <translation>the file is incomplete</translation>
     </message>
 </context>
 <context>
@@ -1649,89 +1644,89 @@
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="373"/>
+        <location filename="../../database/TDatabase.cpp" line="374"/>
         <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
         <translation>The following was noticed while upgrading the database:</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="435"/>
+        <location filename="../../database/TDatabase.cpp" line="445"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="482"/>
+        <location filename="../../database/TDatabase.cpp" line="492"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="490"/>
+        <location filename="../../database/TDatabase.cpp" line="500"/>
         <source>Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.</source>
         <translation>The database %1 has version %2 and is newer than the program. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="535"/>
+        <location filename="../../database/TDatabase.cpp" line="545"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="542"/>
+        <location filename="../../database/TDatabase.cpp" line="552"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="563"/>
+        <location filename="../../database/TDatabase.cpp" line="573"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="636"/>
+        <location filename="../../database/TDatabase.cpp" line="646"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="662"/>
+        <location filename="../../database/TDatabase.cpp" line="672"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="666"/>
+        <location filename="../../database/TDatabase.cpp" line="676"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="674"/>
+        <location filename="../../database/TDatabase.cpp" line="684"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="726"/>
+        <location filename="../../database/TDatabase.cpp" line="736"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="767"/>
+        <location filename="../../database/TDatabase.cpp" line="777"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="780"/>
+        <location filename="../../database/TDatabase.cpp" line="790"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="782"/>
+        <location filename="../../database/TDatabase.cpp" line="792"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="815"/>
+        <location filename="../../database/TDatabase.cpp" line="825"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="819"/>
+        <location filename="../../database/TDatabase.cpp" line="829"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1742,7 +1737,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="821"/>
+        <location filename="../../database/TDatabase.cpp" line="831"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -1753,38 +1748,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="846"/>
+        <location filename="../../database/TDatabase.cpp" line="856"/>
         <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="848"/>
+        <location filename="../../database/TDatabase.cpp" line="858"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="851"/>
-        <location filename="../../database/TDatabase.cpp" line="855"/>
+        <location filename="../../database/TDatabase.cpp" line="861"/>
+        <location filename="../../database/TDatabase.cpp" line="865"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="854"/>
+        <location filename="../../database/TDatabase.cpp" line="864"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="885"/>
+        <location filename="../../database/TDatabase.cpp" line="895"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="885"/>
+        <location filename="../../database/TDatabase.cpp" line="895"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="893"/>
+        <location filename="../../database/TDatabase.cpp" line="903"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -5388,57 +5383,57 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="122"/>
         <location filename="../../invoicing/TInvoice.cpp" line="146"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="339"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="342"/>
         <source>dd.MM.yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="223"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="230"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="232"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="239"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="247"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="252"/>
         <source>Die Rechnung ist bereits abgeschlossen: %1</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="256"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="261"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="269"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="274"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="292"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="295"/>
         <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
         <translation>The invoice&apos;s payment has already been recorded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="354"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="357"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="355"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="358"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="381"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="384"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="396"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="397"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>

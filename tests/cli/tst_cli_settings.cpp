@@ -1,7 +1,9 @@
 #include "tests/support/TestPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,8 +39,19 @@ private slots:
         QVERIFY2(limited.readAllStandardError().contains("nicht geschrieben"), "no failure reported");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.ini*")}, QDir::Files | QDir::Hidden).size(),
-                 QDir(dir_.path()).entryList({QStringLiteral("*.ini")}, QDir::Files).size());
+        const QString part = QFileInfo(ini_).fileName() + QStringLiteral(".part-*");
+        QVERIFY(QDir(dir_.path()).entryList({part}, QDir::Files | QDir::Hidden).isEmpty());
+        // A part left by a writer that was stopped goes with the next write; a running one's stays.
+        const QString dead = ini_ + QStringLiteral(".part-999999999");
+        const QString running = ini_ + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+        for (const QString& path : {dead, running}) {
+            QFile left(path);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(RunCli(Args({"settings", "set", "DatabasePort", "5432"})), 0);
+        QVERIFY(!QFile::exists(dead));
+        QVERIFY(QFile::exists(running));
+        QFile::remove(running);
     }
 
     void getPrintsDefaultsAndStoredValues() {

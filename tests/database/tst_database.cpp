@@ -430,6 +430,15 @@ private slots:
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         QVERIFY(f->prompt.messages.isEmpty());
         QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
+        db.Disconnect();
+        // The part of a stopped backup alone goes as well.
+        const QString part = f->Folder() + "/BRIVANO_BACKUP_20261214-093000_2.db3.part-journal";
+        {
+            QFile file(part);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(!QFileInfo::exists(part));
     }
 
     void unreadableFilesNameTheCause_data() {
