@@ -255,6 +255,11 @@ bool TInvoice::Conclude(bool ask) {
         EditCurrent();
     if (rows.IsNull(InvoiceDate))
         rows.SetValue(InvoiceDate, DateText(date));
+    // The due date follows from the invoice date and the payment term, fixed with the number: the
+    // issued document, every format and the overdue state name the same day, printed or not.
+    rows.SetValue(
+        QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
+        Effortbase::DateTimeText(date.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE"))).startOfDay()));
     const std::optional<QString> number = TCostcenters::NextInvoiceNumber(db, *numbering, date);
     if (!number) {
         rows.CancelUpdates();
@@ -314,8 +319,11 @@ void TInvoice::RecordPrinted(const QString& masterId) {
     if (!IsEditing())
         EditCurrent();
     rows.SetValue(QStringLiteral("INVOICE_DATEPRINTED"), Effortbase::DateTimeText(printed));
-    rows.SetValue(QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
-                  Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
+    // The due date was fixed at the conclusion; only an invoice concluded before that gets it now.
+    if (rows.IsNull(QStringLiteral("INVOICE_DATEDESIREDRESPITE")))
+        rows.SetValue(
+            QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
+            Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
     // A failed save is shown; the printed paper exists all the same.
     ExecuteSave();
     TJournal::WriteEntry(Provider().Connection(), invoiceId_, QStringLiteral("PRINT_INVOICE"), TMaster::Invoice,

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
+#include <deque>
 #include <functional>
 #include <qrencode.h>
 #include <zint.h>
@@ -45,11 +46,16 @@ QString Rate(Currency rate) {
     return text.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-// The quantity as the effort lists show it: whole units, halves up, with the unit.
+// The quantity with its decimals (up to two, trailing zeros dropped, a decimal comma) and its unit:
+// quantity times price is the line amount on the paper too.
 QString QuantityText(Currency quantity, const QString& unit) {
-    const qint64 q = quantity.TenThousandths();
-    const qint64 whole = q < 0 ? -((-q + 5000) / 10000) : (q + 5000) / 10000;
-    return QStringLiteral("%1 %2").arg(whole, 2).arg(unit);
+    QString text = InvoiceDocuments::Decimal(quantity, 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
 // ---- Layout --------------------------------------------------------------------------------
@@ -185,6 +191,11 @@ struct Band {
     double height = 0;
     std::function<void(Canvas&, double)> draw;
     bool title = false;
+    // Part of the table of lines: a page break there carries the sum over ("Übertrag").
+    bool inLines = false;
+    qint64 lineCents = 0; // the printed line total this band adds to the sum carried over
+    // The first band of the closing block (totals, notes, payment code), which keeps together.
+    bool closingStart = false;
 };
 
 } // namespace
@@ -293,6 +304,7 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
         line.rate = Rate(l.rate);
         line.price = Amount((net ? l.unitNet : l.unitGross).TenThousandths(), symbol);
         line.total = Amount((net ? l.net : l.gross).TenThousandths(), symbol);
+        line.totalCents = (net ? l.net : l.gross).TenThousandths();
         // The description row follows the effort unless the effort hides it.
         if (l.descriptionPrinted)
             line.description = l.description;
@@ -301,8 +313,12 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     d->netLabel = doc.Label(QStringLiteral("SUM_NET"), QStringLiteral("Summe Netto"));
     d->netTotal = Amount(doc.totalNet.TenThousandths(), symbol);
     if (d->showTax) {
+        // Per rate the tax with the net amount it is levied on, as the law asks the invoice to say.
+        const QString vat = doc.Label(QStringLiteral("HEAD_TAX"), QStringLiteral("USt."));
         for (const InvoiceDocument::VatGroup& group : doc.vat)
-            d->taxes.push_back({Rate(group.rate), Amount(group.tax.TenThousandths(), symbol)});
+            d->taxes.push_back(
+                {Texts::tr("%1 %2 auf %3").arg(vat, Rate(group.rate), Amount(group.base.TenThousandths(), symbol)),
+                 Amount(group.tax.TenThousandths(), symbol)});
         d->grossLabel = doc.Label(QStringLiteral("SUM_GROSS"), QStringLiteral("Summe Brutto"));
         d->grossTotal = Amount(doc.payable.TenThousandths(), symbol);
     }
@@ -316,10 +332,14 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
         if (doc.settled)
             d->paymentTerm = layout.settledText;
         else if (layout.respite)
-            d->paymentTerm = doc.paymentDays != 0 ? Texts::tr("Zahlungsziel: %1 Tage").arg(doc.paymentDays)
-                                                  : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
+            d->paymentTerm = doc.paymentDays != 0 && doc.dueDate.isValid()
+                                 ? Texts::tr("Zahlungsziel: %1 Tage, zahlbar bis %2")
+                                       .arg(doc.paymentDays)
+                                       .arg(GermanDate(doc.dueDate))
+                                 : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
     }
     d->footer = master.footer;
+    d->currencySymbol = symbol;
     d->footerColumns = layout.footerColumns;
     d->logoPath = layout.logoPath;
     d->logoStretch = layout.logoStretch;
@@ -395,8 +415,8 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
     }
     add(3, [](Canvas&, double) {});
 
-    // Column headings: a black bar with white bold text.
-    add(6, [&](Canvas& c, double y) {
+    // Column headings: a black bar with white bold text, on every page the lines run on to.
+    const auto drawHeadings = [&](Canvas& c, double y) {
         c.Fill(x0, y, Usable, 6, Qt::black);
         const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
         c.Text(x0, y, 12, 6, d.headings.value(0), heading, centred, Qt::white);
@@ -406,50 +426,66 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
             c.Text(x0 + 115, y, 15, 6, d.headings.value(3), heading, centred, Qt::white);
         c.Text(x0 + 130, y, 20, 6, d.headings.value(4), heading, centred, Qt::white);
         c.Text(x0 + 150, y, 20, 6, d.headings.value(5), heading, centred, Qt::white);
-    });
+    };
+    add(6, drawHeadings);
 
     // Effort rows and their description rows; odd rows on grey.
+    const auto lineBand = [&bands](double height, std::function<void(Canvas&, double)> draw, qint64 cents) {
+        Band band{height, std::move(draw), false, true, cents, false};
+        bands.push_back(std::move(band));
+    };
     for (const EffortLine& l : d.lines) {
         const double h = std::max(c.Height(l.name, line, 86, dev), c.Height(QStringLiteral("0"), line, 20, dev)) + 1;
         const bool odd = l.number % 2 == 1;
-        add(h, [=, &l, &d](Canvas& c, double y) {
-            if (odd)
-                c.Fill(x0, y, Usable, h, Grey);
-            c.Text(x0, y + 0.5, 10, h, QString::number(l.number), line, Qt::AlignRight | Qt::AlignTop);
-            c.Text(x0 + 13, y + 0.5, 86, h, l.name, line);
-            c.Text(x0 + 100, y + 0.5, 14, h, l.quantity, line, Qt::AlignRight | Qt::AlignTop);
-            if (d.showTax)
-                c.Text(x0 + 115, y + 0.5, 14, h, l.rate, line, Qt::AlignRight | Qt::AlignTop);
-            c.Text(x0 + 130, y + 0.5, 19.5, h, l.price, line, Qt::AlignRight | Qt::AlignTop);
-            c.Text(x0 + 150, y + 0.5, 20, h, l.total, line, Qt::AlignRight | Qt::AlignTop);
-        });
+        lineBand(
+            h,
+            [=, &l, &d](Canvas& c, double y) {
+                if (odd)
+                    c.Fill(x0, y, Usable, h, Grey);
+                c.Text(x0, y + 0.5, 10, h, QString::number(l.number), line, Qt::AlignRight | Qt::AlignTop);
+                c.Text(x0 + 13, y + 0.5, 86, h, l.name, line);
+                c.Text(x0 + 100, y + 0.5, 14, h, l.quantity, line, Qt::AlignRight | Qt::AlignTop);
+                if (d.showTax)
+                    c.Text(x0 + 115, y + 0.5, 14, h, l.rate, line, Qt::AlignRight | Qt::AlignTop);
+                c.Text(x0 + 130, y + 0.5, 19.5, h, l.price, line, Qt::AlignRight | Qt::AlignTop);
+                c.Text(x0 + 150, y + 0.5, 20, h, l.total, line, Qt::AlignRight | Qt::AlignTop);
+            },
+            l.totalCents);
         if (!l.description.isEmpty()) {
             // The description row may run on over a page break, on grey under an odd line.
             const double dh = c.LineHeight(line, dev);
             for (const QString& row : c.Lines(l.description, line, 86, dev))
-                add(dh, [=](Canvas& c, double y) {
+                lineBand(
+                    dh,
+                    [=](Canvas& c, double y) {
+                        if (odd)
+                            c.Fill(x0, y, Usable, dh, Grey);
+                        c.Line(x0 + 13, y, 86, dh, row, line, Qt::AlignLeft | Qt::AlignTop);
+                    },
+                    0);
+            lineBand(
+                1,
+                [=](Canvas& c, double y) {
                     if (odd)
-                        c.Fill(x0, y, Usable, dh, Grey);
-                    c.Line(x0 + 13, y, 86, dh, row, line, Qt::AlignLeft | Qt::AlignTop);
-                });
-            add(1, [=](Canvas& c, double y) {
-                if (odd)
-                    c.Fill(x0, y, Usable, 1, Grey);
-            });
+                        c.Fill(x0, y, Usable, 1, Grey);
+                },
+                0);
         }
     }
 
-    // Totals.
+    // Totals: the net total, per rate the tax with its base, the gross total.
     const QFont net = Font(9, d.netBold);
+    const std::size_t closing = bands.size();
     add(8, [&, net](Canvas& c, double y) {
         c.Rule(x0, y + 1, Usable);
         c.Text(x0 + 96, y + 2, 38, 5, d.netLabel, net);
         c.Text(x0 + 134, y + 2, 36, 5, d.netTotal, net, Qt::AlignRight | Qt::AlignTop);
         c.Rule(x0 + 96, y + 7, 74);
     });
+    bands[closing].closingStart = true;
     const auto amountRow = [&](const TaxLine& t) {
         add(5, [&, t](Canvas& c, double y) {
-            c.Text(x0 + 96, y + 0.5, 34, 5, t.rate, Font(9), Qt::AlignRight | Qt::AlignTop);
+            c.Text(x0 + 60, y + 0.5, 70, 5, t.rate, Font(9), Qt::AlignRight | Qt::AlignTop);
             c.Text(x0 + 134, y + 0.5, 36, 5, t.amount, Font(9), Qt::AlignRight | Qt::AlignTop);
         });
     };
@@ -478,17 +514,55 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
         block(d.footer, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
     }
 
-    // Pagination: bands go onto a page while they fit above the page footer.
+    // Pagination: bands go onto a page while they fit above the page footer. Where the lines run on
+    // to the next page, the sum so far is carried over at the foot of the one and the head of the
+    // other, under the column headings again; the closing block keeps together, so that no page
+    // holds only the payment code or the footer.
     const double bottom = PageHeight - Margin - PageFooterHeight;
+    constexpr double CarryHeight = 6;
+    std::deque<Band> carried; // the bands made at the breaks; a deque keeps them where they are
     std::vector<std::vector<std::pair<const Band*, double>>> pages(1);
     double y = Margin;
-    for (const Band& band : bands) {
-        if (y + band.height > bottom && y > Margin) {
+    qint64 carry = 0;
+    bool linesPlaced = false;
+    const auto carryBand = [&](double at) {
+        const QString text = Texts::tr("Übertrag");
+        const QString amount = Amount(carry, d.currencySymbol);
+        carried.push_back({CarryHeight, [=](Canvas& c, double top) {
+                               c.Rule(x0 + 96, top + 0.5, 74);
+                               c.Text(x0 + 96, top + 1, 38, 5, text, Font(9));
+                               c.Text(x0 + 134, top + 1, 36, 5, amount, Font(9), Qt::AlignRight | Qt::AlignTop);
+                           }});
+        pages.back().emplace_back(&carried.back(), at);
+    };
+    double closingHeight = 0;
+    for (std::size_t i = closing; i < bands.size(); ++i)
+        closingHeight += bands[i].height;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const Band& band = bands[i];
+        const bool carrying = linesPlaced && (band.inLines || band.closingStart);
+        // The closing block moves on whole when it fits on a page of its own.
+        const double needed =
+            band.closingStart && closingHeight <= bottom - Margin - 2 * CarryHeight - 6 ? closingHeight : band.height;
+        if (y + needed + (carrying && band.inLines ? CarryHeight : 0) > bottom && y > Margin) {
+            if (carrying)
+                carryBand(y);
             pages.emplace_back();
             y = Margin;
+            if (carrying) {
+                carried.push_back({6, drawHeadings});
+                pages.back().emplace_back(&carried.back(), y);
+                y += 6;
+                carryBand(y);
+                y += CarryHeight;
+            }
         }
         pages.back().emplace_back(&band, y);
         y += band.height;
+        if (band.inLines) {
+            carry += band.lineCents;
+            linesPlaced = true;
+        }
     }
 
     const int total = int(pages.size());
@@ -514,8 +588,10 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
             c.Text(left + 1, footerTop + 9, columnWidth - 2.5, 18, d.footerColumns[i], Font(7));
             c.VerticalRule(left + columnWidth - 0.5, footerTop + 9, 18);
         }
-        c.Text(x0, footerTop + 28, Usable, 4, Texts::tr("Seite %1 von %2").arg(page + 1).arg(total), Font(8),
-               Qt::AlignRight | Qt::AlignTop);
+        // Every page names its document.
+        const QString pageOf = Texts::tr("Seite %1 von %2").arg(page + 1).arg(total);
+        c.Text(x0, footerTop + 28, Usable, 4, d.caption.isEmpty() ? pageOf : d.caption + QStringLiteral(" · ") + pageOf,
+               Font(8), Qt::AlignRight | Qt::AlignTop);
     }
     painter.end();
     return total;

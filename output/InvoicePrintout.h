@@ -18,6 +18,7 @@ namespace InvoicePrintout {
 struct EffortLine {
     int number = 0;
     QString name, quantity, rate, price, total, description;
+    qint64 totalCents = 0; // the printed total, which a page break carries over
 };
 
 // A line of the totals: the rate (or the rounding line's label) and its amount.
@@ -49,6 +50,7 @@ struct Document {
     QString backgroundPath;
     bool backgroundStretch = true;
     QString paymentCode; // EPC credit-transfer text of the QR code; empty: no code
+    QString currencySymbol;
 };
 
 // What the page shows of an issued (or draft) invoice document; nothing else is read.

@@ -777,42 +777,52 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="319"/>
-        <source>Zahlungsziel: %1 Tage</source>
-        <translation>Payment term: %1 days</translation>
+        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
+        <source>%1 %2 auf %3</source>
+        <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="336"/>
+        <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
+        <translation>Payment term: %1 days, payable by %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="339"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="473"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="509"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="517"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="529"/>
+        <source>Übertrag</source>
+        <translation>Carried forward</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="592"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="525"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="601"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="537"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="613"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="561"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="637"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="595"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="671"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
@@ -5383,7 +5393,7 @@ an.</source>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="122"/>
         <location filename="../../invoicing/TInvoice.cpp" line="146"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="342"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="350"/>
         <source>dd.MM.yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
@@ -5403,37 +5413,37 @@ an.</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="261"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="266"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="274"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="279"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="295"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="300"/>
         <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
         <translation>The invoice&apos;s payment has already been recorded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="357"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="365"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="358"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="366"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="384"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="392"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="397"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="405"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>

@@ -291,6 +291,51 @@ private slots:
         QCOMPARE(grossLine.match(text).captured(1), InvoicePrintout::Amount(gross, QStringLiteral("€")));
     }
 
+    // A long invoice: every page names the invoice and carries the column headings; where the lines
+    // run on, the sum so far is carried over at the foot and the head of the page ("Übertrag"); the
+    // closing block keeps together, so no page holds only the payment code and the footer.
+    void pageBreaksCarryOver() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true, 60);
+        QVERIFY(!id.isEmpty());
+        const QString text = Printed(id, TMaster::Invoice);
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 2, qPrintable(text));
+        static const QRegularExpression carried(QStringLiteral("Übertrag\\s+(\\S+ €)"));
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString& page = pages[i];
+            QVERIFY2(
+                page.contains(QStringLiteral("Rechnung Nr. RE2026-001 · Seite %1 von %2").arg(i + 1).arg(pages.size())),
+                qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Bezeichnung")), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Zusatzleistung")) || page.contains(QStringLiteral("Summe Netto")),
+                     qPrintable(page));
+        }
+        // The amount carried from the foot of page 1 opens page 2, and it is the sum of page 1's lines.
+        const auto foot = carried.match(pages[0]);
+        QVERIFY2(foot.hasMatch(), qPrintable(pages[0]));
+        QCOMPARE(carried.match(pages[1]).captured(1), foot.captured(1));
+        QVERIFY(!pages.last().contains(QStringLiteral("Übertrag")) || pages.size() > 2);
+        QVERIFY(pages.last().contains(QStringLiteral("Summe Brutto")));
+    }
+
+    // The printed contents the law asks for: quantities with their decimals, the tax per rate with
+    // the net amount it is levied on, and the day the invoice is due.
+    void legalContents() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
+        QVERIFY(Exec(QStringLiteral("UPDATE DATA_EFFORT SET EFFORT_QUANTITY = 1.5 WHERE EFFORT_ID = 'R1E1'")));
+        TInvoice invoice(nullptr, QString(), id);
+        QVERIFY(invoice.Conclude(false));
+        InvoicePrintout::Document document;
+        QVERIFY(InvoicePrintout::Build(invoice, TMaster::Invoice, &document, nullptr));
+        QVERIFY2(document.lines[0].quantity.startsWith(QStringLiteral("1,5")), qPrintable(document.lines[0].quantity));
+        QCOMPARE(document.lines[1].quantity.trimmed(), QStringLiteral("1"));
+        QStringList taxes;
+        for (const auto& tax : document.taxes)
+            taxes << tax.rate;
+        QCOMPARE(taxes, (QStringList{"USt. 10% auf 50,50 €", "USt. 20% auf 200,00 €"}));
+        QCOMPARE(document.paymentTerm, QStringLiteral("Zahlungsziel: 14 Tage, zahlbar bis 28.12.2026"));
+    }
+
     // A description longer than a page runs on over the page break, every line of it printed.
     void longDescriptionRunsOn() {
         const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, false);
@@ -379,8 +424,9 @@ private slots:
         QCOMPARE(InvoicePrintout::BarcodeDigits(number), digits);
     }
 
-    // Printing the invoice document of a concluded invoice stamps the printed and due dates and
-    // writes its journal entry; a reminder and a draft change nothing.
+    // Printing the invoice document of a concluded invoice stamps the printed date and writes its
+    // journal entry; the due date was fixed at the conclusion (invoice date plus payment term) and
+    // stays. A reminder and a draft change nothing.
     void printingStampsDates() {
         const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
         const QString draft = MakeInvoice(QStringLiteral("R2"), 14, 0, false);
@@ -406,8 +452,8 @@ private slots:
                  QStringLiteral("2027-03-01 10:00"));
         QCOMPARE(Value(QStringLiteral("SELECT INVOICE_DATEDESIREDRESPITE FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'"))
                      .toString()
-                     .left(16),
-                 QStringLiteral("2027-03-15 10:00"));
+                     .left(10),
+                 QStringLiteral("2026-12-28"));
         QCOMPARE(JournalEntries(id, QStringLiteral("PRINT_INVOICE"), TMaster::Invoice), 1);
     }
 
