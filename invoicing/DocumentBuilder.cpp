@@ -213,6 +213,12 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     d.issueDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATE")));
     d.createdDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATECREATED")));
     d.servicePeriod = inv.AsString(QStringLiteral("INVOICE_EFFORTPERIOD"));
+    // Unticked, "Leistungsdatum weicht ab" says the service was rendered on the invoice date: a
+    // back-dated invoice does not keep the day it was made, which the period was set to then.
+    const bool defaultPeriod = d.servicePeriod.trimmed().isEmpty() ||
+                               d.servicePeriod.trimmed() == d.createdDate.toString(QStringLiteral("dd.MM.yyyy"));
+    if (inv.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 && defaultPeriod && d.issueDate.isValid())
+        d.servicePeriod = d.issueDate.toString(QStringLiteral("dd.MM.yyyy"));
     DeliveryDates(d.servicePeriod, d.issueDate, &d.serviceFrom, &d.serviceTo);
     d.paymentDays = int(inv.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")));
     d.dueDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATEDESIREDRESPITE")));
@@ -317,6 +323,12 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
     y.customerAddress =
         Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
+    // The contact person goes under the name: "z. H. …".
+    if (!b.contactName.isEmpty()) {
+        const qsizetype afterName = y.customerAddress.indexOf(QStringLiteral("\r\n"));
+        if (afterName >= 0)
+            y.customerAddress.insert(afterName + 2, QStringLiteral("z. H. %1\r\n").arg(b.contactName));
+    }
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
         y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
     if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))

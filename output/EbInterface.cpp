@@ -82,8 +82,8 @@ void WriteAddress(Writer& w, const Address& a) {
 
 // The tax of a line or of the summary: 4.3 names a rate or an exemption, 6.1 a percentage with
 // its category and, for an exemption, the reason as comment.
-void WriteTax(Writer& w, Taxation taxation, qint64 rate, qint64 taxable, qint64 tax, const QString& exemption,
-              bool summary) {
+void WriteTax(Writer& w, Taxation taxation, qint64 standardRate, qint64 rate, qint64 taxable, qint64 tax,
+              const QString& exemption, bool summary) {
     if (w.V43()) {
         if (summary)
             w.Text(QStringLiteral("TaxedAmount"), Decimal(taxable, 2));
@@ -109,7 +109,7 @@ void WriteTax(Writer& w, Taxation taxation, qint64 rate, qint64 taxable, qint64 
         category = QStringLiteral("K");
     else if (rate == 0)
         category = QStringLiteral("Z");
-    else if (rate != 200000)
+    else if (rate != standardRate)
         category = QStringLiteral("AA");
     w.Text(QStringLiteral("TaxPercent"), QStringLiteral("TaxCategoryCode"), category,
            Decimal(taxation == Taxation::Rates ? rate : 0, 2));
@@ -165,7 +165,8 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
     if (doc.number.isEmpty())
         return refuse(Texts::tr("Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat "
                                 "noch keine Rechnungsnummer."));
-    const bool creditMemo = doc.IsCreditNote();
+    // An annulation, and any invoice whose total is negative, asks for no payment: a credit memo.
+    const bool creditMemo = doc.IsCreditNote() || doc.payable < Currency();
     const QString& number = doc.number;
     const QDate invoiceDate = doc.issueDate;
     if (!invoiceDate.isValid())
@@ -227,6 +228,17 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
     if (doc.lines.empty())
         return refuse(Texts::tr("Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position."));
 
+    // The standard rate of the seller's country is S, its reduced rates AA; in a country the program
+    // knows no rates of, the highest rate of the invoice counts as the standard one.
+    static const std::map<QString, qint64> standardRates = {{QStringLiteral("AT"), 200000},
+                                                            {QStringLiteral("DE"), 190000}};
+    qint64 standardRate = 0;
+    if (const auto known = standardRates.find(seller.country); known != standardRates.end())
+        standardRate = known->second;
+    else
+        for (const InvoiceDocument::VatGroup& g : doc.vat)
+            standardRate = std::max(standardRate, g.rate.TenThousandths());
+
     QByteArray out;
     Writer w(&out, version);
     w.Start(QStringLiteral("Invoice"));
@@ -283,8 +295,8 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
         w.Text(QStringLiteral("Quantity"), QStringLiteral("Unit"), line.unitCode,
                Decimal(line.quantity.TenThousandths(), 4));
         w.Text(QStringLiteral("UnitPrice"), Price(line.unitNet.TenThousandths()));
-        WriteTax(w, taxation, line.rate.TenThousandths(), line.net.TenThousandths(), line.tax.TenThousandths(),
-                 exemption, false);
+        WriteTax(w, taxation, standardRate, line.rate.TenThousandths(), line.net.TenThousandths(),
+                 line.tax.TenThousandths(), exemption, false);
         w.Text(QStringLiteral("LineItemAmount"), Decimal(line.net.TenThousandths(), 2));
         w.End();
     }
@@ -297,8 +309,8 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
     for (const InvoiceDocument::VatGroup& g : doc.vat) {
         if (v43)
             w.Start(QStringLiteral("VATItem"));
-        WriteTax(w, taxation, g.rate.TenThousandths(), g.base.TenThousandths(), g.tax.TenThousandths(), exemption,
-                 true);
+        WriteTax(w, taxation, standardRate, g.rate.TenThousandths(), g.base.TenThousandths(), g.tax.TenThousandths(),
+                 exemption, true);
         if (v43)
             w.End();
     }

@@ -52,8 +52,9 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
     d.issueDate = doc.issueDate;
     if (!d.issueDate.isValid())
         return refuse(Missing(Texts::tr("das Rechnungsdatum"), invoicePlace));
-    d.creditNote = doc.IsCreditNote();
-    // An annulation holds the cancelled amounts negated; a credit note states them as credited.
+    // An annulation, and any invoice whose total is negative, is a credit note: it states the
+    // amounts it holds negated as credited.
+    d.creditNote = doc.IsCreditNote() || doc.payable < Currency();
     const qint64 sign = d.creditNote ? -1 : 1;
     d.currency = doc.currency;
     if (d.creditNote) {
@@ -93,13 +94,14 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
         return refuse(Missing(Texts::tr("die UID-Nummer oder die Steuernummer Ihrer Firma"), companyPlace));
     if (s.vatId.isEmpty() && s.legalId.isEmpty())
         s.identifier = s.taxNumber;
-    s.contactName = doc.sellerPersonName;
+    // The seller's contact (BG-6) is the company's contact person, else the one who issued it.
+    s.contactName = seller.contactName;
     if (s.contactName.isEmpty())
-        s.contactName = seller.contactName;
+        s.contactName = doc.sellerPersonName;
     if (s.contactName.isEmpty())
         s.contactName = s.name;
     s.contactPhone = seller.phone;
-    s.contactEmail = doc.sellerPersonEmail.isEmpty() ? seller.email : doc.sellerPersonEmail;
+    s.contactEmail = seller.email.isEmpty() ? doc.sellerPersonEmail : seller.email;
     s.endpoint = seller.email.isEmpty() ? s.contactEmail : seller.email;
     if (xrechnung) {
         static const QRegularExpression threeDigits(QStringLiteral("\\d.*\\d.*\\d"));
@@ -198,9 +200,11 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
     // Payment: an invoice by SEPA transfer to the invoice's account; a credit note asks for none.
     d.remittance = d.number;
     const QString iban = doc.account.iban;
-    if (d.creditNote) {
+    // The texts are the document's, German, whatever language the program shows.
+    if (d.creditNote || d.payable == 0) {
         d.paymentMeans = QStringLiteral("1");
-        d.paymentTerms = Texts::tr("Der Betrag wird Ihnen gutgeschrieben.");
+        d.paymentTerms = d.creditNote ? QStringLiteral("Der Betrag wird Ihnen gutgeschrieben.")
+                                      : QStringLiteral("Es ist nichts zu zahlen.");
     } else {
         const QString accountPlace = Texts::tr("in den Einstellungen unter „Bankverbindung“");
         if (iban.isEmpty())
@@ -219,8 +223,8 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
             d.dueDate = d.issueDate;
         d.paymentTerms =
             d.dueDate > d.issueDate
-                ? Texts::tr("Zahlbar bis zum %1 ohne Abzug.").arg(d.dueDate.toString(QStringLiteral("dd.MM.yyyy")))
-                : Texts::tr("Zahlbar sofort ohne Abzug.");
+                ? QStringLiteral("Zahlbar bis zum %1 ohne Abzug.").arg(d.dueDate.toString(QStringLiteral("dd.MM.yyyy")))
+                : QStringLiteral("Zahlbar sofort ohne Abzug.");
     }
     return true;
 }

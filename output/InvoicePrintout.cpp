@@ -32,6 +32,9 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(InvoicePrintout)
 };
 
+// The days a reminder gives for paying.
+constexpr int ReminderDays = 14;
+
 QString GermanDate(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
@@ -284,6 +287,19 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
                                       QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "
                                                      "Rechnung Nr. %s"),
                                       doc.precedingNumber);
+    if (!doc.orderReference.isEmpty())
+        d->orderLine = Texts::tr("Ihre Bestellung: %1").arg(doc.orderReference);
+    // A reminder names the invoice it reminds of, its own day and level, and the new deadline.
+    if (doc.kind == Kind::Reminder && !doc.number.isEmpty()) {
+        const QDate day = doc.reminderDate.isValid() ? doc.reminderDate : doc.issueDate;
+        d->reminderLine =
+            Texts::tr("%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis "
+                      "zum %7.")
+                .arg(doc.reminderLevel)
+                .arg(GermanDate(day), doc.number, GermanDate(doc.issueDate),
+                     Amount(doc.totalGross.TenThousandths(), symbol), Amount(doc.payable.TenThousandths(), symbol),
+                     GermanDate(day.addDays(ReminderDays)));
+    }
     d->header = master.header;
 
     // The efforts and the totals, all of them the document's cents: the lines add up to the totals.
@@ -408,7 +424,9 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
     };
     block(d.effortPeriodLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
     block(d.customerUidLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
+    block(d.orderLine, x0 + Usable / 2, Usable / 2, body, Qt::AlignRight | Qt::AlignTop);
     block(d.annulationLine, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
+    block(d.reminderLine, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
     if (!d.header.isEmpty()) {
         add(2, [](Canvas&, double) {});
         block(d.header, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);

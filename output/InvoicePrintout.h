@@ -32,7 +32,7 @@ struct Document {
     QString caption;
     QString barcodeDigits; // empty: no barcode
     QString companyBlock, contactBlock, senderLine, customerAddress;
-    QString dateLine, effortPeriodLine, customerUidLine, annulationLine, header;
+    QString dateLine, effortPeriodLine, customerUidLine, orderLine, annulationLine, reminderLine, header;
     QStringList headings; // position, description, quantity, tax, unit price, line amount
     bool showTax = true;
     std::vector<EffortLine> lines;

@@ -945,6 +945,8 @@ EN = {
     "%1 %2 auf %3": "%1 %2 on %3",
     "Zahlungsziel: %1 Tage, zahlbar bis %2": "Payment term: %1 days, payable by %2",
     "Übertrag": "Carried forward",
+    "Ihre Bestellung: %1": "Your order: %1",
+    "%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.": "Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.",
     "Das Kennwort muss mindestens %1 Zeichen lang sein.": "The password must be at least %1 characters long.",
     "Das Kennwort von '%1' wurde nicht gespeichert: %2": "The password of '%1' was not saved: %2",
     "Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.": "The database %1 has version %2 and is newer than the program. No backup was made.",

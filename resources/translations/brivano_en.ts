@@ -191,7 +191,7 @@
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="279"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="285"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -210,92 +210,92 @@
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="172"/>
+        <location filename="../../output/EbInterface.cpp" line="173"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="172"/>
+        <location filename="../../output/EbInterface.cpp" line="173"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="177"/>
+        <location filename="../../output/EbInterface.cpp" line="178"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="182"/>
+        <location filename="../../output/EbInterface.cpp" line="183"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="184"/>
+        <location filename="../../output/EbInterface.cpp" line="185"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="186"/>
+        <location filename="../../output/EbInterface.cpp" line="187"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="188"/>
+        <location filename="../../output/EbInterface.cpp" line="189"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="194"/>
+        <location filename="../../output/EbInterface.cpp" line="195"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="199"/>
+        <location filename="../../output/EbInterface.cpp" line="200"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="203"/>
+        <location filename="../../output/EbInterface.cpp" line="204"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="205"/>
+        <location filename="../../output/EbInterface.cpp" line="206"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="207"/>
+        <location filename="../../output/EbInterface.cpp" line="208"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="209"/>
+        <location filename="../../output/EbInterface.cpp" line="210"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="214"/>
+        <location filename="../../output/EbInterface.cpp" line="215"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="221"/>
+        <location filename="../../output/EbInterface.cpp" line="222"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="222"/>
+        <location filename="../../output/EbInterface.cpp" line="223"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="224"/>
+        <location filename="../../output/EbInterface.cpp" line="225"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="228"/>
+        <location filename="../../output/EbInterface.cpp" line="229"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
@@ -462,124 +462,109 @@
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="66"/>
+        <location filename="../../output/En16931.cpp" line="67"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="79"/>
+        <location filename="../../output/En16931.cpp" line="80"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="81"/>
+        <location filename="../../output/En16931.cpp" line="82"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="83"/>
+        <location filename="../../output/En16931.cpp" line="84"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="85"/>
+        <location filename="../../output/En16931.cpp" line="86"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="87"/>
+        <location filename="../../output/En16931.cpp" line="88"/>
         <source>das Land Ihrer Firma</source>
         <translation>your company&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="91"/>
+        <location filename="../../output/En16931.cpp" line="92"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="93"/>
+        <location filename="../../output/En16931.cpp" line="94"/>
         <source>die UID-Nummer oder die Steuernummer Ihrer Firma</source>
         <translation>your company&apos;s VAT number or tax number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="107"/>
+        <location filename="../../output/En16931.cpp" line="109"/>
         <source>die Telefonnummer Ihrer Firma</source>
         <translation>your company&apos;s phone number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="109"/>
+        <location filename="../../output/En16931.cpp" line="111"/>
         <source>die E-Mail-Adresse Ihrer Firma</source>
         <translation>your company&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="113"/>
+        <location filename="../../output/En16931.cpp" line="115"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="127"/>
+        <location filename="../../output/En16931.cpp" line="129"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="129"/>
+        <location filename="../../output/En16931.cpp" line="131"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="131"/>
+        <location filename="../../output/En16931.cpp" line="133"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="133"/>
+        <location filename="../../output/En16931.cpp" line="135"/>
         <source>das Land des Kunden</source>
         <translation>the customer&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="135"/>
+        <location filename="../../output/En16931.cpp" line="137"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="137"/>
+        <location filename="../../output/En16931.cpp" line="139"/>
         <source>die E-Mail-Adresse des Kunden</source>
         <translation>the customer&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="181"/>
+        <location filename="../../output/En16931.cpp" line="183"/>
         <source>Die Rechnung hat keine Leistungen; eine E-Rechnung verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; an e-invoice needs at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="203"/>
-        <source>Der Betrag wird Ihnen gutgeschrieben.</source>
-        <translation>The amount will be credited to you.</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="205"/>
+        <location filename="../../output/En16931.cpp" line="209"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="207"/>
+        <location filename="../../output/En16931.cpp" line="211"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="209"/>
+        <location filename="../../output/En16931.cpp" line="213"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie %2.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it %2.</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="222"/>
-        <source>Zahlbar bis zum %1 ohne Abzug.</source>
-        <translation>Payable by %1 without deduction.</translation>
-    </message>
-    <message>
-        <location filename="../../output/En16931.cpp" line="223"/>
-        <source>Zahlbar sofort ohne Abzug.</source>
-        <translation>Payable immediately without deduction.</translation>
     </message>
 </context>
 <context>
@@ -777,52 +762,62 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="291"/>
+        <source>Ihre Bestellung: %1</source>
+        <translation>Your order: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="296"/>
+        <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
+        <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="336"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="336"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="352"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="339"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="355"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="509"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="527"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="529"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="547"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="592"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="610"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="601"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="619"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="613"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="637"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="655"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="671"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "invoicing/TInvoices.h"
 #include "output/Formats.h"
 #include "output/InvoicePrintout.h"
+#include "output/XRechnung.h"
 #include "tests/output/PrintoutRows.h"
 #include "tests/support/TestPaths.h"
 #include "tests/users/UserRows.h"
@@ -103,6 +104,10 @@ QString NewInvoice(const QString& id) {
                 {{"ID", id}})
                ? id
                : QString();
+}
+
+QByteArray XRechnungOf(TInvoice& invoice, QString* error) {
+    return XRechnung::Document(invoice, XRechnung::Syntax::Cii, error);
 }
 
 bool Conclude(const QString& id) {
@@ -435,6 +440,108 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("RE2026-001")) && err.contains(QStringLiteral("keinen Beleg")),
                  qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("fehlt ein Beleg")), qPrintable(err));
+    }
+
+    // What the printed invoice names besides the lines: the customer's contact person, the order,
+    // the service date of a back-dated invoice, and on a reminder the invoice it reminds of.
+    void printedReferences() {
+        f->clock.Set(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+        const QString id = NewInvoice(QStringLiteral("R1"));
+        QVERIFY(AddEntered(id, {{"2", "100", 20, 1}}));
+        QVERIFY(Exec(QStringLiteral(
+            "UPDATE DATA_CUSTOMER SET CUSTOMER_CONTACT = 'Erika Muster';"
+            "UPDATE DATA_INVOICE SET INVOICE_ORDER_CODE = 'B-77', INVOICE_DATE = '2026-11-02', INVOICE_DATECREATED = "
+            "'2027-01-02 09:00:00', INVOICE_EFFORTPERIOD = '02.01.2027', INVOICE_EFFORTPERIOD_DIVERGENT = 0")));
+        QVERIFY(Conclude(id));
+        TInvoice invoice(nullptr, QString(), id);
+        InvoicePrintout::Document printed;
+        QVERIFY(InvoicePrintout::Build(invoice, QStringLiteral("INVOICE"), &printed, nullptr));
+        QVERIFY2(printed.customerAddress.contains(QStringLiteral("Kunde GmbH\r\nz. H. Erika Muster\r\n")),
+                 qPrintable(printed.customerAddress));
+        QCOMPARE(printed.orderLine, QStringLiteral("Ihre Bestellung: B-77"));
+        QCOMPARE(printed.effortPeriodLine, QStringLiteral("Leistungszeitraum: 02.11.2026"));
+        QString error;
+        const QByteArray cii = XRechnungOf(invoice, &error);
+        QVERIFY2(cii.contains("<udt:DateTimeString format=\"102\">20261102</udt:DateTimeString>"), cii.constData());
+        QVERIFY(!cii.contains("20270102"));
+
+        f->clock.Set(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
+        InvoicePrintout::Document reminder;
+        QVERIFY(InvoicePrintout::Build(invoice, QStringLiteral("REMINDER_1"), &reminder, nullptr));
+        QCOMPARE(reminder.reminderLine,
+                 QStringLiteral("1. Mahnstufe vom 20.01.2027 zur Rechnung Nr. RE2026-001 vom 02.11.2026 über 240,00 €; "
+                                "offen sind 240,00 €. Bitte zahlen Sie bis zum 03.02.2027."));
+    }
+
+    // An invoice whose total is negative goes out as a credit note with the amounts credited, one
+    // with nothing to pay asks for no payment; both pass the official rules.
+    void negativeAndZeroTotals_data() {
+        QTest::addColumn<std::vector<Entered>>("lines");
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<QString>("payable");
+        QTest::newRow("negative") << std::vector<Entered>{{"1", "50", 20, 1}, {"1", "-80", 20, 1}} << "381"
+                                  << "36.00";
+        QTest::newRow("nothing to pay") << std::vector<Entered>{{"1", "50", 20, 1}, {"1", "-50", 20, 1}} << "380"
+                                        << "0.00";
+    }
+    void negativeAndZeroTotals() {
+        QFETCH(std::vector<Entered>, lines);
+        QFETCH(QString, typeCode);
+        QFETCH(QString, payable);
+        const QString id = NewInvoice(QStringLiteral("R1"));
+        QVERIFY(AddEntered(id, lines));
+        QVERIFY(Conclude(id));
+        TInvoice invoice(nullptr, QString(), id);
+        QString error;
+        const QByteArray cii = XRechnungOf(invoice, &error);
+        QVERIFY2(!cii.isEmpty(), qPrintable(error));
+        QCOMPARE(Element(cii, QStringLiteral("TypeCode")), typeCode);
+        QCOMPARE(Element(cii, QStringLiteral("DuePayableAmount")), payable);
+        QVERIFY(!cii.contains("<ram:IBANID>"));
+        const QString file = f->dir.filePath(QStringLiteral("credit.xml"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(cii) > 0);
+        out.close();
+        QString report;
+        int code = -1;
+        Run(FixturePath(QStringLiteral("einvoice/validate")), {file}, &report, &code);
+        QVERIFY2(code == 0, qPrintable(report));
+    }
+
+    // ebInterface 6.1 names the standard rate of the seller's country S and its reduced rates AA.
+    void ebInterfaceCategories_data() {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<QString>("categories");
+        QTest::newRow("Austria") << "AT" << 20 << 10 << "S AA";
+        QTest::newRow("Germany") << "DE" << 19 << 7 << "S AA";
+        QTest::newRow("Germany, an Austrian rate") << "DE" << 20 << 10 << "AA AA";
+        QTest::newRow("elsewhere: the highest rate") << "CH" << 8 << 3 << "S AA";
+    }
+    void ebInterfaceCategories() {
+        QFETCH(QString, country);
+        QFETCH(int, high);
+        QFETCH(int, low);
+        QFETCH(QString, categories);
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        TInvoice invoice(nullptr, QString(), id);
+        InvoiceDocument document;
+        QVERIFY(FrozenDocuments::Of(invoice, QString(), &document, nullptr));
+        document.seller.country = country;
+        for (InvoiceDocument::Line& line : document.lines)
+            line.rate = *Currency::FromInteger(line.rate == *Currency::FromInteger(20) ? high : low);
+        for (InvoiceDocument::VatGroup& group : document.vat)
+            group.rate = *Currency::FromInteger(group.rate == *Currency::FromInteger(20) ? high : low);
+        QString error;
+        const QByteArray xml = Formats::Find(QStringLiteral("ebinterface-6.1"))->write(document, &error);
+        QVERIFY2(!xml.isEmpty(), qPrintable(error));
+        QStringList found;
+        for (int rate : {high, low}) {
+            const QRegularExpression category(QStringLiteral("TaxCategoryCode=\"(\\w+)\">%1.00<").arg(rate));
+            found << category.match(QString::fromUtf8(xml)).captured(1);
+        }
+        QCOMPARE(found.join(QLatin1Char(' ')), categories);
     }
 
     // A document that cannot be stored leaves the invoice a draft: no number, no counter step.
