@@ -14,8 +14,11 @@
 namespace {
 int CompanyUsage(CliContext& context) {
     return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] company list | company add NAME "
-                                          "[--street S] [--zip Z] [--city C] [--country ISO2] [--uid UID] "
-                                          "[--email E] [--phone P] [--user NAME]"));
+                                          "[--street S] [--address A] [--zip Z] [--city C] [--country ISO2] "
+                                          "[--uid UID] [--tax-number N] [--legal-form F] [--seat S] "
+                                          "[--register-court G] [--register-number N] [--contact K] [--email E] "
+                                          "[--phone P] [--website W] [--user NAME] | company set FIRMA [--name NAME] "
+                                          "[dieselben Angaben]"));
 }
 
 int AccountUsage(CliContext& context) {
@@ -37,14 +40,40 @@ int ListCompanies(CliContext& context) {
     return ExitOk;
 }
 
-int AddCompany(CliContext& context) {
+QString FindCompany(const QString& key, QString* reason);
+
+// The options that write a company's columns, for add and set alike.
+const QMap<QString, QString>& CompanyColumns() {
+    static const QMap<QString, QString> columns{{"--street", "COMPANY_STREET"},
+                                                {"--address", "COMPANY_ADDRESS"},
+                                                {"--zip", "COMPANY_ZIPCODE"},
+                                                {"--city", "COMPANY_CITY"},
+                                                {"--uid", "COMPANY_UID"},
+                                                {"--tax-number", "COMPANY_TAXNUMBER"},
+                                                {"--legal-form", "COMPANY_LEGALFORM"},
+                                                {"--seat", "COMPANY_PRINCIPALOFFICE"},
+                                                {"--register-court", "COMPANY_REGISTER_COURT"},
+                                                {"--register-number", "COMPANY_REGISTER_NUMBER"},
+                                                {"--contact", "COMPANY_CONTACT"},
+                                                {"--email", "COMPANY_EMAIL"},
+                                                {"--phone", "COMPANY_PHONE"},
+                                                {"--website", "COMPANY_WEBSITE"}};
+    return columns;
+}
+
+// Writes a new company (key empty) or the one the key names, with the options given.
+int WriteCompany(CliContext& context, const QString& key) {
+    const bool adding = key.isEmpty();
     CliArguments arguments;
-    if (!ParseArguments(context.words, 2,
-                        {"--street", "--zip", "--city", "--country", "--uid", "--email", "--phone", "--user"}, {},
-                        &arguments) ||
-        arguments.positional.size() != 1)
+    QStringList options = QStringList(CompanyColumns().keys()) << "--country"
+                                                               << "--user";
+    if (!adding)
+        options << "--name";
+    if (!ParseArguments(context.words, adding ? 2 : 3, options, {}, &arguments) ||
+        arguments.positional.size() != (adding ? 1 : 0))
         return CompanyUsage(context);
-    const QString name = arguments.positional.first().trimmed();
+    const QString name = adding ? arguments.positional.first().trimmed()
+                                : arguments.values.value("--name", QStringLiteral("-")).trimmed();
     if (name.isEmpty())
         return Refuse(context, QStringLiteral("Der Firmenname darf nicht leer sein."));
     QString country;
@@ -52,22 +81,29 @@ int AddCompany(CliContext& context) {
         return refused;
     QString error;
     const QString author = CliUserId(arguments.values.value("--user"), &error);
-    if (author.isEmpty())
+    if (author.isEmpty() && (adding || arguments.values.contains("--user")))
         return Refuse(context, error);
 
     TCompanies& companies = TCompanies::GetInstance();
-    companies.AppendRecord();
     RowSet& rows = companies.ClientDataSet();
-    const QString id = rows.AsString("COMPANY_ID");
-    rows.SetValue("COMPANY_ACRONYM", name);
-    // Nobody logs in here: the author is the tool's user, not the module's logged-in one.
-    rows.SetValue("AUTHENTICATION_ID", author);
+    QString id;
+    if (adding) {
+        companies.AppendRecord();
+        id = rows.AsString("COMPANY_ID");
+        rows.SetValue("COMPANY_ACRONYM", name);
+        // Nobody logs in here: the author is the tool's user, not the module's logged-in one.
+        rows.SetValue("AUTHENTICATION_ID", author);
+    } else {
+        id = FindCompany(key, &error);
+        if (id.isEmpty() || !rows.Locate(QStringLiteral("COMPANY_ID"), id))
+            return Refuse(context, error);
+        companies.EditCurrent();
+        if (arguments.values.contains("--name"))
+            rows.SetValue("COMPANY_ACRONYM", name);
+    }
     if (!country.isEmpty())
         rows.SetValue("COUNTRY_CODEISO2", country);
-    const QMap<QString, QString> columns{{"--street", "COMPANY_STREET"}, {"--zip", "COMPANY_ZIPCODE"},
-                                         {"--city", "COMPANY_CITY"},     {"--uid", "COMPANY_UID"},
-                                         {"--email", "COMPANY_EMAIL"},   {"--phone", "COMPANY_PHONE"}};
-    for (auto it = columns.begin(); it != columns.end(); ++it)
+    for (auto it = CompanyColumns().begin(); it != CompanyColumns().end(); ++it)
         if (arguments.values.contains(it.key()))
             rows.SetValue(it.value(), arguments.values.value(it.key()));
     if (!companies.ExecuteSave())
@@ -172,7 +208,9 @@ int RunCompanyCommand(CliContext& context) {
     if (words.size() >= 2 && words[1] == QLatin1String("list"))
         return ListCompanies(context);
     if (words.size() >= 2 && words[1] == QLatin1String("add"))
-        return AddCompany(context);
+        return WriteCompany(context, QString());
+    if (words.size() >= 3 && words[1] == QLatin1String("set"))
+        return WriteCompany(context, words[2]);
     return CompanyUsage(context);
 }
 

@@ -3,48 +3,76 @@
 #include "core/Keys.h"
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
 #include "output/Envelope.h"
 
 namespace {
 int CustomerUsage(CliContext& context) {
-    return Refuse(context,
-                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
-                                 "[--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] | "
-                                 "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
-                                 "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
-                                 "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
+    return Refuse(
+        context,
+        QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
+                       "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
+                       "[--uid UID] [--number NR] | customer set ID [--name NAME] [dieselben Angaben] | "
+                       "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
+                       "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
+                       "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
 }
 
-int AddCustomer(CliContext& context) {
+// The options that write a customer's columns, for add and set alike.
+const QMap<QString, QString>& CustomerColumns() {
+    static const QMap<QString, QString> columns{
+        {"--salutation", "CUSTOMER_SALUTATION"}, {"--contact", "CUSTOMER_CONTACT"}, {"--address", "CUSTOMER_ADDRESS"},
+        {"--street", "CUSTOMER_STREET"},         {"--zip", "CUSTOMER_ZIPCODE"},     {"--city", "CUSTOMER_CITY"},
+        {"--email", "CUSTOMER_EMAIL"},           {"--phone", "CUSTOMER_PHONE"},     {"--uid", "CUSTOMER_UID"},
+        {"--number", "CUSTOMER_NUMBER"}};
+    return columns;
+}
+
+// Writes the customer (a new one for an empty id) with the options given; prints its id.
+int WriteCustomer(CliContext& context, const QString& id) {
     CliArguments arguments;
-    const QMap<QString, QString> columns{{"--salutation", "CUSTOMER_SALUTATION"},
-                                         {"--contact", "CUSTOMER_CONTACT"},
-                                         {"--street", "CUSTOMER_STREET"},
-                                         {"--zip", "CUSTOMER_ZIPCODE"},
-                                         {"--city", "CUSTOMER_CITY"},
-                                         {"--email", "CUSTOMER_EMAIL"},
-                                         {"--phone", "CUSTOMER_PHONE"}};
-    if (!ParseArguments(context.words, 2, QStringList(columns.keys()) << "--country", {}, &arguments) ||
-        arguments.positional.size() != 1)
+    QStringList options = QStringList(CustomerColumns().keys()) << "--country"
+                                                                << "--number";
+    if (!id.isEmpty())
+        options << "--name";
+    if (!ParseArguments(context.words, id.isEmpty() ? 2 : 3, options, {}, &arguments) ||
+        arguments.positional.size() != (id.isEmpty() ? 1 : 0))
         return CustomerUsage(context);
-    const QString name = arguments.positional.first().trimmed();
+    const QString name = id.isEmpty() ? arguments.positional.first().trimmed()
+                                      : arguments.values.value("--name", QStringLiteral("-")).trimmed();
     if (name.isEmpty())
         return Refuse(context, QStringLiteral("Der Kundenname darf nicht leer sein."));
     QString country;
     if (const int refused = ConnectForAddress(context, arguments, &country))
         return refused;
+    if (!id.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", id))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(id));
 
-    TCustomer customer(nullptr, QString(), name);
+    TCustomer customer(nullptr, id, id.isEmpty() ? name : QString());
     RowSet& rows = customer.ClientDataSet();
-    if (!rows.IsActive())
-        return Refuse(context, QStringLiteral("Der Kunde konnte nicht angelegt werden."));
+    if (!rows.IsActive() || (!id.isEmpty() && customer.IsEmpty()))
+        return Refuse(context, QStringLiteral("Der Kunde konnte nicht gelesen werden."));
+    if (!id.isEmpty())
+        customer.EditCurrent();
+    if (!id.isEmpty() && arguments.values.contains("--name"))
+        rows.SetValue("CUSTOMER_ACRONYM", name);
     if (!country.isEmpty())
         rows.SetValue("COUNTRY_CODEISO2", country);
-    for (auto it = columns.begin(); it != columns.end(); ++it)
+    for (auto it = CustomerColumns().begin(); it != CustomerColumns().end(); ++it)
         if (arguments.values.contains(it.key()))
             rows.SetValue(it.value(), arguments.values.value(it.key()));
     if (!customer.ExecuteSave())
         return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
+    // The customer number is no column of the customer lists (nor of their import): written apart.
+    QString error;
+    if (arguments.values.contains("--number") &&
+        !ExecuteBatch(TDatabase::GetInstance().Handle(),
+                      QStringLiteral("UPDATE DATA_CUSTOMER SET CUSTOMER_NUMBER = :NUMBER WHERE CUSTOMER_ID = :ID"),
+                      {{QStringLiteral("NUMBER"), arguments.values.value("--number")},
+                       {QStringLiteral("ID"), customer.CustomerId()}},
+                      &error))
+        return Refuse(context, error);
     context.out << "CUSTOMER_ID=" << customer.CustomerId() << Qt::endl;
     return ExitOk;
 }
@@ -131,7 +159,9 @@ int WriteEnvelope(CliContext& context) {
 int RunCustomerCommand(CliContext& context) {
     const QString verb = context.words.value(1);
     if (verb == QLatin1String("add"))
-        return AddCustomer(context);
+        return WriteCustomer(context, QString());
+    if (verb == QLatin1String("set") && context.words.size() >= 3)
+        return WriteCustomer(context, context.words.value(2).toUpper());
     if (verb == QLatin1String("list"))
         return ListCustomers(context);
     if (verb == QLatin1String("deactivate"))

@@ -1,16 +1,20 @@
 #include "cli/CliSupport.h"
 
 #include "data/Field.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
 #include "efforts/EffortAmounts.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
 
 namespace {
 int EffortUsage(CliContext& context) {
-    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] effort add --customer ID [--invoice ID] "
-                                          "--name TEXT --quantity MENGE (--net PREIS | --gross PREIS) --tax SATZ "
-                                          "[--calc single|total] | effort list [--customer ID] [--invoice ID] "
-                                          "[--orphans]"));
+    return Refuse(context,
+                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] effort add --customer ID [--invoice ID] "
+                                 "--name TEXT --quantity MENGE (--net PREIS | --gross PREIS) --tax SATZ "
+                                 "[--calc single|total] [--description TEXT] [--unit CODE] [--date JJJJ-MM-TT] "
+                                 "| effort list [--customer ID] [--invoice ID] "
+                                 "[--orphans]"));
 }
 
 // The stored columns of the effort table, in its order.
@@ -25,8 +29,9 @@ QStringList StoredColumns(const RowSet& rows) {
 int AddEffort(CliContext& context) {
     CliArguments arguments;
     if (!ParseArguments(context.words, 2,
-                        {"--customer", "--invoice", "--name", "--quantity", "--net", "--gross", "--tax", "--calc"}, {},
-                        &arguments) ||
+                        {"--customer", "--invoice", "--name", "--quantity", "--net", "--gross", "--tax", "--calc",
+                         "--description", "--unit", "--date"},
+                        {}, &arguments) ||
         !arguments.positional.isEmpty())
         return EffortUsage(context);
     const auto& values = arguments.values;
@@ -60,6 +65,19 @@ int AddEffort(CliContext& context) {
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoiceId));
     if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
         return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
+    // The unit by its code (HOURS, PIECES, …), the day the work was done.
+    QString unitId;
+    if (values.contains("--unit")) {
+        unitId = QueryValue(TDatabase::GetInstance().Handle(),
+                            QStringLiteral("SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
+                            {{QStringLiteral("CODE"), values.value("--unit").toUpper()}})
+                     .toString();
+        if (unitId.isEmpty())
+            return Refuse(context, QStringLiteral("Unbekannte Einheit: %1").arg(values.value("--unit")));
+    }
+    const QDate day = QDate::fromString(values.value("--date"), QStringLiteral("yyyy-MM-dd"));
+    if (values.contains("--date") && !day.isValid())
+        return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(values.value("--date")));
 
     TEffort effort(nullptr, customerId, invoiceId, QString());
     RowSet& rows = effort.ClientDataSet();
@@ -71,6 +89,14 @@ int AddEffort(CliContext& context) {
     rows.SetDecimal("TAXRATE_VALUE", tax);
     rows.SetDecimal("EFFORT_QUANTITY", quantity);
     rows.SetDecimal(net ? "EFFORT_PRICE_NET" : "EFFORT_PRICE_GROSS", price);
+    if (values.contains("--description")) {
+        rows.SetValue("EFFORT_DESCRIPTION", values.value("--description"));
+        rows.SetValue("EFFORT_DESCRIPTION_VISIBILITY", 1);
+    }
+    if (!unitId.isEmpty())
+        rows.SetValue("UNIT_ID", unitId);
+    if (day.isValid())
+        rows.SetValue("EFFORT_DATECREATED", day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
     if (!effort.ExecuteSave())
         return Refuse(context, QStringLiteral("Die Leistung wurde nicht gespeichert."));
     // What the database holds now.

@@ -23,7 +23,9 @@ namespace {
 int InvoiceUsage(CliContext& context) {
     return Refuse(context,
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice new --customer ID [--costcenter ID] "
-                                 "[--date JJJJ-MM-TT] | invoice add-effort RECHNUNG LEISTUNG | invoice conclude ID | "
+                                 "[--date JJJJ-MM-TT] [--service-from JJJJ-MM-TT [--service-to JJJJ-MM-TT]] "
+                                 "[--order-ref R] | invoice set ID [dieselben Angaben] | invoice add-effort RECHNUNG "
+                                 "LEISTUNG | invoice conclude ID | "
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
                                  "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
@@ -55,14 +57,56 @@ std::unique_ptr<TInvoice> OpenInvoice(CliContext& context, const QString& id, in
     return invoice;
 }
 
+// The options of a draft: invoice date, service date or period, order reference; false with the
+// reason when a date is not one or the period runs backwards.
+bool ApplyDraftOptions(const CliArguments& arguments, TInvoice& invoice, QString* reason) {
+    RowSet& rows = invoice.ClientDataSet();
+    QDate date, from, to;
+    const auto day = [&](const char* option, QDate* target) {
+        if (!arguments.values.contains(option))
+            return true;
+        if (ParseDate(arguments.values.value(option), target))
+            return true;
+        *reason = QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value(option));
+        return false;
+    };
+    if (!day("--date", &date) || !day("--service-from", &from) || !day("--service-to", &to))
+        return false;
+    if (to.isValid() && !from.isValid()) {
+        *reason = QStringLiteral("--service-to verlangt --service-from.");
+        return false;
+    }
+    if (to.isValid() && to < from) {
+        *reason = QStringLiteral("Der Leistungszeitraum endet vor seinem Beginn.");
+        return false;
+    }
+    if (!invoice.IsEditing())
+        invoice.EditCurrent();
+    if (date.isValid()) {
+        rows.SetValue("INVOICE_DATE", date.toString(QStringLiteral("yyyy-MM-dd")));
+        if (rows.AsInteger("INVOICE_EFFORTPERIOD_DIVERGENT") != 1)
+            invoice.SetEffortPeriodFromDate();
+    }
+    if (from.isValid()) {
+        // A service date or period of its own: the invoice says it differs from the invoice date.
+        const QString first = from.toString(QStringLiteral("dd.MM.yyyy"));
+        rows.SetValue("INVOICE_EFFORTPERIOD_DIVERGENT", 1);
+        rows.SetValue("INVOICE_EFFORTPERIOD", to.isValid() && to != from ? first + QStringLiteral(" - ") +
+                                                                               to.toString(QStringLiteral("dd.MM.yyyy"))
+                                                                         : first);
+    }
+    if (arguments.values.contains("--order-ref"))
+        rows.SetValue("INVOICE_ORDER_CODE", arguments.values.value("--order-ref"));
+    return true;
+}
+
+const QStringList DraftOptions = {"--date", "--service-from", "--service-to", "--order-ref"};
+
 int NewInvoice(CliContext& context) {
     CliArguments arguments;
-    if (!ParseArguments(context.words, 2, {"--customer", "--costcenter", "--date"}, {}, &arguments) ||
+    if (!ParseArguments(context.words, 2, QStringList{"--customer", "--costcenter"} + DraftOptions, {}, &arguments) ||
         !arguments.positional.isEmpty() || !arguments.values.contains("--customer"))
         return InvoiceUsage(context);
-    QDate date;
-    if (arguments.values.contains("--date") && !ParseDate(arguments.values.value("--date"), &date))
-        return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value("--date")));
     if (!ConnectDatabase(context))
         return ExitUsage;
     const QString customerId = arguments.values.value("--customer").toUpper();
@@ -78,13 +122,34 @@ int NewInvoice(CliContext& context) {
     if (rows.AsString("COSTCENTER_ID").isEmpty())
         return Refuse(context,
                       QStringLiteral("Es gibt keine Kostenstelle; legen Sie zuerst eine an (costcenter add)."));
-    if (date.isValid()) {
-        rows.SetValue("INVOICE_DATE", date.toString(QStringLiteral("yyyy-MM-dd")));
-        invoice.SetEffortPeriodFromDate();
-    }
+    QString reason;
+    if (!ApplyDraftOptions(arguments, invoice, &reason))
+        return Refuse(context, reason);
     if (!invoice.ExecuteSave())
         return Refuse(context, QStringLiteral("Die Rechnung wurde nicht gespeichert."));
     context.out << "INVOICE_ID=" << invoice.InvoiceId() << Qt::endl;
+    return ExitOk;
+}
+
+// Changes a draft; an issued invoice stays as it was issued.
+int SetInvoice(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 3, DraftOptions, {}, &arguments) || !arguments.positional.isEmpty() ||
+        arguments.values.isEmpty())
+        return InvoiceUsage(context);
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, context.words.value(2).toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (invoice->IsConcluded())
+        return Refuse(context,
+                      QStringLiteral("Die Rechnung %1 ist abgeschlossen; sie bleibt, wie sie ausgestellt wurde.")
+                          .arg(invoice->Number()));
+    QString reason;
+    if (!ApplyDraftOptions(arguments, *invoice, &reason))
+        return Refuse(context, reason);
+    if (!invoice->ExecuteSave())
+        return Refuse(context, QStringLiteral("Die Rechnung wurde nicht gespeichert."));
     return ExitOk;
 }
 
@@ -400,6 +465,8 @@ int RunInvoiceCommand(CliContext& context) {
     const bool oneId = context.words.size() == 3 && !id.startsWith(QLatin1String("--"));
     if (verb == QLatin1String("new"))
         return NewInvoice(context);
+    if (verb == QLatin1String("set") && context.words.size() >= 3)
+        return SetInvoice(context);
     if (verb == QLatin1String("add-effort"))
         return AddEffortToInvoice(context);
     if (verb == QLatin1String("conclude") && oneId)
