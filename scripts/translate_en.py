@@ -945,6 +945,8 @@ EN = {
     "%1 %2 auf %3": "%1 %2 on %3",
     "Zahlungsziel: %1 Tage, zahlbar bis %2": "Payment term: %1 days, payable by %2",
     "Übertrag": "Carried forward",
+    "Steuernummer": "Tax number",
+    "Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.": "Every German e-invoice (XRechnung) asks the biller for a phone number and an e-mail address.",
     "Ihre Bestellung: %1": "Your order: %1",
     "%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.": "Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.",
     "Das Kennwort muss mindestens %1 Zeichen lang sein.": "The password must be at least %1 characters long.",

@@ -398,6 +398,10 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
     country_->setObjectName(QStringLiteral("Combo_COUNTRY_CODEISO2"));
     binder_->Bind(country_, Country, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"), Country);
     auto* uid = BoundEdit(master, *binder_, QStringLiteral("COMPANY_UID"));
+    // What an e-invoice asks of its seller besides the address.
+    auto* taxNumber = BoundEdit(master, *binder_, QStringLiteral("COMPANY_TAXNUMBER"));
+    auto* phone = BoundEdit(master, *binder_, QStringLiteral("COMPANY_PHONE"));
+    auto* email = BoundEdit(master, *binder_, QStringLiteral("COMPANY_EMAIL"));
     auto* zipCity = new QHBoxLayout;
     zipCity->addWidget(zip_);
     zipCity->addWidget(city_, 1);
@@ -410,7 +414,10 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
                  {QT_TR_NOOP("Straße"), street_, nullptr, "ImageStreet"},
                  {QT_TR_NOOP("PLZ, Ort"), nullptr, zipCity, "ImageZipCity"},
                  {QT_TR_NOOP("Land"), country_, nullptr, "ImageCountry"},
-                 {QT_TR_NOOP("UID"), uid, nullptr, nullptr}};
+                 {QT_TR_NOOP("UID"), uid, nullptr, nullptr},
+                 {QT_TR_NOOP("Steuernummer"), taxNumber, nullptr, nullptr},
+                 {QT_TR_NOOP("Telefon"), phone, nullptr, nullptr},
+                 {QT_TR_NOOP("E-Mail"), email, nullptr, nullptr}};
     int line = 0;
     for (const auto& entry : lines) {
         grid->addWidget(Captioned(new QLabel(master), entry.caption), line, 0);
@@ -426,7 +433,7 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
         ++line;
     }
     grid->setColumnStretch(1, 1);
-    controls_ << name_ << street_ << zip_ << city_ << country_ << uid;
+    controls_ << name_ << street_ << zip_ << city_ << country_ << uid << taxNumber << phone << email;
     layout->addWidget(master);
 
     auto* registerGroup = Captioned(new QGroupBox(Content()), QT_TR_NOOP("Angaben gem. § 14 UGB"));
@@ -475,7 +482,8 @@ void ApplySkip(bool skip, RowSet& rows, const QString& nameField, const QList<QW
 
 void TFrameSetupCompany::Retranslate() {
     SetHint({tr("Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie "
-                "können später noch weitere Unternehmen hinzufügen.")});
+                "können später noch weitere Unternehmen hinzufügen."),
+             tr("Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.")});
 }
 
 void TFrameSetupCompany::ActivatePage() {

@@ -5076,32 +5076,32 @@ an.</source>
 <context>
     <name>TFrameSetupAccount</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="550"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="558"/>
         <source>Das Konto ist folgender Firma zugeordnet</source>
         <translation>The account belongs to this company</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="551"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="552"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="553"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="561"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="568"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="576"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="578"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="586"/>
         <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
         <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
     </message>
@@ -5182,64 +5182,84 @@ an.</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="409"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="413"/>
         <source>Firmenbezeichnung</source>
         <translation>Company name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="410"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="414"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="411"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="415"/>
         <source>PLZ, Ort</source>
         <translation>Zip code, city</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="412"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="416"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="413"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="417"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="432"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="418"/>
+        <source>Steuernummer</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="438"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="445"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="446"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="447"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="441"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="448"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="453"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="460"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="477"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="484"/>
         <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
         <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
+    </message>
+    <message>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="486"/>
+        <source>Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.</source>
+        <translation>Every German e-invoice (XRechnung) asks the biller for a phone number and an e-mail address.</translation>
     </message>
 </context>
 <context>
@@ -5286,22 +5306,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="655"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="663"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="658"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="666"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="662"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="670"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="665"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="673"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
