@@ -24,7 +24,7 @@ constexpr char InvoiceMetadata[] =
       <fx:DocumentType>INVOICE</fx:DocumentType>
       <fx:DocumentFileName>factur-x.xml</fx:DocumentFileName>
       <fx:Version>1.0</fx:Version>
-      <fx:ConformanceLevel>EN 16931</fx:ConformanceLevel>
+      <fx:ConformanceLevel>%PROFILE%</fx:ConformanceLevel>
     </rdf:Description>
     <rdf:Description xmlns:pdfaExtension="http://www.aiim.org/pdfa/ns/extension/" xmlns:pdfaSchema="http://www.aiim.org/pdfa/ns/schema#" xmlns:pdfaProperty="http://www.aiim.org/pdfa/ns/property#" rdf:about="">
       <pdfaExtension:schemas>
@@ -69,7 +69,7 @@ constexpr char InvoiceMetadata[] =
 
 // QPdfWriter's packet declares PDF/A-1b; the same packet declares PDF/A-3b and the invoice. The
 // title and dates stay as they are, so the packet and the Info dictionary keep agreeing.
-bool ToPdfA3(std::string* xmp) {
+bool ToPdfA3(std::string* xmp, const QString& profile) {
     const std::string part = "pdfaid:part=\"1\"";
     const std::string end = "</rdf:RDF>";
     const size_t partAt = xmp->find(part);
@@ -77,7 +77,10 @@ bool ToPdfA3(std::string* xmp) {
     if (partAt == std::string::npos || endAt == std::string::npos || endAt < partAt)
         return false;
     const size_t lineStart = xmp->rfind('\n', endAt);
-    xmp->insert(lineStart == std::string::npos ? endAt : lineStart + 1, InvoiceMetadata);
+    std::string metadata = InvoiceMetadata;
+    const std::string marker = "%PROFILE%";
+    metadata.replace(metadata.find(marker), marker.size(), profile.toStdString());
+    xmp->insert(lineStart == std::string::npos ? endAt : lineStart + 1, metadata);
     xmp->replace(partAt, part.size(), "pdfaid:part=\"3\"");
     return true;
 }
@@ -86,7 +89,7 @@ bool ToPdfA3(std::string* xmp) {
 
 namespace FacturXPdf {
 
-QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* error) {
+QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* error, const QString& profile) {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = Texts::tr("Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1").arg(reason);
@@ -102,7 +105,7 @@ QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* erro
             return fail(Texts::tr("Dem PDF fehlen die PDF/A-Metadaten."));
         std::shared_ptr<Buffer> packet = metadata.getStreamData();
         std::string xmp(reinterpret_cast<const char*>(packet->getBuffer()), packet->getSize());
-        if (!ToPdfA3(&xmp))
+        if (!ToPdfA3(&xmp, profile))
             return fail(Texts::tr("Dem PDF fehlen die PDF/A-Metadaten."));
         metadata.replaceStreamData(xmp, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 

@@ -12,8 +12,10 @@ namespace FacturXPdf {
 // The name of the embedded file and of the XMP property fx:DocumentFileName.
 inline constexpr char FileName[] = "factur-x.xml";
 
-// The PDF with the XML attached; empty with the reason in *error when the PDF cannot be read or
+// The PDF with the XML attached, declared as the profile (fx:ConformanceLevel: "EN 16931", or
+// "XRECHNUNG" for an XRechnung CII); empty with the reason in *error when the PDF cannot be read or
 // does not come from QPdfWriter's PDF/A mode.
-QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* error);
+QByteArray Attach(const QByteArray& pdfA1b, const QByteArray& xml, QString* error,
+                  const QString& profile = QStringLiteral("EN 16931"));
 
 } // namespace FacturXPdf

@@ -1,7 +1,9 @@
 #include "output/Formats.h"
 
+#include "database/TDatabase.h"
 #include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
+#include "journal/TJournal.h"
 #include "output/EbInterface.h"
 #include "output/FileNames.h"
 #include "output/InvoiceFacts.h"
@@ -39,13 +41,19 @@ std::vector<Formats::Format> Registered() {
          QT_TRANSLATE_NOOP("Formats", "Das Rechnungsdokument als PDF"), pdf, false, false,
          [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
          [](const InvoiceDocument& d, QString* error) {
-             return InvoicePrintout::Pdf(d, false, error);
+             return InvoicePrintout::Pdf(d, InvoicePrintout::Carried::Nothing, error);
          }},
         {QStringLiteral("zugferd"), QT_TRANSLATE_NOOP("Formats", "ZUGFeRD-PDF …"),
          QT_TRANSLATE_NOOP("Formats", "Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)"), pdf, true,
          true, [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
          [](const InvoiceDocument& d, QString* error) {
-             return InvoicePrintout::Pdf(d, true, error);
+             return InvoicePrintout::Pdf(d, InvoicePrintout::Carried::En16931, error);
+         }},
+        {QStringLiteral("zugferd-xrechnung"), QT_TRANSLATE_NOOP("Formats", "ZUGFeRD-PDF (XRechnung) …"),
+         QT_TRANSLATE_NOOP("Formats", "Das Rechnungs-PDF mit eingebetteter XRechnung, für öffentliche Auftraggeber"),
+         pdf, true, true, [](const QString& number) { return InvoicePrintout::ProposedFileName(number); },
+         [](const InvoiceDocument& d, QString* error) {
+             return InvoicePrintout::Pdf(d, InvoicePrintout::Carried::XRechnung, error);
          }},
         {QStringLiteral("xrechnung-cii"), QT_TRANSLATE_NOOP("Formats", "XRechnung (CII) …"),
          QT_TRANSLATE_NOOP("Formats", "XRechnung in der Syntax UN/CEFACT CII"), xml, true, true,
@@ -112,13 +120,14 @@ bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QS
     InvoiceDocument document;
     if (!Read(invoice, format, &document, error))
         return false;
-    // The PDFs go through the printout's export, which notes it in the journal.
-    if (format.name == QLatin1String("pdf") || format.name == QLatin1String("zugferd"))
-        return InvoicePrintout::ExportPdf(invoice, document, fileName, error,
-                                          format.name == QLatin1String("zugferd") ? InvoicePrintout::EInvoice::Always
-                                                                                  : InvoicePrintout::EInvoice::Never);
     const QByteArray bytes = Written(invoice, format, document, error);
-    return !bytes.isEmpty() && InvoiceFacts::WriteDocument(fileName, bytes, error);
+    if (bytes.isEmpty() || !InvoiceFacts::WriteDocument(fileName, bytes, error))
+        return false;
+    // A PDF export is noted in the journal, as the print tab's is.
+    if (QString::fromLatin1(format.filter).contains(QStringLiteral("*.pdf")))
+        return TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(),
+                                    QStringLiteral("EXPORT_INVOICE"), document.master.id, QString());
+    return true;
 }
 
 bool ExportAsked(TInvoice& invoice, const Format& format) {

@@ -623,7 +623,8 @@ QString ProposedFileName(TInvoice& invoice) {
     return ProposedFileName(invoice.Number());
 }
 
-QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error) {
+QByteArray Pdf(const InvoiceDocument& document, Carried carried, QString* error) {
+    const bool zugferd = carried != Carried::Nothing;
     QByteArray xml;
     if (zugferd) {
         if (document.kind != InvoiceDocument::Kind::Invoice && document.kind != InvoiceDocument::Kind::CreditNote) {
@@ -631,7 +632,8 @@ QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error) {
                 *error = Texts::tr("Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).");
             return {};
         }
-        xml = XRechnung::FacturX(document, error);
+        xml = carried == Carried::XRechnung ? XRechnung::Document(document, XRechnung::Syntax::Cii, error)
+                                            : XRechnung::FacturX(document, error);
         if (xml.isEmpty())
             return {};
     }
@@ -657,7 +659,8 @@ QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error) {
         }
     }
     if (zugferd)
-        pdf = FacturXPdf::Attach(pdf, xml, error);
+        pdf = FacturXPdf::Attach(
+            pdf, xml, error, carried == Carried::XRechnung ? QStringLiteral("XRECHNUNG") : QStringLiteral("EN 16931"));
     return pdf;
 }
 
@@ -682,7 +685,7 @@ bool ExportPdf(TInvoice& invoice, const InvoiceDocument& document, const QString
     bool zugferd = carrier == EInvoice::Always;
     if (carrier == EInvoice::AsSet)
         zugferd = invoiceDocument && !document.number.isEmpty() && LayoutSettings::IsOn(QLatin1String(ZugferdSetting));
-    const QByteArray pdf = Pdf(document, zugferd, error);
+    const QByteArray pdf = Pdf(document, zugferd ? Carried::En16931 : Carried::Nothing, error);
     if (pdf.isEmpty()) {
         if (error && zugferd && carrier == EInvoice::AsSet && invoiceDocument)
             *error += QLatin1Char('\n') +

@@ -81,8 +81,11 @@ QString EpcPayload(const QString& bic, const QString& beneficiary, const QString
 QString ProposedFileName(const QString& number);
 QString ProposedFileName(TInvoice& invoice);
 
-// The document as PDF bytes, with zugferd a PDF/A-3 carrying its CII; empty with the reason.
-QByteArray Pdf(const InvoiceDocument& document, bool zugferd, QString* error);
+// The e-invoice a PDF carries: none, the CII of the EN 16931 profile (ZUGFeRD/Factur-X), or the
+// XRechnung CII for public-sector buyers (ZUGFeRD's XRECHNUNG profile).
+enum class Carried { Nothing, En16931, XRechnung };
+// The document as PDF bytes, a PDF/A-3 carrying its CII where asked; empty with the reason.
+QByteArray Pdf(const InvoiceDocument& document, Carried carried, QString* error);
 
 // Whether an exported PDF carries the e-invoice (ZUGFeRD/Factur-X): as the layout setting
 // "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; always;

@@ -945,6 +945,8 @@ EN = {
     "%1 %2 auf %3": "%1 %2 on %3",
     "Zahlungsziel: %1 Tage, zahlbar bis %2": "Payment term: %1 days, payable by %2",
     "Übertrag": "Carried forward",
+    "ZUGFeRD-PDF (XRechnung) …": "ZUGFeRD PDF (XRechnung) …",
+    "Das Rechnungs-PDF mit eingebetteter XRechnung, für öffentliche Auftraggeber": "The invoice PDF with the XRechnung embedded, for public-sector buyers",
     "Steuernummer": "Tax number",
     "Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.": "Every German e-invoice (XRechnung) asks the biller for a phone number and an e-mail address.",
     "Ihre Bestellung: %1": "Your order: %1",

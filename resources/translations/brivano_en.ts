@@ -570,13 +570,13 @@
 <context>
     <name>FacturXPdf</name>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="92"/>
+        <location filename="../../output/FacturXPdf.cpp" line="95"/>
         <source>Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1</source>
         <translation>The ZUGFeRD invoice could not be created: %1</translation>
     </message>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="102"/>
-        <location filename="../../output/FacturXPdf.cpp" line="106"/>
+        <location filename="../../output/FacturXPdf.cpp" line="105"/>
+        <location filename="../../output/FacturXPdf.cpp" line="109"/>
         <source>Dem PDF fehlen die PDF/A-Metadaten.</source>
         <translation>The PDF lacks the PDF/A metadata.</translation>
     </message>
@@ -592,82 +592,92 @@
 <context>
     <name>Formats</name>
     <message>
-        <location filename="../../output/Formats.cpp" line="20"/>
+        <location filename="../../output/Formats.cpp" line="22"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="21"/>
+        <location filename="../../output/Formats.cpp" line="23"/>
         <source>XML-Dateien (*.xml)</source>
         <translation>XML files (*.xml)</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="38"/>
+        <location filename="../../output/Formats.cpp" line="40"/>
         <source>PDF …</source>
         <translation>PDF …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="39"/>
+        <location filename="../../output/Formats.cpp" line="41"/>
         <source>Das Rechnungsdokument als PDF</source>
         <translation>The invoice document as a PDF</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="44"/>
+        <location filename="../../output/Formats.cpp" line="46"/>
         <source>ZUGFeRD-PDF …</source>
         <translation>ZUGFeRD PDF …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="45"/>
+        <location filename="../../output/Formats.cpp" line="47"/>
         <source>Das Rechnungs-PDF mit eingebetteter E-Rechnung (Factur-X, EN 16931)</source>
         <translation>The invoice PDF with the e-invoice embedded (Factur-X, EN 16931)</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="50"/>
+        <location filename="../../output/Formats.cpp" line="52"/>
+        <source>ZUGFeRD-PDF (XRechnung) …</source>
+        <translation>ZUGFeRD PDF (XRechnung) …</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="53"/>
+        <source>Das Rechnungs-PDF mit eingebetteter XRechnung, für öffentliche Auftraggeber</source>
+        <translation>The invoice PDF with the XRechnung embedded, for public-sector buyers</translation>
+    </message>
+    <message>
+        <location filename="../../output/Formats.cpp" line="58"/>
         <source>XRechnung (CII) …</source>
         <translation>XRechnung (CII) …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="51"/>
+        <location filename="../../output/Formats.cpp" line="59"/>
         <source>XRechnung in der Syntax UN/CEFACT CII</source>
         <translation>XRechnung in the UN/CEFACT CII syntax</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="54"/>
+        <location filename="../../output/Formats.cpp" line="62"/>
         <source>XRechnung (UBL) …</source>
         <translation>XRechnung (UBL) …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="55"/>
+        <location filename="../../output/Formats.cpp" line="63"/>
         <source>XRechnung in der Syntax OASIS UBL</source>
         <translation>XRechnung in the OASIS UBL syntax</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="58"/>
+        <location filename="../../output/Formats.cpp" line="66"/>
         <source>ebInterface 4.3 …</source>
         <translation>ebInterface 4.3 …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="59"/>
+        <location filename="../../output/Formats.cpp" line="67"/>
         <source>Die österreichische E-Rechnung ebInterface, Version 4.3</source>
         <translation>The Austrian e-invoice ebInterface, version 4.3</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="62"/>
+        <location filename="../../output/Formats.cpp" line="70"/>
         <source>ebInterface 6.1 …</source>
         <translation>ebInterface 6.1 …</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="63"/>
+        <location filename="../../output/Formats.cpp" line="71"/>
         <source>Die österreichische E-Rechnung ebInterface, Version 6.1</source>
         <translation>The Austrian e-invoice ebInterface, version 6.1</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="72"/>
+        <location filename="../../output/Formats.cpp" line="80"/>
         <source>Nur abgeschlossene Rechnungen werden als %1 exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as %1; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="134"/>
+        <location filename="../../output/Formats.cpp" line="143"/>
         <source>%1 exportieren</source>
         <translation>Export %1</translation>
     </message>
@@ -807,17 +817,17 @@
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="631"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="632"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="655"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="657"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="692"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>

@@ -508,6 +508,22 @@ private slots:
         QVERIFY2(code == 0, qPrintable(report));
     }
 
+    // The ZUGFeRD PDF of the XRECHNUNG profile carries the XRechnung CII and passes its rules.
+    void zugferdXRechnungProfile() {
+        const QString id = MakeInvoice(QStringLiteral("R1"), 14, 0, true);
+        TInvoice invoice(nullptr, QString(), id);
+        const QString file = f->dir.filePath(QStringLiteral("xrechnung.pdf"));
+        QString error;
+        QVERIFY2(Formats::Export(invoice, *Formats::Find(QStringLiteral("zugferd-xrechnung")), file, &error),
+                 qPrintable(error));
+        QString report;
+        int code = -1;
+        const QString out = Run(FixturePath(QStringLiteral("einvoice/validate")), {file}, &report, &code);
+        QVERIFY2(code == 0, qPrintable(out + report));
+        QVERIFY2((out + report).contains(QStringLiteral("ConformanceLevel=XRECHNUNG")), qPrintable(out + report));
+        QVERIFY2((out + report).contains(QStringLiteral("xrechnung")), qPrintable(out + report));
+    }
+
     // ebInterface 6.1 names the standard rate of the seller's country S and its reduced rates AA.
     void ebInterfaceCategories_data() {
         QTest::addColumn<QString>("country");
