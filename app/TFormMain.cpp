@@ -292,7 +292,9 @@ void TFormMain::CreateMenusAndToolBar() {
             if (entry->property("windowEntry").toBool())
                 window->removeAction(entry), entry->deleteLater();
         for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
-            QAction* entry = window->addAction(child->windowTitle());
+            // A "&" in a customer's name is a letter, not a shortcut mark.
+            QAction* entry =
+                window->addAction(QString(child->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
             entry->setProperty("windowEntry", true);
             connect(entry, &QAction::triggered, mdiArea_, [this, child] { mdiArea_->setActiveSubWindow(child); });
         }
@@ -489,11 +491,13 @@ void TFormMain::AuthenticationChanged() {
     navigation_->setVisible(loggedIn);
     Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
     EnableActions(loggedIn);
-    if (!loggedIn) {
+    // Only a log-out ends the session; a mistyped password leaves the login window as typed.
+    if (!loggedIn && wasLoggedIn_) {
         TDatabase::GetInstance().Disconnect();
         CloseAllChildren();
         loginWindow_->ClearEdits();
     }
+    wasLoggedIn_ = loggedIn;
 }
 
 void TFormMain::CountChanged(TCustomers*) {
@@ -571,7 +575,7 @@ void TFormMain::OpenDatabaseSettings() {
                              .arg(path)) != IPrompt::Answer::Yes)
             return;
         const QString chosen = Prompt().OpenFileName(tr("Datenbank wählen"), database.DatabaseFolder(),
-                                                     tr("SQLite Databankfiles (*.db3);;Alle Dateien (*)"));
+                                                     tr("SQLite Datenbankdateien (*.db3);;Alle Dateien (*)"));
         if (chosen.isEmpty())
             return;
         database.SetDatabaseFilename(chosen);
@@ -610,7 +614,16 @@ void TFormMain::CheckForUpdate() {
     // A newer version has been dealt with; a refused or unreachable check has been reported and
     // is no "no newer version".
     if (update.Unreachable()) {
-        statusBar()->showMessage(tr("Nicht nach Updates gesucht: %1").arg(update.LastError()));
+        // One short line; what exactly went wrong is in its tool tip.
+        statusBar()->showMessage(tr("Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar."));
+        statusBar()->setToolTip(update.LastError());
+        connect(
+            statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message) {
+                if (message.isEmpty())
+                    statusBar()->setToolTip(QString());
+            },
+            Qt::SingleShotConnection);
         statusTimer_->start();
         return;
     }

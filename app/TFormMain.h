@@ -99,6 +99,7 @@ private:
     bool Closing = false;
     bool startupDone_ = false;
     bool startupStarted_ = false;
+    bool wasLoggedIn_ = false; // a failed login of nobody logged in is no log-out
     bool actionsEnabled_ = false;
     QMdiArea* mdiArea_;
     QDockWidget* navigation_ = nullptr;

@@ -297,7 +297,7 @@ bool TDatabase::Open() {
                 .arg(Native(CurrentFilename));
         if (Prompt().Ask(question) == IPrompt::Answer::Yes) {
             const QString chosen = Prompt().OpenFileName(tr("Datenbank suchen"), DatabaseFolder(),
-                                                         tr("SQLite Databankfiles (*.db3);;Alle Dateien (*)"));
+                                                         tr("SQLite Datenbankdateien (*.db3);;Alle Dateien (*)"));
             if (!chosen.isEmpty())
                 SetDatabaseFilename(chosen);
         }
@@ -853,7 +853,7 @@ void TDatabase::ShowUpgradeNotice(int version) {
     QStringList lines;
     if (version == 16) {
         // The invoice-number patterns were converted while the step was built.
-        lines << tr("Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.")
+        lines << tr("Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.")
               << QString()
               << tr("ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen "
                     "Muster entsprechen!")

@@ -237,7 +237,7 @@ bool TInvoice::Conclude(bool ask) {
         costcenters.Locate(costcenterId);
         const QString question =
             tr("Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
-               "hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
+               "hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
                "Rechnungsnummer (%1) generieren?")
                 .arg(costcenters.PreviewInvoiceNumber(date));
         if (Prompt().AskRequest(ConcludeRequest, question) != IPrompt::Answer::Yes)

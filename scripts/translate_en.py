@@ -60,7 +60,7 @@ EN = {
     "Zahlungsziel (in Tagen)": "Payment term (in days)",
     "Währung": "Currency",
     "Notizen": "Notes",
-    "Rechungsdatum": "Invoice date",
+    "Rechnungsdatum": "Invoice date",
     "Druckdatum": "Print date",
     "Zahlungseingang": "Payment received",
     "Steuerfreie innergemeinschaftliche Lieferung": "Tax-free intra-community delivery",
@@ -79,7 +79,7 @@ EN = {
     "Journal (%1)": "Journal (%1)",
     "--ENTWURF--": "--DRAFT--",
     "Re. Nr.: %1, Datum: %2, Beschreibung: %3": "Inv. no.: %1, date: %2, description: %3",
-    "Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?": "This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?",
+    "Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?": "This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?",
     "Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?": "Are you sure you want to enter the invoice number by hand?",
     "Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.": "A number entered by hand does not use the automatic invoice counter.",
     "Diese Methode sollten Sie nur in Ausnahmefällen verwenden!": "Use this only in exceptional cases!",
@@ -107,7 +107,7 @@ EN = {
     "%1 vom %2 an %3": "%1 of %2 to %3",
     "Storno/Korrektur": "Cancellation/Correction",
     "dd.MM.yyyy": "MM/dd/yyyy",
-    "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?": "Once an invoice number has been generated, you can no longer add efforts or make any other changes. Do you really want to generate an invoice number (%1) now?",
+    "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?": "Once an invoice number has been generated, you can no longer add efforts or make any other changes. Do you really want to generate an invoice number (%1) now?",
     "Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.": "The invoice number could not be assigned because the counter of cost centre '%1' could not be stored. The invoice remains a draft.",
     "Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.": "The invoice was given the invoice number '%1'.",
     "Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt": "Do you really want to cancel invoice %1? This creates a cancellation invoice with a negative amount",
@@ -219,7 +219,7 @@ EN = {
         "restore it. If you moved the database you should update the path. Do you want to start "
         "the search dialog now?",
     "Datenbank suchen": "Find database",
-    "SQLite Databankfiles (*.db3);;Alle Dateien (*)": "SQLite database files (*.db3);;All Files (*)",
+    "SQLite Datenbankdateien (*.db3);;Alle Dateien (*)": "SQLite database files (*.db3);;All Files (*)",
     "Zu wenig Speicher": "Not enough memory",
     "Die Datenbankdatei %1 existiert nicht.": "The database file %1 does not exist.",
     "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:\n%2\n\nDie Datenbank %3 "
@@ -288,7 +288,7 @@ EN = {
     "aktualisieren. Die Datei wurde nicht verändert.":
         "The database has version %1. This application can only upgrade databases from "
         "version %2 onwards. The file has not been changed.",
-    "Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.":
+    "Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.":
         "With this update, the generation of invoice numbers has been extended with additional features.",
     "ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem "
     "erforderlichen Muster entsprechen!":
@@ -329,7 +329,7 @@ EN = {
     'Benutzer': 'User',
     'Bezeichnung': 'Name',
     'Bruchwertbezeichnung': 'Fraction name',
-    'Bruchwertbezeichung': 'Fraction name',
+    'Bruchwertbezeichnung': 'Fraction name',
     'Code': 'Code',
     'Darstellung': 'Display',
     'Datenbank': 'Database',
@@ -607,7 +607,7 @@ EN = {
     "ID: %1": "ID: %1",
     "Kunde:": "Customer:",
     "Kurzbezeichnung": "Short name",
-    "Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet": "Short name, used as the item text on the invoice",
+    "Kurzbezeichnung, wird auf der Rechnung als Positionstext verwendet": "Short name, used as the item text on the invoice",
     "Leistung": "Effort",
     "Leistungsübersicht": "Efforts overview",
     "Menge:": "Quantity:",
@@ -662,7 +662,7 @@ EN = {
     "Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.":
         "The invoice has no valid cost centre; it cannot be concluded.",
     "Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr "
-    "hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
+    "hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine "
     "Rechnungsnummer (%1) generieren?":
         "Once an invoice number has been generated you can neither add further efforts nor make any other "
         "changes. Do you really want to generate the invoice number (%1) now?",
@@ -894,12 +894,12 @@ EN = {
     "BRIVANO benötigt eine Datenbank. Sie können die mitgelieferte Datenbank verwenden (empfohlen) oder Sie können eine andere bestehende Datenbank wählen.": "BRIVANO needs a database. You can use the database supplied (recommended) or choose another existing database.",
     "Im Normalfall müssen Sie hier keine Änderungen vornehmen und können einfach auf \"Weiter\" klicken.": "Normally you need not change anything here and can simply click \"Next\".",
     "Herzlichen Glückwunsch!": "Congratulations!",
-    "Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. ": "You have completed the installation and can start creating invoices. ",
+    "Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechnungen beginnen. ": "You have completed the installation and can start creating invoices. ",
     "Weitere Informationen finden Sie auf unserer Website %1.": "You find further information on our web site %1.",
     "Herzlichst - Ihr Brivano Team": "Kind regards - your Brivano team",
     "Wählen Sie bitte die Sprache, mit welcher Sie die Installation fortsetzen möchten.": "Please choose the language in which you want to continue the installation.",
     "Die Systemsprache können Sie später immer noch umstellen.": "You can still change the system language later.",
-    "Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.": "You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.",
+    "Als Kleinunternehmer gelten Sie, wenn Sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.": "You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.",
     "Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.": "If you are not sure, you can change this setting later.",
     # --- issued invoice documents and their chain
     "Der Kunde der Rechnung wurde nicht gefunden.": "The invoice's customer was not found.",
@@ -945,6 +945,7 @@ EN = {
     "%1 %2 auf %3": "%1 %2 on %3",
     "Zahlungsziel: %1 Tage, zahlbar bis %2": "Payment term: %1 days, payable by %2",
     "Übertrag": "Carried forward",
+    "Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.": "Did not look for updates: the update server cannot be reached.",
     "ZUGFeRD-PDF (XRechnung) …": "ZUGFeRD PDF (XRechnung) …",
     "Das Rechnungs-PDF mit eingebetteter XRechnung, für öffentliche Auftraggeber": "The invoice PDF with the XRechnung embedded, for public-sector buyers",
     "Steuernummer": "Tax number",

@@ -52,7 +52,7 @@ const struct {
     {QT_TRANSLATE_NOOP("TFormCustomer", "Bezeichnung"), "CUSTOMER_ACRONYM", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Kontaktperson, Ansprechpartner"), "CUSTOMER_CONTACT", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Adresszusatz (c/o, z.Hdn.,...)"), "CUSTOMER_ADDRESS", Control::Text},
-    {QT_TRANSLATE_NOOP("TFormCustomer", "Strasse"), "CUSTOMER_STREET", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Straße"), "CUSTOMER_STREET", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "PLZ"), "CUSTOMER_ZIPCODE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Ort"), "CUSTOMER_CITY", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Land"), "COUNTRY_CODEISO2", Control::Country},

@@ -186,7 +186,7 @@ TFrameSettingCurrency::TFrameSettingCurrency(QWidget* parent)
     SetColumns({{QStringLiteral("CURRENCY_ID"), tr("ID"), 45},
                 {QStringLiteral("CURRENCY_SYMBOL"), tr("Symbol"), 55},
                 {QStringLiteral("CURRENCY_ACRONYM"), tr("Bezeichnung"), 160},
-                {QStringLiteral("CURRENCY_FRACTION"), tr("Bruchwertbezeichung"), 130},
+                {QStringLiteral("CURRENCY_FRACTION"), tr("Bruchwertbezeichnung"), 130},
                 {QStringLiteral("CURRENCY_ACTIVE"), tr("Aktiv"), 40},
                 {QStringLiteral("CURRENCY_ISDEFAULT"), tr("Standard"), 60}});
 }

@@ -365,7 +365,7 @@ TFrameSetupTaxationtype::TFrameSetupTaxationtype(QAction* proceed, QWidget* pare
 }
 
 void TFrameSetupTaxationtype::Retranslate() {
-    SetHint({tr("Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als "
+    SetHint({tr("Als Kleinunternehmer gelten Sie, wenn Sie eine bestimmte Umsatzhöhe nicht überschreiten. Als "
                 "solcher verrechnen Sie keine Umsatzsteuer."),
              tr("Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.")});
 }
@@ -663,7 +663,7 @@ void TFrameSetupFinished::Retranslate() {
     heading_->setText(tr("Herzlichen Glückwunsch!"));
     const QString site = QStringLiteral("https://www.olvesk.at");
     const QStringList lines{
-        tr("Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen "
+        tr("Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechnungen "
            "beginnen. ")
             .toHtmlEscaped(),
         QString(),

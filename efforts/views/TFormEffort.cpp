@@ -268,7 +268,7 @@ void TFormEffort::Retranslate() {
         groups_[i]->setTitle(tr(GroupTitles[i]));
     for (QLabel* label : captions_)
         label->setText(tr(label->property("source").toByteArray().constData()));
-    acronym_->setToolTip(tr("Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet"));
+    acronym_->setToolTip(tr("Kurzbezeichnung, wird auf der Rechnung als Positionstext verwendet"));
     findChild<QPlainTextEdit*>()->setToolTip(
         tr("Beschreibungstext zur internen Verwendung. Ist auf der Rechnung nicht sichtbar."));
     for (QDoubleSpinBox* box : totalsAs_)

@@ -286,7 +286,7 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date_->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     binder_->Bind(date_, QStringLiteral("INVOICE_DATE"));
-    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechungsdatum"), date_);
+    row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsdatum"), date_);
     divergent_ = new QCheckBox(group);
     divergent_->setObjectName(QStringLiteral("Check_INVOICE_EFFORTPERIOD_DIVERGENT"));
     binder_->Bind(divergent_, QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"));
@@ -489,7 +489,7 @@ void TFormInvoice::SettledClicked(bool checked) {
     RowSet& rows = invoice_->ClientDataSet();
     if (checked) {
         if (Prompt().AskRequest(SettledRequest,
-                                tr("Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder "
+                                tr("Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender "
                                    "Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?")) !=
             IPrompt::Answer::Yes) {
             if (!invoice_->IsEditing())

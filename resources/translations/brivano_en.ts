@@ -1547,11 +1547,6 @@
         <translation>Find database</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="300"/>
-        <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
-        <translation>SQLite database files (*.db3);;All Files (*)</translation>
-    </message>
-    <message>
         <location filename="../../database/TDatabase.cpp" line="194"/>
         <source>Zu wenig Speicher</source>
         <translation>Not enough memory</translation>
@@ -1659,6 +1654,11 @@
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
+        <location filename="../../database/TDatabase.cpp" line="300"/>
+        <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
+        <translation>SQLite database files (*.db3);;All Files (*)</translation>
+    </message>
+    <message>
         <location filename="../../database/TDatabase.cpp" line="374"/>
         <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
         <translation>The following was noticed while upgrading the database:</translation>
@@ -1764,7 +1764,7 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
     <message>
         <location filename="../../database/TDatabase.cpp" line="856"/>
-        <source>Mit dem aktellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
+        <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
@@ -2118,11 +2118,6 @@ an.</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
-        <source>Strasse</source>
-        <translation>Street</translation>
-    </message>
-    <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
@@ -2222,6 +2217,11 @@ an.</source>
         <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
+        <source>Straße</source>
+        <translation>Street</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="257"/>
@@ -2412,7 +2412,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="271"/>
-        <source>Kurzbezeichnung, wird auf der Rechnung als Postionstext verwendet</source>
+        <source>Kurzbezeichnung, wird auf der Rechnung als Positionstext verwendet</source>
         <translation>Short name, used as the item text on the invoice</translation>
     </message>
     <message>
@@ -2712,7 +2712,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="289"/>
-        <source>Rechungsdatum</source>
+        <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
@@ -2828,7 +2828,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="492"/>
-        <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechnder Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
+        <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
@@ -2869,7 +2869,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="50"/>
-        <location filename="../../app/TFormMain.cpp" line="353"/>
+        <location filename="../../app/TFormMain.cpp" line="355"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -2970,7 +2970,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="71"/>
-        <location filename="../../app/TFormMain.cpp" line="362"/>
+        <location filename="../../app/TFormMain.cpp" line="364"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
@@ -3025,104 +3025,104 @@ an.</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="351"/>
-        <location filename="../../app/TFormMain.cpp" line="490"/>
+        <location filename="../../app/TFormMain.cpp" line="353"/>
+        <location filename="../../app/TFormMain.cpp" line="492"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="351"/>
-        <location filename="../../app/TFormMain.cpp" line="490"/>
+        <location filename="../../app/TFormMain.cpp" line="353"/>
+        <location filename="../../app/TFormMain.cpp" line="492"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="352"/>
+        <location filename="../../app/TFormMain.cpp" line="354"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="354"/>
+        <location filename="../../app/TFormMain.cpp" line="356"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="355"/>
+        <location filename="../../app/TFormMain.cpp" line="357"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="356"/>
+        <location filename="../../app/TFormMain.cpp" line="358"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="357"/>
+        <location filename="../../app/TFormMain.cpp" line="359"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="358"/>
+        <location filename="../../app/TFormMain.cpp" line="360"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="359"/>
+        <location filename="../../app/TFormMain.cpp" line="361"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="378"/>
+        <location filename="../../app/TFormMain.cpp" line="380"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="405"/>
+        <location filename="../../app/TFormMain.cpp" line="407"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="501"/>
+        <location filename="../../app/TFormMain.cpp" line="505"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="562"/>
+        <location filename="../../app/TFormMain.cpp" line="566"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="569"/>
+        <location filename="../../app/TFormMain.cpp" line="573"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="573"/>
+        <location filename="../../app/TFormMain.cpp" line="577"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="574"/>
-        <source>SQLite Databankfiles (*.db3);;Alle Dateien (*)</source>
+        <location filename="../../app/TFormMain.cpp" line="578"/>
+        <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="605"/>
+        <location filename="../../app/TFormMain.cpp" line="618"/>
+        <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
+        <translation>Did not look for updates: the update server cannot be reached.</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="609"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="606"/>
+        <location filename="../../app/TFormMain.cpp" line="610"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="613"/>
-        <source>Nicht nach Updates gesucht: %1</source>
-        <translation>Did not check for updates: %1</translation>
-    </message>
-    <message>
-        <location filename="../../app/TFormMain.cpp" line="619"/>
+        <location filename="../../app/TFormMain.cpp" line="632"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -4494,6 +4494,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="183"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
@@ -4506,11 +4507,6 @@ an.</source>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
         <source>Die Währung ist die Standardwährung</source>
         <translation>The currency is the default currency</translation>
-    </message>
-    <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
-        <source>Bruchwertbezeichung</source>
-        <translation>Fraction name</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
@@ -5322,7 +5318,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="666"/>
-        <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechunungen beginnen. </source>
+        <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechnungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
@@ -5353,7 +5349,7 @@ an.</source>
     <name>TFrameSetupTaxationtype</name>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="368"/>
-        <source>Als Kleinunternehmer gelten Sie, wenn sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.</source>
+        <source>Als Kleinunternehmer gelten Sie, wenn Sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.</source>
         <translation>You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.</translation>
     </message>
     <message>
@@ -5429,7 +5425,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/TInvoice.cpp" line="239"/>
-        <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzfügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
+        <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>

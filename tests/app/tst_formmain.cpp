@@ -262,6 +262,19 @@ private slots:
         TDataModuleBase::SetApplicationClosing(false);
     }
 
+    // A mistyped password is no log-out: the login window keeps the name, the database stays open.
+    void failedLoginKeepsTheName() {
+        auth.Logout();
+        QVERIFY(TDatabase::Connect());
+        auto* login = window->findChild<QDialog*>(QStringLiteral("FormAuthentication"));
+        auto* name = login->findChild<QLineEdit*>(QStringLiteral("EditUserAcronym"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("anna"));
+        QVERIFY(!auth.Login("anna", "falsch"));
+        QCOMPARE(name->text(), QStringLiteral("anna"));
+        QVERIFY(TDatabase::GetInstance().IsConnected());
+    }
+
     // Logging out asks every child as closing does: "Abbrechen" keeps the user and the window.
     void loggingOutAsksEveryChild() {
         QVERIFY(auth.Login("anna", "Apfel-1"));

@@ -99,10 +99,11 @@ private slots:
         TSettingUpdate::GetInstance().SetUpdateURL(QStringLiteral("http://127.0.0.1:9/Brivano.INF"));
         auto window = Start();
         QVERIFY2(f->prompt.messages.isEmpty(), qPrintable(f->prompt.messages.join('|')));
-        QVERIFY2(window->statusBar()->currentMessage().startsWith(
-                     QStringLiteral("Nicht nach Updates gesucht: Die Update-Informationsdatei "
-                                    "http://127.0.0.1:9/Brivano.INF konnte nicht geladen werden")),
-                 qPrintable(window->statusBar()->currentMessage()));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar."));
+        QVERIFY2(window->statusBar()->toolTip().contains(
+                     QStringLiteral("http://127.0.0.1:9/Brivano.INF konnte nicht geladen werden")),
+                 qPrintable(window->statusBar()->toolTip()));
         QVERIFY(window->findChild<QTimer*>("TimerClearStatusBar")->isActive());
     }
 
