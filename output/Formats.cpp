@@ -116,21 +116,30 @@ const Format* Find(const QString& name) {
     return nullptr;
 }
 
-bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QString* error) {
-    InvoiceDocument document;
-    if (!Read(invoice, format, &document, error))
+namespace {
+// Writes the bytes of the format as the file; a PDF export is noted in the journal, as the print
+// tab's is.
+bool Store(TInvoice& invoice, const Format& format, const InvoiceDocument& document, const QByteArray& bytes,
+           const QString& fileName, QString* error) {
+    if (!InvoiceFacts::WriteDocument(fileName, bytes, error))
         return false;
-    const QByteArray bytes = Written(invoice, format, document, error);
-    if (bytes.isEmpty() || !InvoiceFacts::WriteDocument(fileName, bytes, error))
-        return false;
-    // A PDF export is noted in the journal, as the print tab's is.
     if (QString::fromLatin1(format.filter).contains(QStringLiteral("*.pdf")))
         return TJournal::WriteEntry(TDatabase::GetInstance().Handle(), invoice.InvoiceId(),
                                     QStringLiteral("EXPORT_INVOICE"), document.master.id, QString());
     return true;
 }
+} // namespace
+
+bool Export(TInvoice& invoice, const Format& format, const QString& fileName, QString* error) {
+    InvoiceDocument document;
+    if (!Read(invoice, format, &document, error))
+        return false;
+    const QByteArray bytes = Written(invoice, format, document, error);
+    return !bytes.isEmpty() && Store(invoice, format, document, bytes, fileName, error);
+}
 
 bool ExportAsked(TInvoice& invoice, const Format& format) {
+    // The bytes made to find out whether the format can be written at all are the ones written.
     InvoiceDocument document;
     QByteArray bytes;
     return InvoiceFacts::ExportAsked(
@@ -142,7 +151,9 @@ bool ExportAsked(TInvoice& invoice, const Format& format) {
         },
         Texts::tr("%1 exportieren").arg(Caption(format).remove(QStringLiteral(" …"))),
         format.proposal(invoice.Number()), QCoreApplication::translate(Context, format.filter),
-        [&](const QString& fileName, QString* error) { return Export(invoice, format, fileName, error); });
+        [&](const QString& fileName, QString* error) {
+            return Store(invoice, format, document, bytes, fileName, error);
+        });
 }
 
 } // namespace Formats

@@ -3,30 +3,18 @@
 #include "core/Currency.h"
 #include "core/FileWriting.h"
 #include "core/IPrompt.h"
+#include "invoicing/InvoiceDocument.h"
 
 #include <QCoreApplication>
 
 namespace InvoiceFacts {
 
 QString Decimal(qint64 tenThousandths, int places) {
-    qint64 count = tenThousandths;
-    if (places == 2)
-        count = Cents(count);
-    const bool negative = count < 0;
-    const quint64 magnitude = negative ? 0 - quint64(count) : quint64(count);
-    QString fraction = QString::number(magnitude % 10000).rightJustified(4, QLatin1Char('0')).left(places);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(magnitude / 10000)
-        .arg(fraction);
+    return InvoiceDocuments::Decimal(Currency::FromTenThousandths(tenThousandths), places);
 }
 
 QString Price(qint64 tenThousandths) {
     return tenThousandths % 100 == 0 ? Decimal(tenThousandths, 2) : Decimal(tenThousandths, 4);
-}
-
-qint64 Cents(qint64 tenThousandths) {
-    return Currency::FromTenThousandths(tenThousandths).RoundedToCents().TenThousandths();
 }
 
 bool RefuseIssued(const QString& number, QString* error) {

@@ -7,12 +7,11 @@
 // writing the file and asking where to.
 namespace InvoiceFacts {
 
-// Decimal text of ten-thousandths with the given places (2 or 4), halves away from zero.
+// Decimal text of ten-thousandths with the given places (2 or 4), halves away from zero, as the
+// documents' own InvoiceDocuments::Decimal.
 QString Decimal(qint64 tenThousandths, int places);
 // A unit price keeps its four places only where it needs them.
 QString Price(qint64 tenThousandths);
-// Ten-thousandths rounded to whole cents, halves away from zero.
-qint64 Cents(qint64 tenThousandths);
 
 // A refusal of an issued invoice's document: what it lacks stays missing, so *error also says how
 // the invoice is issued anew. Returns false.

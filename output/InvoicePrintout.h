@@ -88,9 +88,8 @@ enum class Carried { Nothing, En16931, XRechnung };
 QByteArray Pdf(const InvoiceDocument& document, Carried carried, QString* error);
 
 // Whether an exported PDF carries the e-invoice (ZUGFeRD/Factur-X): as the layout setting
-// "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; always;
-// or never.
-enum class EInvoice { AsSet, Always, Never };
+// "INVOICE_PDF_ZUGFERD" says, for the invoice document of a concluded invoice or annulation; or always.
+enum class EInvoice { AsSet, Always };
 
 // The layout key that switches the e-invoice in exported PDFs on.
 inline constexpr char ZugferdSetting[] = "INVOICE_PDF_ZUGFERD";
