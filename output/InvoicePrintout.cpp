@@ -39,25 +39,24 @@ QString GermanDate(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-// A tax rate as "20%" or "5,5%".
-QString Rate(Currency rate) {
-    QString text = rate.Text();
+// A decimal text ("5.5000") as printed: trailing zeros dropped, a decimal comma ("5,5").
+QString GermanNumber(QString text) {
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    return text.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A tax rate as "20%" or "5,5%".
+QString Rate(Currency rate) {
+    return GermanNumber(rate.Text()) + QLatin1Char('%');
 }
 
 // The quantity with its decimals (up to two, trailing zeros dropped, a decimal comma) and its unit:
 // quantity times price is the line amount on the paper too.
 QString QuantityText(Currency quantity, const QString& unit) {
-    QString text = InvoiceDocuments::Decimal(quantity, 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString text = GermanNumber(InvoiceDocuments::Decimal(quantity, 2));
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
