@@ -2,7 +2,8 @@
 // process against stepping its statement with the same parameters through the C API; concluding
 // an invoice, its frozen document included, against one bare transaction writing the same rows;
 // the tax summary of an invoice of 1,000 lines against stepping its grouped statement; the JSON of
-// a concluded 100-line invoice's document against reading its text and parsing it.
+// a concluded 100-line invoice's document, first in a fresh process, against reading its text and
+// parsing it there.
 #include "bench/BenchSupport.h"
 #include "core/Keys.h"
 #include "invoicing/FrozenDocuments.h"
@@ -184,13 +185,55 @@ void BM_TaxSummary(benchmark::State& state) {
     }
     TDatabase::GetInstance().Disconnect();
 }
-// The JSON of a concluded 100-line invoice's document, as "invoice document" prints it, against
-// reading the stored text through the C API and parsing it with QJsonDocument.
+const QString HundredLines = QStringLiteral("I0000000-0000-4000-8000-0000000DOC01");
+
+// The child of the document comparison, a fresh process: both sides connect the same way outside
+// the timer; "own" times the first JSON of the frozen document as "invoice document" prints it,
+// the reference reading the stored text through the C API and parsing it with QJsonDocument.
+int DocumentChild(const QString& kind, const QString& path) {
+    TDatabase& database = TDatabase::GetInstance();
+    database.SetDatabaseFilename(path);
+    if (!TDatabase::Connect())
+        return 2;
+    sqlite3* db = database.Handle();
+    qsizetype size = 0;
+    double seconds = 0;
+    if (kind == QLatin1String("own")) {
+        QByteArray json;
+        QString error;
+        seconds = SecondsOf([&] {
+            if (FrozenDocuments::FrozenJson(db, HundredLines, &json, &error) != FrozenDocuments::JsonResult::Found)
+                qFatal("no frozen document");
+        });
+        size = json.size();
+    } else {
+        QJsonDocument parsed;
+        seconds = SecondsOf([&] {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT DOCUMENT_TEXT FROM DATA_INVOICEDOCUMENT WHERE INVOICE_ID = ?", -1,
+                               &statement, nullptr);
+            const QByteArray key = HundredLines.toUtf8();
+            sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                parsed =
+                    QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                                       sqlite3_column_bytes(statement, 0)));
+            sqlite3_finalize(statement);
+        });
+        size = parsed.object().value(QStringLiteral("lines")).toArray().size();
+        if (size != 100)
+            qFatal("the document has not 100 lines");
+    }
+    std::printf("%.6f %lld\n", seconds, static_cast<long long>(size));
+    return 0;
+}
+
+// The JSON of a concluded 100-line invoice's document the first time in a fresh process, as
+// "invoice document" prints it, against reading its text and parsing it there.
 void BM_Document(benchmark::State& state) {
     if (!TDatabase::Connect())
         qFatal("no connection");
     sqlite3* db = TDatabase::GetInstance().Handle();
-    const QString id = QStringLiteral("I0000000-0000-4000-8000-0000000DOC01");
     QString error;
     if (!ExecuteBatch(db,
                       QStringLiteral("INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_DATE, "
@@ -199,40 +242,23 @@ void BM_Document(benchmark::State& state) {
                                      "UPDATE DATA_EFFORT SET INVOICE_ID = :ID, CUSTOMER_ID = '%1' WHERE EFFORT_ID IN "
                                      "(SELECT EFFORT_ID FROM DATA_EFFORT WHERE INVOICE_ID = '%2' LIMIT 100);")
                           .arg(LargeCustomer, LargeInvoice),
-                      {{"ID", id}}, &error))
+                      {{"ID", HundredLines}}, &error))
         qFatal("%s", qPrintable(error));
     {
-        TInvoice invoice(nullptr, QString(), id);
+        TInvoice invoice(nullptr, QString(), HundredLines);
         if (!invoice.Conclude(false))
             qFatal("conclusion failed");
     }
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    TDatabase::GetInstance().Disconnect();
     for (auto _ : state) {
-        QByteArray json;
-        const double own = SecondsOf([&] {
-            if (FrozenDocuments::FrozenJson(db, id, &json, &error) != FrozenDocuments::JsonResult::Found)
-                qFatal("no frozen document");
-        });
-        QJsonDocument parsed;
-        const double reference = SecondsOf([&] {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db, "SELECT DOCUMENT_TEXT FROM DATA_INVOICEDOCUMENT WHERE INVOICE_ID = ?", -1,
-                               &statement, nullptr);
-            const QByteArray key = id.toUtf8();
-            sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) == SQLITE_ROW)
-                parsed =
-                    QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                                                       sqlite3_column_bytes(statement, 0)));
-            sqlite3_finalize(statement);
-        });
-        if (parsed.object().value(QStringLiteral("lines")).toArray().size() != 100 || json.isEmpty())
-            qFatal("the document has not 100 lines");
-        benchmark::DoNotOptimize(json);
+        const double own = RunFreshProcess(QStringLiteral("document"), QStringLiteral("own"), path).value(0);
+        const double reference =
+            RunFreshProcess(QStringLiteral("document"), QStringLiteral("reference"), path).value(0);
         state.SetIterationTime(own);
         document.Own(own);
         document.Reference(reference);
     }
-    TDatabase::GetInstance().Disconnect();
 }
 } // namespace
 
@@ -240,6 +266,8 @@ int main(int argc, char** argv) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     QString kind, database;
+    if (IsFreshProcessChild("document", &kind, &database))
+        return DocumentChild(kind, database);
     if (IsFreshProcessChild("first-open", &kind, &database))
         return FirstOpenChild<AllInvoices>(kind, database, [] { return std::make_unique<TInvoices>(nullptr); });
     QTemporaryDir dir;
@@ -248,6 +276,6 @@ int main(int argc, char** argv) {
                         {{"OpenInvoiceList", BM_OpenList},
                          {"ConcludeInvoices", BM_Conclude, 3},
                          {"TaxSummary", BM_TaxSummary},
-                         {"InvoiceDocument", BM_Document, 20}},
+                         {"InvoiceDocument", BM_Document, 7}},
                         {&open, &conclude, &tax, &document});
 }
