@@ -2,6 +2,10 @@
 
 const QString TMaster::Invoice = QStringLiteral("INVOICE");
 const QString TMaster::Annulation = QStringLiteral("ANNULATION");
+const QStringList TMaster::PrintFlags = {
+    QStringLiteral("MASTER_PRINT_DESIREDRESPITE"), QStringLiteral("MASTER_PRINT_TAXFREE_DELIVERY"),
+    QStringLiteral("MASTER_PRINT_SMALL_BUSINESS"), QStringLiteral("MASTER_PRINT_DATE"),
+    QStringLiteral("MASTER_PRINT_EFFORTPERIOD"),   QStringLiteral("MASTER_PRINT_ANNULATION")};
 
 TMaster& TMaster::GetInstance() {
     static TMaster* instance = new TMaster; // lives until the process ends
@@ -19,9 +23,7 @@ TMaster::TMaster()
     rows.AddStoredField("MASTER_CAPTION", FieldType::String, 250);
     rows.AddStoredField("MASTER_HEADER", FieldType::Memo, 4095);
     rows.AddStoredField("MASTER_FOOTER", FieldType::Memo, 4095);
-    for (const char* flag :
-         {"MASTER_PRINT_DESIREDRESPITE", "MASTER_PRINT_TAXFREE_DELIVERY", "MASTER_PRINT_SMALL_BUSINESS",
-          "MASTER_PRINT_DATE", "MASTER_PRINT_EFFORTPERIOD", "MASTER_PRINT_ANNULATION"})
-        rows.AddField(FieldDef::Of(QString::fromLatin1(flag), FieldType::Integer).AsRequired());
+    for (const QString& flag : PrintFlags)
+        rows.AddField(FieldDef::Of(flag, FieldType::Integer).AsRequired());
     CompleteConstruction();
 }

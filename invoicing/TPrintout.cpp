@@ -47,10 +47,8 @@ TPrintout::TPrintout(QObject* owner, const QString& masterId, const QString& inv
     rows.AddJoinedField("MASTER_CAPTION", FieldType::String, 250);
     rows.AddJoinedField("MASTER_HEADER", FieldType::Memo, 4095);
     rows.AddJoinedField("MASTER_FOOTER", FieldType::Memo, 4095);
-    for (const char* flag :
-         {"MASTER_PRINT_DESIREDRESPITE", "MASTER_PRINT_TAXFREE_DELIVERY", "MASTER_PRINT_SMALL_BUSINESS",
-          "MASTER_PRINT_DATE", "MASTER_PRINT_EFFORTPERIOD", "MASTER_PRINT_ANNULATION"})
-        rows.AddJoinedField(flag, FieldType::Integer, 0);
+    for (const QString& flag : TMaster::PrintFlags)
+        rows.AddField(FieldDef::Of(flag, FieldType::Integer, 0).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_CAPTION"), FieldType::String, 400).AsCalculated());
     const int caption = rows.FieldIndex(QStringLiteral("MASTER_CAPTION"));
     const int number = rows.FieldIndex(QStringLiteral("INVOICE_NUMBER"));
