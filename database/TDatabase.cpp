@@ -253,11 +253,11 @@ void TDatabase::Reconnect() {
 }
 
 namespace {
-// Held for a whole rebuild or backup; a lock left by a killed process is taken over, but never
-// one of a process still running, however long it takes.
 // How long a lock file may stay empty while its maker writes its owner into it.
 constexpr qint64 EmptyLockSeconds = 10;
 
+// Held for a whole rebuild or backup; a lock left by a killed process is taken over, but never
+// one of a process still running, however long it takes.
 bool TakeLock(QLockFile& lock, const QString& databasePath, QString* error) {
     // A lock whose process no longer runs is taken over; so is an empty one that has stayed empty
     // for a while, left by a process killed between making the file and writing its owner.
@@ -853,12 +853,13 @@ void TDatabase::ShowUpgradeNotice(int version) {
     QStringList lines;
     if (version == 16) {
         // The invoice-number patterns were converted while the step was built.
-        lines << tr("Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.")
-              << QString()
-              << tr("ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen "
-                    "Muster entsprechen!")
-              << QString()
-              << tr("Für weitere Informationen besuchen Sie bitte ") + KnowledgeBase + "/kb/rechnungsnummern/";
+        lines
+            << tr("Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.")
+            << QString()
+            << tr("ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen "
+                  "Muster entsprechen!")
+            << QString()
+            << tr("Für weitere Informationen besuchen Sie bitte ") + KnowledgeBase + "/kb/rechnungsnummern/";
     } else if (version == 17) {
         lines << QStringLiteral("-----------------")
               << tr("Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.")
