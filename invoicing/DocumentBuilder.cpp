@@ -73,23 +73,25 @@ void PersonOf(const QString& userId, QString* name, QString* email) {
         *name = r.value(2).trimmed();
     *email = r.value(3).trimmed();
 }
-
-Doc::Kind KindOfMaster(const QString& masterId, bool annulation, int* level) {
-    *level = 0;
-    if (masterId == QLatin1String("OFFER"))
-        return Doc::Kind::Offer;
-    if (masterId.startsWith(QLatin1String("REMINDER_"))) {
-        *level = masterId.mid(9).toInt();
-        return Doc::Kind::Reminder;
-    }
-    return annulation ? Doc::Kind::CreditNote : Doc::Kind::Invoice;
-}
 } // namespace
 
 namespace DocumentBuilder {
 
 QString OwnMaster(TInvoice& invoice) {
     return invoice.IsAnnulation() ? TMaster::Annulation : TMaster::Invoice;
+}
+
+void SetKind(Doc* d, const QString& masterId, bool annulation) {
+    d->reminderLevel = 0;
+    if (masterId == QLatin1String("OFFER")) {
+        d->kind = Doc::Kind::Offer;
+    } else if (masterId.startsWith(QLatin1String("REMINDER_"))) {
+        d->kind = Doc::Kind::Reminder;
+        d->reminderLevel = masterId.mid(9).toInt();
+        d->reminderDate = Now().date();
+    } else {
+        d->kind = annulation ? Doc::Kind::CreditNote : Doc::Kind::Invoice;
+    }
 }
 
 Doc::Taxation TaxationOf(TInvoice& invoice, QString* exemption) {
@@ -204,9 +206,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     Doc d;
     if (!ReadMaster(invoice, masterId, &d.master, error, printout))
         return false;
-    d.kind = KindOfMaster(masterId, invoice.IsAnnulation(), &d.reminderLevel);
-    if (d.kind == Doc::Kind::Reminder)
-        d.reminderDate = Now().date();
+    SetKind(&d, masterId, invoice.IsAnnulation());
 
     d.invoiceId = invoice.InvoiceId();
     d.number = Trimmed(inv, "INVOICE_NUMBER");

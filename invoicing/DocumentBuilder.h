@@ -9,7 +9,7 @@ class TPrintout;
 
 // The one place that reads an invoice's rows (the invoice, its efforts, customer, company, bank
 // account, print master, layout settings and labels) into an InvoiceDocument. Every output of a
-// concluded invoice reads its frozen document instead (InvoiceDocuments::Of).
+// concluded invoice reads its frozen document instead (FrozenDocuments::Of).
 namespace DocumentBuilder {
 
 // The document of the invoice as it would be issued now, with the texts of the print master
@@ -26,6 +26,10 @@ QString OwnMaster(TInvoice& invoice);
 // read as it stands now; with printout its unsaved texts.
 bool ReadMaster(TInvoice& invoice, const QString& masterId, InvoiceDocument::Master* master, QString* error,
                 TPrintout* printout = nullptr);
+
+// What the document is when printed with the master: an offer, a reminder of its level dated
+// today, else the invoice or, for an annulation, the credit note.
+void SetKind(InvoiceDocument* document, const QString& masterId, bool annulation);
 
 // "Kleinunternehmer"-style taxation of the invoice with the exemption text the printout shows.
 InvoiceDocument::Taxation TaxationOf(TInvoice& invoice, QString* exemption);

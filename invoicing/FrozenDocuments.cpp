@@ -117,6 +117,21 @@ bool Insert(sqlite3* db, const QString& invoiceId, const QByteArray& text, const
     return true;
 }
 
+// What verifying finds wrong with one link of the chain.
+QString Gap(const QString& invoiceId, qint64 sequence) {
+    return Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.").arg(invoiceId).arg(sequence);
+}
+QString Unlinked(const QString& invoiceId, qint64 sequence) {
+    return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
+        .arg(invoiceId)
+        .arg(sequence);
+}
+QString Changed(const QString& invoiceId, qint64 sequence) {
+    return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
+        .arg(invoiceId)
+        .arg(sequence);
+}
+
 bool IsConcluded(sqlite3* db, const QString& invoiceId) {
     Statement s(db, "SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ? AND INVOICE_NUMBER IS NOT NULL");
     s.Bind(1, invoiceId);
@@ -216,13 +231,7 @@ bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, Q
         if (!DocumentBuilder::ReadMaster(invoice, master, &texts, error, printout))
             return false;
         d.master = texts;
-        if (master == QLatin1String("OFFER")) {
-            d.kind = InvoiceDocument::Kind::Offer;
-        } else if (master.startsWith(QLatin1String("REMINDER_"))) {
-            d.kind = InvoiceDocument::Kind::Reminder;
-            d.reminderLevel = master.mid(9).toInt();
-            d.reminderDate = Now().date();
-        }
+        DocumentBuilder::SetKind(&d, master, invoice.IsAnnulation());
     }
     if (frozen)
         *frozen = true;
@@ -237,21 +246,15 @@ QString Verify(sqlite3* db, const QString& invoiceId) {
                    ? Texts::tr("Die abgeschlossene Rechnung %1 hat keinen Beleg.").arg(invoiceId)
                    : Texts::tr("Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.").arg(invoiceId);
     if (HashOf(stored.previousSha256, stored.format, stored.text) != stored.sha256)
-        return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
-            .arg(invoiceId)
-            .arg(stored.sequence);
+        return Changed(invoiceId, stored.sequence);
     Statement s(db, "SELECT DOCUMENT_SHA256 FROM DATA_INVOICEDOCUMENT WHERE DOCUMENT_SEQUENCE = ?");
     s.Bind(1, stored.sequence - 1);
     const int step = s.Ok() ? s.Step() : SQLITE_ERROR;
     const QString previous = step == SQLITE_ROW ? s.Text(0) : (stored.sequence == 1 ? Origin : QString());
     if (previous.isEmpty())
-        return Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.")
-            .arg(invoiceId)
-            .arg(stored.sequence);
+        return Gap(invoiceId, stored.sequence);
     if (previous != stored.previousSha256)
-        return Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
-            .arg(invoiceId)
-            .arg(stored.sequence);
+        return Unlinked(invoiceId, stored.sequence);
     if (stored.text.isEmpty())
         return {};
     InvoiceDocument document;
@@ -264,7 +267,7 @@ QString Verify(sqlite3* db, const QString& invoiceId) {
 QStringList VerifyAll(sqlite3* db) {
     QStringList faults;
     Statement s(db, "SELECT INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, DOCUMENT_TEXT, DOCUMENT_SHA256, "
-                    "DOCUMENT_PREVIOUS_SHA256, DOCUMENT_TOTAL_GROSS FROM DATA_INVOICEDOCUMENT "
+                    "DOCUMENT_PREVIOUS_SHA256 FROM DATA_INVOICEDOCUMENT "
                     "ORDER BY DOCUMENT_SEQUENCE");
     if (!s.Ok())
         return {EngineError(db)};
@@ -276,17 +279,11 @@ QStringList VerifyAll(sqlite3* db) {
         const QByteArray text = s.Bytes(3);
         const QString sha = s.Text(4);
         if (sequence != expected)
-            faults
-                << Texts::tr("Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.").arg(id).arg(sequence);
+            faults << Gap(id, sequence);
         else if (s.Text(5) != previous)
-            faults << Texts::tr("Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.")
-                          .arg(id)
-                          .arg(sequence);
+            faults << Unlinked(id, sequence);
         if (HashOf(s.Text(5), int(s.Integer(2)), text) != sha)
-            faults << Texts::tr(
-                          "Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.")
-                          .arg(id)
-                          .arg(sequence);
+            faults << Changed(id, sequence);
         previous = sha;
         expected = sequence + 1;
     }
