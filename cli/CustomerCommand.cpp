@@ -11,21 +11,28 @@ namespace {
 int CustomerUsage(CliContext& context) {
     return Refuse(
         context,
-        QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
-                       "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
-                       "[--uid UID] [--number NR] | customer set ID [--name NAME] [dieselben Angaben] | "
-                       "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
-                       "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
-                       "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
+        QStringLiteral(
+            "Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
+            "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
+            "[--uid UID] [--number NR] [--buyer-reference R] | customer set ID [--name NAME] [dieselben Angaben] | "
+            "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
+            "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
+            "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
 }
 
 // The options that write a customer's columns, for add and set alike.
 const QMap<QString, QString>& CustomerColumns() {
-    static const QMap<QString, QString> columns{
-        {"--salutation", "CUSTOMER_SALUTATION"}, {"--contact", "CUSTOMER_CONTACT"}, {"--address", "CUSTOMER_ADDRESS"},
-        {"--street", "CUSTOMER_STREET"},         {"--zip", "CUSTOMER_ZIPCODE"},     {"--city", "CUSTOMER_CITY"},
-        {"--email", "CUSTOMER_EMAIL"},           {"--phone", "CUSTOMER_PHONE"},     {"--uid", "CUSTOMER_UID"},
-        {"--number", "CUSTOMER_NUMBER"}};
+    static const QMap<QString, QString> columns{{"--salutation", "CUSTOMER_SALUTATION"},
+                                                {"--contact", "CUSTOMER_CONTACT"},
+                                                {"--address", "CUSTOMER_ADDRESS"},
+                                                {"--street", "CUSTOMER_STREET"},
+                                                {"--zip", "CUSTOMER_ZIPCODE"},
+                                                {"--city", "CUSTOMER_CITY"},
+                                                {"--email", "CUSTOMER_EMAIL"},
+                                                {"--phone", "CUSTOMER_PHONE"},
+                                                {"--uid", "CUSTOMER_UID"},
+                                                {"--number", "CUSTOMER_NUMBER"},
+                                                {"--buyer-reference", "CUSTOMER_BUYER_REFERENCE"}};
     return columns;
 }
 

@@ -1,12 +1,14 @@
 #include "cli/CliSupport.h"
 #include "cli/CliUser.h"
 
+#include "core/BuyerReference.h"
 #include "database/TDatabase.h"
 #include "efforts/TEffort.h"
 #include "invoicing/DocumentBuilder.h"
 #include "invoicing/FrozenDocuments.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/TaxTreatment.h"
 #include "output/EbInterface.h"
 #include "output/Formats.h"
 #include "output/InvoicePrintout.h"
@@ -24,7 +26,9 @@ int InvoiceUsage(CliContext& context) {
     return Refuse(context,
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] invoice new --customer ID [--costcenter ID] "
                                  "[--date JJJJ-MM-TT] [--service-from JJJJ-MM-TT [--service-to JJJJ-MM-TT]] "
-                                 "[--order-ref R] | invoice set ID [dieselben Angaben] | invoice add-effort RECHNUNG "
+                                 "[--order-ref R] [--buyer-reference R] [--tax-treatment domestic|small-business|"
+                                 "ic-supply|reverse-charge|export|not-taxable|auto] | invoice set ID [dieselben "
+                                 "Angaben] | invoice add-effort RECHNUNG "
                                  "LEISTUNG | invoice conclude ID | "
                                  "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
@@ -97,10 +101,28 @@ bool ApplyDraftOptions(const CliArguments& arguments, TInvoice& invoice, QString
     }
     if (arguments.values.contains("--order-ref"))
         rows.SetValue("INVOICE_ORDER_CODE", arguments.values.value("--order-ref"));
+    if (arguments.values.contains("--buyer-reference")) {
+        const QString reference = arguments.values.value("--buyer-reference").trimmed();
+        if (const QString problem = BuyerReference::Problem(reference); !problem.isEmpty()) {
+            *reason = problem;
+            return false;
+        }
+        rows.SetValue("INVOICE_BUYER_REFERENCE", reference.isEmpty() ? QVariant() : QVariant(reference));
+    }
+    if (arguments.values.contains("--tax-treatment")) {
+        const QString name = arguments.values.value("--tax-treatment");
+        if (name != QLatin1String("auto") && !TaxTreatment::FromName(name)) {
+            *reason = QStringLiteral("Unbekannter Steuerfall: %1 (bekannt: %2, auto)")
+                          .arg(name, TaxTreatment::Names().join(QStringLiteral(", ")));
+            return false;
+        }
+        invoice.SetTaxTreatment(name == QLatin1String("auto") ? QString() : name);
+    }
     return true;
 }
 
-const QStringList DraftOptions = {"--date", "--service-from", "--service-to", "--order-ref"};
+const QStringList DraftOptions = {"--date",      "--service-from",    "--service-to",
+                                  "--order-ref", "--buyer-reference", "--tax-treatment"};
 
 int NewInvoice(CliContext& context) {
     CliArguments arguments;

@@ -247,11 +247,10 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
     // Turns the value of a target in a record into what the column stores; an empty value is none.
     const auto convert = [&](const CsvReader::Record& record, const Target& target, Value* value) {
         const FieldDef& field = *target.field;
-        if (target.position >= record.fields.size()) {
-            refuse(record.line, field.name, tr("Die Zeile hat keinen %1. Wert.").arg(target.position + 1));
-            return false;
-        }
-        const QString& text = record.fields[target.position];
+        // A line that ends early leaves its last columns empty: a file made before a column was
+        // added still fits.
+        static const QString none;
+        const QString& text = target.position < record.fields.size() ? record.fields[target.position] : none;
         value->kind = Value::Text;
         if (text.isEmpty()) {
             value->kind = Value::Null;

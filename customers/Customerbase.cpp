@@ -99,6 +99,8 @@ void DeclareFields(RowSet& rows) {
     joined("COUNTER_INVOICE", FieldType::Integer, 0, Texts::tr("Rechnungen"));
     joined("COUNTER_INVOICEDISP", FieldType::Integer, 0);
     joined("COUNTER_INVOICEBILL", FieldType::Integer, 0);
+    // Last, so that the columns of an import file made for older versions keep their places.
+    text("CUSTOMER_BUYER_REFERENCE", 100, Texts::tr("Leitweg-ID / Referenz"));
     for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 1023).AsCalculated());
     rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = Texts::tr("Kunde");

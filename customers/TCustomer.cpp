@@ -1,5 +1,6 @@
 #include "customers/TCustomer.h"
 
+#include "core/BuyerReference.h"
 #include "core/Clock.h"
 #include "core/IPrompt.h"
 #include "core/Keys.h"
@@ -106,6 +107,15 @@ bool TCustomer::CanSave() const {
 }
 
 bool TCustomer::ExecuteSave() {
+    // A Leitweg-ID with wrong check digits would be refused by the buyer's portal with the invoice.
+    RowSet& rows = ClientDataSet();
+    if (rows.IsActive() && rows.HasCurrentRow()) {
+        if (const QString problem = BuyerReference::Problem(rows.AsString(QStringLiteral("CUSTOMER_BUYER_REFERENCE")));
+            !problem.isEmpty()) {
+            Prompt().Error(problem);
+            return false;
+        }
+    }
     const bool saved = ApplyChanges();
     if (saved) {
         NewRecordPending = false;

@@ -1,5 +1,6 @@
 #include "invoicing/DocumentBuilder.h"
 
+#include "core/BuyerReference.h"
 #include "core/Clock.h"
 #include "customers/Customerbase.h"
 #include "customers/TAccounts.h"
@@ -13,6 +14,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
+#include "invoicing/TaxTreatment.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
 
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -94,25 +97,18 @@ void SetKind(Doc* d, const QString& masterId, bool annulation) {
     }
 }
 
-Doc::Taxation TaxationOf(TInvoice& invoice, QString* exemption) {
+Doc::Taxation TaxationOf(TInvoice& invoice, const Doc& d) {
     RowSet& rows = invoice.ClientDataSet();
-    TSettingDB& settings = TSettingDB::GetInstance();
-    Doc::Taxation taxation = Doc::Taxation::Rates;
-    QString text;
-    if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1 ||
-        TSettingDB::IsTrue(settings.CompanyIsSmallBusiness)) {
-        taxation = Doc::Taxation::SmallBusiness;
-        text = settings.InvoiceTextSmallBusiness->Value();
-    } else if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1) {
-        taxation = Doc::Taxation::TaxfreeDelivery;
-        text = LayoutSettings::Value(QStringLiteral("INVOICE_TEXT_TAXFREE_DELIVERY"));
-    }
-    if (taxation != Doc::Taxation::Rates && text.trimmed().isEmpty())
-        text = taxation == Doc::Taxation::SmallBusiness ? QStringLiteral("Kleinunternehmer")
-                                                        : QStringLiteral("Innergemeinschaftliche Lieferung");
-    if (exemption)
-        *exemption = text.trimmed();
-    return taxation;
+    if (const auto chosen = TaxTreatment::FromName(Trimmed(rows, "INVOICE_TAX_TREATMENT")))
+        return *chosen;
+    const bool smallBusiness = TSettingDB::IsTrue(TSettingDB::GetInstance().CompanyIsSmallBusiness);
+    if (smallBusiness || rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1)
+        return Doc::Taxation::SmallBusiness;
+    if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1)
+        return Doc::Taxation::TaxfreeDelivery;
+    const bool goods = std::any_of(d.lines.begin(), d.lines.end(),
+                                   [](const Doc::Line& line) { return TaxTreatment::IsGoodsUnit(line.unitCode); });
+    return TaxTreatment::DefaultFor(false, d.seller.country, d.buyer.country, d.buyer.vatId, goods);
 }
 
 QString UnitCodeOf(const QString& unitCode) {
@@ -127,20 +123,45 @@ QString UnitCodeOf(const QString& unitCode) {
     return found == codes.end() ? QStringLiteral("C62") : found->second;
 }
 
-void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from, QDate* to) {
-    QList<QDate> dates;
+// The dates a period text names, in order; false when one of them is no day of the calendar.
+static bool DatesIn(const QString& period, QList<QDate>* dates) {
     static const QRegularExpression date(
         QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})|(\\d{4})-(\\d{2})-(\\d{2})"));
+    bool valid = true;
     for (auto it = date.globalMatch(period); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QDate d = m.captured(1).isEmpty()
                             ? QDate(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
                             : QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
         if (d.isValid())
-            dates << d;
+            *dates << d;
+        else
+            valid = false;
     }
+    return valid;
+}
+
+void DeliveryDates(const QString& period, const QDate& invoiceDate, QDate* from, QDate* to) {
+    QList<QDate> dates;
+    DatesIn(period, &dates);
     *from = dates.isEmpty() ? invoiceDate : dates.first();
     *to = dates.size() >= 2 && dates.last() > *from ? dates.last() : QDate();
+}
+
+QString IssueProblem(const Doc& d) {
+    // Only what the period states as dates reaches the e-invoice: a text without one would pass
+    // for the invoice date unnoticed.
+    const QString period = d.servicePeriod.trimmed();
+    QList<QDate> dates;
+    if (!period.isEmpty() && (!DatesIn(period, &dates) || dates.isEmpty() || dates.size() > 2))
+        return Texts::tr("Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder "
+                         "als TT.MM.JJJJ - TT.MM.JJJJ an.")
+            .arg(period);
+    if (dates.size() == 2 && dates.last() < dates.first())
+        return Texts::tr("Der Leistungszeitraum „%1“ endet vor seinem Beginn.").arg(period);
+    if (const QString problem = BuyerReference::Problem(d.buyerReference); !problem.isEmpty())
+        return problem;
+    return TaxTreatment::Missing(d);
 }
 
 bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QString* error, TPrintout* open) {
@@ -229,9 +250,9 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     if (d.currency.isEmpty())
         d.currency = QStringLiteral("EUR");
     d.currencySymbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
-    d.taxation = TaxationOf(invoice, &d.exemptionText);
     d.orderReference = Trimmed(inv, "INVOICE_ORDER_CODE");
     d.orderDescription = Trimmed(inv, "INVOICE_ORDER_DESCRIPTION");
+    d.buyerReference = Trimmed(inv, "INVOICE_BUYER_REFERENCE");
     if (invoice.IsAnnulation()) {
         d.precedingNumber = Trimmed(inv, "ANNULATED_INVOICE_NUMBER");
         d.precedingDate = DateOf(
@@ -273,7 +294,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         db,
         QStringLiteral("SELECT CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ADDRESS, CUSTOMER_ZIPCODE, CUSTOMER_CITY,\n"
                        "DATA_CUSTOMER.COUNTRY_CODEISO2, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, CUSTOMER_UID,\n"
-                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER\n"
+                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER, CUSTOMER_BUYER_REFERENCE\n"
                        "FROM DATA_CUSTOMER\n"
                        "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
                        "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
@@ -296,6 +317,9 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     b.email = c.value(8).trimmed();
     b.contactName = c.value(9).trimmed();
     b.identifier = c.value(10).trimmed();
+    // The invoice's own reference, else the customer's standing one.
+    if (d.buyerReference.isEmpty())
+        d.buyerReference = c.value(11).trimmed();
 
     // The layout as it stands, with the company's and the customer's printed blocks.
     Doc::Layout& y = d.layout;
@@ -350,8 +374,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         y.backgroundStretch = on("INVOICE_BACKGROUND_STRETCH");
     }
     y.settledText = setting("INVOICE_TEXT_SETTLED");
-    y.taxfreeText = setting("INVOICE_TEXT_TAXFREE_DELIVERY");
-    y.smallBusinessText = TSettingDB::GetInstance().InvoiceTextSmallBusiness->Value();
+    y.taxfreeText = TaxTreatment::Text(Doc::Taxation::TaxfreeDelivery, s.country);
+    y.smallBusinessText = TaxTreatment::Text(Doc::Taxation::SmallBusiness, s.country);
     // The user's wording of the labels in the program's language, as the labels page keeps it.
     std::map<QString, QString> worded;
     for (const QStringList& row :
@@ -403,6 +427,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         line.tax = money(e.value(12));
         d.lines.push_back(line);
     }
+    d.taxation = TaxationOf(invoice, d);
+    d.exemptionText = TaxTreatment::Text(d.taxation, s.country);
     if (!d.AddUp(error))
         return false;
     *out = std::move(d);

@@ -31,8 +31,14 @@ bool ReadMaster(TInvoice& invoice, const QString& masterId, InvoiceDocument::Mas
 // today, else the invoice or, for an annulation, the credit note.
 void SetKind(InvoiceDocument* document, const QString& masterId, bool annulation);
 
-// "Kleinunternehmer"-style taxation of the invoice with the exemption text the printout shows.
-InvoiceDocument::Taxation TaxationOf(TInvoice& invoice, QString* exemption);
+// The tax treatment of the invoice: the one chosen for it, else what its flags said (older
+// invoices), else the one that follows from the company and the document's buyer and lines.
+InvoiceDocument::Taxation TaxationOf(TInvoice& invoice, const InvoiceDocument& document);
+
+// Empty when the document may be issued, else a German message on what is wrong: a service
+// period that names no date, a Leitweg-ID with wrong check digits, a tax treatment whose
+// requirements are missing.
+QString IssueProblem(const InvoiceDocument& document);
 
 // The UN/ECE Recommendation 20 code of a unit code of SYSTEM_UNIT (HOURS: HUR, PIECES: H87, …);
 // a unit without a code of its own, and no unit, count as one (C62).

@@ -14,7 +14,8 @@ class Texts {
 using Doc = InvoiceDocument;
 
 const char* const KindNames[] = {"invoice", "creditnote", "offer", "reminder"};
-const char* const TaxationNames[] = {"rates", "smallbusiness", "taxfreedelivery"};
+const char* const TaxationNames[] = {"rates",         "smallbusiness", "taxfreedelivery",
+                                     "reversecharge", "export",        "nottaxable"};
 
 template <std::size_t N> QString NameOf(const char* const (&names)[N], int value) {
     return QString::fromLatin1(names[value >= 0 && value < int(N) ? value : 0]);
@@ -111,16 +112,47 @@ QString CategoryCode(Doc::Category category) {
         return QStringLiteral("E");
     case Doc::Category::IntraCommunity:
         return QStringLiteral("K");
+    case Doc::Category::ReverseCharge:
+        return QStringLiteral("AE");
+    case Doc::Category::Export:
+        return QStringLiteral("G");
+    case Doc::Category::NotTaxable:
+        return QStringLiteral("O");
     }
     return QStringLiteral("S");
 }
 
 Doc::Category CategoryOf(Doc::Taxation taxation, Currency rate) {
-    if (taxation == Doc::Taxation::SmallBusiness)
+    switch (taxation) {
+    case Doc::Taxation::SmallBusiness:
         return Doc::Category::Exempt;
-    if (taxation == Doc::Taxation::TaxfreeDelivery)
+    case Doc::Taxation::TaxfreeDelivery:
         return Doc::Category::IntraCommunity;
+    case Doc::Taxation::ReverseCharge:
+        return Doc::Category::ReverseCharge;
+    case Doc::Taxation::Export:
+        return Doc::Category::Export;
+    case Doc::Taxation::NotTaxable:
+        return Doc::Category::NotTaxable;
+    case Doc::Taxation::Rates:
+        break;
+    }
     return rate > Currency() ? Doc::Category::Standard : Doc::Category::Zero;
+}
+
+QString ExemptionCode(Doc::Category category) {
+    switch (category) {
+    case Doc::Category::IntraCommunity:
+        return QStringLiteral("VATEX-EU-IC");
+    case Doc::Category::ReverseCharge:
+        return QStringLiteral("VATEX-EU-AE");
+    case Doc::Category::Export:
+        return QStringLiteral("VATEX-EU-G");
+    case Doc::Category::NotTaxable:
+        return QStringLiteral("VATEX-EU-O");
+    default:
+        return {};
+    }
 }
 
 QString Decimal(Currency amount, int places) {
@@ -185,10 +217,10 @@ bool InvoiceDocument::AddUp(QString* error) {
     }
     vat.clear();
     for (auto& [key, group] : groups) {
-        if (group.category == Category::Exempt || group.category == Category::IntraCommunity)
+        // A zero rate at home is no exemption and names no reason.
+        if (group.category != Category::Standard && group.category != Category::Zero)
             group.exemptionReason = exemptionText;
-        if (group.category == Category::IntraCommunity)
-            group.exemptionCode = QStringLiteral("VATEX-EU-IC");
+        group.exemptionCode = InvoiceDocuments::ExemptionCode(group.category);
         vat.push_back(group);
     }
     const auto gross = net.Plus(tax);
@@ -365,6 +397,7 @@ QByteArray InvoiceDocument::Serialize() const {
         .Text("owner", account.owner)
         .Close()
         .Text("orderReference", orderReference)
+        .Text("buyerReference", buyerReference)
         .Text("orderDescription", orderDescription)
         .Text("precedingNumber", precedingNumber)
         .Day("precedingDate", precedingDate)
@@ -451,7 +484,7 @@ bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, Q
         return refuse(Texts::tr("Der gespeicherte Rechnungsbeleg ist beschädigt: %1").arg(parseError.errorString()));
     QString failure;
     const Reader r(json.object(), &failure);
-    if (r.Number("format") != FormatVersion)
+    if (r.Number("format") < 1 || r.Number("format") > FormatVersion)
         return refuse(
             Texts::tr("Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.").arg(r.Number("format")));
     InvoiceDocument d;
@@ -485,11 +518,13 @@ bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, Q
     const Reader a(r.Object("account"), &failure);
     d.account = {a.Text("bankName"), a.Text("iban"), a.Text("bic"), a.Text("owner")};
     d.orderReference = r.Text("orderReference");
+    d.buyerReference = r.Text("buyerReference");
     d.orderDescription = r.Text("orderDescription");
     d.precedingNumber = r.Text("precedingNumber");
     d.precedingDate = r.Date("precedingDate");
     const auto category = [&failure](const QString& code) {
-        for (Category c : {Category::Standard, Category::Zero, Category::Exempt, Category::IntraCommunity})
+        for (Category c : {Category::Standard, Category::Zero, Category::Exempt, Category::IntraCommunity,
+                           Category::ReverseCharge, Category::Export, Category::NotTaxable})
             if (InvoiceDocuments::CategoryCode(c) == code)
                 return c;
         if (failure.isEmpty())

@@ -18,13 +18,17 @@
 // printed totals and every format carries the same figures.
 struct InvoiceDocument {
     // The version of the serialized form; a document is read back only in a version this program knows.
-    static constexpr int FormatVersion = 1;
+    // Version 2 added the buyer reference and the tax treatments beyond the first three; a version 1
+    // document reads as one without them.
+    static constexpr int FormatVersion = 2;
 
     enum class Kind { Invoice, CreditNote, Offer, Reminder };
-    // How the invoice is taxed: every line at its own rate, or all of them exempt.
-    enum class Taxation { Rates, SmallBusiness, TaxfreeDelivery };
+    // How the invoice is taxed (its tax treatment): every line at its own rate, or all of them
+    // without tax for the reason the treatment names. New values go at the end: stored documents
+    // name them.
+    enum class Taxation { Rates, SmallBusiness, TaxfreeDelivery, ReverseCharge, Export, NotTaxable };
     // The VAT categories (EN 16931 BT-118/BT-151) the taxation leads to.
-    enum class Category { Standard, Zero, Exempt, IntraCommunity };
+    enum class Category { Standard, Zero, Exempt, IntraCommunity, ReverseCharge, Export, NotTaxable };
 
     struct Party {
         QString name, street, addition, zip, city;
@@ -108,6 +112,7 @@ struct InvoiceDocument {
     QString sellerPersonName, sellerPersonEmail; // who issued it
     Account account;
     QString orderReference, orderDescription;
+    QString buyerReference;  // the buyer's own reference, a German public buyer's Leitweg-ID
     QString precedingNumber; // a credit note: the invoice it cancels
     QDate precedingDate;
     std::vector<Line> lines;
@@ -135,10 +140,10 @@ struct InvoiceDocument {
 namespace InvoiceDocuments {
 // Ten-thousandths to whole cents, halves away from zero: the one cent rule of every document.
 Currency Cents(Currency amount);
-// "S", "Z", "E", "K".
+// "S", "Z", "E", "K", "AE", "G", "O".
 QString CategoryCode(InvoiceDocument::Category category);
-// The category of a line: small business E, tax-free intra-community delivery K, else S at a rate
-// above zero and Z at zero.
+// The category of a line: small business E, intra-community supply K, reverse charge AE, export G,
+// not taxable O, else S at a rate above zero and Z at zero.
 InvoiceDocument::Category CategoryOf(InvoiceDocument::Taxation taxation, Currency rate);
 // Decimal text of an amount with the given places (2 or 4), halves away from zero: "1234.50".
 QString Decimal(Currency amount, int places);

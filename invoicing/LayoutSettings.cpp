@@ -20,7 +20,7 @@ constexpr KeyDefault Defaults[] = {
     {"INVOICE_LOGO_STRETCH", "FALSE"},
     {"INVOICE_BACKGROUND_PATH", ""},
     {"INVOICE_BACKGROUND_STRETCH", "TRUE"},
-    {"INVOICE_TEXT_TAXFREE_DELIVERY", "Steuerfreie innergemeinschaftiche Lieferung"},
+    {"INVOICE_TEXT_TAXFREE_DELIVERY", "Steuerfreie innergemeinschaftliche Lieferung"},
     {"INVOICE_TEXT_SETTLED", "Der Rechnungsbetrag wurde bereits beglichen"},
     {"INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT", "TRUE"},
     {"INVOICE_PRINT_COMPANY_ADDRESS_HEADER_LEFT", "FALSE"},

@@ -1,5 +1,6 @@
 #include "invoicing/TInvoice.h"
 
+#include "core/BuyerReference.h"
 #include "core/Clock.h"
 #include "core/IPrompt.h"
 #include "core/Keys.h"
@@ -193,6 +194,10 @@ bool TInvoice::SaveWithJournal(const QString& kind, const QString& note) {
         return false;
     if (IsEditing())
         PostCurrent();
+    // A Leitweg-ID with wrong check digits would be refused by the buyer's portal with the invoice.
+    if (const QString problem = BuyerReference::Problem(rows.AsString(QStringLiteral("INVOICE_BUYER_REFERENCE")));
+        !problem.isEmpty())
+        return Fail(problem);
     sqlite3* db = Provider().Connection();
     TSavepoint savepoint(db, "save_invoice");
     if (!savepoint.Begun())
@@ -272,8 +277,10 @@ bool TInvoice::Conclude(bool ask) {
     // The issued document is frozen in the same transaction: a number never exists without it.
     const auto freeze = [&] {
         InvoiceDocument document;
-        return DocumentBuilder::Build(*this, QString(), &document, &error) &&
-               FrozenDocuments::Freeze(db, document, &error);
+        if (!DocumentBuilder::Build(*this, QString(), &document, &error))
+            return false;
+        error = DocumentBuilder::IssueProblem(document);
+        return error.isEmpty() && FrozenDocuments::Freeze(db, document, &error);
     };
     if (!SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
@@ -340,6 +347,18 @@ void TInvoice::ResetDatePayment() {
     if (!IsEditing())
         EditCurrent();
     ClientDataSet().SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), QVariant());
+}
+
+void TInvoice::SetTaxTreatment(const QString& name) {
+    if (!IsEditing())
+        EditCurrent();
+    RowSet& rows = ClientDataSet();
+    rows.SetValue(QStringLiteral("INVOICE_TAX_TREATMENT"), name.isEmpty() ? QVariant() : QVariant(name));
+    rows.SetValue(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"), name == QLatin1String("ic-supply") ? 1 : 0);
+    const bool smallBusiness = name.isEmpty()
+                                   ? TSettingDB::IsTrue(TSettingDB::GetInstance().InvoicePrintSmallBusinessRules)
+                                   : name == QLatin1String("small-business");
+    rows.SetValue(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS"), smallBusiness ? 1 : 0);
 }
 
 void TInvoice::SetEffortPeriodFromDate() {

@@ -53,6 +53,9 @@ public:
     // invoices asks until the first was confirmed. False when declined or already there.
     bool MoveToCustomer(const QString& customerId, bool& moveWithoutAsking);
     // The effort period follows the invoice date.
+    // Chooses the tax treatment by its name (TaxTreatment::Name); an empty name lets it follow
+    // from the company and the customer. The older flags follow, for files read by older versions.
+    void SetTaxTreatment(const QString& name);
     void SetEffortPeriodFromDate();
     // Cancels the concluded invoice by a new draft invoice of negated efforts; the identifier of
     // that annulation, empty when declined or failed.

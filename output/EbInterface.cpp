@@ -93,8 +93,16 @@ void WriteTax(Writer& w, Taxation taxation, qint64 standardRate, qint64 rate, qi
                                                   : QString();
             w.Text(QStringLiteral("VATRate"), QStringLiteral("TaxCode"), code, Decimal(rate, 2));
         } else {
-            w.Text(QStringLiteral("TaxExemption"), QStringLiteral("TaxExemptionCode"),
-                   taxation == Taxation::SmallBusiness ? QStringLiteral("S67") : QStringLiteral("IGL"), exemption);
+            // The format's codes name the small business, the intra-community supply and the reverse
+            // charge; an export or a supply not taxable here is named by its text alone.
+            QString code;
+            if (taxation == Taxation::SmallBusiness)
+                code = QStringLiteral("S67");
+            else if (taxation == Taxation::TaxfreeDelivery)
+                code = QStringLiteral("IGL");
+            else if (taxation == Taxation::ReverseCharge)
+                code = QStringLiteral("RCH");
+            w.Text(QStringLiteral("TaxExemption"), QStringLiteral("TaxExemptionCode"), code, exemption);
         }
         if (summary)
             w.Text(QStringLiteral("Amount"), Decimal(tax, 2));
@@ -103,10 +111,8 @@ void WriteTax(Writer& w, Taxation taxation, qint64 standardRate, qint64 rate, qi
     w.Start(QStringLiteral("TaxItem"));
     w.Text(QStringLiteral("TaxableAmount"), Decimal(taxable, 2));
     QString category = QStringLiteral("S");
-    if (taxation == Taxation::SmallBusiness)
-        category = QStringLiteral("E");
-    else if (taxation == Taxation::TaxfreeDelivery)
-        category = QStringLiteral("K");
+    if (taxation != Taxation::Rates)
+        category = InvoiceDocuments::CategoryCode(InvoiceDocuments::CategoryOf(taxation, Currency()));
     else if (rate == 0)
         category = QStringLiteral("Z");
     else if (rate != standardRate)
@@ -187,13 +193,17 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
         return refuse(Missing(Texts::tr("die Postleitzahl Ihrer Firma"), companyPlace));
     if (biller.town.isEmpty())
         return refuse(Missing(Texts::tr("der Ort Ihrer Firma"), companyPlace));
-    // The format's stand-in for "no VAT identification number" serves a small business only.
+    // A biller without a VAT number (a small business, a supply not taxable here) is named by its
+    // tax number, which the format's free text takes; the format's Austrian stand-in for "none"
+    // would claim a number the business does not have.
     const QString noUid = v43 ? QStringLiteral("00000000") : QStringLiteral("ATU00000000");
-    QString billerUid = seller.vatId;
+    QString billerUid = taxation == Taxation::NotTaxable ? QString() : seller.vatId;
     if (billerUid.isEmpty()) {
-        if (taxation != Taxation::SmallBusiness)
+        if (taxation != Taxation::SmallBusiness && taxation != Taxation::NotTaxable)
             return refuse(Missing(Texts::tr("die UID-Nummer Ihrer Firma"), companyPlace));
-        billerUid = noUid;
+        if (seller.taxNumber.isEmpty())
+            return refuse(Missing(Texts::tr("die Steuernummer Ihrer Firma"), companyPlace));
+        billerUid = seller.taxNumber;
     }
 
     // The recipient: the invoice's customer.
@@ -210,8 +220,8 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
         return refuse(Missing(Texts::tr("der Ort des Kunden"), customerPlace));
     QString recipientUid = buyer.vatId;
     if (recipientUid.isEmpty()) {
-        // A tax-free intra-community delivery rests on the VAT numbers of both sides.
-        if (taxation == Taxation::TaxfreeDelivery)
+        // An intra-community supply and the reverse charge rest on the VAT numbers of both sides.
+        if (taxation == Taxation::TaxfreeDelivery || taxation == Taxation::ReverseCharge)
             return refuse(Missing(Texts::tr("die UID-Nummer des Kunden"), customerPlace));
         recipientUid = noUid;
     }

@@ -86,10 +86,17 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
         return refuse(Missing(Texts::tr("der Ort Ihrer Firma"), companyPlace));
     if (s.country.isEmpty())
         return refuse(Missing(Texts::tr("das Land Ihrer Firma"), companyPlace));
-    // A tax-free intra-community delivery rests on the VAT numbers of both sides; otherwise the tax
-    // number serves where there is no VAT number, and it identifies the seller where nothing else does.
-    if (taxation == Taxation::TaxfreeDelivery && s.vatId.isEmpty())
+    // An intra-community supply and the reverse charge rest on the VAT numbers of both sides, an
+    // export on the seller's; a supply not taxable here names none (BR-O-02), so the tax number
+    // stands for the seller. Otherwise the tax number serves where there is no VAT number, and it
+    // identifies the seller where nothing else does.
+    const bool bothVatIds = taxation == Taxation::TaxfreeDelivery || taxation == Taxation::ReverseCharge;
+    if (taxation == Taxation::NotTaxable)
+        s.vatId.clear();
+    if ((bothVatIds || taxation == Taxation::Export) && s.vatId.isEmpty())
         return refuse(Missing(Texts::tr("die UID-Nummer Ihrer Firma"), companyPlace));
+    if (taxation == Taxation::NotTaxable && s.taxNumber.isEmpty())
+        return refuse(Missing(Texts::tr("die Steuernummer Ihrer Firma"), companyPlace));
     if (s.vatId.isEmpty() && s.taxNumber.isEmpty())
         return refuse(Missing(Texts::tr("die UID-Nummer oder die Steuernummer Ihrer Firma"), companyPlace));
     if (s.vatId.isEmpty() && s.legalId.isEmpty())
@@ -133,14 +140,19 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
         return refuse(Missing(Texts::tr("der Ort des Kunden"), customerPlace));
     if (b.country.isEmpty())
         return refuse(Missing(Texts::tr("das Land des Kunden"), customerPlace));
-    if (taxation == Taxation::TaxfreeDelivery && b.vatId.isEmpty())
+    if (taxation == Taxation::NotTaxable)
+        b.vatId.clear();
+    if (bothVatIds && b.vatId.isEmpty())
         return refuse(Missing(Texts::tr("die UID-Nummer des Kunden"), customerPlace));
     if (xrechnung && b.endpoint.count(QLatin1Char('@')) != 1)
         return refuse(Missing(Texts::tr("die E-Mail-Adresse des Kunden"), customerPlace));
 
-    // The buyer's reference is required: the order code, else the customer number, else the invoice number.
+    // The buyer's reference is required: the buyer's own (a Leitweg-ID), else the order code, else
+    // the customer number, else the invoice number.
     d.orderReference = doc.orderReference;
-    d.buyerReference = d.orderReference;
+    d.buyerReference = doc.buyerReference;
+    if (d.buyerReference.isEmpty())
+        d.buyerReference = d.orderReference;
     if (d.buyerReference.isEmpty())
         d.buyerReference = b.identifier;
     if (d.buyerReference.isEmpty())

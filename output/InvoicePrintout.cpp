@@ -1,5 +1,6 @@
 #include "output/InvoicePrintout.h"
 
+#include "core/BuyerReference.h"
 #include "core/Currency.h"
 #include "database/TDatabase.h"
 #include "invoicing/FrozenDocuments.h"
@@ -286,8 +287,14 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
                                       QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "
                                                      "Rechnung Nr. %s"),
                                       doc.precedingNumber);
+    QStringList references;
     if (!doc.orderReference.isEmpty())
-        d->orderLine = Texts::tr("Ihre Bestellung: %1").arg(doc.orderReference);
+        references << Texts::tr("Ihre Bestellung: %1").arg(doc.orderReference);
+    if (!doc.buyerReference.isEmpty())
+        references << (BuyerReference::IsLeitwegForm(doc.buyerReference) ? Texts::tr("Leitweg-ID: %1")
+                                                                         : Texts::tr("Ihre Referenz: %1"))
+                          .arg(doc.buyerReference);
+    d->orderLine = references.join(QLatin1Char('\n'));
     // A reminder names the invoice it reminds of, its own day and level, and the new deadline.
     if (doc.kind == Kind::Reminder && !doc.number.isEmpty()) {
         const QDate day = doc.reminderDate.isValid() ? doc.reminderDate : doc.issueDate;
@@ -339,10 +346,11 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     }
 
     // The closing notes.
-    if (master.printTaxfree && doc.taxation == Taxation::TaxfreeDelivery)
-        d->taxfreeText = layout.taxfreeText;
+    // The note the treatment asks for, in the words it was issued with.
     if (doc.taxation == Taxation::SmallBusiness)
-        d->smallBusinessText = layout.smallBusinessText;
+        d->smallBusinessText = doc.exemptionText.isEmpty() ? layout.smallBusinessText : doc.exemptionText;
+    else if (master.printTaxfree && doc.taxation != Taxation::Rates)
+        d->taxfreeText = doc.exemptionText.isEmpty() ? layout.taxfreeText : doc.exemptionText;
     if (master.printRespite) {
         if (doc.settled)
             d->paymentTerm = layout.settledText;

@@ -57,6 +57,7 @@ const struct {
     {QT_TRANSLATE_NOOP("TFormCustomer", "Ort"), "CUSTOMER_CITY", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Land"), "COUNTRY_CODEISO2", Control::Country},
     {QT_TRANSLATE_NOOP("TFormCustomer", "UID"), "CUSTOMER_UID", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Leitweg-ID / Referenz des Kunden"), "CUSTOMER_BUYER_REFERENCE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "E-Mail"), "CUSTOMER_EMAIL", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Telefon"), "CUSTOMER_PHONE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Aktiv"), "CUSTOMER_ACTIVE", Control::Active},

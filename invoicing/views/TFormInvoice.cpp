@@ -14,6 +14,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TPrintout.h"
+#include "invoicing/TaxTreatment.h"
 #include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
 #include "output/views/TFrameInvoicePrintout.h"
@@ -259,10 +260,23 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     notes->setMaximumHeight(90);
     binder_->Bind(notes, QStringLiteral("INVOICE_DESCRIPTION"));
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Notizen"), notes);
-    taxfree_ = new QCheckBox(group);
-    taxfree_->setObjectName(QStringLiteral("Check_INVOICE_PRINT_TAXFREE_DELIVERY"));
-    binder_->Bind(taxfree_, QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"));
-    forms[0]->addRow(QString(), taxfree_);
+    // The tax treatment: chosen here, else it follows from the company and the customer.
+    treatment_ = new QComboBox(group);
+    treatment_->setObjectName(QStringLiteral("Combo_INVOICE_TAX_TREATMENT"));
+    treatment_->addItem(QString(), QString());
+    for (const InvoiceDocument::Taxation taxation : TaxTreatment::All())
+        treatment_->addItem(TaxTreatment::Caption(taxation), TaxTreatment::Name(taxation));
+    connect(treatment_, &QComboBox::activated, this,
+            [this](int index) { invoice_->SetTaxTreatment(treatment_->itemData(index).toString()); });
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Steuerfall"), treatment_);
+    buyerReference_ = new QLineEdit(group);
+    buyerReference_->setObjectName(QStringLiteral("Edit_INVOICE_BUYER_REFERENCE"));
+    binder_->Bind(buyerReference_, QStringLiteral("INVOICE_BUYER_REFERENCE"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Leitweg-ID / Referenz des Kunden"), buyerReference_);
+    orderCode_ = new QLineEdit(group);
+    orderCode_->setObjectName(QStringLiteral("Edit_INVOICE_ORDER_CODE"));
+    binder_->Bind(orderCode_, QStringLiteral("INVOICE_ORDER_CODE"));
+    row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Bestellnummer des Kunden"), orderCode_);
     settled_ = new QCheckBox(group);
     settled_->setObjectName(QStringLiteral("Check_INVOICE_ISSETTLED"));
     binder_->Bind(settled_, QStringLiteral("INVOICE_ISSETTLED"));
@@ -331,7 +345,12 @@ void TFormInvoice::Retranslate() {
         groups_[i]->setTitle(tr(GroupTitles[i]));
     for (QLabel* label : captions_)
         label->setText(tr(label->property("source").toByteArray().constData()));
-    taxfree_->setText(tr("Steuerfreie innergemeinschaftliche Lieferung"));
+    treatment_->setItemText(0, tr("Automatisch (nach Firma und Kunde)"));
+    treatment_->setToolTip(tr("Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr "
+                              "oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung."));
+    buyerReference_->setPlaceholderText(tr("aus dem Kunden"));
+    buyerReference_->setToolTip(tr("Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die "
+                                   "der Kunde auf der Rechnung verlangt (BT-10)."));
     settled_->setText(tr("Die Rechnung wurde bereits bezahlt"));
     divergent_->setText(tr("Leistungsdatum weicht vom Rechnungsdatum ab"));
     resetPrinted_->setText(tr("Zurücksetzen"));
@@ -424,14 +443,16 @@ void TFormInvoice::Refresh() {
 
     // What the number stands for is locked once it is given (a number being typed locks nothing yet).
     const bool numbered = active && !storedNumber_.isEmpty();
-    for (QWidget* control :
-         QList<QWidget*>{respite_, costcenter_, taxfree_, settled_, date_, divergent_, recipient_, currency_, acronym_})
+    for (QWidget* control : QList<QWidget*>{respite_, costcenter_, treatment_, buyerReference_, orderCode_, settled_,
+                                            date_, divergent_, recipient_, currency_, acronym_})
         control->setEnabled(active && !numbered);
     // A number being typed by hand stays editable until it is stored.
     number_->setEnabled(active && !numbered);
     period_->setEnabled(active && !numbered && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) == 1);
     created_->setEnabled(false);
     recipient_->setCurrentIndex(recipient_->findData(rows.Value(CustomerIdField)));
+    treatment_->setCurrentIndex(
+        std::max(0, treatment_->findData(rows.AsString(QStringLiteral("INVOICE_TAX_TREATMENT")))));
     actionConclude_->setEnabled(active && !numbered && number_->isReadOnly() && effortCount_ > 0);
     actionAnnulate_->setEnabled(numbered && rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty() &&
                                 rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());

@@ -111,7 +111,9 @@ private:
     QSpinBox* respite_ = nullptr;
     QComboBox* costcenter_ = nullptr;
     QComboBox* currency_ = nullptr;
-    QCheckBox* taxfree_ = nullptr;
+    QComboBox* treatment_ = nullptr;
+    QLineEdit* buyerReference_ = nullptr;
+    QLineEdit* orderCode_ = nullptr;
     QCheckBox* settled_ = nullptr;
     QToolButton* concludeButton_ = nullptr;
     QLineEdit* created_ = nullptr;

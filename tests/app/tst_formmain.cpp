@@ -471,7 +471,7 @@ private slots:
         QVERIFY(!auth.IsLoggedIn());
         {
             TestConnection c(file);
-            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 21);
+            QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
         }
         TDatabase::GetInstance().Disconnect();
         QFile::remove(file);

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 21\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 22\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
         QCOMPARE(out.count(QLatin1Char('\t')), 33);
@@ -73,14 +73,18 @@ private slots:
             TestConnection c(file_);
             QCOMPARE(c.RunScript("DDL_16"), QString());
             QCOMPARE(c.RunFile(FixturePath("v16_data.sql")), QString());
+            // Concluded but never printed: no due date was stamped.
+            QCOMPARE(
+                c.Exec("UPDATE DATA_INVOICE SET INVOICE_DATEDESIREDRESPITE = NULL WHERE INVOICE_NUMBER IS NOT NULL"),
+                QString());
         }
         QCOMPARE(RunCli(Args({"settings", "set", "DatabaseFilename", file_})), 0);
         QString out, err;
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
-                     out.contains("Version 20") && out.contains("Version 21"),
+                     out.contains("Version 20") && out.contains("Version 21") && out.contains("Version 22"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 21"));
+        QVERIFY(out.contains("Datenbank auf Version 22"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
         // The invoices concluded before version 21 got their documents, in one whole chain.
         {
@@ -90,6 +94,22 @@ private slots:
                              "IN (SELECT INVOICE_ID FROM DATA_INVOICEDOCUMENT)")
                          .toInt(),
                      0);
+            // Version 22: the due date follows from the invoice date and the payment term, the tax
+            // treatment from the flags; the initial texts and unit names are spelt right.
+            QCOMPARE(c.Value("SELECT INVOICE_DATEDESIREDRESPITE FROM DATA_INVOICE WHERE INVOICE_NUMBER = '0000000042'")
+                         .toString(),
+                     QStringLiteral("2021-04-14 00:00:00"));
+            QCOMPARE(c.Value("SELECT GROUP_CONCAT(COALESCE(INVOICE_TAX_TREATMENT, '-'), ',') FROM ( SELECT "
+                             "INVOICE_TAX_TREATMENT FROM DATA_INVOICE ORDER BY INVOICE_ID )")
+                         .toString(),
+                     QStringLiteral("domestic,ic-supply,-"));
+            QCOMPARE(c.Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = "
+                             "'INVOICE_TEXT_TAXFREE_DELIVERY'")
+                         .toString(),
+                     QStringLiteral("Steuerfreie innergemeinschaftliche Lieferung"));
+            QCOMPARE(
+                c.Value("SELECT COUNT(*) FROM SYSTEM_UNITNAME WHERE UNITNAME_ABBREVIATION IN ('std.', 'stk.')").toInt(),
+                0);
         }
         QCOMPARE(RunCli(Args({"invoice", "verify", "--all"}), &out, &err), 0);
         QCOMPARE(out.trimmed(), QStringLiteral("OK"));
@@ -107,7 +127,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 22");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 23");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -117,13 +137,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 21;
+        QTest::newRow("current, write-ahead log") << 22;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 21)
+        if (version == 22)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -209,7 +229,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 21"));
+        QVERIFY(out.contains("Datenbank auf Version 22"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

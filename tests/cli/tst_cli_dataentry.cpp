@@ -58,6 +58,19 @@ private slots:
                     "Wartung", "--quantity", "1.5",           "--net",           "80",        "--tax",     "20",
                     "--unit",  "HOURS",      "--description", "Server gewartet", "--date",    "2026-11-03"}) !=
                 "FAILED");
+        // A service to a business in another EU country defaults to the reverse charge, which
+        // rests on both VAT numbers: refused, naming the missing one, until it is entered.
+        QString out, err;
+        QCOMPARE(RunCli(Args({"invoice", "conclude", invoice}), &out, &err), 2);
+        QVERIFY2(err.contains("Reverse Charge") && err.contains("UID-Nummer Ihrer Firma"), qPrintable(err));
+        QVERIFY(Ok({"company", "set", company, "--uid", "ATU12345678"}) != "FAILED");
+        // A Leitweg-ID is checked by its check digits; other references are free text.
+        QCOMPARE(RunCli(Args({"customer", "set", customer, "--buyer-reference", "04011000-1234512345-07"}), &out, &err),
+                 2);
+        QVERIFY2(err.contains("Prüfziffern"), qPrintable(err));
+        QCOMPARE(RunCli(Args({"invoice", "set", invoice, "--tax-treatment", "abroad"}), &out, &err), 2);
+        QVERIFY2(err.contains("reverse-charge"), qPrintable(err));
+        QVERIFY(Ok({"customer", "set", customer, "--buyer-reference", "04011000-1234512345-06"}) != "FAILED");
         QVERIFY(Ok({"invoice", "conclude", invoice}) != "FAILED");
 
         const QJsonObject document = QJsonDocument::fromJson(Ok({"invoice", "document", invoice}).toUtf8()).object();
@@ -65,6 +78,10 @@ private slots:
         QCOMPARE(document.value("serviceFrom").toString(), QStringLiteral("2026-11-01"));
         QCOMPARE(document.value("serviceTo").toString(), QStringLiteral("2026-11-15"));
         QCOMPARE(document.value("orderReference").toString(), QStringLiteral("PO-5"));
+        QCOMPARE(document.value("buyerReference").toString(), QStringLiteral("04011000-1234512345-06"));
+        QCOMPARE(document.value("taxation").toString(), QStringLiteral("reversecharge"));
+        QCOMPARE(document.value("exemptionText").toString(),
+                 QStringLiteral("Übergang der Steuerschuld auf den Leistungsempfänger (Reverse Charge)"));
         const QJsonObject buyer = document.value("buyer").toObject();
         QCOMPARE(buyer.value("vatId").toString(), QStringLiteral("DE123456789"));
         QCOMPARE(buyer.value("identifier").toString(), QStringLiteral("K-9"));
@@ -79,7 +96,6 @@ private slots:
         QCOMPARE(line.value("quantity").toString(), QStringLiteral("1.5000"));
 
         // An issued invoice is not changed any more; bad input changes nothing.
-        QString out, err;
         QCOMPARE(RunCli(Args({"invoice", "set", invoice, "--order-ref", "X"}), &out, &err), 2);
         QVERIFY2(err.contains("abgeschlossen"), qPrintable(err));
         QCOMPARE(RunCli(Args({"effort", "add", "--customer", customer, "--name", "X", "--quantity", "1", "--net", "1",

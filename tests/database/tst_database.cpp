@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
             77);
-        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), 21);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
                                                     {"SYSTEM_INVOICESTATE", 7},
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(f->Backups().isEmpty());
         QVERIFY(server.requests.isEmpty());
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
         db.Disconnect();
         QCOMPARE(db.ToggleConnectionCaption(), QStringLiteral("&Verbinden"));
     }
@@ -217,17 +217,14 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22}));
         QVERIFY(db.IsConnected());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 5);
-        QCOMPARE(VersionOf(f->Folder() + "/" + backups[0]), 16);
-        QCOMPARE(VersionOf(f->Folder() + "/" + backups[1]), 17);
-        QCOMPARE(VersionOf(f->Folder() + "/" + backups[2]), 18);
-        QCOMPARE(VersionOf(f->Folder() + "/" + backups[3]), 19);
-        QCOMPARE(VersionOf(f->Folder() + "/" + backups[4]), 20);
+        QCOMPARE(backups.size(), 6);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(VersionOf(f->Folder() + "/" + backups[i]), 16 + i);
 
         QCOMPARE(f->prompt.messages.size(), 1);
         QVERIFY(f->prompt.messages.first().contains(QStringLiteral("zweierlei Arten")));
@@ -257,7 +254,10 @@ private slots:
             {"EFFORT_PRICESUMGROSS", "EFFORT_TOTAL_GROSS_AS"}, {"EFFORT_PRICESUMTAX", "EFFORT_TOTAL_TAX_AS"}};
         const QMap<QString, QString> skipRows{
             {"USER_AUTHENTICATION", QStringLiteral("AUTHENTICATION_ACRONYM <> 'System'")},
-            {"DATA_JOURNAL", QStringLiteral("JOURNAL_NOTE <> 'vom System'")}};
+            {"DATA_JOURNAL", QStringLiteral("JOURNAL_NOTE <> 'vom System'")},
+            // The initial wording the upgrade to version 22 mends.
+            {"SYSTEM_SETTING", QStringLiteral("SETTING_KEY <> 'INVOICE_TEXT_TAXFREE_DELIVERY'")},
+            {"SYSTEM_UNITNAME", QStringLiteral("LANGUAGE_CODE <> 'DE'")}};
         int tables = 0;
         sqlite3_stmt* list = nullptr;
         sqlite3_prepare_v2(c.db,
@@ -360,7 +360,8 @@ private slots:
         disconnect(connection);
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
-        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0"}));
+        QCOMPARE(seen,
+                 (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0", "22:21:21:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -391,7 +392,7 @@ private slots:
         // The next start goes on from version 17.
         roomInPages = 0;
         QVERIFY(TDatabase::Connect());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
     }
 
     void createFailingKeepsTheOldFile() {
@@ -429,7 +430,7 @@ private slots:
         for (const QString& path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         QVERIFY(f->prompt.messages.isEmpty());
-        QCOMPARE(TVersion::GetInstance().GetVersion(), 21);
+        QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
         db.Disconnect();
         // The part of a stopped backup alone goes as well.
         const QString part = f->Folder() + "/BRIVANO_BACKUP_20261214-093000_2.db3.part-journal";
@@ -521,7 +522,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 22");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 23");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);
@@ -574,8 +575,8 @@ private slots:
         {
             QDir().mkpath(f->dir.filePath(QStringLiteral("moved")));
             TestConnection c(moved);
-            QCOMPARE(c.RunScript("DDL_21"), QString());
-            QCOMPARE(c.RunScript("INIT_21"), QString());
+            QCOMPARE(c.RunScript("DDL_22"), QString());
+            QCOMPARE(c.RunScript("INIT_22"), QString());
         }
         f->prompt.answers << IPrompt::Answer::Yes;
         f->prompt.fileNames << moved;

@@ -532,7 +532,7 @@ private slots:
         AddEffort("E", "A", {}, {{"EFFORT_QUANTITY", 1.5}, {"UNIT_ID", PiecesUnit}, {"EFFORT_DESCRIPTION", "x"}});
         TEfforts list(nullptr, "A", {}, false, true);
         RowSet& rows = list.ClientDataSet();
-        QCOMPARE(Text(rows, "EFFORT_QUANTITY_UNIT"), QStringLiteral(" 2 stk."));
+        QCOMPARE(Text(rows, "EFFORT_QUANTITY_UNIT"), QStringLiteral(" 2 Stk."));
         QCOMPARE(rows.AsInteger("EFFORT_HAS_DESC_ICON_IDX"), 674);
         QCOMPARE(rows.AsInteger("EFFORT_TAX_CALC_TYPE_ICON_IDX"), 851);
         QCOMPARE(list.TotalGross()->Text(), QStringLiteral("12.0000"));

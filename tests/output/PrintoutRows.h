@@ -4,7 +4,8 @@
 #include "tests/users/UserRows.h"
 
 // The rows the printout tests bill with: the company in Wien (UID, account at a bank with BIC)
-// bills customer A in Graz, who has a UID; an invoice holds two hours of consulting at 20 %
+// bills customer A in Graz, who has a UID, or for an intra-community supply customer B in
+// München; an invoice holds two hours of consulting at 20 %
 // (described) and a book at 10 % (description hidden).
 
 inline const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
@@ -41,7 +42,8 @@ inline bool AddBillingRows() {
             "'RE{year}-{counter.3}', 1, 1, 'CO');"
             "INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ZIPCODE, "
             "CUSTOMER_CITY, CUSTOMER_UID, CUSTOMER_ACTIVE, COUNTRY_CODEISO2, COSTCENTER_ID) VALUES "
-            "('A', 'Kunde GmbH', 'Kundenplatz 5', '8010', 'Graz', 'ATU87654321', 1, 'AT', 'CC')"),
+            "('A', 'Kunde GmbH', 'Kundenplatz 5', '8010', 'Graz', 'ATU87654321', 1, 'AT', 'CC'), "
+            "('B', 'Abnehmer GmbH', 'Leopoldstraße 9', '80802', 'München', 'DE123456789', 1, 'DE', 'CC')"),
         {{"USER", Anna}});
 }
 
@@ -51,9 +53,9 @@ inline QString MakeInvoice(const QString& id, int respite, int taxfree, bool con
         QStringLiteral("INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_DATE, INVOICE_EFFORTPERIOD, "
                        "INVOICE_DESIREDRESPITE, INVOICE_PRINT_SMALL_BUSINESS, INVOICE_PRINT_TAXFREE_DELIVERY, "
                        "CUSTOMER_ID, COSTCENTER_ID, CURRENCY_ID, INVOICE_DATECREATED) VALUES (:ID, 'Rechnung', "
-                       "'2026-12-14', '01.12.2026 - 10.12.2026', :RESPITE, 0, :TAXFREE, 'A', 'CC', 'EUR', "
+                       "'2026-12-14', '01.12.2026 - 10.12.2026', :RESPITE, 0, :TAXFREE, :CUSTOMER, 'CC', 'EUR', "
                        "'2026-12-14 09:00:00')"),
-        {{"ID", id}, {"RESPITE", respite}, {"TAXFREE", taxfree}});
+        {{"ID", id}, {"RESPITE", respite}, {"TAXFREE", taxfree}, {"CUSTOMER", taxfree ? "B" : "A"}});
     made = made &&
            Exec(QStringLiteral("INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_DESCRIPTION, "
                                "EFFORT_DESCRIPTION_VISIBILITY, CUSTOMER_ID, INVOICE_ID, TAXRATE_VALUE, "

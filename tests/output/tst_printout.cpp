@@ -177,7 +177,7 @@ private slots:
             << QStringList{"Summe Brutto", "USt.", "20%", "295,55 €", "120,00 €"};
         QTest::newRow("tax-free delivery")
             << "INVOICE" << 14 << 1 << true << none
-            << QStringList{"Steuerfreie innergemeinschaftiche Lieferung", "Summe Netto", "250,50 €"}
+            << QStringList{"Steuerfreie innergemeinschaftliche Lieferung", "Summe Netto", "250,50 €"}
             << QStringList{"Summe Brutto", "USt.", "20%"};
         QTest::newRow("tax-free delivery on an offer")
             << "OFFER" << 14 << 1 << true << none << QStringList{"Angebot"}

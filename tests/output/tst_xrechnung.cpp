@@ -406,9 +406,19 @@ private slots:
         QFETCH(int, taxfree);
         QFETCH(QString, field);
         QFETCH(QString, place);
-        // Issued without it: the document lacks it for good, and says how to mend that.
         QVERIFY(Exec(change));
         const QString id = Concluded(QStringLiteral("R1"), customer, TwoRates, 0, taxfree);
+        if (taxfree) {
+            // What the tax treatment rests on is asked for before the invoice is issued.
+            QVERIFY(id.isEmpty());
+            QVERIFY(!f->prompt.messages.isEmpty());
+            const QString message = f->prompt.messages.last();
+            QVERIFY2(message.contains(field) && message.contains(place) &&
+                         message.contains(QStringLiteral("Steuerfall")),
+                     qPrintable(message));
+            return;
+        }
+        // Issued without it: the document lacks it for good, and says how to mend that.
         QVERIFY(!id.isEmpty());
         TInvoice invoice(nullptr, QString(), id);
         const QString file = f->dir.filePath(QStringLiteral("x.xml"));
