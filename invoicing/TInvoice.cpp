@@ -285,10 +285,13 @@ bool TInvoice::Conclude(bool ask) {
     if (!SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
         !freeze() || !savepoint.Release(&error)) {
+        // The draft as it was: the number is rolled back before the record is read again, so
+        // that it does not linger there; the message comes when no lock is held any more.
+        savepoint.Cancel();
+        rows.CancelUpdates();
+        RefreshData(false);
         if (!error.isEmpty())
             Prompt().Error(error);
-        // The draft as it was: the rolled-back number must not linger in the record.
-        RefreshData(false);
         return false;
     }
     return true;

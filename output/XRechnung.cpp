@@ -151,10 +151,16 @@ void CiiParty(Xml& x, const QString& element, const En16931::Party& p, bool sell
     x.End();
 }
 
+// A line's rate as written; a line not subject to VAT states none (BR-O-05). The breakdown
+// keeps its rate of zero, which the German rules ask for (BR-DE-14).
+QString RateOf(Category category, qint64 rate) {
+    return category == Category::NotTaxable ? QString() : Rate(rate);
+}
+
 void CiiTax(Xml& x, Category category, qint64 rate) {
     x.Text(Ram, QStringLiteral("TypeCode"), QStringLiteral("VAT"));
     x.Text(Ram, QStringLiteral("CategoryCode"), En16931::CategoryCode(category));
-    x.Text(Ram, QStringLiteral("RateApplicablePercent"), Rate(rate));
+    x.Text(Ram, QStringLiteral("RateApplicablePercent"), RateOf(category, rate));
 }
 
 // ---- OASIS UBL 2.1 ----
@@ -172,7 +178,8 @@ void UblTaxCategory(Xml& x, const QString& element, Category category, qint64 ra
                     const QString& reason) {
     x.Start(Cac, element);
     x.Text(Cbc, QStringLiteral("ID"), En16931::CategoryCode(category));
-    x.Text(Cbc, QStringLiteral("Percent"), Rate(rate));
+    x.Text(Cbc, QStringLiteral("Percent"),
+           element == QLatin1String("ClassifiedTaxCategory") ? RateOf(category, rate) : Rate(rate));
     x.Text(Cbc, QStringLiteral("TaxExemptionReasonCode"), reasonCode);
     x.Text(Cbc, QStringLiteral("TaxExemptionReason"), reason);
     x.Start(Cac, QStringLiteral("TaxScheme"));
