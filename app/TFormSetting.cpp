@@ -160,10 +160,6 @@ void TFormSetting::NodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previo
     heading_->setText(current->text(0));
     QWidget* sheet = pages_->widget(index);
     pages_->setCurrentWidget(sheet);
-    if (index == Unit) {
-        Prompt().Information(tr("Die Einheiten können derzeit leider nicht bearbeitet werden."));
-        return;
-    }
     const PageFactory& factory = Factories()[index];
     frame_ = factory ? factory(sheet) : new TFrameSettingNotAvailable(sheet);
     if (!sheet->layout()) {

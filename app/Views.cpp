@@ -289,6 +289,7 @@ void RegisterViews(TFormMain& window) {
     TFormSetting::RegisterPage(TFormSetting::Taxrates,
                                [](QWidget* parent) { return new TFrameSettingTaxrates(parent); });
     TFormSetting::RegisterPage(TFormSetting::Country, [](QWidget* parent) { return new TFrameSettingCountry(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Unit, [](QWidget* parent) { return new TFrameSettingUnits(parent); });
     TFormSetting::RegisterPage(TFormSetting::Currency,
                                [](QWidget* parent) { return new TFrameSettingCurrency(parent); });
     TFormSetting::RegisterPage(TFormSetting::Application,

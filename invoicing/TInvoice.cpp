@@ -168,6 +168,13 @@ void TInvoice::DataChange(int field) {
         invoiceId_ = rows.AsString(Id);
     } else if (name == CustomerIdField && rows.AsString(CustomerIdField) != customerId_) {
         customerId_ = rows.AsString(CustomerIdField);
+    } else if (name == InvoiceDate && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 &&
+               rows.AsString(NumberField).isEmpty()) {
+        // Unticked, the service date is the invoice date, also when the invoice date changes.
+        const QString day = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"))
+                                .toString(tr("dd.MM.yyyy"));
+        if (!day.isEmpty() && rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")) != day)
+            rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), day);
     }
     GetRegistry<InvoiceChangedObserver>().Notify(this);
 }

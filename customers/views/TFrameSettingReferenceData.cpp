@@ -6,6 +6,7 @@
 #include "customers/TCurrencies.h"
 #include "customers/TLanguages.h"
 #include "customers/TTaxrates.h"
+#include "customers/TUnitsDm.h"
 #include "gui/TFieldBinder.h"
 
 #include <QAction>
@@ -172,6 +173,26 @@ TFrameSettingCountry::TFrameSettingCountry(QWidget* parent)
                 {QStringLiteral("COUNTRY_CODEISO3"), tr("ISO 3"), 45},
                 {QStringLiteral("COUNTRY_CODEUN"), tr("KFZ / UN"), 60},
                 {QStringLiteral("COUNTRY_ISDEFAULT"), tr("Default"), 50}});
+}
+
+TFrameSettingUnits::TFrameSettingUnits(QWidget* parent)
+    : TFrameTemplateSettingAdvGrid(TUnitsDm::GetInstance(), parent) {
+    setObjectName(QStringLiteral("TFrameSettingUnits"));
+    Edit(*this, tr("Bezeichnung"), QStringLiteral("UNITNAME_ACRONYM"));
+    Edit(*this, tr("Abkürzung (wie gedruckt)"), QStringLiteral("UNITNAME_ABBREVIATION"));
+    Edit(*this, tr("Code"), QStringLiteral("UNIT_CODE"))->setReadOnly(true);
+    Check(*this, tr("Aktiv"), QStringLiteral("UNIT_ACTIVE"));
+    Check(*this, tr("Standard"), QStringLiteral("UNIT_ISDEFAULT"));
+    // The units come with the program, each with its code for the e-invoice: they are renamed,
+    // not added or removed.
+    HideToolButton(ToolButtonAdd());
+    HideToolButton(ToolButtonDelete());
+    SetColumns({{QStringLiteral("UNITNAME_ACRONYM"), tr("Bezeichnung"), 160},
+                {QStringLiteral("UNITNAME_ABBREVIATION"), tr("Abkürzung"), 80},
+                {QStringLiteral("UNIT_CODE"), tr("Code"), 100},
+                {QStringLiteral("UNIT_ACTIVE"), tr("Aktiv"), 40},
+                {QStringLiteral("UNIT_ISDEFAULT"), tr("Standard"), 60},
+                {QStringLiteral("COUNTER_EFFORT"), tr("Leistungen"), 70}});
 }
 
 TFrameSettingCurrency::TFrameSettingCurrency(QWidget* parent)

@@ -43,6 +43,14 @@ public:
     explicit TFrameSettingCountry(QWidget* parent = nullptr);
 };
 
+// The units of quantity: their names and abbreviations in the interface language, as printed.
+class TFrameSettingUnits : public TFrameTemplateSettingAdvGrid {
+    Q_OBJECT
+
+public:
+    explicit TFrameSettingUnits(QWidget* parent = nullptr);
+};
+
 class TFrameSettingCurrency : public TFrameTemplateSettingAdvGrid {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "invoicing/LayoutSettings.h"
+#include "invoicing/TaxTreatment.h"
 #include "output/InvoicePrintout.h"
 
 #include <QAbstractItemDelegate>
@@ -212,6 +213,19 @@ void TFrameSettingInvoiceLayout::BuildNotes() {
     AddText(layout, tr("Hinweis bei beglichener Rechnung"), QStringLiteral("INVOICE_TEXT_SETTLED"));
     AddText(layout, tr("Hinweis bei steuerfreier innergemeinschaftlicher Lieferung"),
             QStringLiteral("INVOICE_TEXT_TAXFREE_DELIVERY"));
+    // An empty note prints the legal wording of the company's country.
+    using Taxation = InvoiceDocument::Taxation;
+    for (const auto& [taxation, caption] :
+         {std::pair{Taxation::ReverseCharge, tr("Hinweis bei Reverse Charge (Steuerschuld beim Leistungsempfänger)")},
+          std::pair{Taxation::Export, tr("Hinweis bei steuerfreier Ausfuhr in ein Drittland")},
+          std::pair{Taxation::NotTaxable, tr("Hinweis bei einer im Inland nicht steuerbaren Leistung")}}) {
+        const QString austrian = TaxTreatment::DefaultText(taxation, QStringLiteral("AT"));
+        const QString german = TaxTreatment::DefaultText(taxation, QStringLiteral("DE"));
+        AddText(layout, caption, TaxTreatment::SettingKey(taxation))
+            ->setPlaceholderText(austrian == german
+                                     ? tr("Leer: „%1“").arg(austrian)
+                                     : tr("Leer: in Österreich „%1“, in Deutschland „%2“").arg(austrian, german));
+    }
     layout->addStretch();
 }
 

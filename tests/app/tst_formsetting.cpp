@@ -1,6 +1,7 @@
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
 #include "customers/TCompanies.h"
+#include "customers/TUnitsDm.h"
 #include "gui/TFrameTemplateSetting.h"
 #include "tests/users/UserRows.h"
 #include "update/views/TFrameSettingUpdate.h"
@@ -105,16 +106,28 @@ private slots:
         TAuthentication::GetInstance().Logout();
     }
 
-    void unitsOnlySayTheyCannotBeEdited() {
+    // A unit's printed abbreviation is changed on its page and stored for the interface language.
+    void unitsAreRenamed() {
         TFormSetting dialog;
+        dialog.show();
         dialog.ShowPage(TFormSetting::Unit);
-        dialog.ShowPage(TFormSetting::Unit);
-        QCOMPARE(f->prompt.messages, QStringList{"Die Einheiten können derzeit leider nicht bearbeitet werden."});
-        QCOMPARE(dialog.CurrentFrame(), nullptr);
-        QCOMPARE(dialog.findChild<QLabel*>("PanelTop")->text(), QStringLiteral("Maßeinheiten"));
-        dialog.ShowPage(TFormSetting::Country);
-        dialog.ShowPage(TFormSetting::Unit);
-        QCOMPARE(f->prompt.messages.size(), 2);
+        auto* page = dialog.CurrentFrame();
+        QCOMPARE(page->objectName(), QStringLiteral("TFrameSettingUnits"));
+        QVERIFY(page->findChild<QToolButton*>("ToolButtonAdd")->isHidden());
+        QVERIFY(TUnitsDm::GetInstance().ClientDataSet().Locate("UNIT_CODE", "PIECES"));
+        auto* abbreviation = page->findChild<QLineEdit*>("Edit_UNITNAME_ABBREVIATION");
+        QCOMPARE(abbreviation->text(), QStringLiteral("Stk."));
+        abbreviation->selectAll();
+        QTest::keyClicks(abbreviation, "St.");
+        QTest::mouseClick(page->findChild<QToolButton*>("ToolButtonSave"), Qt::LeftButton);
+        QVERIFY2(f->prompt.messages.isEmpty(), qPrintable(f->prompt.messages.join('\n')));
+        TestConnection db(f->databaseFile);
+        QCOMPARE(db.Value("SELECT UNITNAME_ABBREVIATION FROM SYSTEM_UNITNAME JOIN SYSTEM_UNIT USING (UNIT_ID) WHERE "
+                          "UNIT_CODE = 'PIECES' AND LANGUAGE_CODE = 'DE'")
+                     .toString(),
+                 QStringLiteral("St."));
+        QCOMPARE(db.Value("SELECT COUNT(*) FROM SYSTEM_UNITNAME").toInt(),
+                 db.Value("SELECT COUNT(*) FROM SYSTEM_UNIT").toInt() * 2);
     }
 
     void taxationType() {

@@ -93,6 +93,15 @@ private slots:
         QVERIFY(forA.ExecuteSave());
         QVERIFY(!forA.NewRecordPending);
         QCOMPARE(JournalCount(forA.InvoiceId(), "CREATED"), 1);
+        // Unticked, the service date follows the invoice date; ticked, it stays as entered.
+        forA.EditCurrent();
+        rows.SetValue("INVOICE_DATE", QStringLiteral("2026-11-02"));
+        QCOMPARE(rows.AsString("INVOICE_EFFORTPERIOD"), QStringLiteral("02.11.2026"));
+        rows.SetValue("INVOICE_EFFORTPERIOD_DIVERGENT", 1);
+        rows.SetValue("INVOICE_EFFORTPERIOD", QStringLiteral("01.10.2026 - 31.10.2026"));
+        rows.SetValue("INVOICE_DATE", QStringLiteral("2026-11-03"));
+        QCOMPARE(rows.AsString("INVOICE_EFFORTPERIOD"), QStringLiteral("01.10.2026 - 31.10.2026"));
+        rows.CancelUpdates();
 
         TInvoice forB(nullptr, QStringLiteral("B"), QString());
         QCOMPARE(forB.ClientDataSet().AsString("COSTCENTER_ID"), QStringLiteral("CC"));
