@@ -2,6 +2,10 @@
 
 #include "invoicing/TInvoice.h"
 #include "tests/users/UserRows.h"
+#include "users/TAuthentication.h"
+
+#include <memory>
+#include <vector>
 
 // The rows the printout tests bill with: the company in Wien (UID, account at a bank with BIC)
 // bills customer A in Graz, who has a UID, or for an intra-community supply customer B in
@@ -45,6 +49,52 @@ inline bool AddBillingRows() {
             "('A', 'Kunde GmbH', 'Kundenplatz 5', '8010', 'Graz', 'ATU87654321', 1, 'AT', 'CC'), "
             "('B', 'Abnehmer GmbH', 'Leopoldstraße 9', '80802', 'München', 'DE123456789', 1, 'DE', 'CC')"),
         {{"USER", Anna}});
+}
+
+// An effort row: quantity, net unit price and the four-decimal totals at the rate.
+struct Effort {
+    const char* name;
+    const char* unit;
+    double rate, quantity, price, net, tax, gross;
+};
+
+inline bool AddEfforts(const QString& invoiceId, const QString& customerId, const std::vector<Effort>& efforts) {
+    int n = 0;
+    for (const Effort& e : efforts) {
+        ++n;
+        if (!Exec(QStringLiteral(
+                      "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, UNIT_ID, "
+                      "TAXRATE_VALUE, EFFORT_QUANTITY, EFFORT_PRICE_NET, EFFORT_PRICE_TAX, EFFORT_PRICE_GROSS, "
+                      "EFFORT_TOTAL_NET, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_PS, "
+                      "EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_CALC_TYPE, EFFORT_DATECREATED) VALUES (:EID, :NAME, "
+                      ":CUSTOMER, :ID, (SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :UNIT), :RATE, :QUANTITY, "
+                      ":PRICE, 0, 0, :NET, :TAX, :GROSS, :TAX, :GROSS, 1, :CREATED)"),
+                  {{"EID", QStringLiteral("%1E%2").arg(invoiceId).arg(n)},
+                   {"NAME", QString::fromUtf8(e.name)},
+                   {"CUSTOMER", customerId},
+                   {"ID", invoiceId},
+                   {"UNIT", QString::fromLatin1(e.unit)},
+                   {"RATE", e.rate},
+                   {"QUANTITY", e.quantity},
+                   {"PRICE", e.price},
+                   {"NET", e.net},
+                   {"TAX", e.tax},
+                   {"GROSS", e.gross},
+                   {"CREATED", QStringLiteral("2026-12-14 09:00:%1").arg(n, 2, 10, QLatin1Char('0'))}}))
+            return false;
+    }
+    return true;
+}
+
+// A new database with the user Anna logged in and the billing rows; none when one step failed.
+inline std::unique_ptr<DatabaseFixture> BillingDatabase() {
+    auto f = std::make_unique<DatabaseFixture>();
+    if (!f->CopyOfNewDatabase())
+        return nullptr;
+    AddUser(Anna, "anna", "anna@example.at", "geheim", "ADMIN");
+    if (!TAuthentication::GetInstance().Login("anna", "geheim") || !AddBillingRows())
+        return nullptr;
+    return f;
 }
 
 // A new invoice of customer A with the two efforts, concluded unless told otherwise.

@@ -163,11 +163,8 @@ class TestFrozenDocuments : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<DatabaseFixture>();
-        QVERIFY(f->CopyOfNewDatabase());
-        AddUser(Anna, "anna", "anna@example.at", "geheim", "ADMIN");
-        QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
-        QVERIFY(AddBillingRows());
+        f = BillingDatabase();
+        QVERIFY(f);
         // What the German e-invoices ask for besides.
         QVERIFY(
             Exec(QStringLiteral("UPDATE DATA_CUSTOMER SET CUSTOMER_EMAIL = 'einkauf@kunde.at'; UPDATE "

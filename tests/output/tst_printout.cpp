@@ -77,11 +77,8 @@ class TestPrintout : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<DatabaseFixture>();
-        QVERIFY(f->CopyOfNewDatabase());
-        AddUser(Anna, "anna", "anna@example.at", "geheim", "ADMIN");
-        QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
-        QVERIFY(AddBillingRows());
+        f = BillingDatabase();
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 

@@ -73,32 +73,13 @@ QString MakeDraft(const QString& customer, const QString& country, const QString
                                     "'2026-12-14', '01.12.2026 - 10.12.2026', 14, :TREATMENT, :CUSTOMER, 'CC', 'EUR', "
                                     "'2026-12-14 09:00:00')"),
                      {{"TREATMENT", treatment.isEmpty() ? QVariant() : QVariant(treatment)}, {"CUSTOMER", customer}});
-    int n = 0;
-    for (const auto& [name, unit, rate, quantity, price] :
-         {std::tuple{"Montage", "HOURS", standard, 1.5, 80.0}, std::tuple{"Bauteil", "PIECES", reduced, 2.0, 12.5}}) {
+    const auto effort = [](const char* name, const char* unit, double rate, double quantity, double price) {
         const double net = quantity * price, tax = net * rate / 100;
-        made = made &&
-               Exec(QStringLiteral(
-                        "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, UNIT_ID, "
-                        "TAXRATE_VALUE, EFFORT_QUANTITY, EFFORT_PRICE_NET, EFFORT_PRICE_TAX, EFFORT_PRICE_GROSS, "
-                        "EFFORT_TOTAL_NET, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_PS, "
-                        "EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_CALC_TYPE, EFFORT_DATECREATED) VALUES (:EID, :NAME, "
-                        ":CUSTOMER, 'R', (SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :UNIT), :RATE, :QUANTITY, "
-                        ":PRICE, :UNITTAX, :UNITGROSS, :NET, :TAX, :GROSS, :TAX, :GROSS, 1, :CREATED)"),
-                    {{"EID", QStringLiteral("RE%1").arg(++n)},
-                     {"NAME", QString::fromUtf8(name)},
-                     {"CUSTOMER", customer},
-                     {"UNIT", QString::fromLatin1(unit)},
-                     {"RATE", rate},
-                     {"QUANTITY", quantity},
-                     {"PRICE", price},
-                     {"UNITTAX", price * rate / 100},
-                     {"UNITGROSS", price * (1 + rate / 100)},
-                     {"NET", net},
-                     {"TAX", tax},
-                     {"GROSS", net + tax},
-                     {"CREATED", QStringLiteral("2026-12-14 09:00:0%1").arg(n)}});
-    }
+        return Effort{name, unit, rate, quantity, price, net, tax, net + tax};
+    };
+    made = made &&
+           AddEfforts(QStringLiteral("R"), customer,
+                      {effort("Montage", "HOURS", standard, 1.5, 80), effort("Bauteil", "PIECES", reduced, 2, 12.5)});
     return made ? QStringLiteral("R") : QString();
 }
 } // namespace
@@ -110,11 +91,8 @@ class TestTaxTreatments : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<DatabaseFixture>();
-        QVERIFY(f->CopyOfNewDatabase());
-        AddUser(Anna, "anna", "anna@example.at", "geheim", "ADMIN");
-        QVERIFY(TAuthentication::GetInstance().Login("anna", "geheim"));
-        QVERIFY(AddBillingRows());
+        f = BillingDatabase();
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 

@@ -57,41 +57,6 @@ int Run(const QString& program, const QStringList& arguments, QString* output) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// An effort row: quantity, net unit price and the four-decimal totals at the rate.
-struct Effort {
-    const char* name;
-    const char* unit;
-    double rate, quantity, price, net, tax, gross;
-};
-
-bool AddEfforts(const QString& invoiceId, const QString& customerId, const std::vector<Effort>& efforts) {
-    int n = 0;
-    for (const Effort& e : efforts) {
-        ++n;
-        if (!Exec(QStringLiteral(
-                      "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, CUSTOMER_ID, INVOICE_ID, UNIT_ID, "
-                      "TAXRATE_VALUE, EFFORT_QUANTITY, EFFORT_PRICE_NET, EFFORT_PRICE_TAX, EFFORT_PRICE_GROSS, "
-                      "EFFORT_TOTAL_NET, EFFORT_TOTAL_TAX_AS, EFFORT_TOTAL_GROSS_AS, EFFORT_TOTAL_TAX_PS, "
-                      "EFFORT_TOTAL_GROSS_PS, EFFORT_TOTAL_CALC_TYPE, EFFORT_DATECREATED) VALUES (:EID, :NAME, "
-                      ":CUSTOMER, :ID, (SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :UNIT), :RATE, :QUANTITY, "
-                      ":PRICE, 0, 0, :NET, :TAX, :GROSS, :TAX, :GROSS, 1, :CREATED)"),
-                  {{"EID", QStringLiteral("%1E%2").arg(invoiceId).arg(n)},
-                   {"NAME", QString::fromUtf8(e.name)},
-                   {"CUSTOMER", customerId},
-                   {"ID", invoiceId},
-                   {"UNIT", QString::fromLatin1(e.unit)},
-                   {"RATE", e.rate},
-                   {"QUANTITY", e.quantity},
-                   {"PRICE", e.price},
-                   {"NET", e.net},
-                   {"TAX", e.tax},
-                   {"GROSS", e.gross},
-                   {"CREATED", QStringLiteral("2026-12-14 09:00:%1").arg(n, 2, 10, QLatin1Char('0'))}}))
-            return false;
-    }
-    return true;
-}
-
 // Two hours of consulting at 19 % and a book at 7 %.
 const std::vector<Effort> TwoRates = {{"Beratung", "HOURS", 19, 2, 100, 200, 38, 238},
                                       {"Fachbuch", "PIECES", 7, 1, 50.5, 50.5, 3.535, 54.035}};
