@@ -148,7 +148,8 @@ private slots:
         TInvoice invoice(nullptr, QString(), QStringLiteral("R"));
         QVERIFY2(invoice.Conclude(false), qPrintable(f->prompt.messages.join('\n')));
 
-        // The e-invoices: XRechnung in both syntaxes against every rule, ebInterface against its schemas.
+        // The e-invoices: XRechnung in both syntaxes and ZUGFeRD against every rule, ebInterface
+        // against its schemas.
         QStringList files;
         for (const auto& [syntax, name] : {std::pair{XRechnung::Syntax::Cii, "cii"}, {XRechnung::Syntax::Ubl, "ubl"}}) {
             const QString file = f->dir.filePath(QStringLiteral("%1.xml").arg(QLatin1String(name)));
@@ -171,6 +172,15 @@ private slots:
                 QVERIFY(!xml.contains(QStringLiteral("CHE123456789")) && !xml.contains(QStringLiteral("ATU12345678")) &&
                         !xml.contains(QStringLiteral("DE999999999")));
             files << file;
+        }
+        // The ZUGFeRD PDF's XML, of profile EN 16931.
+        {
+            QString error;
+            const QByteArray facturX = XRechnung::FacturX(invoice, &error);
+            QVERIFY2(!facturX.isEmpty(), qPrintable(error));
+            QFile file(f->dir.filePath(QStringLiteral("factur-x.xml")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(facturX) == facturX.size());
+            files << file.fileName();
         }
         QString report;
         const int status = Run(FixturePath(QStringLiteral("einvoice/validate")), files, &report);
