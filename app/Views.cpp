@@ -47,6 +47,15 @@
 #include <QTimer>
 
 namespace {
+// The customer selected in the main window's customer list, empty when there is none.
+QString SelectedCustomerId(TFormMain& window) {
+    auto* docked = window.NavigationPages()->findChild<TFrameCustomers*>();
+    if (!docked || !docked->isVisible())
+        return {};
+    const RowSet& rows = docked->Customers().ClientDataSet();
+    return rows.IsActive() && rows.HasCurrentRow() ? rows.AsString(QStringLiteral("CUSTOMER_ID")) : QString();
+}
+
 // The open windows of kind T for which shows holds.
 template <class T, class Predicate> QList<T*> OpenWindows(Predicate shows) {
     QList<T*> windows;
@@ -184,8 +193,8 @@ void RegisterEffortViews(TFormMain& window) {
             },
     });
     window.RegisterView(QStringLiteral("ActionEffortsShow"), [] { return new TFormEfforts; });
-    window.RegisterView(QStringLiteral("ActionEffortAdd"), []() -> TChildFormBase* {
-        OpenEffortWindow(QString(), QString(), QString());
+    window.RegisterView(QStringLiteral("ActionEffortAdd"), [&window]() -> TChildFormBase* {
+        OpenEffortWindow(SelectedCustomerId(window), QString(), QString());
         return nullptr;
     });
 }
@@ -233,8 +242,8 @@ void RegisterInvoiceViews(TFormMain& window) {
             },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
-    window.RegisterView(QStringLiteral("ActionInvoiceAdd"), []() -> TChildFormBase* {
-        OpenInvoiceWindow(QString(), QString());
+    window.RegisterView(QStringLiteral("ActionInvoiceAdd"), [&window]() -> TChildFormBase* {
+        OpenInvoiceWindow(SelectedCustomerId(window), QString());
         return nullptr;
     });
     // Invoices dropped onto a customer move there with their efforts.

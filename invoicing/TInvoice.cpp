@@ -119,9 +119,14 @@ QString TInvoice::MakeDefaultInvoiceName() {
                        {{CustomerIdField, customerId_}});
         customer = name.isValid() ? name.toString() : QStringLiteral("unknown customer");
     }
+    // The invoice's own date once it has one, else today.
+    RowSet& rows = ClientDataSet();
+    QDate date = rows.IsActive() ? QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"))
+                                 : QDate();
+    if (!date.isValid())
+        date = Now().date();
     return tr("%1 vom %2 an %3")
-        .arg(IsAnnulation() ? tr("Storno/Korrektur") : tr("Rechnung"), Now().date().toString(tr("dd.MM.yyyy")),
-             customer);
+        .arg(IsAnnulation() ? tr("Storno/Korrektur") : tr("Rechnung"), date.toString(tr("dd.MM.yyyy")), customer);
 }
 
 void TInvoice::SetDefaults() {
@@ -136,10 +141,11 @@ void TInvoice::SetDefaults() {
                   TSettingDB::IsTrue(settings.InvoicePrintSmallBusinessRules) ? 1 : 0);
     rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
     rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 0);
-    rows.SetValue(Acronym, MakeDefaultInvoiceName());
     const QDateTime now = Now();
     rows.SetValue(QStringLiteral("INVOICE_DATECREATED"), Effortbase::DateTimeText(now));
     rows.SetValue(InvoiceDate, DateText(now.date()));
+    defaultName_ = MakeDefaultInvoiceName();
+    rows.SetValue(Acronym, defaultName_);
     rows.SetValue(
         QStringLiteral("INVOICE_DESIREDRESPITE"),
         settings.GetSetting(QStringLiteral("INVOICE_DEFAULT_DESIRED_RESPITE"), QStringLiteral("14"))->Value().toInt());
@@ -164,17 +170,26 @@ void TInvoice::DataChange(int field) {
         return;
     RowSet& rows = ClientDataSet();
     const QString& name = rows.Fields()[field].name;
+    // A name the program made follows the customer and the date; one the user wrote stays.
+    const auto renameIfDefault = [this, &rows] {
+        if (!rows.AsString(NumberField).isEmpty() || rows.AsString(Acronym) != defaultName_)
+            return;
+        defaultName_ = MakeDefaultInvoiceName();
+        rows.SetValue(Acronym, defaultName_);
+    };
     if (name == Id) {
         invoiceId_ = rows.AsString(Id);
     } else if (name == CustomerIdField && rows.AsString(CustomerIdField) != customerId_) {
         customerId_ = rows.AsString(CustomerIdField);
-    } else if (name == InvoiceDate && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 &&
-               rows.AsString(NumberField).isEmpty()) {
+        renameIfDefault();
+    } else if (name == InvoiceDate && rows.AsString(NumberField).isEmpty()) {
         // Unticked, the service date is the invoice date, also when the invoice date changes.
         const QString day = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"))
                                 .toString(tr("dd.MM.yyyy"));
-        if (!day.isEmpty() && rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")) != day)
+        if (rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 && !day.isEmpty() &&
+            rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")) != day)
             rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), day);
+        renameIfDefault();
     }
     GetRegistry<InvoiceChangedObserver>().Notify(this);
 }

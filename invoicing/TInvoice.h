@@ -78,6 +78,7 @@ private:
     bool Outrun(TSavepoint& savepoint, const QString& text);
 
     QString customerId_;
+    QString defaultName_; // the name the program gave a new invoice, while the user keeps it
     QString invoiceId_;
     TEfforts* efforts_ = nullptr;
     TJournal* journal_ = nullptr;

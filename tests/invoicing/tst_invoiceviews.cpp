@@ -1,6 +1,7 @@
 #include "app/TFormMain.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormCustomer.h"
+#include "customers/views/TFrameCustomers.h"
 #include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
 #include "efforts/TEffortOrphans.h"
@@ -93,6 +94,28 @@ private slots:
     void cleanup() {
         window.reset();
         f.reset();
+    }
+
+    // "Rechnung" of the main window bills the customer selected in its list; the name the program
+    // gave the invoice follows the customer and the date, and a name the user wrote stays.
+    void newInvoiceForTheSelectedCustomer() {
+        auto* frame = new TFrameCustomers(window->NavigationPages()->widget(0));
+        frame->Attach();
+        window->show();
+        QVERIFY(frame->Customers().ClientDataSet().Locate(QStringLiteral("CUSTOMER_ID"), QStringLiteral("C2")));
+        MainAction("ActionInvoiceAdd")->trigger();
+        const QList<TFormInvoice*> windows = Windows<TFormInvoice>();
+        QCOMPARE(windows.size(), 1);
+        TInvoice& invoice = windows.first()->Invoice();
+        RowSet& rows = invoice.ClientDataSet();
+        QCOMPARE(rows.AsString("CUSTOMER_ID"), QStringLiteral("C2"));
+        QCOMPARE(rows.AsString("INVOICE_ACRONYM"), QStringLiteral("Rechnung vom 14.12.2026 an Maier"));
+        rows.SetValue("INVOICE_DATE", QStringLiteral("2026-12-01"));
+        rows.SetValue("CUSTOMER_ID", QStringLiteral("C1"));
+        QCOMPARE(rows.AsString("INVOICE_ACRONYM"), QStringLiteral("Rechnung vom 01.12.2026 an Huber"));
+        rows.SetValue("INVOICE_ACRONYM", QStringLiteral("Wartung Dezember"));
+        rows.SetValue("INVOICE_DATE", QStringLiteral("2026-12-02"));
+        QCOMPARE(rows.AsString("INVOICE_ACRONYM"), QStringLiteral("Wartung Dezember"));
     }
 
     // F8 shows every invoice in its state's colour with sixteen columns; a customer's list has no
