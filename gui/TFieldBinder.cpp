@@ -6,14 +6,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QToolBar>
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TFieldBinder::TFieldBinder(RowSet& rows, QObject* parent)
     : QObject(parent)
@@ -84,13 +89,28 @@ void TFieldBinder::Bind(QDateEdit* edit, const QString& name) {
 }
 
 void TFieldBinder::Bind(QComboBox* box, const QString& name, TDataModuleBase& list, const QString& displayField,
-                        const QString& keyField) {
+                        const QString& keyField, const ChoiceOrder& order) {
     const int field = Field(box, name);
     list.OpenData();
     RowSet cursor;
     cursor.CloneCursor(list.ClientDataSet());
+    std::vector<std::pair<QString, QVariant>> entries;
     for (bool more = cursor.First(); more; more = cursor.Next())
-        box->addItem(cursor.AsString(displayField), cursor.Value(keyField));
+        entries.emplace_back(cursor.AsString(displayField), cursor.Value(keyField));
+    if (order.byName) {
+        QCollator collator(QLocale(QLocale::German));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const QString& first = order.firstKey;
+        std::stable_sort(entries.begin(), entries.end(), [&collator, &first](const auto& a, const auto& b) {
+            const bool aFirst = !first.isEmpty() && a.second.toString() == first;
+            const bool bFirst = !first.isEmpty() && b.second.toString() == first;
+            if (aFirst != bFirst)
+                return aFirst;
+            return collator.compare(a.first, b.first) < 0;
+        });
+    }
+    for (const auto& [text, key] : entries)
+        box->addItem(text, key);
     connect(box, &QComboBox::activated, this, [this, box, field](int index) { Write(field, box->itemData(index)); });
 }
 

@@ -36,9 +36,19 @@ public:
     void Bind(QSpinBox* box, const QString& field);
     // A date (stored as yyyy-MM-dd); the lowest date of the box stands for "none" and shows blank.
     void Bind(QDateEdit* edit, const QString& field);
+    // How a choice lists its entries: in the list's order, or by the shown name as people sort
+    // (Österreich under O), with one entry first.
+    struct ChoiceOrder {
+        bool byName = false;
+        QString firstKey;
+    };
     // A choice from another list: shows its display field, stores its key field.
     void Bind(QComboBox* box, const QString& field, TDataModuleBase& list, const QString& displayField,
-              const QString& keyField);
+              const QString& keyField, const ChoiceOrder& order);
+    void Bind(QComboBox* box, const QString& field, TDataModuleBase& list, const QString& displayField,
+              const QString& keyField) {
+        Bind(box, field, list, displayField, keyField, ChoiceOrder());
+    }
     // Shows the current row in every control.
     void Refresh();
     // Writes what is typed into a number or date box but not yet taken (the box takes it when

@@ -197,8 +197,10 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
         case Control::Country: {
             country_ = new QComboBox(page);
             country_->setObjectName(QStringLiteral("Combo_") + field);
+            // By name as people sort, the user's own country first.
             binder_->Bind(country_, field, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"),
-                          QStringLiteral("COUNTRY_CODEISO2"));
+                          QStringLiteral("COUNTRY_CODEISO2"),
+                          {true, TCountries::GetInstance().GetDefaultCountryCode()});
             defaultCountry_ = new QToolButton(page);
             defaultCountry_->setObjectName(QStringLiteral("ButtonDefaultCountry"));
             defaultCountry_->setIcon(TIcons::GetInstance().ActiveImages(IconDefaultCountry));

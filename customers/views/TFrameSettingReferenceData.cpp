@@ -39,11 +39,12 @@ QCheckBox* Check(TFrameTemplateSettingAdvGrid& page, const QString& caption, con
 }
 
 QComboBox* Choice(TFrameTemplateSettingAdvGrid& page, const QString& caption, const QString& field,
-                  TDataModuleBase& list, const QString& display, const QString& key) {
+                  TDataModuleBase& list, const QString& display, const QString& key,
+                  const TFieldBinder::ChoiceOrder& order = TFieldBinder::ChoiceOrder()) {
     auto* box = new QComboBox(&page);
     box->setObjectName(QStringLiteral("Combo_") + field);
     page.Form()->addRow(caption, box);
-    page.Binder().Bind(box, field, list, display, key);
+    page.Binder().Bind(box, field, list, display, key, order);
     return box;
 }
 
@@ -72,7 +73,8 @@ TFrameSettingCompany::TFrameSettingCompany(QWidget* parent)
     Edit(*this, tr("PLZ"), QStringLiteral("COMPANY_ZIPCODE"));
     Edit(*this, tr("Ort"), QStringLiteral("COMPANY_CITY"));
     Choice(*this, tr("Land"), QStringLiteral("COUNTRY_CODEISO2"), TCountries::GetInstance(),
-           QStringLiteral("COUNTRYNAME_ACRONYM"), QStringLiteral("COUNTRY_CODEISO2"));
+           QStringLiteral("COUNTRYNAME_ACRONYM"), QStringLiteral("COUNTRY_CODEISO2"),
+           {true, TCountries::GetInstance().GetDefaultCountryCode()});
     Heading(*this, tr("Kontaktdaten"));
     Edit(*this, tr("Telefon"), QStringLiteral("COMPANY_PHONE"));
     Edit(*this, tr("E-Mail"), QStringLiteral("COMPANY_EMAIL"));

@@ -396,7 +396,8 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
     city_ = BoundEdit(master, *binder_, QStringLiteral("COMPANY_CITY"));
     country_ = new QComboBox(master);
     country_->setObjectName(QStringLiteral("Combo_COUNTRY_CODEISO2"));
-    binder_->Bind(country_, Country, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"), Country);
+    binder_->Bind(country_, Country, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"), Country,
+                  {true, TCountries::GetInstance().GetDefaultCountryCode()});
     auto* uid = BoundEdit(master, *binder_, QStringLiteral("COMPANY_UID"));
     // What an e-invoice asks of its seller besides the address.
     auto* taxNumber = BoundEdit(master, *binder_, QStringLiteral("COMPANY_TAXNUMBER"));

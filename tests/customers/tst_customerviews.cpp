@@ -216,6 +216,22 @@ private slots:
         QVERIFY(window->Action("ActionFileSave")->isEnabled());
         QCOMPARE(form->findChild<QLabel*>("LabelCustomerId")->text(), form->CustomerId());
 
+        // The countries by their names as people sort them (Österreich under O), the user's own first.
+        QVERIFY(TCountries::GetInstance().SetDefaultCountry(QStringLiteral("DE")));
+        {
+            TFormCustomer fresh({}, {});
+            auto* countries = fresh.findChild<QComboBox*>("Combo_COUNTRY_CODEISO2");
+            QCOMPARE(countries->itemData(0).toString(), QStringLiteral("DE"));
+            QStringList names;
+            for (int i = 1; i < countries->count(); ++i)
+                names << countries->itemText(i);
+            const int austria = names.indexOf(QStringLiteral("Österreich"));
+            QVERIFY(austria > 0);
+            QVERIFY2(names[austria - 1].startsWith(QLatin1Char('O')) || names[austria - 1].startsWith(QLatin1Char('N')),
+                     qPrintable(names[austria - 1]));
+            QVERIFY(names.indexOf(QStringLiteral("Australien")) < names.indexOf(QStringLiteral("Belgien")));
+        }
+
         QLineEdit* name = form->findChild<QLineEdit*>("Edit_CUSTOMER_ACRONYM");
         name->selectAll();
         QTest::keyClicks(name, "Berger");
