@@ -15,6 +15,7 @@ TCountries& TCountries::GetInstance() {
 TCountries::TCountries()
     : TDataModuleBase(nullptr, false, Code, QStringLiteral("COUNTRYNAME_ACRONYM")) {
     setObjectName(QStringLiteral("Countries"));
+    NamesFollowLanguage = true;
     Provider().SelectSql = QStringLiteral("SELECT *\n"
                                           "FROM SYSTEM_COUNTRY\n"
                                           "JOIN SYSTEM_COUNTRYNAME \n"

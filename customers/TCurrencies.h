@@ -18,6 +18,9 @@ public:
     // The symbol of a currency; "€" for an unknown one.
     QString GetCurrencySymbolOf(const QString& currencyId);
 
+protected:
+    void BeforeOpen(RowSet& rows, RowSetProvider& provider) override;
+
 private:
     TCurrencies();
     RowSet* DefaultCursor();

@@ -13,6 +13,7 @@ TUnitsDm& TUnitsDm::GetInstance() {
 TUnitsDm::TUnitsDm()
     : TDataModuleBase(nullptr, false, QStringLiteral("UNIT_ID"), QString()) {
     setObjectName(QStringLiteral("Units"));
+    NamesFollowLanguage = true;
     Provider().SelectSql =
         QStringLiteral("SELECT \n"
                        "SYSTEM_UNIT.*,\n"

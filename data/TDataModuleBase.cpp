@@ -131,8 +131,12 @@ void TDataModuleBase::RetranslateActions() {
 }
 
 bool TDataModuleBase::event(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && actionAdd_)
-        RetranslateActions();
+    if (event->type() == QEvent::LanguageChange) {
+        if (actionAdd_)
+            RetranslateActions();
+        if (NamesFollowLanguage && clientDataSet_->IsActive() && !HasChanges())
+            RefreshData(false);
+    }
     return QObject::event(event);
 }
 

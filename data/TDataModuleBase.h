@@ -86,6 +86,9 @@ public:
     QString NameField;
     QString KeyField;
     bool DoNotOpen = false;
+    // The rows carry names in the interface language: an open list without changes reads them
+    // again when the language switches.
+    bool NamesFollowLanguage = false;
 
 protected:
     // An action of this module named for tests and settings, with an icon of the desktop theme.

@@ -53,10 +53,10 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 22\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 23\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
-        QCOMPARE(out.count(QLatin1Char('\t')), 33);
+        QCOMPARE(out.count(QLatin1Char('\t')), 34);
 
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
         QVERIFY(QFile::exists(out.trimmed()));
@@ -82,9 +82,10 @@ private slots:
         QString out, err;
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
-                     out.contains("Version 20") && out.contains("Version 21") && out.contains("Version 22"),
+                     out.contains("Version 20") && out.contains("Version 21") && out.contains("Version 22") &&
+                     out.contains("Version 23"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 22"));
+        QVERIFY(out.contains("Datenbank auf Version 23"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
         // The invoices concluded before version 21 got their documents, in one whole chain.
         {
@@ -110,6 +111,18 @@ private slots:
             QCOMPARE(
                 c.Value("SELECT COUNT(*) FROM SYSTEM_UNITNAME WHERE UNITNAME_ABBREVIATION IN ('std.', 'stk.')").toInt(),
                 0);
+            // Version 23: currencies are named in both languages, the colour marks have names.
+            QCOMPARE(c.Value("SELECT GROUP_CONCAT(CURRENCYNAME_ACRONYM, '|') FROM ( SELECT CURRENCYNAME_ACRONYM FROM "
+                             "SYSTEM_CURRENCYNAME WHERE CURRENCY_ID = 'EUR' ORDER BY LANGUAGE_CODE )")
+                         .toString(),
+                     QStringLiteral("Euro|Euro"));
+            QCOMPARE(c.Value("SELECT COUNT(*) FROM SYSTEM_INVOICESTATE WHERE INVOICESTATE_DESCRIPTION LIKE '%Rechung%'")
+                         .toInt(),
+                     0);
+            QCOMPARE(c.Value("SELECT JOURNALTYPENAME_TEXT FROM SYSTEM_JOURNALTYPENAME WHERE JOURNALTYPE_ID = "
+                             "'48DE50D4-AB77-4528-A41B-2FEDFDD6D078' AND LANGUAGE_CODE = 'DE'")
+                         .toString(),
+                     QStringLiteral("Markierung grün"));
         }
         QCOMPARE(RunCli(Args({"invoice", "verify", "--all"}), &out, &err), 0);
         QCOMPARE(out.trimmed(), QStringLiteral("OK"));
@@ -127,7 +140,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 23");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 24");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -137,13 +150,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 22;
+        QTest::newRow("current, write-ahead log") << 23;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 22)
+        if (version == 23)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -229,7 +242,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 22"));
+        QVERIFY(out.contains("Datenbank auf Version 23"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

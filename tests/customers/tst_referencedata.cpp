@@ -87,6 +87,28 @@ private slots:
         QVERIFY(rows.Locate("CURRENCY_ID", "EUR"));
         QCOMPARE(rows.AsString("CURRENCY_LONGTEXT"), QStringLiteral("EUR - Euro (€)"));
         QCOMPARE(rows.AsString("CURRENY_ABBREVIATION"), QStringLiteral("€ (EUR)"));
+
+        // Each currency has its name in the interface language; a rename is that language's.
+        QVERIFY(rows.Locate("CURRENCY_ID", "CHF"));
+        QCOMPARE(rows.AsString("CURRENCY_ACRONYM"), QStringLiteral("Schweizer Franken"));
+        rows.SetValue("CURRENCY_ACRONYM", "Franken");
+        QVERIFY(currencies.ApplyChanges());
+        TSettingSystem::GetInstance().SetLanguageCode("EN");
+        currencies.RefreshData(false);
+        QVERIFY(rows.Locate("CURRENCY_ID", "CHF"));
+        QCOMPARE(rows.AsString("CURRENCY_ACRONYM"), QStringLiteral("Swiss Franc"));
+        TestConnection db(f->databaseFile);
+        QCOMPARE(db.Value("SELECT CURRENCYNAME_ACRONYM FROM SYSTEM_CURRENCYNAME WHERE CURRENCY_ID = 'CHF' AND "
+                          "LANGUAGE_CODE = 'DE'")
+                     .toString(),
+                 QStringLiteral("Franken"));
+        QCOMPARE(db.Value("SELECT COUNT(*) FROM SYSTEM_CURRENCY WHERE CURRENCY_ID NOT IN (SELECT CURRENCY_ID FROM "
+                          "SYSTEM_CURRENCYNAME WHERE LANGUAGE_CODE = 'DE') OR CURRENCY_ID NOT IN (SELECT CURRENCY_ID "
+                          "FROM SYSTEM_CURRENCYNAME WHERE LANGUAGE_CODE = 'EN')")
+                     .toInt(),
+                 0);
+        TSettingSystem::GetInstance().SetLanguageCode("DE");
+        currencies.RefreshData(false);
     }
 
     void taxRates() {

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!db.IsConnected());
         QVERIFY(f->prompt.messages.isEmpty());
         TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 33);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 34);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
             77);
@@ -217,13 +217,13 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22, 23}));
         QVERIFY(db.IsConnected());
         QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 6);
-        for (int i = 0; i < 6; ++i)
+        QCOMPARE(backups.size(), 7);
+        for (int i = 0; i < 7; ++i)
             QCOMPARE(VersionOf(f->Folder() + "/" + backups[i]), 16 + i);
 
         QCOMPARE(f->prompt.messages.size(), 1);
@@ -257,7 +257,12 @@ private slots:
             {"DATA_JOURNAL", QStringLiteral("JOURNAL_NOTE <> 'vom System'")},
             // The initial wording the upgrade to version 22 mends.
             {"SYSTEM_SETTING", QStringLiteral("SETTING_KEY <> 'INVOICE_TEXT_TAXFREE_DELIVERY'")},
-            {"SYSTEM_UNITNAME", QStringLiteral("LANGUAGE_CODE <> 'DE'")}};
+            {"SYSTEM_UNITNAME", QStringLiteral("LANGUAGE_CODE <> 'DE'")},
+            // and the upgrade to version 23.
+            {"SYSTEM_INVOICESTATE", QStringLiteral("INVOICESTATE_DESCRIPTION NOT LIKE '%Rechung%' AND "
+                                                   "INVOICESTATE_DESCRIPTION NOT LIKE '%Rechnung%'")},
+            {"SYSTEM_JOURNALTYPENAME", QStringLiteral("JOURNALTYPE_ID NOT IN ('48DE50D4-AB77-4528-A41B-2FEDFDD6D078', "
+                                                      "'D5E11204-DC4F-4443-8B0E-1B9194399E93')")}};
         int tables = 0;
         sqlite3_stmt* list = nullptr;
         sqlite3_prepare_v2(c.db,
@@ -360,8 +365,8 @@ private slots:
         disconnect(connection);
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
-        QCOMPARE(seen,
-                 (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0", "22:21:21:0"}));
+        QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0", "22:21:21:0",
+                                    "23:22:22:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -522,7 +527,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 23");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 24");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);
