@@ -27,6 +27,9 @@ const QString Acronym = QStringLiteral("INVOICE_ACRONYM");
 const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
 const QString NumberField = QStringLiteral("INVOICE_NUMBER");
 const QString InvoiceDate = QStringLiteral("INVOICE_DATE");
+// The service period is a text of the (German) document, read back as dates: its own format,
+// whatever language the program shows.
+const QString PeriodFormat = QStringLiteral("dd.MM.yyyy");
 const QString Annulated = QStringLiteral("ANNULATED_INVOICE_ID");
 const QString JournalGroup = QStringLiteral("CHANGE_STATE");
 const QString ConcludeRequest = QStringLiteral("INVOICE_CONCLUDE");
@@ -150,7 +153,7 @@ void TInvoice::SetDefaults() {
         QStringLiteral("INVOICE_DESIREDRESPITE"),
         settings.GetSetting(QStringLiteral("INVOICE_DEFAULT_DESIRED_RESPITE"), QStringLiteral("14"))->Value().toInt());
     rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"), 0);
-    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), now.date().toString(tr("dd.MM.yyyy")));
+    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), now.date().toString(PeriodFormat));
     // The customer's cost centre; the default one for an invoice without (or a customer without one).
     QString costcenter;
     if (!customerId_.isEmpty())
@@ -184,8 +187,8 @@ void TInvoice::DataChange(int field) {
         renameIfDefault();
     } else if (name == InvoiceDate && rows.AsString(NumberField).isEmpty()) {
         // Unticked, the service date is the invoice date, also when the invoice date changes.
-        const QString day = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"))
-                                .toString(tr("dd.MM.yyyy"));
+        const QString day =
+            QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd")).toString(PeriodFormat);
         if (rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 && !day.isEmpty() &&
             rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")) != day)
             rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), day);
@@ -391,7 +394,7 @@ void TInvoice::SetEffortPeriodFromDate() {
         EditCurrent();
     RowSet& rows = ClientDataSet();
     const QDate date = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"));
-    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), date.toString(tr("dd.MM.yyyy")));
+    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), date.toString(PeriodFormat));
 }
 
 bool TInvoice::MoveToCustomer(const QString& customerId, bool& moveWithoutAsking) {

@@ -38,7 +38,7 @@ const QString CalcType = QStringLiteral("EFFORT_TOTAL_CALC_TYPE");
 
 // The texts of the window, translated where they are shown.
 const char* const GroupTitles[] = {
-    QT_TRANSLATE_NOOP("TFormEffort", "Denotation"),  QT_TRANSLATE_NOOP("TFormEffort", "Preise"),
+    QT_TRANSLATE_NOOP("TFormEffort", "Bezeichnung"), QT_TRANSLATE_NOOP("TFormEffort", "Preise"),
     QT_TRANSLATE_NOOP("TFormEffort", "Besteuerung"), QT_TRANSLATE_NOOP("TFormEffort", "Verknüpfungen"),
     QT_TRANSLATE_NOOP("TFormEffort", "Journal"),
 };

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BuyerReference</name>
+    <message>
+        <location filename="../../core/BuyerReference.cpp" line="36"/>
+        <source>Die Leitweg-ID „%1“ ist ungültig: ihre Prüfziffern stimmen nicht. Bitte prüfen Sie die Angabe des Auftraggebers.</source>
+        <translation>The Leitweg-ID “%1” is not valid: its check digits are wrong. Please check what the buyer gave you.</translation>
+    </message>
+</context>
+<context>
     <name>CustomerImporter</name>
     <message>
         <location filename="../../customers/CustomerImporter.cpp" line="123"/>
@@ -49,37 +57,32 @@
         <translation>This column is assigned more than once.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="251"/>
-        <source>Die Zeile hat keinen %1. Wert.</source>
-        <translation>The line has no value number %1.</translation>
-    </message>
-    <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="259"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="258"/>
         <source>Diese Spalte braucht einen Wert.</source>
         <translation>This column needs a value.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="270"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="269"/>
         <source>&quot;%1&quot; ist keine ganze Zahl.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="279"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="278"/>
         <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
         <translation>&quot;%1&quot; is not a date and time.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="286"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="285"/>
         <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
         <translation>The value is %1 characters long, the column holds %2.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="293"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="292"/>
         <source>&quot;%1&quot; ist nicht vorhanden.</source>
         <translation>&quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="320"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="319"/>
         <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
         <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
     </message>
@@ -173,7 +176,12 @@
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="104"/>
+        <location filename="../../customers/Customerbase.cpp" line="103"/>
+        <source>Leitweg-ID / Referenz</source>
+        <translation>Leitweg-ID / reference</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="106"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -181,17 +189,27 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="176"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="157"/>
+        <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
+        <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
+        <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
+        <translation>The service period “%1” ends before it begins.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="199"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="201"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="224"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="285"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="306"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -199,103 +217,108 @@
 <context>
     <name>EbInterface</name>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="125"/>
+        <location filename="../../output/EbInterface.cpp" line="131"/>
         <source>Für den ebInterface-Export fehlt %1; bitte ergänzen Sie die Angabe %2.</source>
         <translation>The ebInterface export lacks %1; please add it %2.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="144"/>
-        <location filename="../../output/EbInterface.cpp" line="166"/>
+        <location filename="../../output/EbInterface.cpp" line="150"/>
+        <location filename="../../output/EbInterface.cpp" line="172"/>
         <source>Nur abgeschlossene Rechnungen werden als ebInterface exportiert; diese Rechnung hat noch keine Rechnungsnummer.</source>
         <translation>Only concluded invoices are exported as ebInterface; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="173"/>
+        <location filename="../../output/EbInterface.cpp" line="179"/>
         <source>das Rechnungsdatum</source>
         <translation>the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="173"/>
+        <location filename="../../output/EbInterface.cpp" line="179"/>
         <source>in der Rechnung unter „Rechnungsdaten“</source>
         <translation>in the invoice under “Invoice data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="178"/>
+        <location filename="../../output/EbInterface.cpp" line="184"/>
         <source>in den Einstellungen unter „Firmendaten“</source>
         <translation>in the settings under “Company data”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="183"/>
+        <location filename="../../output/EbInterface.cpp" line="189"/>
         <source>der Name Ihrer Firma</source>
         <translation>the name of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="185"/>
+        <location filename="../../output/EbInterface.cpp" line="191"/>
         <source>die Straße Ihrer Firma</source>
         <translation>the street of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="187"/>
+        <location filename="../../output/EbInterface.cpp" line="193"/>
         <source>die Postleitzahl Ihrer Firma</source>
         <translation>the postcode of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="189"/>
+        <location filename="../../output/EbInterface.cpp" line="195"/>
         <source>der Ort Ihrer Firma</source>
         <translation>the town of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="195"/>
+        <location filename="../../output/EbInterface.cpp" line="203"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="200"/>
+        <location filename="../../output/EbInterface.cpp" line="205"/>
+        <source>die Steuernummer Ihrer Firma</source>
+        <translation>your company&apos;s tax number</translation>
+    </message>
+    <message>
+        <location filename="../../output/EbInterface.cpp" line="210"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="204"/>
+        <location filename="../../output/EbInterface.cpp" line="214"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="206"/>
+        <location filename="../../output/EbInterface.cpp" line="216"/>
         <source>die Straße des Kunden</source>
         <translation>the street of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="208"/>
+        <location filename="../../output/EbInterface.cpp" line="218"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="210"/>
+        <location filename="../../output/EbInterface.cpp" line="220"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="215"/>
+        <location filename="../../output/EbInterface.cpp" line="225"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="222"/>
+        <location filename="../../output/EbInterface.cpp" line="232"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="223"/>
+        <location filename="../../output/EbInterface.cpp" line="233"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="225"/>
+        <location filename="../../output/EbInterface.cpp" line="235"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie in den Einstellungen unter „Bankverbindung“.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it in the settings under “Bank details”.</translation>
     </message>
     <message>
-        <location filename="../../output/EbInterface.cpp" line="229"/>
+        <location filename="../../output/EbInterface.cpp" line="239"/>
         <source>Die Rechnung hat keine Leistungen; ebInterface verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; ebInterface requires at least one line.</translation>
     </message>
@@ -492,77 +515,82 @@
         <translation>your company&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="92"/>
+        <location filename="../../output/En16931.cpp" line="97"/>
         <source>die UID-Nummer Ihrer Firma</source>
         <translation>the VAT identification number of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="94"/>
+        <location filename="../../output/En16931.cpp" line="99"/>
+        <source>die Steuernummer Ihrer Firma</source>
+        <translation>your company&apos;s tax number</translation>
+    </message>
+    <message>
+        <location filename="../../output/En16931.cpp" line="101"/>
         <source>die UID-Nummer oder die Steuernummer Ihrer Firma</source>
         <translation>your company&apos;s VAT number or tax number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="109"/>
+        <location filename="../../output/En16931.cpp" line="116"/>
         <source>die Telefonnummer Ihrer Firma</source>
         <translation>your company&apos;s phone number</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="111"/>
+        <location filename="../../output/En16931.cpp" line="118"/>
         <source>die E-Mail-Adresse Ihrer Firma</source>
         <translation>your company&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="115"/>
+        <location filename="../../output/En16931.cpp" line="122"/>
         <source>im Kundenfenster</source>
         <translation>in the customer window</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="129"/>
+        <location filename="../../output/En16931.cpp" line="136"/>
         <source>der Name des Kunden</source>
         <translation>the name of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="131"/>
+        <location filename="../../output/En16931.cpp" line="138"/>
         <source>die Postleitzahl des Kunden</source>
         <translation>the postcode of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="133"/>
+        <location filename="../../output/En16931.cpp" line="140"/>
         <source>der Ort des Kunden</source>
         <translation>the town of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="135"/>
+        <location filename="../../output/En16931.cpp" line="142"/>
         <source>das Land des Kunden</source>
         <translation>the customer&apos;s country</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="137"/>
+        <location filename="../../output/En16931.cpp" line="146"/>
         <source>die UID-Nummer des Kunden</source>
         <translation>the VAT identification number of the customer</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="139"/>
+        <location filename="../../output/En16931.cpp" line="148"/>
         <source>die E-Mail-Adresse des Kunden</source>
         <translation>the customer&apos;s e-mail address</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="183"/>
+        <location filename="../../output/En16931.cpp" line="195"/>
         <source>Die Rechnung hat keine Leistungen; eine E-Rechnung verlangt mindestens eine Position.</source>
         <translation>The invoice has no efforts; an e-invoice needs at least one line.</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="209"/>
+        <location filename="../../output/En16931.cpp" line="221"/>
         <source>in den Einstellungen unter „Bankverbindung“</source>
         <translation>in the settings under “Bank details”</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="211"/>
+        <location filename="../../output/En16931.cpp" line="223"/>
         <source>die IBAN eines aktiven Bankkontos Ihrer Firma</source>
         <translation>the IBAN of an active bank account of your company</translation>
     </message>
     <message>
-        <location filename="../../output/En16931.cpp" line="213"/>
+        <location filename="../../output/En16931.cpp" line="225"/>
         <source>Die IBAN %1 ist länger als 34 Zeichen; bitte korrigieren Sie sie %2.</source>
         <translation>The IBAN %1 is longer than 34 characters; please correct it %2.</translation>
     </message>
@@ -677,7 +705,7 @@
         <translation>Only concluded invoices are exported as %1; this invoice has no invoice number yet.</translation>
     </message>
     <message>
-        <location filename="../../output/Formats.cpp" line="143"/>
+        <location filename="../../output/Formats.cpp" line="152"/>
         <source>%1 exportieren</source>
         <translation>Export %1</translation>
     </message>
@@ -690,50 +718,47 @@
         <translation>The invoice document could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="205"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="220"/>
         <source>Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.</source>
         <translation>The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. Check the documents with &quot;brivano-cli invoice verify --all&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="237"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="246"/>
         <source>Die abgeschlossene Rechnung %1 hat keinen Beleg.</source>
         <translation>The concluded invoice %1 has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="238"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="247"/>
         <source>Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.</source>
         <translation>The invoice %1 is not concluded; it has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="240"/>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="286"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="130"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="248"/>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="280"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="122"/>
         <source>Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.</source>
         <translation>A document is missing before the document of invoice %1 (no. %2 in the chain).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="252"/>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="282"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="125"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) does not match the document before it.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="297"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="294"/>
         <source>Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.</source>
         <translation>The concluded invoice %1 (%2) has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="317"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="314"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="321"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="318"/>
         <source>Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2</source>
         <translation>The document of invoice %1 could not be created: %2</translation>
     </message>
@@ -741,22 +766,22 @@
 <context>
     <name>InvoiceDocument</name>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="153"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="185"/>
         <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="451"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="484"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="456"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="489"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="560"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="595"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -764,7 +789,7 @@
 <context>
     <name>InvoiceFacts</name>
     <message>
-        <location filename="../../output/InvoiceFacts.cpp" line="34"/>
+        <location filename="../../output/InvoiceFacts.cpp" line="22"/>
         <source>Die Rechnung %1 wurde ohne diese Angabe ausgestellt, und ihr Beleg bleibt, wie er ausgestellt wurde. Ergänzen Sie die Angabe, stornieren Sie die Rechnung und stellen Sie eine neue aus.</source>
         <translation>The invoice %1 was issued without this detail, and its document stays as it was issued. Add the detail, cancel the invoice and issue a new one.</translation>
     </message>
@@ -772,62 +797,72 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="291"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="292"/>
         <source>Ihre Bestellung: %1</source>
         <translation>Your order: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="296"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="294"/>
+        <source>Leitweg-ID: %1</source>
+        <translation>Leitweg-ID: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="295"/>
+        <source>Ihre Referenz: %1</source>
+        <translation>Your reference: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="302"/>
         <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
         <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="336"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="342"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="352"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="359"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="355"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="362"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="527"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="534"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="547"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="554"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="610"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="617"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="619"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="626"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="632"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="639"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="657"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="664"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="692"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="699"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
@@ -835,87 +870,92 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="131"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="136"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="132"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="133"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="135"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="136"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="143"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="142"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
+        <source>Leitweg-ID / Referenz</source>
+        <translation>Leitweg-ID / reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="159"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="171"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="177"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1307,37 +1347,37 @@
 <context>
     <name>TCountries</name>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="38"/>
+        <location filename="../../customers/TCountries.cpp" line="39"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="39"/>
+        <location filename="../../customers/TCountries.cpp" line="40"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="40"/>
+        <location filename="../../customers/TCountries.cpp" line="41"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="41"/>
+        <location filename="../../customers/TCountries.cpp" line="42"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="44"/>
+        <location filename="../../customers/TCountries.cpp" line="45"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="46"/>
+        <location filename="../../customers/TCountries.cpp" line="47"/>
         <source>Reihenfolge</source>
         <translation>Sequence</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="48"/>
+        <location filename="../../customers/TCountries.cpp" line="49"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -1345,32 +1385,32 @@
 <context>
     <name>TCurrencies</name>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="21"/>
+        <location filename="../../customers/TCurrencies.cpp" line="44"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="22"/>
+        <location filename="../../customers/TCurrencies.cpp" line="45"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="24"/>
+        <location filename="../../customers/TCurrencies.cpp" line="47"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="26"/>
+        <location filename="../../customers/TCurrencies.cpp" line="49"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="28"/>
+        <location filename="../../customers/TCurrencies.cpp" line="51"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="30"/>
+        <location filename="../../customers/TCurrencies.cpp" line="53"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -1378,7 +1418,7 @@
 <context>
     <name>TCustomer</name>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="89"/>
+        <location filename="../../customers/TCustomer.cpp" line="90"/>
         <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
         <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
     </message>
@@ -1484,44 +1524,44 @@
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="173"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="177"/>
         <source>%1: Fehler beim Anfügen eines Eintrags: %2</source>
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="199"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="203"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="200"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="204"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="294"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="298"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="304"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="305"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="311"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="308"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="309"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="315"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="318"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="322"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="323"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="327"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="418"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="422"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -1529,7 +1569,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="485"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="489"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -1763,38 +1803,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="856"/>
+        <location filename="../../database/TDatabase.cpp" line="857"/>
         <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="858"/>
+        <location filename="../../database/TDatabase.cpp" line="859"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="861"/>
-        <location filename="../../database/TDatabase.cpp" line="865"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="866"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="864"/>
+        <location filename="../../database/TDatabase.cpp" line="865"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="895"/>
+        <location filename="../../database/TDatabase.cpp" line="896"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="895"/>
+        <location filename="../../database/TDatabase.cpp" line="896"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="903"/>
+        <location filename="../../database/TDatabase.cpp" line="904"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -2139,82 +2179,87 @@ an.</source>
     </message>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
+        <source>Leitweg-ID / Referenz des Kunden</source>
+        <translation>Customer&apos;s Leitweg-ID / reference</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="170"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="171"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="247"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="248"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="249"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="254"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
         <source>Kuvert DIN Lang</source>
         <translation>DL envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="494"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="258"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="497"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="494"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="497"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
@@ -2224,47 +2269,47 @@ an.</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="257"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="258"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="264"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="265"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="294"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="297"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="374"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="377"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -2282,13 +2327,13 @@ an.</source>
     <name>TFormEffort</name>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
-        <source>Denotation</source>
-        <translation>Denotation</translation>
+        <source>Preise</source>
+        <translation>Prices</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
-        <source>Preise</source>
-        <translation>Prices</translation>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
@@ -2655,194 +2700,224 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="62"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="63"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="371"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="63"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="64"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="168"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="169"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="216"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="217"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="227"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="228"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="241"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="242"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="246"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="247"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="251"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="252"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="257"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="261"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="262"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="282"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="271"/>
+        <source>Steuerfall</source>
+        <translation>Tax treatment</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="275"/>
+        <source>Leitweg-ID / Referenz des Kunden</source>
+        <translation>Customer&apos;s Leitweg-ID / reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
+        <source>Bestellnummer des Kunden</source>
+        <translation>Customer&apos;s order number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="296"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="289"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="303"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="303"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="317"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="314"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="316"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
-        <source>Steuerfreie innergemeinschaftliche Lieferung</source>
-        <translation>Tax-free intra-community delivery</translation>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <source>Automatisch (nach Firma und Kunde)</source>
+        <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="335"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
+        <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <source>aus dem Kunden</source>
+        <translation>from the customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
+        <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
+        <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="354"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="336"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="337"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="356"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="357"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="341"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="360"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="363"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
         <source>Diese Rechnung stornieren</source>
-        <translation>Cancel this invoice</translation>
+        <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="368"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="350"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="369"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="353"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="372"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="401"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="420"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="431"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="432"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="438"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="492"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="513"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="524"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="545"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="526"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="547"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="527"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="548"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -3127,7 +3202,7 @@ an.</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="315"/>
+        <location filename="../../app/Views.cpp" line="325"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -3147,7 +3222,7 @@ an.</source>
     <message>
         <location filename="../../app/TFormSetting.cpp" line="30"/>
         <source>Kostenstellen</source>
-        <translation>Costcenter</translation>
+        <translation>Cost centres</translation>
     </message>
     <message>
         <location filename="../../app/TFormSetting.cpp" line="31"/>
@@ -3182,7 +3257,7 @@ an.</source>
     <message>
         <location filename="../../app/TFormSetting.cpp" line="37"/>
         <source>Versteuerungsart</source>
-        <translation>Taxationtype</translation>
+        <translation>Taxation</translation>
     </message>
     <message>
         <location filename="../../app/TFormSetting.cpp" line="38"/>
@@ -3228,11 +3303,6 @@ an.</source>
         <location filename="../../app/TFormSetting.cpp" line="112"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <location filename="../../app/TFormSetting.cpp" line="164"/>
-        <source>Die Einheiten können derzeit leider nicht bearbeitet werden.</source>
-        <translation>Units cannot be edited at the moment.</translation>
     </message>
 </context>
 <context>
@@ -4050,50 +4120,50 @@ an.</source>
 <context>
     <name>TFrameSettingAccount</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="102"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="105"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="103"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="118"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="106"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="104"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="117"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="105"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
         <source>Kontoinhaber, Firma</source>
         <translation>Depositor, company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="119"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="110"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="112"/>
         <source>Standardkonto</source>
         <translation>Default account</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="116"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="119"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
@@ -4216,130 +4286,130 @@ an.</source>
 <context>
     <name>TFrameSettingCompany</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="58"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="60"/>
         <source>Firmendaten</source>
         <translation>Company data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="59"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="91"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="60"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="89"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="92"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="90"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="92"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
         <source>Steuer Nr.</source>
         <translation>Tax no.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
         <source>In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier nichts angegeben werden.</source>
         <translation>Some countries require a tax number when the company has no VAT number. A company with a VAT number need not enter anything here.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="68"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="69"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="77"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
         <source>Firma &amp;&amp; Rechtsform</source>
         <translation>Company &amp;&amp; legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
         <source>Hinweis: Diese Angaben sind nur bei Unternehmen, die im Firmenbuch eingetragen sind, erforderlich</source>
         <translation>Note: these particulars are only required for companies entered in the commercial register</translation>
     </message>
@@ -4417,57 +4487,57 @@ an.</source>
 <context>
     <name>TFrameSettingCountry</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="160"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="163"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="161"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
         <source>ISO2</source>
         <translation>ISO2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="162"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
         <source>ISO3</source>
         <translation>ISO3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="163"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
         <source>UN</source>
         <translation>UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="170"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="173"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="171"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="172"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="175"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="173"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
@@ -4475,46 +4545,46 @@ an.</source>
 <context>
     <name>TFrameSettingCurrency</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="180"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="203"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="181"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="204"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="182"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="205"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="183"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
         <source>Währung ist aktiviert und in den Listen sichtbar</source>
         <translation>The currency is active and shown in the lists</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
         <source>Die Währung ist die Standardwährung</source>
         <translation>The currency is the default currency</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="191"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -4530,288 +4600,313 @@ an.</source>
 <context>
     <name>TFrameSettingInvoiceLayout</name>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="85"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="86"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="114"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="115"/>
         <source>Die Änderungen am Rechnungslayout wurden noch nicht gespeichert. Möchten Sie sie jetzt speichern?</source>
         <translation>The changes to the invoice layout have not been saved yet. Do you want to save them now?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="168"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="171"/>
         <source>Zahlungsziel anzeigen</source>
         <translation>Show payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="175"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="176"/>
         <source>Tage Standardzahlungsziel</source>
         <translation>Days of default payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="186"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="187"/>
         <source>Anzeige der Einzelpositionen als</source>
         <translation>Show line items as</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="189"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="190"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="189"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="190"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="197"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
         <source>Codes</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
         <source>Rechnungsnummer als Barcode drucken</source>
         <translation>Print invoice number as barcode</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="200"/>
         <source>Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken</source>
         <translation>Print payment QR code (GiroCode) on invoices and reminders</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="211"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="212"/>
         <source>Hinweistexte</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="212"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="213"/>
         <source>Hinweis bei beglichener Rechnung</source>
         <translation>Note on a settled invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="213"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="214"/>
         <source>Hinweis bei steuerfreier innergemeinschaftlicher Lieferung</source>
         <translation>Note on a tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="237"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
         <source>Firmenanschrift drucken</source>
         <translation>Print company address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="235"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="249"/>
         <source>...im Rechnungskopf rechtsbündig</source>
         <translation>...in the invoice header, right-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="239"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
         <source>...im Rechnungskopf linksbündig</source>
         <translation>...in the invoice header, left-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="245"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
         <source>Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet.</source>
         <translation>Is stored, but not used by the invoice layout at present.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="254"/>
         <source>...im Adressfenster als Miniatur</source>
         <translation>...in the address window, small</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="234"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="248"/>
         <source>...in der Fußzeile</source>
         <translation>...in the footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="249"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
         <source>Bankverbindung</source>
         <translation>Bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="247"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
         <source>Bankverbindung drucken</source>
         <translation>Print bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
         <source>Angezeigte Felder</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="201"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="202"/>
         <source>E-Rechnung</source>
         <translation>E-invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="202"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="203"/>
         <source>ZUGFeRD-PDF: exportierte Rechnungen tragen die E-Rechnung (Factur-X)</source>
         <translation>ZUGFeRD PDF: exported invoices carry the e-invoice (Factur-X)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="204"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="205"/>
         <source>Das PDF wird als PDF/A-3 mit der eingebetteten Datei factur-x.xml geschrieben. Fehlt der Rechnung etwas, das eine E-Rechnung verlangt, wird kein PDF geschrieben.</source>
         <translation>The PDF is written as PDF/A-3 with the embedded file factur-x.xml. If the invoice lacks something an e-invoice requires, no PDF is written.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="250"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="219"/>
+        <source>Hinweis bei Reverse Charge (Steuerschuld beim Leistungsempfänger)</source>
+        <translation>Note for the reverse charge (tax owed by the recipient)</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="220"/>
+        <source>Hinweis bei steuerfreier Ausfuhr in ein Drittland</source>
+        <translation>Note for a tax-free export outside the EU</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="221"/>
+        <source>Hinweis bei einer im Inland nicht steuerbaren Leistung</source>
+        <translation>Note for a supply not taxable in this country</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
+        <source>Leer: „%1“</source>
+        <translation>Empty: “%1”</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="227"/>
+        <source>Leer: in Österreich „%1“, in Deutschland „%2“</source>
+        <translation>Empty: in Austria “%1”, in Germany “%2”</translation>
+    </message>
+    <message>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="264"/>
         <source>Kontoinhaber</source>
         <translation>Depositor</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
         <source>Vorschau (Speichern erforderlich)</source>
         <translation>Preview (save required)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="257"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
         <source>Es ist noch keine aktive Bankverbindung angelegt.</source>
         <translation>No active bank account has been entered yet.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
         <source>Kontaktdaten drucken</source>
         <translation>Print contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
         <source>Firmenbuch</source>
         <translation>Company register</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="269"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
         <source>Firmenbuchdaten drucken</source>
         <translation>Print company register details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="285"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="272"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="286"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="273"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="287"/>
         <source>Firmenbuchgericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="274"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="288"/>
         <source>Firmenbuchnummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="294"/>
         <source>Bilder</source>
         <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="295"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="296"/>
         <source>Bild hinzufügen</source>
         <translation>Add picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="296"/>
         <source>Bild entfernen</source>
         <translation>Remove picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="297"/>
         <source>Hintergrundbild</source>
         <translation>Background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="284"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="298"/>
         <source>Hintergrundbild öffnen</source>
         <translation>Open background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="285"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="299"/>
         <source>Hintergrundbild entfernen</source>
         <translation>Remove background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="310"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="324"/>
         <source>Größe automatisch anpassen</source>
         <translation>Fit size automatically</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="324"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="338"/>
         <source>Kein Bild</source>
         <translation>No picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="331"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="345"/>
         <source>Datei nicht lesbar</source>
         <translation>File cannot be read</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="341"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="355"/>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="345"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="359"/>
         <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="359"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="373"/>
         <source>Textlabels</source>
         <translation>Text labels</translation>
     </message>
@@ -4865,17 +4960,17 @@ an.</source>
 <context>
     <name>TFrameSettingLanguage</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="222"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="200"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="223"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="201"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="224"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -5014,46 +5109,88 @@ an.</source>
 <context>
     <name>TFrameSettingTaxrates</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="131"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="134"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="136"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="139"/>
         <source>Steuersatz in %</source>
         <translation>Tax rate in %</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="141"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="143"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="146"/>
         <source>Steuersatz als Standard verwenden</source>
         <translation>Use the tax rate as default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="146"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingUnits</name>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="183"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="192"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
+        <source>Abkürzung (wie gedruckt)</source>
+        <translation>Abbreviation (as printed)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="194"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="193"/>
+        <source>Abkürzung</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
+        <source>Leistungen</source>
+        <translation>Efforts</translation>
     </message>
 </context>
 <context>
@@ -5082,32 +5219,32 @@ an.</source>
 <context>
     <name>TFrameSetupAccount</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="558"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
         <source>Das Konto ist folgender Firma zugeordnet</source>
         <translation>The account belongs to this company</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="561"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="561"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="562"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="576"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="577"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="586"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="587"/>
         <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
         <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
     </message>
@@ -5188,82 +5325,82 @@ an.</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="413"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="414"/>
         <source>Firmenbezeichnung</source>
         <translation>Company name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="414"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="415"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="415"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="416"/>
         <source>PLZ, Ort</source>
         <translation>Zip code, city</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="416"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="417"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="417"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="418"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="418"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
         <source>Steuernummer</source>
         <translation>Tax number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="421"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="439"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="445"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="446"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="446"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="447"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="447"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="448"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="448"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="449"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="460"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="461"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="484"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="485"/>
         <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
         <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="486"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="487"/>
         <source>Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.</source>
         <translation>Every German e-invoice (XRechnung) asks the biller for a phone number and an e-mail address.</translation>
     </message>
@@ -5312,22 +5449,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="663"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="664"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="666"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="667"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechnungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="670"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="671"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="673"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="674"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
@@ -5392,79 +5529,77 @@ an.</source>
 <context>
     <name>TInvoice</name>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="113"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="117"/>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="121"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="131"/>
         <source>%1 vom %2 an %3</source>
         <translation>%1 of %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
         <source>Storno/Korrektur</source>
         <translation>Cancellation/Correction</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="122"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="146"/>
-        <location filename="../../invoicing/TInvoice.cpp" line="350"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
         <source>dd.MM.yyyy</source>
-        <translation>MM/dd/yyyy</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="230"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="260"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="239"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="269"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="252"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="282"/>
         <source>Die Rechnung ist bereits abgeschlossen: %1</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="266"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="296"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="279"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="311"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="300"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="335"/>
         <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
         <translation>The invoice&apos;s payment has already been recorded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="365"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="412"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="366"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="413"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="392"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="439"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
-        <translation>Do you really want to annul the invoice %1? This creates an annulment invoice with a negative amount</translation>
+        <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="405"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="452"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>
@@ -5632,19 +5767,19 @@ an.</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="76"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="74"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="134"/>
-        <location filename="../../invoicing/TPrintout.cpp" line="144"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="132"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="142"/>
         <source>Text &amp;löschen</source>
         <translation>&amp;Clear text</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="154"/>
-        <location filename="../../invoicing/TPrintout.cpp" line="165"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="152"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="163"/>
         <source>Standard &amp;übernehmen</source>
         <translation>Apply &amp;default</translation>
     </message>
@@ -5793,27 +5928,27 @@ an.</source>
 <context>
     <name>TUnitsDm</name>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="71"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="72"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="72"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="73"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="74"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="75"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="76"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="77"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="78"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="79"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
     </message>
@@ -6041,6 +6176,103 @@ To install it: quit BRIVANO and install the new version from this file the way y
         <location filename="../../gui/TWidgetPrompt.cpp" line="21"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TaxTreatment</name>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="24"/>
+        <source>Inland (steuerpflichtig)</source>
+        <translation>Domestic (taxable)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="25"/>
+        <source>Kleinunternehmer</source>
+        <translation>Small business</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="28"/>
+        <source>Innergemeinschaftliche Lieferung (steuerfrei)</source>
+        <translation>Intra-community supply (tax-free)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="31"/>
+        <source>Reverse Charge (Steuerschuld beim Leistungsempfänger)</source>
+        <translation>Reverse charge (tax owed by the recipient)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="33"/>
+        <source>Ausfuhr in ein Drittland (steuerfrei)</source>
+        <translation>Export outside the EU (tax-free)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="35"/>
+        <source>Im Inland nicht steuerbar</source>
+        <translation>Not taxable in this country</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="156"/>
+        <source>in den Einstellungen unter „Firmendaten“</source>
+        <translation>in the settings under “Company data”</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="157"/>
+        <source>im Kundenfenster</source>
+        <translation>in the customer window</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="159"/>
+        <source>Für den Steuerfall „%1“ fehlt %2; bitte ergänzen Sie die Angabe %3 oder wählen Sie in der Rechnung einen anderen Steuerfall.</source>
+        <translation>The tax treatment “%1” needs %2; please add it %3 or choose another tax treatment in the invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="164"/>
+        <source>Der Steuerfall „%1“ passt nicht zu dieser Rechnung: %2 Bitte wählen Sie in der Rechnung einen anderen Steuerfall.</source>
+        <translation>The tax treatment “%1” does not fit this invoice: %2 Please choose another tax treatment in the invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="175"/>
+        <source>die UID-Nummer oder die Steuernummer Ihrer Firma</source>
+        <translation>your company&apos;s VAT number or tax number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="179"/>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="189"/>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="195"/>
+        <source>die UID-Nummer Ihrer Firma</source>
+        <translation>the VAT identification number of your company</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="181"/>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="191"/>
+        <source>die UID-Nummer des Kunden</source>
+        <translation>the VAT identification number of the customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="183"/>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="197"/>
+        <source>das Land des Kunden</source>
+        <translation>the customer&apos;s country</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="185"/>
+        <source>eine innergemeinschaftliche Lieferung geht in ein anderes Land der EU.</source>
+        <translation>an intra-community supply goes to another EU country.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="199"/>
+        <source>eine Ausfuhrlieferung geht in ein Land außerhalb der EU.</source>
+        <translation>an export goes to a country outside the EU.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="204"/>
+        <source>die Steuernummer Ihrer Firma</source>
+        <translation>your company&apos;s tax number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TaxTreatment.cpp" line="206"/>
+        <source>eine im Inland nicht steuerbare Leistung geht an einen Kunden im Ausland.</source>
+        <translation>a supply not taxable in this country goes to a customer abroad.</translation>
     </message>
 </context>
 </TS>
