@@ -16,6 +16,7 @@
 #include "users/views/TFormAuthentication.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -270,6 +271,26 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addAction(Action("ActionEfforttemplatesShow"));
     view->addSeparator();
     view->addAction(Action("ActionJournalsShow"));
+    // The language, switched at once; each name in its own language.
+    view->addSeparator();
+    QMenu* language = view->addMenu(QString());
+    language->setObjectName(QStringLiteral("MenuLanguage"));
+    menus_.insert(language->objectName(), language);
+    auto* languages = new QActionGroup(language);
+    for (const auto& [code, name] : {std::pair{"DE", "Deutsch"}, std::pair{"EN", "English"}}) {
+        QAction* action = language->addAction(QString::fromUtf8(name));
+        action->setObjectName(QStringLiteral("ActionLanguage") + QLatin1String(code));
+        action->setCheckable(true);
+        languages->addAction(action);
+        const QString languageCode = QString::fromLatin1(code);
+        connect(action, &QAction::triggered, this,
+                [languageCode] { TLanguages::GetInstance().SwitchTo(languageCode); });
+    }
+    connect(language, &QMenu::aboutToShow, this, [language] {
+        const QString current = TSettingSystem::GetInstance().GetLanguageCode();
+        for (QAction* action : language->actions())
+            action->setChecked(action->objectName().endsWith(current));
+    });
 
     QMenu* extras = menu("MenuExtras");
     extras->addAction(Action("ActionSettings"));
@@ -355,6 +376,7 @@ void TFormMain::Retranslate() {
     menus_["MenuFileNew"]->setTitle(tr("&Neu"));
     menus_["MenuEdit"]->setTitle(tr("&Bearbeiten"));
     menus_["MenuView"]->setTitle(tr("&Ansicht"));
+    menus_["MenuLanguage"]->setTitle(tr("&Sprache / Language"));
     menus_["MenuExtras"]->setTitle(tr("&Extras"));
     menus_["MenuWindow"]->setTitle(tr("&Fenster"));
     menus_["MenuHelp"]->setTitle(tr("&Hilfe"));

@@ -90,6 +90,25 @@ void TLanguages::ApplyStoredLanguage() {
     ApplyLanguageByCode(TSettingSystem::GetInstance().GetLanguageCode());
 }
 
+bool TLanguages::SwitchTo(const QString& code) {
+    TSettingSystem::GetInstance().SetLanguageCode(code);
+    if (ClientDataSet().IsActive()) {
+        RowSet& rows = ClientDataSet();
+        for (int row = 0; row < rows.RecordCount(); ++row) {
+            rows.MoveTo(row);
+            const int active = rows.AsString(QStringLiteral("LANGUAGE_CODE")) == code ? 1 : 0;
+            if (rows.AsInteger(QStringLiteral("LANGUAGE_ACTIVE")) != active) {
+                rows.SetValue(QStringLiteral("LANGUAGE_ACTIVE"), active);
+                rows.Post();
+            }
+        }
+        if (!ApplyChanges())
+            return false;
+    }
+    ApplyLanguageByCode(code);
+    return true;
+}
+
 bool TLanguages::ExecuteSave() {
     RowSet& rows = ClientDataSet();
     if (!rows.HasCurrentRow())

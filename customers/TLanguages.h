@@ -18,6 +18,8 @@ public:
     void ApplyLanguageByCode(const QString& code);
     // The language of the setting "LanguageCode".
     void ApplyStoredLanguage();
+    // Makes the language of the code ("DE", "EN") the active one, stored and shown at once.
+    bool SwitchTo(const QString& code);
     bool HasLanguage() const { return !current_.isEmpty(); }
     QString CurrentLanguage() const { return current_; }
     // The user-interface languages the program knows, German first.

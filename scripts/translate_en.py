@@ -978,6 +978,7 @@ EN = {
         "At a tax rate of -100%, no net price can be calculated from the gross price.",
     "Gesamtsumme Brutto: zu groß": "Total gross: too large",
     "Gesamtsumme Netto: zu groß": "Total net: too large",
+    "&Sprache / Language": "&Language / Sprache",
     'Die Leitweg-ID „%1“ ist ungültig: ihre Prüfziffern stimmen nicht. Bitte prüfen Sie die Angabe des Auftraggebers.': 'The Leitweg-ID “%1” is not valid: its check digits are wrong. Please check what the buyer gave you.',
     'Leitweg-ID / Referenz': 'Leitweg-ID / reference',
     'Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.': 'The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.',

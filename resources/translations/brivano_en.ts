@@ -2943,261 +2943,266 @@ an.</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="50"/>
-        <location filename="../../app/TFormMain.cpp" line="355"/>
+        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="375"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <location filename="../../app/TFormMain.cpp" line="56"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="71"/>
-        <location filename="../../app/TFormMain.cpp" line="364"/>
+        <location filename="../../app/TFormMain.cpp" line="72"/>
+        <location filename="../../app/TFormMain.cpp" line="385"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="84"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="353"/>
-        <location filename="../../app/TFormMain.cpp" line="492"/>
+        <location filename="../../app/TFormMain.cpp" line="373"/>
+        <location filename="../../app/TFormMain.cpp" line="513"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="353"/>
-        <location filename="../../app/TFormMain.cpp" line="492"/>
+        <location filename="../../app/TFormMain.cpp" line="373"/>
+        <location filename="../../app/TFormMain.cpp" line="513"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="354"/>
+        <location filename="../../app/TFormMain.cpp" line="374"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="356"/>
+        <location filename="../../app/TFormMain.cpp" line="376"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="357"/>
+        <location filename="../../app/TFormMain.cpp" line="377"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="358"/>
+        <location filename="../../app/TFormMain.cpp" line="378"/>
+        <source>&amp;Sprache / Language</source>
+        <translation>&amp;Language / Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="379"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="359"/>
+        <location filename="../../app/TFormMain.cpp" line="380"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="360"/>
+        <location filename="../../app/TFormMain.cpp" line="381"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="361"/>
+        <location filename="../../app/TFormMain.cpp" line="382"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="380"/>
+        <location filename="../../app/TFormMain.cpp" line="401"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="407"/>
+        <location filename="../../app/TFormMain.cpp" line="428"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="505"/>
+        <location filename="../../app/TFormMain.cpp" line="526"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="566"/>
+        <location filename="../../app/TFormMain.cpp" line="587"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="573"/>
+        <location filename="../../app/TFormMain.cpp" line="594"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="577"/>
+        <location filename="../../app/TFormMain.cpp" line="598"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="578"/>
+        <location filename="../../app/TFormMain.cpp" line="599"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="618"/>
+        <location filename="../../app/TFormMain.cpp" line="639"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="609"/>
+        <location filename="../../app/TFormMain.cpp" line="630"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="610"/>
+        <location filename="../../app/TFormMain.cpp" line="631"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="632"/>
+        <location filename="../../app/TFormMain.cpp" line="653"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>

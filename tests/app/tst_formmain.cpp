@@ -397,6 +397,19 @@ private slots:
         QVERIFY(TDatabase::Connect());
         languages.ApplyStoredLanguage();
         QCOMPARE(languages.CurrentLanguage(), QStringLiteral("English"));
+        // The view menu switches at once and stores the choice.
+        TestConnection c(f->databaseFile);
+        const auto active = [&c] {
+            return c.Value("SELECT GROUP_CONCAT(LANGUAGE_CODE) FROM SYSTEM_LANGUAGE WHERE LANGUAGE_ACTIVE = 1")
+                .toString();
+        };
+        window->findChild<QAction*>("ActionLanguageEN")->trigger();
+        QCOMPARE(active(), QStringLiteral("EN"));
+        window->findChild<QAction*>("ActionLanguageDE")->trigger();
+        QCOMPARE(languages.CurrentLanguage(), QStringLiteral("Deutsch"));
+        QCOMPARE(TSettingSystem::GetInstance().GetLanguageCode(), QStringLiteral("DE"));
+        QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
+        QCOMPARE(active(), QStringLiteral("DE"));
     }
 
     // Qt's own dialogs (file, print, buttons) speak the language of the program.
