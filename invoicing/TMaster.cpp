@@ -1,7 +1,23 @@
 #include "invoicing/TMaster.h"
 
+#include <QCoreApplication>
+
 const QString TMaster::Invoice = QStringLiteral("INVOICE");
 const QString TMaster::Annulation = QStringLiteral("ANNULATION");
+QString TMaster::ShownName(const QString& masterId, const QString& storedName) {
+    static const char* const Initial[][2] = {
+        {"OFFER", QT_TRANSLATE_NOOP("TMaster", "Angebot")},
+        {"INVOICE", QT_TRANSLATE_NOOP("TMaster", "Rechnung")},
+        {"ANNULATION", QT_TRANSLATE_NOOP("TMaster", "Storno / Rechnungskorrektur")},
+        {"REMINDER_1", QT_TRANSLATE_NOOP("TMaster", "1. Zahlungserinnerung / Mahnung")},
+        {"REMINDER_2", QT_TRANSLATE_NOOP("TMaster", "2. Zahlungserinnerung / Mahnung")},
+        {"REMINDER_3", QT_TRANSLATE_NOOP("TMaster", "3. Zahlungserinnerung / Mahnung")}};
+    for (const auto& [id, name] : Initial)
+        if (masterId == QLatin1String(id) && storedName == QString::fromUtf8(name))
+            return QCoreApplication::translate("TMaster", name);
+    return storedName;
+}
+
 const QStringList TMaster::PrintFlags = {
     QStringLiteral("MASTER_PRINT_DESIREDRESPITE"), QStringLiteral("MASTER_PRINT_TAXFREE_DELIVERY"),
     QStringLiteral("MASTER_PRINT_SMALL_BUSINESS"), QStringLiteral("MASTER_PRINT_DATE"),

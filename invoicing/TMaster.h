@@ -18,6 +18,9 @@ public:
     static const QString Annulation;
     // The yes/no columns saying which optional blocks a master prints.
     static const QStringList PrintFlags;
+    // The name a master is shown with: the stored one, in the interface language while it is
+    // still the one the program came with.
+    static QString ShownName(const QString& masterId, const QString& storedName);
 
 private:
     TMaster();

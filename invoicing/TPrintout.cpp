@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 class Texts {
@@ -126,10 +127,26 @@ void TPrintout::SetText(const QString& field, const QString& text) {
     ClientDataSet().SetValue(field, text);
 }
 
+void TPrintout::NameActions() {
+    for (QAction* clear : {headerClear_, footerClear_})
+        if (clear)
+            clear->setText(Texts::tr("Text &löschen"));
+    for (QAction* standard : {headerStandard_, footerStandard_})
+        if (standard)
+            standard->setText(Texts::tr("Standard &übernehmen"));
+}
+
+bool TPrintout::event(QEvent* event) {
+    // The texts of the actions made here follow a switch of the language.
+    if (event->type() == QEvent::LanguageChange)
+        NameActions();
+    return TDataModuleBase::event(event);
+}
+
 QAction* TPrintout::ActionHeaderClear() {
     if (!headerClear_) {
         headerClear_ = MakeAction("ActionHeaderClear", "edit-clear");
-        headerClear_->setText(Texts::tr("Text &löschen"));
+        NameActions();
         connect(headerClear_, &QAction::triggered, this, [this] { SetText(Header, QString()); });
         UpdateActions();
     }
@@ -139,7 +156,7 @@ QAction* TPrintout::ActionHeaderClear() {
 QAction* TPrintout::ActionFooterClear() {
     if (!footerClear_) {
         footerClear_ = MakeAction("ActionFooterClear", "edit-clear");
-        footerClear_->setText(Texts::tr("Text &löschen"));
+        NameActions();
         connect(footerClear_, &QAction::triggered, this, [this] { SetText(Footer, QString()); });
         UpdateActions();
     }
@@ -149,7 +166,7 @@ QAction* TPrintout::ActionFooterClear() {
 QAction* TPrintout::ActionHeaderApplyStandard() {
     if (!headerStandard_) {
         headerStandard_ = MakeAction("ActionHeaderApplyStandard", "edit-undo");
-        headerStandard_->setText(Texts::tr("Standard &übernehmen"));
+        NameActions();
         connect(headerStandard_, &QAction::triggered, this,
                 [this] { SetText(Header, ClientDataSet().AsString(MasterHeader)); });
         UpdateActions();
@@ -160,7 +177,7 @@ QAction* TPrintout::ActionHeaderApplyStandard() {
 QAction* TPrintout::ActionFooterApplyStandard() {
     if (!footerStandard_) {
         footerStandard_ = MakeAction("ActionFooterApplyStandard", "edit-undo");
-        footerStandard_->setText(Texts::tr("Standard &übernehmen"));
+        NameActions();
         connect(footerStandard_, &QAction::triggered, this,
                 [this] { SetText(Footer, ClientDataSet().AsString(MasterFooter)); });
         UpdateActions();

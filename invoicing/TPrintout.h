@@ -31,8 +31,10 @@ public:
 
 protected:
     void BeforeOpen(RowSet& rows, RowSetProvider& provider) override;
+    bool event(QEvent* event) override;
 
 private:
+    void NameActions();
     // Gives the invoice its printouts when it has none.
     void CreateMissingRows();
     void SetText(const QString& field, const QString& text);

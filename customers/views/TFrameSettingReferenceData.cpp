@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,9 +220,7 @@ TFrameSettingLanguage::TFrameSettingLanguage(QWidget* parent)
     setObjectName(QStringLiteral("TFrameSettingLanguage"));
     HideToolButton(ToolButtonAdd());
     HideToolButton(ToolButtonDelete());
-    SetColumns({{QStringLiteral("LANGUAGE_CODE"), tr("Code"), 50},
-                {QStringLiteral("LANGUAGE_NAME"), tr("Name"), 150},
-                {QStringLiteral("LANGUAGE_ACTIVE"), tr("Aktiv"), 50}});
+    NameColumns();
     // A click on another language makes it the only active one; nothing is written before saving.
     connect(Grid(), &QTableView::clicked, this, [this](const QModelIndex& index) {
         RowSet& rows = Module().ClientDataSet();
@@ -234,6 +233,18 @@ TFrameSettingLanguage::TFrameSettingLanguage(QWidget* parent)
         rows.Post();
         rows.MoveTo(index.row());
     });
+}
+
+void TFrameSettingLanguage::NameColumns() {
+    SetColumns({{QStringLiteral("LANGUAGE_CODE"), tr("Code"), 50},
+                {QStringLiteral("LANGUAGE_NAME"), tr("Name"), 150},
+                {QStringLiteral("LANGUAGE_ACTIVE"), tr("Aktiv"), 50}});
+}
+
+void TFrameSettingLanguage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        NameColumns();
+    TFrameTemplateSettingAdvGrid::changeEvent(event);
 }
 
 QList<QAction*> TFrameSettingLanguage::ModuleActions() {

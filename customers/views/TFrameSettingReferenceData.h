@@ -65,4 +65,11 @@ class TFrameSettingLanguage : public TFrameTemplateSettingAdvGrid {
 public:
     explicit TFrameSettingLanguage(QWidget* parent = nullptr);
     QList<QAction*> ModuleActions() override;
+
+protected:
+    // The page where the language is switched names its columns in the new one.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void NameColumns();
 };

@@ -13,6 +13,7 @@
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
 #include "invoicing/TaxTreatment.h"
 #include "invoicing/views/TEInvoiceMenu.h"
@@ -40,6 +41,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -345,6 +347,11 @@ void TFormInvoice::Retranslate() {
         groups_[i]->setTitle(tr(GroupTitles[i]));
     for (QLabel* label : captions_)
         label->setText(tr(label->property("source").toByteArray().constData()));
+    if (printTabs_)
+        for (int tab = 0; tab < printTabs_->count(); ++tab) {
+            const QStringList master = printTabs_->tabBar()->tabData(tab).toStringList();
+            printTabs_->setTabText(tab, TMaster::ShownName(master.value(0), master.value(1)));
+        }
     treatment_->setItemText(0, tr("Automatisch (nach Firma und Kunde)"));
     treatment_->setToolTip(tr("Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr "
                               "oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung."));
@@ -632,7 +639,9 @@ void TFormInvoice::ShowPrintouts() {
         if ((masterId == QLatin1String("ANNULATION")) != annulation)
             continue;
         auto* frame = new TFrameInvoicePrintout(printTabs_, masterId, *invoice_);
-        printTabs_->addTab(frame, rows.ValueAt(row, caption).toString());
+        const QString stored = rows.ValueAt(row, caption).toString();
+        const int tab = printTabs_->addTab(frame, TMaster::ShownName(masterId, stored));
+        printTabs_->tabBar()->setTabData(tab, QStringList{masterId, stored});
     }
     // Showing a document draws it afresh.
     connect(printTabs_, &QTabWidget::currentChanged, this, [this] { RefreshPrintout(); });

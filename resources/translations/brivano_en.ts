@@ -2700,224 +2700,224 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="63"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="371"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="65"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="378"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="64"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="66"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="169"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="171"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="219"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="228"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="230"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="242"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="244"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="247"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="249"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="252"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="254"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="257"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="259"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="262"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="264"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="271"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
         <source>Steuerfall</source>
         <translation>Tax treatment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="275"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="277"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="281"/>
         <source>Bestellnummer des Kunden</source>
         <translation>Customer&apos;s order number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="296"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="298"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="303"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="317"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="319"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="356"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="358"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="352"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="354"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="362"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="356"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="357"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="363"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="360"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="363"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="371"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="372"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="373"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="374"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="368"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="369"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="376"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="372"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="379"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="426"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="420"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="427"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="431"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="438"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="432"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="439"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="438"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="445"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="513"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="520"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="545"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="552"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="547"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="554"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="548"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="555"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -2944,7 +2944,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="51"/>
-        <location filename="../../app/TFormMain.cpp" line="375"/>
+        <location filename="../../app/TFormMain.cpp" line="376"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -3045,7 +3045,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="72"/>
-        <location filename="../../app/TFormMain.cpp" line="385"/>
+        <location filename="../../app/TFormMain.cpp" line="386"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
@@ -3100,109 +3100,109 @@ an.</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="373"/>
-        <location filename="../../app/TFormMain.cpp" line="513"/>
+        <location filename="../../app/TFormMain.cpp" line="374"/>
+        <location filename="../../app/TFormMain.cpp" line="514"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="373"/>
-        <location filename="../../app/TFormMain.cpp" line="513"/>
+        <location filename="../../app/TFormMain.cpp" line="374"/>
+        <location filename="../../app/TFormMain.cpp" line="514"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="374"/>
+        <location filename="../../app/TFormMain.cpp" line="375"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="376"/>
+        <location filename="../../app/TFormMain.cpp" line="377"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="377"/>
+        <location filename="../../app/TFormMain.cpp" line="378"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="378"/>
+        <location filename="../../app/TFormMain.cpp" line="379"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="379"/>
+        <location filename="../../app/TFormMain.cpp" line="380"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="380"/>
+        <location filename="../../app/TFormMain.cpp" line="381"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="381"/>
+        <location filename="../../app/TFormMain.cpp" line="382"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="382"/>
+        <location filename="../../app/TFormMain.cpp" line="383"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="401"/>
+        <location filename="../../app/TFormMain.cpp" line="402"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="428"/>
+        <location filename="../../app/TFormMain.cpp" line="429"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="526"/>
+        <location filename="../../app/TFormMain.cpp" line="527"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="587"/>
+        <location filename="../../app/TFormMain.cpp" line="588"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="594"/>
+        <location filename="../../app/TFormMain.cpp" line="595"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="598"/>
+        <location filename="../../app/TFormMain.cpp" line="599"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="599"/>
+        <location filename="../../app/TFormMain.cpp" line="600"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="639"/>
+        <location filename="../../app/TFormMain.cpp" line="640"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="630"/>
+        <location filename="../../app/TFormMain.cpp" line="631"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="631"/>
+        <location filename="../../app/TFormMain.cpp" line="632"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="653"/>
+        <location filename="../../app/TFormMain.cpp" line="654"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -4125,50 +4125,50 @@ an.</source>
 <context>
     <name>TFrameSettingAccount</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="105"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="106"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="106"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
         <source>Kontoinhaber, Firma</source>
         <translation>Depositor, company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="110"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="112"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="113"/>
         <source>Standardkonto</source>
         <translation>Default account</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="119"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="125"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
@@ -4291,130 +4291,130 @@ an.</source>
 <context>
     <name>TFrameSettingCompany</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="60"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
         <source>Firmendaten</source>
         <translation>Company data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="92"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
         <source>Steuer Nr.</source>
         <translation>Tax no.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="68"/>
         <source>In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier nichts angegeben werden.</source>
         <translation>Some countries require a tax number when the company has no VAT number. A company with a VAT number need not enter anything here.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="100"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
         <source>Firma &amp;&amp; Rechtsform</source>
         <translation>Company &amp;&amp; legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="88"/>
         <source>Hinweis: Diese Angaben sind nur bei Unternehmen, die im Firmenbuch eingetragen sind, erforderlich</source>
         <translation>Note: these particulars are only required for companies entered in the commercial register</translation>
     </message>
@@ -4492,57 +4492,57 @@ an.</source>
 <context>
     <name>TFrameSettingCountry</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="163"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
         <source>ISO2</source>
         <translation>ISO2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
         <source>ISO3</source>
         <translation>ISO3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
         <source>UN</source>
         <translation>UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="169"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="173"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="175"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="175"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="178"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
@@ -4550,46 +4550,46 @@ an.</source>
 <context>
     <name>TFrameSettingCurrency</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="203"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="204"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="204"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="205"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="205"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
         <source>Währung ist aktiviert und in den Listen sichtbar</source>
         <translation>The currency is active and shown in the lists</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
         <source>Die Währung ist die Standardwährung</source>
         <translation>The currency is the default currency</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="215"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -4965,17 +4965,17 @@ an.</source>
 <context>
     <name>TFrameSettingLanguage</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="222"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="239"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="223"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="240"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="224"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="241"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -5114,44 +5114,44 @@ an.</source>
 <context>
     <name>TFrameSettingTaxrates</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="134"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="135"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="139"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="140"/>
         <source>Steuersatz in %</source>
         <translation>Tax rate in %</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="144"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="146"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
         <source>Steuersatz als Standard verwenden</source>
         <translation>Use the tax rate as default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="153"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
@@ -5159,41 +5159,41 @@ an.</source>
 <context>
     <name>TFrameSettingUnits</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="183"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="192"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="193"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
         <source>Abkürzung (wie gedruckt)</source>
         <translation>Abbreviation (as printed)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="194"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="193"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="194"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="198"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
@@ -5760,31 +5760,62 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TMaster</name>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="9"/>
+        <source>Angebot</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="10"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="11"/>
+        <source>Storno / Rechnungskorrektur</source>
+        <translation>Cancellation / corrected invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="12"/>
+        <source>1. Zahlungserinnerung / Mahnung</source>
+        <translation>1st payment reminder</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="13"/>
+        <source>2. Zahlungserinnerung / Mahnung</source>
+        <translation>2nd payment reminder</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TMaster.cpp" line="14"/>
+        <source>3. Zahlungserinnerung / Mahnung</source>
+        <translation>3rd payment reminder</translation>
+    </message>
+</context>
+<context>
     <name>TPrintout</name>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="39"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="40"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="40"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="41"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="74"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="75"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="132"/>
-        <location filename="../../invoicing/TPrintout.cpp" line="142"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="133"/>
         <source>Text &amp;löschen</source>
         <translation>&amp;Clear text</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="152"/>
-        <location filename="../../invoicing/TPrintout.cpp" line="163"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="136"/>
         <source>Standard &amp;übernehmen</source>
         <translation>Apply &amp;default</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "app/TFormMain.h"
 #include "app/TFormSetting.h"
 #include "customers/TCompanies.h"
+#include "customers/TLanguages.h"
 #include "customers/TUnitsDm.h"
 #include "gui/TFrameTemplateSetting.h"
 #include "tests/users/UserRows.h"
@@ -128,6 +129,23 @@ private slots:
                  QStringLiteral("St."));
         QCOMPARE(db.Value("SELECT COUNT(*) FROM SYSTEM_UNITNAME").toInt(),
                  db.Value("SELECT COUNT(*) FROM SYSTEM_UNIT").toInt() * 2);
+    }
+
+    // Switched on the language page, the page speaks the new language too.
+    void languagePageFollowsTheSwitch() {
+        TFormSetting dialog;
+        dialog.show();
+        dialog.ShowPage(TFormSetting::Language);
+        auto* grid = dialog.CurrentFrame()->findChild<QTableView*>();
+        QVERIFY(grid);
+        const auto header = [grid](int column) {
+            return grid->model()->headerData(column, Qt::Horizontal).toString();
+        };
+        QCOMPARE(header(2), QStringLiteral("Aktiv"));
+        TLanguages::GetInstance().ApplyLanguageByName(QStringLiteral("English"));
+        QTRY_COMPARE(header(2), QStringLiteral("Active"));
+        TLanguages::GetInstance().ApplyLanguageByName(QStringLiteral("Deutsch"));
+        QTRY_COMPARE(header(2), QStringLiteral("Aktiv"));
     }
 
     void taxationType() {
