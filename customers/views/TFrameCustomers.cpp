@@ -124,10 +124,7 @@ TFrameCustomers::TFrameCustomers(QWidget* parent)
         {customers_->ActionShowActive(), customers_->ActionShowInactive(), customers_->ActionShowAll()});
     popup->addAction(customers_->ActionAddEffort());
     popup->addAction(customers_->ActionAddInvoice());
-    // Printing from the list comes with the envelopes.
-    print_ = popup->addAction(TIcons::GetInstance().ActiveImages(TIcons::Print), QString());
-    print_->setObjectName(QStringLiteral("ActionPrint"));
-    print_->setEnabled(false);
+    // Envelopes are printed from the customer's window ("Druck"); the list offers no printout.
     // The importer is reached from the customer list window; the docked list hides it.
     popup->addAction(customers_->ActionImport());
     popup->addAction(customers_->ActionDelete());
@@ -148,8 +145,6 @@ void TFrameCustomers::Retranslate() {
     filterAction_->setText(tr("Filter"));
     filterAction_->setToolTip(tr("Suche ein- oder ausschalten"));
     viewMenu_->setTitle(tr("Ansicht"));
-    print_->setText(tr("&Drucken"));
-    print_->setToolTip(tr("Noch nicht verfügbar"));
 }
 
 void TFrameCustomers::changeEvent(QEvent* event) {

@@ -57,7 +57,6 @@ private:
     QLineEdit* searchBox_;
     QAction* filterAction_;
     QTimer* searchTimer_;
-    QAction* print_;
     QMenu* viewMenu_;
     QList<QAction*> separators_;
     int flagField_;

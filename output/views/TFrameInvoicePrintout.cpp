@@ -9,7 +9,9 @@
 #include "output/InvoicePrintout.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPageLayout>
@@ -20,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 QToolButton* ButtonOf(QAction* action, QWidget* parent) {
@@ -164,6 +167,19 @@ void TFrameInvoicePrintout::ExportPdf() {
             Prompt().Error(error);
     }
     RefreshPreview();
+}
+
+void TFrameInvoicePrintout::wheelEvent(QWheelEvent* event) {
+    auto* view = preview_->findChild<QGraphicsView*>();
+    if (!view) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QWheelEvent forwarded(view->viewport()->rect().center(),
+                          view->viewport()->mapToGlobal(view->viewport()->rect().center()), event->pixelDelta(),
+                          event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted());
+    QCoreApplication::sendEvent(view->viewport(), &forwarded);
+    event->accept();
 }
 
 void TFrameInvoicePrintout::changeEvent(QEvent* event) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The wheel scrolls the preview wherever the pointer is on the tab.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void PaintPages(QPrinter* printer);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QWheelEvent>
 
 // The printout tab of the invoice window: preview, header editor with its actions, saving and
 // the PDF export through the prompt's save dialog.
@@ -169,6 +172,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         frame.RefreshPreview();
         QVERIFY(frame.Preview()->pageCount() >= 2);
+        // A wheel turn that no control of the tab takes (over a label, a button) scrolls the preview.
+        auto* view = frame.Preview()->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        const int before = view->verticalScrollBar()->value();
+        QWheelEvent wheel(QPointF(5, 5), frame.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&frame, &wheel);
+        QVERIFY(view->verticalScrollBar()->value() > before);
 
         auto* header = frame.findChild<QPlainTextEdit*>(QStringLiteral("Edit_PRINTOUT_HEADER"));
         QVERIFY(header);
