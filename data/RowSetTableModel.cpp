@@ -48,12 +48,27 @@ int RowSetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
+void RowSetTableModel::SetCheckColumns(const QStringList& fieldNames) {
+    beginResetModel();
+    checks_.clear();
+    for (const QString& name : fieldNames)
+        if (const int field = rows_.FieldIndex(name); field >= 0)
+            checks_ << field;
+    endResetModel();
+}
+
 QVariant RowSetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.RecordCount())
         return {};
+    const int field = columns_.at(index.column());
+    if (checks_.contains(field)) {
+        if (role == Qt::CheckStateRole)
+            return rows_.ValueAt(index.row(), field).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return {};
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const int field = columns_.at(index.column());
     return role == Qt::DisplayRole ? QVariant(rows_.DisplayTextAt(index.row(), field))
                                    : rows_.ValueAt(index.row(), field);
 }

@@ -16,6 +16,8 @@ public:
 
     // Shows only these fields, in this order (all fields when empty).
     void SetColumns(const QStringList& fieldNames);
+    // These fields (yes/no, stored as 1 and 0) show as check boxes instead of numbers.
+    void SetCheckColumns(const QStringList& fieldNames);
     // The row-set field behind a model column.
     int FieldOfColumn(int column) const;
     const RowSet& Rows() const { return rows_; }
@@ -32,4 +34,5 @@ private:
     RowSet& rows_;
     TDataModuleBase* module_;
     QList<int> columns_;
+    QList<int> checks_;
 };

@@ -300,8 +300,18 @@ void TFormSetup::Refresh() {
     }
     proceed_->setEnabled(proceed);
     proceed_->setText(active_ == Finished ? tr("Fertigstellen") : tr("&Weiter >>"));
+    // The focus goes where the work is: "Weiter" when it may be pressed, else the page's first
+    // field, never "Abbrechen".
     if (shown_ && !closing_ && proceed && buttonProceed_->isVisible())
         buttonProceed_->setFocus();
+    else if (shown_ && !closing_ && !proceed &&
+             (!focusWidget() || focusWidget() == buttonProceed_ || focusWidget() == buttonCancel_))
+        if (QWidget* page = pages_->currentWidget())
+            for (QWidget* control : page->findChildren<QWidget*>())
+                if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+                    control->setFocus();
+                    break;
+                }
     recede_->setEnabled(active_ > Language);
     RefreshTreeIcons();
 }

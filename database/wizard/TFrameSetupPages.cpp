@@ -164,6 +164,7 @@ TFrameSetupCountry::TFrameSetupCountry(QAction* proceed, QWidget* parent)
     auto* model = new RowSetTableModel(taxrates.ClientDataSet(), &taxrates, grid_);
     model->SetColumns(
         {QStringLiteral("TAXRATE_VALUE"), QStringLiteral("TAXRATE_ACRONYM"), QStringLiteral("TAXRATE_ISDEFAULT")});
+    model->SetCheckColumns({QStringLiteral("TAXRATE_ISDEFAULT")});
     grid_->setModel(model);
     // The name is the long column; rate and flag keep their width.
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

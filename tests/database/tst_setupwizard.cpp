@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTreeWidget>
 
 using Rates = QList<QPair<double, int>>;
@@ -147,6 +148,18 @@ private slots:
         QVERIFY(f->CopyOfNewDatabase(false));
         Open();
         QVERIFY(ProceedTo(TFormSetup::Country));
+        // The default rate is marked by a check box, not by a number.
+        {
+            auto* grid = wizard->Frame()->findChild<QTableView*>();
+            QVERIFY(grid && grid->model()->rowCount() > 0);
+            bool checked = false;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QModelIndex flag = grid->model()->index(row, 2);
+                QCOMPARE(flag.data(Qt::DisplayRole), QVariant());
+                checked = checked || flag.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            }
+            QVERIFY(checked);
+        }
         const QString id = user == QLatin1String("DATA_EFFORTTEMPLATE") ? QStringLiteral("EFFORTTEMPLATE_ID")
                            : user == QLatin1String("DATA_ARTICLE")      ? QStringLiteral("ARTICLE_ID")
                                                                         : QStringLiteral("EFFORT_ID");
