@@ -265,6 +265,10 @@ void TFrameTemplateStandardList::PaintOnColor(QStyleOptionViewItem* option, cons
         paletteKey_ = option->palette.cacheKey();
         blackText_ = option->palette;
         blackText_.setColor(QPalette::Text, Qt::black);
+        whiteText_ = option->palette;
+        whiteText_.setColor(QPalette::Text, Qt::white);
     }
-    option->palette = blackText_;
+    // Black on light colours, white on dark ones (a marked row is darker): readable in every state.
+    const int brightness = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
+    option->palette = brightness < 128 ? whiteText_ : blackText_;
 }

@@ -105,6 +105,6 @@ private:
     TDBGridOlvesk* grid_;
     QMenu* popupMenuGrid_;
     // One shared palette with black text: setting the colour per cell would copy the palette.
-    mutable QPalette blackText_;
+    mutable QPalette blackText_, whiteText_;
     mutable qint64 paletteKey_ = 0;
 };

@@ -117,6 +117,28 @@ private slots:
         const QColor color = TColorIconChoice::StoredColor(stored.toLongLong());
         QCOMPARE(frame.RowColor(0, false), color);
         QCOMPARE(frame.RowColor(0, true), TFrameTemplateStandardList::DarkenForSelection(color, -80));
+        // The text stays readable on the darker colour of a selected row.
+        {
+            struct Cell : GridDelegate {
+                using GridDelegate::GridDelegate;
+                QStyleOptionViewItem Of(const QModelIndex& index, bool selected) const {
+                    QStyleOptionViewItem option;
+                    option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+                    initStyleOption(&option, index);
+                    return option;
+                }
+            } cell(frame.Grid());
+            const QModelIndex index = frame.Grid()->model()->index(0, 3);
+            for (const bool selected : {false, true}) {
+                const QStyleOptionViewItem option = cell.Of(index, selected);
+                const QColor back = option.backgroundBrush.color(), text = option.palette.color(QPalette::Text);
+                const auto brightness = [](const QColor& c) {
+                    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+                };
+                QVERIFY2(std::abs(brightness(back) - brightness(text)) >= 100,
+                         qPrintable(QStringLiteral("%1 on %2").arg(text.name(), back.name())));
+            }
+        }
         QCOMPARE(frame.FindColumn(QStringLiteral("EFFORTSTATE_ICON")), 0);
         QCOMPARE(frame.FindColumn(QStringLiteral("INVOICE_ACRONYM")), 20);
         QVERIFY2(frame.SumNet()->text().contains(QStringLiteral("Gesamtsumme Netto: 20")),
