@@ -1,11 +1,16 @@
 #include "gui/TWidgetPrompt.h"
 
 #include "gui/TRequestDialog.h"
+#include "settings/TSetting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 QWidget* TWidgetPrompt::Owner() const {
     return parent_ ? parent_ : QApplication::activeWindow();
@@ -47,16 +52,48 @@ void TWidgetPrompt::Show(Kind kind, const QString& text) {
     }
 }
 
+namespace {
+// The kind of file a filter asks for, by its first pattern's extension ("PDF-Dateien (*.pdf)": "pdf").
+QString KindOf(const QString& filter) {
+    static const QRegularExpression extension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QString found = extension.match(filter).captured(1).toLower();
+    return found.isEmpty() ? QStringLiteral("any") : found;
+}
+
+// Where a dialog for that kind opens: where the last one was left, else the documents folder.
+QString StartFolder(const QString& kind) {
+    const QString last = TSettingFolders::GetInstance().LastFolder(kind);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Remember(const QString& kind, const QString& chosen, bool isFolder) {
+    if (!chosen.isEmpty())
+        TSettingFolders::GetInstance().SetLastFolder(kind, isFolder ? chosen : QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+} // namespace
+
 QString TWidgetPrompt::OpenFileName(const QString& caption, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(Owner(), caption, folder, filter);
+    const QString kind = KindOf(filter);
+    return Remember(
+        kind, QFileDialog::getOpenFileName(Owner(), caption, folder.isEmpty() ? StartFolder(kind) : folder, filter),
+        false);
 }
 
 QString TWidgetPrompt::SaveFileName(const QString& caption, const QString& proposal, const QString& filter) {
-    return QFileDialog::getSaveFileName(Owner(), caption, proposal, filter);
+    // A proposed name without a folder goes where files of its kind went last.
+    const QString kind = KindOf(filter);
+    const QString start =
+        proposal.isEmpty() || QFileInfo(proposal).isRelative() ? QDir(StartFolder(kind)).filePath(proposal) : proposal;
+    return Remember(kind, QFileDialog::getSaveFileName(Owner(), caption, start, filter), false);
 }
 
 QString TWidgetPrompt::ExistingFolder(const QString& caption, const QString& folder) {
-    return QFileDialog::getExistingDirectory(Owner(), caption, folder);
+    const QString kind = QStringLiteral("folder");
+    return Remember(
+        kind, QFileDialog::getExistingDirectory(Owner(), caption, folder.isEmpty() ? StartFolder(kind) : folder), true);
 }
 
 IPrompt::Answer TWidgetPrompt::AskRequest(const QString& requestName, const QString& text) {

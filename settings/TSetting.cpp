@@ -162,6 +162,14 @@ bool TSetting::WriteFromText(const SettingKey& key, const QString& text) {
     return false;
 }
 
+QString TSettingFolders::LastFolder(const QString& kind) {
+    return Store().ReadWideString(QStringLiteral("LastFolder_") + kind, QString());
+}
+
+void TSettingFolders::SetLastFolder(const QString& kind, const QString& folder) {
+    Store().WriteWideString(QStringLiteral("LastFolder_") + kind, folder);
+}
+
 QString TSettingRequest::KeyOf(const QString& requestName) {
     return QString::fromLatin1(SettingKeys::RequestPrefix) + requestName;
 }

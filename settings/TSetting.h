@@ -130,6 +130,16 @@ public:
     void SetRequestEnabled(const QString& requestName, bool enabled);
 };
 
+// The folder a file dialog was last used in, per kind of file ("pdf", "xml", "folder" …).
+class TSettingFolders : public TSetting {
+public:
+    using TSetting::TSetting;
+    static TSettingFolders& GetInstance() { return Instance<TSettingFolders>(); }
+
+    QString LastFolder(const QString& kind);
+    void SetLastFolder(const QString& kind, const QString& folder);
+};
+
 // The bits of "SetupProgress", one per step of the wizard.
 namespace SetupStep {
 constexpr int Language = 1;

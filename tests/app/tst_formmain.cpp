@@ -9,6 +9,7 @@
 #include "efforts/TEfforttemplates.h"
 #include "gui/TChildFormBase.h"
 #include "gui/TRequestDialog.h"
+#include "gui/TWidgetPrompt.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameJournals.h"
 #include "tests/users/UserRows.h"
@@ -16,7 +17,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -410,6 +413,33 @@ private slots:
         QCOMPARE(TSettingSystem::GetInstance().GetLanguageCode(), QStringLiteral("DE"));
         QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
         QCOMPARE(active(), QStringLiteral("DE"));
+    }
+
+    // A file dialog opens where files of its kind were chosen last, else in the documents folder.
+    void fileDialogsRememberTheirFolder() {
+        TWidgetPrompt prompt;
+        const QString pdfs = f->dir.filePath(QStringLiteral("pdfs"));
+        QVERIFY(QDir().mkpath(pdfs));
+        const QString pdf = QStringLiteral("PDF-Dateien (*.pdf)");
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->setDirectory(pdfs);
+            dialog->selectFile(QStringLiteral("a.pdf"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(prompt.SaveFileName(QStringLiteral("PDF"), QStringLiteral("a.pdf"), pdf), pdfs + "/a.pdf");
+        QString seen;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            seen = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QCOMPARE(prompt.SaveFileName(QStringLiteral("PDF"), QStringLiteral("b.pdf"), pdf), QString());
+        QCOMPARE(seen, pdfs);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            seen = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        prompt.OpenFileName(QStringLiteral("XML"), QString(), QStringLiteral("XML-Dateien (*.xml)"));
+        QVERIFY2(seen != pdfs, qPrintable(seen));
     }
 
     // Qt's own dialogs (file, print, buttons) speak the language of the program.
