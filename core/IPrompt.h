@@ -26,6 +26,9 @@ public:
     virtual QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(const QString& caption, const QString& proposal, const QString& filter) = 0;
     virtual QString ExistingFolder(const QString& caption, const QString& folder) = 0;
+    // Opens a folder in the desktop's file manager (after a failure, where the backup lies);
+    // without windows the message has said where it is.
+    virtual void ShowFolder(const QString& folder) { Q_UNUSED(folder); }
 
     void Information(const QString& text) { Show(Kind::Information, text); }
     void Warning(const QString& text) { Show(Kind::Warning, text); }

@@ -832,6 +832,9 @@ bool TDatabase::UpgradeDatabase() {
                          "Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sicherung: %5");
             Prompt().Error(
                 text.arg(QString::number(n), failure, Native(CurrentFilename), QString::number(reached), backup));
+            // The folder with the backup is opened, so that the user sees what there is to keep.
+            if (QFileInfo::exists(BackupTargetPath))
+                Prompt().ShowFolder(QFileInfo(BackupTargetPath).absolutePath());
             break;
         }
         reached = n;

@@ -4,6 +4,7 @@
 #include "settings/TSetting.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 QWidget* TWidgetPrompt::Owner() const {
     return parent_ ? parent_ : QApplication::activeWindow();
@@ -94,6 +96,10 @@ QString TWidgetPrompt::ExistingFolder(const QString& caption, const QString& fol
     const QString kind = QStringLiteral("folder");
     return Remember(
         kind, QFileDialog::getExistingDirectory(Owner(), caption, folder.isEmpty() ? StartFolder(kind) : folder), true);
+}
+
+void TWidgetPrompt::ShowFolder(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 IPrompt::Answer TWidgetPrompt::AskRequest(const QString& requestName, const QString& text) {

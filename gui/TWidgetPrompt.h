@@ -22,6 +22,7 @@ public:
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filter) override;
     QString ExistingFolder(const QString& caption, const QString& folder) override;
+    void ShowFolder(const QString& folder) override;
 
 private:
     QWidget* Owner() const;

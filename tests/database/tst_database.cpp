@@ -342,6 +342,7 @@ private slots:
         QVERIFY(last.contains(QStringLiteral("Version 17")));
         QVERIFY(last.contains(QDir::toNativeSeparators(backup)));
         QVERIFY(last.contains(QStringLiteral("DATA_ARTICLE")));
+        QCOMPARE(f->prompt.shownFolders, QStringList{QFileInfo(backup).absolutePath()});
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.first().Form().queryItemValue("ver"), QStringLiteral("16"));
         QVERIFY(server.requests.first().Form().queryItemValue("err") != QStringLiteral("OK"));

@@ -25,4 +25,7 @@ public:
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& proposal, const QString& filter) override;
     QString ExistingFolder(const QString& caption, const QString& folder) override;
+    // The folders shown in the file manager, in order.
+    QStringList shownFolders;
+    void ShowFolder(const QString& folder) override { shownFolders << folder; }
 };
