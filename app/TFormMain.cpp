@@ -2,6 +2,7 @@
 
 #include "app/TAboutBox.h"
 #include "app/TFormDebug.h"
+#include "app/TFormHelp.h"
 #include "app/Views.h"
 #include "core/IPrompt.h"
 #include "customers/TLanguages.h"
@@ -82,6 +83,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionOpenDebugForm", QT_TRANSLATE_NOOP("TFormMain", "Debugger"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
      false},
     {"ActionCheckForUpdate", QT_TRANSLATE_NOOP("TFormMain", "Nach &Updates suchen..."), {}, false},
+    {"ActionHelpFirstSteps", QT_TRANSLATE_NOOP("TFormMain", "&Erste Schritte"), QKeySequence(Qt::Key_F1), true},
     {"ActionHelpAbout", QT_TRANSLATE_NOOP("TFormMain", "&Info..."), {}, true},
 };
 
@@ -233,6 +235,10 @@ void TFormMain::CreateActions() {
         debug->show();
     });
     on("ActionHelpAbout", [this] { ShowAbout(); });
+    on("ActionHelpFirstSteps", [this] {
+        TFormHelp help(this);
+        help.exec();
+    });
 }
 
 void TFormMain::CreateMenusAndToolBar() {
@@ -322,6 +328,7 @@ void TFormMain::CreateMenusAndToolBar() {
     });
 
     QMenu* help = menu("MenuHelp");
+    help->addAction(Action("ActionHelpFirstSteps"));
     help->addAction(Action("ActionCheckForUpdate"));
     help->addAction(Action("ActionHelpAbout"));
 

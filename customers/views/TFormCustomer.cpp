@@ -247,6 +247,15 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
 void TFormCustomer::Retranslate() {
     for (int i = 0; i < captions_.size(); ++i)
         captions_[i]->setText(tr(MasterData[i].caption));
+    // The fields whose meaning is legal say so.
+    if (auto* uid = findChild<QLineEdit*>(QStringLiteral("Edit_CUSTOMER_UID")))
+        uid->setToolTip(tr("Die Umsatzsteuer-Identifikationsnummer (UID) des Kunden, z. B. ATU12345678 oder "
+                           "DE123456789. Nötig für innergemeinschaftliche Lieferungen und Reverse Charge; sie wird "
+                           "auf der Rechnung gedruckt."));
+    if (auto* reference = findChild<QLineEdit*>(QStringLiteral("Edit_CUSTOMER_BUYER_REFERENCE")))
+        reference->setToolTip(tr("Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre "
+                                 "Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an "
+                                 "diesen Kunden stehen soll."));
     tabs_->setTabText(PageMasterData, tr("Stammdaten"));
     tabs_->setTabText(PageEffortsInvoices, tr("Leistungen && Rechnungen"));
     tabs_->setTabText(PagePrint, tr("Druck"));

@@ -63,7 +63,9 @@ TFrameSettingCompany::TFrameSettingCompany(QWidget* parent)
     Check(*this, tr("Aktiv"), QStringLiteral("COMPANY_ACTIVE"));
     Check(*this, tr("Standard"), QStringLiteral("COMPANY_ISDEFAULT"));
     Edit(*this, tr("Anrede"), QStringLiteral("COMPANY_SALUTATION"));
-    Edit(*this, tr("UID"), QStringLiteral("COMPANY_UID"));
+    Edit(*this, tr("UID"), QStringLiteral("COMPANY_UID"))
+        ->setToolTip(tr("Die Umsatzsteuer-Identifikationsnummer (UID) Ihrer Firma, z. B. ATU12345678 oder "
+                        "DE123456789; Kleinunternehmer ohne UID geben die Steuernummer an."));
     Edit(*this, tr("Steuer Nr."), QStringLiteral("COMPANY_TAXNUMBER"))
         ->setToolTip(tr("In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das "
                         "Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier "

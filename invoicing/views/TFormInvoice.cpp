@@ -352,6 +352,9 @@ void TFormInvoice::Retranslate() {
             const QStringList master = printTabs_->tabBar()->tabData(tab).toStringList();
             printTabs_->setTabText(tab, TMaster::ShownName(master.value(0), master.value(1)));
         }
+    period_->setToolTip(tr("Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder "
+                           "TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum."));
+    divergent_->setToolTip(period_->toolTip());
     treatment_->setItemText(0, tr("Automatisch (nach Firma und Kunde)"));
     treatment_->setToolTip(tr("Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr "
                               "oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung."));

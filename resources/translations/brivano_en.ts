@@ -1803,38 +1803,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="857"/>
+        <location filename="../../database/TDatabase.cpp" line="860"/>
         <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="859"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
-        <location filename="../../database/TDatabase.cpp" line="866"/>
+        <location filename="../../database/TDatabase.cpp" line="865"/>
+        <location filename="../../database/TDatabase.cpp" line="869"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="865"/>
+        <location filename="../../database/TDatabase.cpp" line="868"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="896"/>
+        <location filename="../../database/TDatabase.cpp" line="899"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="896"/>
+        <location filename="../../database/TDatabase.cpp" line="899"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="904"/>
+        <location filename="../../database/TDatabase.cpp" line="907"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -2213,53 +2213,63 @@ an.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="250"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <source>Die Umsatzsteuer-Identifikationsnummer (UID) des Kunden, z. B. ATU12345678 oder DE123456789. Nötig für innergemeinschaftliche Lieferungen und Reverse Charge; sie wird auf der Rechnung gedruckt.</source>
+        <translation>The customer&apos;s VAT identification number, such as ATU12345678 or DE123456789. Needed for intra-community supplies and the reverse charge; it is printed on the invoice.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
+        <source>Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an diesen Kunden stehen soll.</source>
+        <translation>A public buyer&apos;s Leitweg-ID (such as 04011000-1234512345-06; its check digits are checked) or another reference to appear on every invoice to this customer.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="251"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="254"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="255"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="264"/>
         <source>Kuvert DIN Lang</source>
         <translation>DL envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="265"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="258"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="497"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="267"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="506"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="497"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="506"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
@@ -2269,47 +2279,47 @@ an.</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="269"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="270"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="271"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="264"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="265"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="275"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="297"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="306"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="377"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="386"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -2598,6 +2608,14 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFormHelp</name>
+    <message>
+        <location filename="../../app/TFormHelp.cpp" line="29"/>
+        <source>Erste Schritte</source>
+        <translation>First steps</translation>
+    </message>
+</context>
+<context>
     <name>TFormImporter</name>
     <message>
         <location filename="../../customers/views/TFormImporter.cpp" line="85"/>
@@ -2701,7 +2719,7 @@ an.</source>
     <name>TFormInvoice</name>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="65"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="378"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="381"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
@@ -2792,132 +2810,137 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
+        <source>Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum.</source>
+        <translation>The day or period of the service, as the invoice must state it: DD.MM.YYYY or DD.MM.YYYY - DD.MM.YYYY. Unticked, it is the invoice date.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="358"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="356"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="358"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="362"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="362"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="363"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="373"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="371"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="374"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="372"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
         <source>Rechnungsnummer &amp;Erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="373"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="376"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="374"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="378"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="376"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="379"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="379"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="382"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="426"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="429"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="427"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="430"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="438"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="441"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="439"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="442"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="445"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="448"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="520"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="523"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="552"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="555"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="554"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="557"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="555"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="558"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
@@ -2943,266 +2966,271 @@ an.</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="51"/>
-        <location filename="../../app/TFormMain.cpp" line="376"/>
+        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="383"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="52"/>
+        <location filename="../../app/TFormMain.cpp" line="53"/>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="53"/>
+        <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="54"/>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
         <source>&amp;Alles Speichern</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="56"/>
+        <location filename="../../app/TFormMain.cpp" line="57"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="57"/>
+        <location filename="../../app/TFormMain.cpp" line="58"/>
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="58"/>
+        <location filename="../../app/TFormMain.cpp" line="59"/>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="59"/>
+        <location filename="../../app/TFormMain.cpp" line="60"/>
         <source>&amp;Programm beenden</source>
         <translation>&amp;Quit application</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="60"/>
+        <location filename="../../app/TFormMain.cpp" line="61"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="61"/>
+        <location filename="../../app/TFormMain.cpp" line="62"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="62"/>
+        <location filename="../../app/TFormMain.cpp" line="63"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="63"/>
+        <location filename="../../app/TFormMain.cpp" line="64"/>
         <source>Ü&amp;berlappend</source>
         <translation>&amp;Cascade</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="64"/>
+        <location filename="../../app/TFormMain.cpp" line="65"/>
         <source>Hori&amp;zontal anordnen</source>
         <translation>Tile &amp;horizontally</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="65"/>
+        <location filename="../../app/TFormMain.cpp" line="66"/>
         <source>&amp;Vertikal anordnen</source>
         <translation>Tile &amp;vertically</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="66"/>
+        <location filename="../../app/TFormMain.cpp" line="67"/>
         <source>&amp;Alle verkleinern</source>
         <translation>&amp;Minimise all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="67"/>
+        <location filename="../../app/TFormMain.cpp" line="68"/>
         <source>Alle an&amp;ordnen</source>
         <translation>&amp;Arrange all</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="68"/>
+        <location filename="../../app/TFormMain.cpp" line="69"/>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="69"/>
+        <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>&amp;Leistungsübersicht</source>
         <translation>&amp;Service overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="70"/>
+        <location filename="../../app/TFormMain.cpp" line="71"/>
         <source>&amp;Rechnungsübersicht</source>
         <translation>&amp;Invoice overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="71"/>
+        <location filename="../../app/TFormMain.cpp" line="72"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="72"/>
-        <location filename="../../app/TFormMain.cpp" line="386"/>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
+        <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>Leistungsvorlagen</source>
         <translation>Service templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="84"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <location filename="../../app/TFormMain.cpp" line="86"/>
+        <source>&amp;Erste Schritte</source>
+        <translation>&amp;First steps</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="87"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="374"/>
-        <location filename="../../app/TFormMain.cpp" line="514"/>
+        <location filename="../../app/TFormMain.cpp" line="381"/>
+        <location filename="../../app/TFormMain.cpp" line="521"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="374"/>
-        <location filename="../../app/TFormMain.cpp" line="514"/>
+        <location filename="../../app/TFormMain.cpp" line="381"/>
+        <location filename="../../app/TFormMain.cpp" line="521"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="375"/>
+        <location filename="../../app/TFormMain.cpp" line="382"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="377"/>
+        <location filename="../../app/TFormMain.cpp" line="384"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="378"/>
+        <location filename="../../app/TFormMain.cpp" line="385"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="379"/>
+        <location filename="../../app/TFormMain.cpp" line="386"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="380"/>
+        <location filename="../../app/TFormMain.cpp" line="387"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="381"/>
+        <location filename="../../app/TFormMain.cpp" line="388"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="382"/>
+        <location filename="../../app/TFormMain.cpp" line="389"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="383"/>
+        <location filename="../../app/TFormMain.cpp" line="390"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="402"/>
+        <location filename="../../app/TFormMain.cpp" line="409"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="429"/>
+        <location filename="../../app/TFormMain.cpp" line="436"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="527"/>
+        <location filename="../../app/TFormMain.cpp" line="534"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="588"/>
+        <location filename="../../app/TFormMain.cpp" line="595"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="595"/>
+        <location filename="../../app/TFormMain.cpp" line="602"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="599"/>
+        <location filename="../../app/TFormMain.cpp" line="606"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="600"/>
+        <location filename="../../app/TFormMain.cpp" line="607"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="640"/>
+        <location filename="../../app/TFormMain.cpp" line="647"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="631"/>
+        <location filename="../../app/TFormMain.cpp" line="638"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="632"/>
+        <location filename="../../app/TFormMain.cpp" line="639"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="654"/>
+        <location filename="../../app/TFormMain.cpp" line="661"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -3381,28 +3409,28 @@ an.</source>
     </message>
     <message>
         <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="328"/>
         <source>Trennen</source>
         <translation>Disconnect</translation>
     </message>
     <message>
         <location filename="../../database/wizard/TFormSetup.cpp" line="188"/>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="318"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="328"/>
         <source>Verbinden</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="316"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="326"/>
         <source>Verbunden mit %1</source>
         <translation>Connected with %1</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="317"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="327"/>
         <source>Keine Verbindung zur Datenbank</source>
         <translation>Not connected to the database</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFormSetup.cpp" line="353"/>
+        <location filename="../../database/wizard/TFormSetup.cpp" line="363"/>
         <source>Möchten Sie das unvollständige Setup wirklich abbrechen?</source>
         <translation>Do you really want to cancel this setup?</translation>
     </message>
@@ -3411,128 +3439,118 @@ an.</source>
     <name>TFrameCustomers</name>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="53"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="54"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="55"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="56"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="57"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="58"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="59"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="60"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="140"/>
         <source>Kunden</source>
         <translation>Customers</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
         <source>Suchen</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="148"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="149"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="146"/>
         <source>Suche ein- oder ausschalten</source>
         <translation>Switch the search on or off</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="150"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="147"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="151"/>
-        <source>&amp;Drucken</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="152"/>
-        <source>Noch nicht verfügbar</source>
-        <translation>Not available yet</translation>
-    </message>
-    <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="199"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="194"/>
         <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
         <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
         <source>Insgesamt %1 %2 vorhanden</source>
         <translation>%1 %2 in total</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="218"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
@@ -3703,52 +3721,52 @@ an.</source>
 <context>
     <name>TFrameInvoicePrintout</name>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="106"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="109"/>
         <source>Die Rechnung ist ausgestellt: ihre Texte bleiben, wie sie ausgestellt wurde.</source>
         <translation>The invoice has been issued: its texts stay as they were when it was issued.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="125"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="128"/>
         <source>Fehler in der Nachbearbeitung des Rechnungsformulars: %1</source>
         <translation>Error while preparing the invoice form: %1</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="142"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="145"/>
         <source>Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?</source>
         <translation>The invoice has no invoice number yet. Do you want to continue printing the draft?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="159"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="162"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="160"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="163"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="176"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="192"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="177"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="193"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="178"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="194"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="179"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="195"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="180"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="196"/>
         <source>&amp;Als PDF exportieren</source>
         <translation>E&amp;xport as PDF</translation>
     </message>
@@ -4125,50 +4143,50 @@ an.</source>
 <context>
     <name>TFrameSettingAccount</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="106"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="107"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="121"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="110"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
         <source>Kontoinhaber, Firma</source>
         <translation>Depositor, company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="113"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="125"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="113"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="115"/>
         <source>Standardkonto</source>
         <translation>Default account</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="120"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="126"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="125"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="127"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
@@ -4297,19 +4315,19 @@ an.</source>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="93"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="94"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -4320,101 +4338,106 @@ an.</source>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
+        <source>Die Umsatzsteuer-Identifikationsnummer (UID) Ihrer Firma, z. B. ATU12345678 oder DE123456789; Kleinunternehmer ohne UID geben die Steuernummer an.</source>
+        <translation>Your company&apos;s VAT identification number, such as ATU12345678 or DE123456789; a small business without one enters its tax number.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="69"/>
         <source>Steuer Nr.</source>
         <translation>Tax no.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="68"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
         <source>In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier nichts angegeben werden.</source>
         <translation>Some countries require a tax number when the company has no VAT number. A company with a VAT number need not enter anything here.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="72"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="100"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="77"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="101"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="100"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="102"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="80"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
         <source>Firma &amp;&amp; Rechtsform</source>
         <translation>Company &amp;&amp; legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="88"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="89"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="88"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="90"/>
         <source>Hinweis: Diese Angaben sind nur bei Unternehmen, die im Firmenbuch eingetragen sind, erforderlich</source>
         <translation>Note: these particulars are only required for companies entered in the commercial register</translation>
     </message>
@@ -4492,57 +4515,57 @@ an.</source>
 <context>
     <name>TFrameSettingCountry</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="164"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="165"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
         <source>ISO2</source>
         <translation>ISO2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
         <source>ISO3</source>
         <translation>ISO3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="169"/>
         <source>UN</source>
         <translation>UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="170"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="169"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="171"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="174"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="175"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="178"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="179"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="178"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="180"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
@@ -4550,46 +4573,46 @@ an.</source>
 <context>
     <name>TFrameSettingCurrency</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="204"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="205"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="215"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
         <source>Währung ist aktiviert und in den Listen sichtbar</source>
         <translation>The currency is active and shown in the lists</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
         <source>Die Währung ist die Standardwährung</source>
         <translation>The currency is the default currency</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="216"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="215"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="217"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -4965,17 +4988,17 @@ an.</source>
 <context>
     <name>TFrameSettingLanguage</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="239"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="241"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="240"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="242"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="241"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="243"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -5114,44 +5137,44 @@ an.</source>
 <context>
     <name>TFrameSettingTaxrates</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="135"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="137"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="140"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="142"/>
         <source>Steuersatz in %</source>
         <translation>Tax rate in %</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="145"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="154"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
         <source>Steuersatz als Standard verwenden</source>
         <translation>Use the tax rate as default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="153"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="153"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="155"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
@@ -5159,41 +5182,41 @@ an.</source>
 <context>
     <name>TFrameSettingUnits</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="184"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="193"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="185"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
         <source>Abkürzung (wie gedruckt)</source>
         <translation>Abbreviation (as printed)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="198"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="194"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="198"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="200"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
@@ -5224,32 +5247,32 @@ an.</source>
 <context>
     <name>TFrameSetupAccount</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="559"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
         <source>Das Konto ist folgender Firma zugeordnet</source>
         <translation>The account belongs to this company</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="560"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="561"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="561"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="562"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="562"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="563"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="577"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="578"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="587"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="588"/>
         <source>Die hier angeführte Kontoinformation wird auf der Rechnung als Ihr Unternehmenskonto ausgewiesen. Sie können später noch weitere Konten hinzufügen.</source>
         <translation>The account given here is shown on the invoice as your company&apos;s account. You can add further accounts later.</translation>
     </message>
@@ -5257,67 +5280,67 @@ an.</source>
 <context>
     <name>TFrameSetupAuthentication</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="203"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="204"/>
         <source>Programmstart</source>
         <translation>Program start</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="206"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="207"/>
         <source>Automatische Anmeldung aktivieren</source>
         <translation>Enable automatic login</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="211"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="212"/>
         <source>Anmeldedaten</source>
         <translation>Login details</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="224"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="225"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="225"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="226"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="226"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="227"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="227"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="228"/>
         <source>Kennwort wiederholen</source>
         <translation>Repeat password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="228"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="229"/>
         <source>Kennwort anzeigen</source>
         <translation>Show password</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="252"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="253"/>
         <source>Legen Sie hier den ersten Administrator an. Mit ihm melden Sie sich nach dem Setup an.</source>
         <translation>Create the first administrator here. You log in as this user after the setup.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="253"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="254"/>
         <source>Wenn die automatische Anmeldung aktiviert ist, meldet BRIVANO Sie beim Programmstart ohne Nachfrage an.</source>
         <translation>With automatic login enabled, BRIVANO logs you in at program start without asking.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="256"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="257"/>
         <source>Das gespeicherte Kennwort bleibt, solange Sie die Kennwortfelder leer lassen.</source>
         <translation>The stored password stays as long as you leave the password fields empty.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="257"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="258"/>
         <source>Geben Sie das Kennwort dieses Administrators ein.</source>
         <translation>Enter the password of this administrator.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="332"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="333"/>
         <source>Das Kennwort des Administrators %1 ist nicht richtig; es wurde nichts gespeichert.</source>
         <translation>The password of administrator %1 is not correct; nothing was saved.</translation>
     </message>
@@ -5325,87 +5348,87 @@ an.</source>
 <context>
     <name>TFrameSetupCompany</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="389"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="390"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="414"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="415"/>
         <source>Firmenbezeichnung</source>
         <translation>Company name</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="415"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="416"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="416"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="417"/>
         <source>PLZ, Ort</source>
         <translation>Zip code, city</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="417"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="418"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="418"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
         <source>Steuernummer</source>
         <translation>Tax number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="421"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="421"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="422"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="440"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="441"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="446"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="447"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="447"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="448"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="448"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="449"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="449"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="450"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="461"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="462"/>
         <source>Dateneingabe überspringen und später nachholen</source>
         <translation>Skip the data entry and complete it later</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="485"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="486"/>
         <source>Die hier angegebenen Unternehmensdaten scheinen auf der Rechnung als Rechnungsleger auf. Sie können später noch weitere Unternehmen hinzufügen.</source>
         <translation>The company details given here appear on the invoice as its issuer. You can add further companies later.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="487"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="488"/>
         <source>Telefon und E-Mail-Adresse verlangt jede deutsche E-Rechnung (XRechnung) vom Rechnungsleger.</source>
         <translation>Every German e-invoice (XRechnung) asks the biller for a phone number and an e-mail address.</translation>
     </message>
@@ -5428,12 +5451,12 @@ an.</source>
         <translation>Tax rates</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="182"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="183"/>
         <source>Wählen Sie bitte das Land, dessen Steuersätze Sie importieren möchten.</source>
         <translation>Please choose the country whose tax rates you want to import.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="183"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="184"/>
         <source>Die Steuersätze können jederzeit angepasst werden.</source>
         <translation>The tax rates can be changed at any time.</translation>
     </message>
@@ -5454,22 +5477,22 @@ an.</source>
 <context>
     <name>TFrameSetupFinished</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="664"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="665"/>
         <source>Herzlichen Glückwunsch!</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="667"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="668"/>
         <source>Sie haben die Installation erfolgreich abgeschlossen und können mit der Erzeugung von Rechnungen beginnen. </source>
         <translation>You have completed the installation and can start creating invoices. </translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="671"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="672"/>
         <source>Weitere Informationen finden Sie auf unserer Website %1.</source>
         <translation>You find further information on our web site %1.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="674"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="675"/>
         <source>Herzlichst - Ihr Brivano Team</source>
         <translation>Kind regards - your Brivano team</translation>
     </message>
@@ -5490,12 +5513,12 @@ an.</source>
 <context>
     <name>TFrameSetupTaxationtype</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="368"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="369"/>
         <source>Als Kleinunternehmer gelten Sie, wenn Sie eine bestimmte Umsatzhöhe nicht überschreiten. Als solcher verrechnen Sie keine Umsatzsteuer.</source>
         <translation>You count as a small business when your turnover stays below a certain amount. As such you charge no VAT.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="370"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="371"/>
         <source>Wenn Sie sich nicht sicher sind, dann können Sie diese Einstellung später noch ändern.</source>
         <translation>If you are not sure, you can change this setting later.</translation>
     </message>
@@ -6199,17 +6222,17 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>TWidgetPrompt</name>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="17"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="24"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="18"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="25"/>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../../gui/TWidgetPrompt.cpp" line="21"/>
+        <location filename="../../gui/TWidgetPrompt.cpp" line="28"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

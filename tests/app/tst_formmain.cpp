@@ -1,4 +1,5 @@
 #include "app/TFormDebug.h"
+#include "app/TFormHelp.h"
 #include "app/TFormMain.h"
 #include "core/Keys.h"
 #include "customers/TCustomers.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -413,6 +415,22 @@ private slots:
         QCOMPARE(TSettingSystem::GetInstance().GetLanguageCode(), QStringLiteral("DE"));
         QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
         QCOMPARE(active(), QStringLiteral("DE"));
+    }
+
+    // Help → Erste Schritte shows the walk to the first invoice in the interface language.
+    void firstStepsHelp() {
+        for (const auto& [code, heading] :
+             {std::pair{"DE", "Ihre erste Rechnung"}, std::pair{"EN", "your first invoice"}}) {
+            TSettingSystem::GetInstance().SetLanguageCode(QString::fromLatin1(code));
+            QString text;
+            WhenModal<TFormHelp>([&text](TFormHelp* help) {
+                text = help->Browser()->toPlainText();
+                help->reject();
+            });
+            window->Action("ActionHelpFirstSteps")->trigger();
+            QVERIFY2(text.contains(QString::fromUtf8(heading)), qPrintable(text.left(200)));
+        }
+        TSettingSystem::GetInstance().SetLanguageCode(QStringLiteral("DE"));
     }
 
     // A file dialog opens where files of its kind were chosen last, else in the documents folder.
