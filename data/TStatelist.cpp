@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 
 TStatelist::TStatelist(QObject* owner, bool doNotOpen, const QString& kind, const QString& actionPrefix,
@@ -38,6 +39,23 @@ std::optional<TStatelist::Look> TStatelist::Factory(int stateId) const {
     return factory_[static_cast<std::size_t>(stateId - 1)];
 }
 
+QString TStatelist::ShownName(const QString& stored) {
+    // The initial names of the effort and invoice states.
+    static const char* const Initial[] = {QT_TRANSLATE_NOOP("TStatelist", "Empfängerlos"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Neu"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Auf Rechnung disponiert"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Verrechnet"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Bezahlt"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Abschließbar"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Disponiert"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Gedruckt"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Überfällig")};
+    for (const char* name : Initial)
+        if (stored == QString::fromUtf8(name))
+            return QCoreApplication::translate("TStatelist", name);
+    return stored;
+}
+
 QList<QAction*> TStatelist::CreateFilterActions(int initialMask, bool withoutFirst, std::function<void()> toggled) {
     qDeleteAll(filterActions_);
     filterActions_.clear();
@@ -49,9 +67,10 @@ QList<QAction*> TStatelist::CreateFilterActions(int initialMask, bool withoutFir
         const int value = static_cast<int>(cursor.AsInteger(value_));
         if (withoutFirst && value == 1)
             continue;
-        auto* action = new QAction(cursor.AsString(acronym_), this);
+        auto* action = new QAction(ShownName(cursor.AsString(acronym_)), this);
         action->setObjectName(actionPrefix_ + QString::number(cursor.AsInteger(id_)));
-        action->setToolTip(cursor.AsString(acronym_));
+        action->setToolTip(action->text());
+        action->setProperty("storedName", cursor.AsString(acronym_));
         action->setData(value);
         // The view turns the image number into a picture; the module knows no pictures.
         action->setProperty("imageIndex", cursor.Value(icon_));
@@ -121,6 +140,10 @@ void TStatelist::ResetToFactory() {
 void TStatelist::Retranslate() {
     if (actionReset_)
         actionReset_->setText(tr("&Auf Werkeinstellungen zurücksetzen"));
+    for (QAction* action : std::as_const(filterActions_)) {
+        action->setText(ShownName(action->property("storedName").toString()));
+        action->setToolTip(action->text());
+    }
 }
 
 bool TStatelist::event(QEvent* event) {

@@ -18,6 +18,10 @@ class TStatelist : public TDataModuleBase {
     Q_OBJECT
 
 public:
+    // The name a state is shown with: the stored one, in the interface language while it is one
+    // the program came with.
+    static QString ShownName(const QString& stored);
+
     // The icon and colour a state comes with (a colour is a 0x00BBGGRR number).
     struct Look {
         int icon;

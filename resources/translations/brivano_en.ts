@@ -5916,27 +5916,72 @@ an.</source>
 <context>
     <name>TStatelist</name>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="26"/>
+        <location filename="../../data/TStatelist.cpp" line="27"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="27"/>
+        <location filename="../../data/TStatelist.cpp" line="28"/>
         <source>Farbe</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="31"/>
+        <location filename="../../data/TStatelist.cpp" line="32"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="94"/>
+        <location filename="../../data/TStatelist.cpp" line="45"/>
+        <source>Empfängerlos</source>
+        <translation>No recipient</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="45"/>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="46"/>
+        <source>Auf Rechnung disponiert</source>
+        <translation>On an invoice</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="46"/>
+        <source>Verrechnet</source>
+        <translation>Billed</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="47"/>
+        <source>Bezahlt</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="47"/>
+        <source>Abschließbar</source>
+        <translation>Ready to conclude</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="48"/>
+        <source>Disponiert</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="48"/>
+        <source>Gedruckt</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="49"/>
+        <source>Überfällig</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="110"/>
         <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
         <translation>Do you want to reset the icons and colours to the factory settings?</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="123"/>
+        <location filename="../../data/TStatelist.cpp" line="139"/>
         <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
         <translation>&amp;Reset to factory settings</translation>
     </message>
