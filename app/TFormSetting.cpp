@@ -59,7 +59,7 @@ TFormSetting::TFormSetting(QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("TFormSetting"));
     // Larger than the smallest useful size, so that grid and edit controls fit side by side.
-    resize(1040, 640);
+    resize(1180, 740);
     auto* splitter = new QSplitter(this);
     tree_ = new QTreeWidget(splitter);
     tree_->setObjectName(QStringLiteral("TreeView"));
@@ -86,7 +86,7 @@ TFormSetting::TFormSetting(QWidget* owner)
         pages_->addWidget(new QWidget(pages_));
     rightLayout->addWidget(pages_, 1);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 810});
+    splitter->setSizes({230, 950});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

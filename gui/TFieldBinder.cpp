@@ -111,6 +111,9 @@ void TFieldBinder::Bind(QComboBox* box, const QString& name, TDataModuleBase& li
     }
     for (const auto& [text, key] : entries)
         box->addItem(text, key);
+    // The longest entry (a country's official name) does not decide how wide the form is.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(16);
     connect(box, &QComboBox::activated, this, [this, box, field](int index) { Write(field, box->itemData(index)); });
 }
 

@@ -143,7 +143,9 @@ TFrameTemplateSettingAdvGrid::TFrameTemplateSettingAdvGrid(TDataModuleBase& modu
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumWidth(300);
-    scroll->setMaximumWidth(480);
+    scroll->setMaximumWidth(560);
+    // The fields fit the width; they never run off to the right.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* right = new QWidget(scroll);
     right->setObjectName(QStringLiteral("PanelRight"));
     scroll->setWidget(right);

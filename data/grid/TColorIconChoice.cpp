@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QSize>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -38,8 +39,10 @@ TColorIconChoice::TColorIconChoice(RowSet& rows, QString colorField, QString ico
     layout->addWidget(color_);
     icon_ = new QComboBox(this);
     icon_->setObjectName(QStringLiteral("ComboIcon"));
+    // The symbols are chosen by their look; their numbers mean nothing to a user.
+    icon_->setIconSize(QSize(20, 20));
     for (int number : TIcons::Numbers())
-        icon_->addItem(TIcons::GetInstance().ActiveImages(number), QString::asprintf("[%d]", number), number);
+        icon_->addItem(TIcons::GetInstance().ActiveImages(number), QString(), number);
     layout->addWidget(icon_, 1);
     connect(color_, &QPushButton::clicked, this, &TColorIconChoice::PickColor);
     connect(icon_, &QComboBox::activated, this, [this](int index) {

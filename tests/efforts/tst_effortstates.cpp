@@ -150,7 +150,7 @@ private slots:
         auto* color = page->findChild<QPushButton*>("ButtonColor");
         auto* icon = page->findChild<QComboBox*>("ComboIcon");
         QVERIFY(color->styleSheet().contains("#fffcc7")); // 13106431 = 0x00C7FCFF
-        QCOMPARE(icon->currentText(), QStringLiteral("[631]"));
+        QCOMPARE(icon->currentData().toInt(), 631);
 
         QColor offered;
         page->Look().ChooseColor = [&offered](const QColor& initial) {
@@ -159,7 +159,7 @@ private slots:
         };
         QTest::mouseClick(color, Qt::LeftButton);
         QCOMPARE(offered, QColor(0xFF, 0xFC, 0xC7));
-        const int item = icon->findText(QStringLiteral("[629]"));
+        const int item = icon->findData(629);
         QVERIFY(item >= 0);
         icon->setCurrentIndex(item);
         emit icon->activated(item);
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(Looks(*db), FactoryLooks);
         QCOMPARE(rows.AsInteger("EFFORTSTATE_ID"), 2);
         QVERIFY(color->styleSheet().contains("#fffcc7"));
-        QCOMPARE(icon->currentText(), QStringLiteral("[631]"));
+        QCOMPARE(icon->currentData().toInt(), 631);
         QVERIFY(!save->isEnabled());
     }
 

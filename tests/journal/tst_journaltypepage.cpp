@@ -76,7 +76,7 @@ private slots:
         ChooseKind(Printed);
         QCOMPARE(page->findChild<QLineEdit*>("Edit_JOURNALGROUP_CODE")->text(), QStringLiteral("PRINT_INVOICE"));
         QVERIFY(color->styleSheet().contains(QStringLiteral("#fbf4ba"))); // 12252411 = 0x00BAF4FB
-        QCOMPARE(icon->currentText(), QStringLiteral("[765]"));
+        QCOMPARE(icon->currentData().toInt(), 765);
         QCOMPARE(page->GridLocalized()->model()->rowCount(), 2);
         QStringList names;
         for (int row = 0; row < 2; ++row)
@@ -86,7 +86,7 @@ private slots:
 
         ChooseKind(Reminder);
         QVERIFY(color->styleSheet().contains(QStringLiteral("#ff8000"))); // 33023 = 0x000080FF
-        QCOMPARE(icon->currentText(), QStringLiteral("[420]"));
+        QCOMPARE(icon->currentData().toInt(), 420);
         QVERIFY(page->findChild<QLineEdit*>("Edit_JOURNALTYPENAME_TEXT")->text().contains("3."));
         QVERIFY(!Save()->isEnabled());
     }
@@ -101,7 +101,7 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton*>("ButtonColor"), Qt::LeftButton);
         QCOMPARE(offered, QColor(0xFF, 0x80, 0x00));
         auto* icon = page->findChild<QComboBox*>("ComboIcon");
-        const int item = icon->findText(QStringLiteral("[629]"));
+        const int item = icon->findData(629);
         QVERIFY(item >= 0);
         icon->setCurrentIndex(item);
         emit icon->activated(item);
