@@ -18,6 +18,7 @@
 #include "invoicing/TInvoices.h"
 #include "invoicing/TInvoicetax.h"
 #include "invoicing/TMaster.h"
+#include "invoicing/TaxTreatment.h"
 #include "journal/TJournal.h"
 #include "settings/TSetting.h"
 
@@ -300,16 +301,20 @@ bool TInvoice::Conclude(bool ask) {
     rows.SetValue(NumberField, *number);
     QString error;
     // The issued document is frozen in the same transaction: a number never exists without it.
-    const auto freeze = [&] {
-        InvoiceDocument document;
-        if (!DocumentBuilder::Build(*this, QString(), &document, &error))
-            return false;
+    // The document is made first: what it may not be issued with is refused before anything is
+    // written, and the invoice keeps the tax treatment it was issued with.
+    InvoiceDocument document;
+    bool built = DocumentBuilder::Build(*this, QString(), &document, &error);
+    if (built) {
         error = DocumentBuilder::IssueProblem(document);
-        return error.isEmpty() && FrozenDocuments::Freeze(db, document, &error);
-    };
-    if (!SaveWithJournal(QStringLiteral("CONCLUDED"),
+        built = error.isEmpty();
+    }
+    if (built)
+        rows.SetValue(QStringLiteral("INVOICE_TAX_TREATMENT"), TaxTreatment::Name(document.taxation));
+    if (!built ||
+        !SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
-        !freeze() || !savepoint.Release(&error)) {
+        !FrozenDocuments::Freeze(db, document, &error) || !savepoint.Release(&error)) {
         // The draft as it was: the number is rolled back before the record is read again, so
         // that it does not linger there; the message comes when no lock is held any more.
         savepoint.Cancel();

@@ -72,6 +72,14 @@ private slots:
         QVERIFY2(err.contains("reverse-charge"), qPrintable(err));
         QVERIFY(Ok({"customer", "set", customer, "--buyer-reference", "04011000-1234512345-06"}) != "FAILED");
         QVERIFY(Ok({"invoice", "conclude", invoice}) != "FAILED");
+        // The invoice keeps the treatment it was issued with.
+        {
+            TestConnection c(file_);
+            QCOMPARE(c.Value(QStringLiteral("SELECT INVOICE_TAX_TREATMENT FROM DATA_INVOICE WHERE INVOICE_ID = '%1'")
+                                 .arg(invoice))
+                         .toString(),
+                     QStringLiteral("reverse-charge"));
+        }
 
         const QJsonObject document = QJsonDocument::fromJson(Ok({"invoice", "document", invoice}).toUtf8()).object();
         QVERIFY(document.value("frozen").toBool());
