@@ -190,6 +190,6 @@ QString DisplayText(const FieldDef& field, const QVariant& value) {
     case FieldType::Boolean:
         return value.toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0");
     default:
-        return value.toString();
+        return field.shownText ? field.shownText(value.toString()) : value.toString();
     }
 }

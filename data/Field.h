@@ -19,6 +19,8 @@ struct FieldDef {
     bool calculated = false;
     QString displayLabel;
     QString displayFormat; // "#,##0.00" for numbers, "dd.mm.yyyy" for dates
+    // How a stored text is shown (a name the program came with, in the interface language).
+    QString (*shownText)(const QString& stored) = nullptr;
 
     QString Label() const { return displayLabel.isEmpty() ? name : displayLabel; }
 

@@ -25,6 +25,7 @@ TStatelist::TStatelist(QObject* owner, bool doNotOpen, const QString& kind, cons
     rows.AddField(FieldDef::Of(id_, FieldType::Integer).AsKey());
     rows.AddField(FieldDef::Of(value_, FieldType::Integer).AsLookup());
     rows.AddField(FieldDef::Of(acronym_, FieldType::String, 250).AsLookup().WithLabel(tr("Bezeichnung")));
+    rows.FieldAt(rows.FieldIndex(acronym_)).shownText = &TStatelist::ShownName;
     rows.AddField(FieldDef::Of(color_, FieldType::Integer).WithLabel(tr("Farbe")));
     rows.AddField(FieldDef::Of(icon_, FieldType::Integer));
     rows.AddField(FieldDef::Of(kind + QStringLiteral("_DESCRIPTION"), FieldType::Memo, 4095)

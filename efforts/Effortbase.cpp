@@ -1,6 +1,7 @@
 #include "efforts/Effortbase.h"
 
 #include "data/RowSet.h"
+#include "data/TStatelist.h"
 #include "database/ScriptRunner.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,8 @@ void DeclareFields(RowSet& rows) {
     rows.AddJoinedField("UNITNAME_ABBREVIATION", FieldType::String, 10);
     rows.AddJoinedField("EFFORTSTATE_VALUE", FieldType::Integer, 0);
     rows.AddJoinedField("EFFORTSTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
+    // The states the program came with are named in the interface language.
+    rows.FieldAt(rows.FieldIndex(QStringLiteral("EFFORTSTATE_ACRONYM"))).shownText = &TStatelist::ShownName;
     rows.AddJoinedField("EFFORTSTATE_COLOR", FieldType::Integer, 0);
     rows.AddJoinedField("EFFORTSTATE_ICON", FieldType::Integer, 0);
     rows.AddJoinedField("EFFORTSTATE_DESCRIPTION", FieldType::String, 4095);

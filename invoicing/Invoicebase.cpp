@@ -1,6 +1,7 @@
 #include "invoicing/Invoicebase.h"
 
 #include "data/RowSet.h"
+#include "data/TStatelist.h"
 
 #include <QCoreApplication>
 
@@ -164,6 +165,8 @@ void DeclareFields(RowSet& rows) {
     rows.AddJoinedField("INVOICESTATE_ID", FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_VALUE", FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
+    // The states the program came with are named in the interface language.
+    rows.FieldAt(rows.FieldIndex(QStringLiteral("INVOICESTATE_ACRONYM"))).shownText = &TStatelist::ShownName;
     rows.AddJoinedField("INVOICESTATE_COLOR", FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_ICON", FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);

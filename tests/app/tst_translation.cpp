@@ -2,6 +2,7 @@
 #include "app/TFormSetting.h"
 #include "customers/TCustomers.h"
 #include "customers/TLanguages.h"
+#include "invoicing/Invoicebase.h"
 #include "invoicing/TInvoices.h"
 #include "settings/TSetting.h"
 #include "tests/output/PrintoutRows.h"
@@ -128,6 +129,13 @@ private slots:
             QCoreApplication::processEvents();
             Collect(&settings, &seen);
         }
+
+        // The lists name the states the program came with in English too.
+        RowSet invoiceRows;
+        Invoicebase::DeclareFields(invoiceRows);
+        QCOMPARE(DisplayText(invoiceRows.Fields()[invoiceRows.FieldIndex(QStringLiteral("INVOICESTATE_ACRONYM"))],
+                             QStringLiteral("Überfällig")),
+                 QStringLiteral("Overdue"));
 
         // Names that are the same in both languages.
         const QSet<QString> names{QStringLiteral("Setup")};
