@@ -326,31 +326,31 @@
 <context>
     <name>Effortbase</name>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="91"/>
+        <location filename="../../efforts/Effortbase.cpp" line="92"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="29"/>
-        <location filename="../../efforts/Effortbase.cpp" line="92"/>
+        <location filename="../../efforts/Effortbase.cpp" line="93"/>
         <source>Einzelpreis Netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="30"/>
-        <location filename="../../efforts/Effortbase.cpp" line="93"/>
+        <location filename="../../efforts/Effortbase.cpp" line="94"/>
         <source>Einzelpreis Brutto</source>
         <translation>Unit price gross</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="31"/>
-        <location filename="../../efforts/Effortbase.cpp" line="94"/>
+        <location filename="../../efforts/Effortbase.cpp" line="95"/>
         <source>Einzelpreis Steuer</source>
         <translation>Unit tax</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="32"/>
-        <location filename="../../efforts/Effortbase.cpp" line="95"/>
+        <location filename="../../efforts/Effortbase.cpp" line="96"/>
         <source>Gesamt Netto</source>
         <translation>Total net</translation>
     </message>
@@ -381,82 +381,82 @@
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="25"/>
-        <location filename="../../efforts/Effortbase.cpp" line="104"/>
+        <location filename="../../efforts/Effortbase.cpp" line="105"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="105"/>
+        <location filename="../../efforts/Effortbase.cpp" line="106"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="106"/>
+        <location filename="../../efforts/Effortbase.cpp" line="107"/>
         <source>Verrechnet</source>
         <translation>Billed</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="107"/>
+        <location filename="../../efforts/Effortbase.cpp" line="108"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="27"/>
-        <location filename="../../efforts/Effortbase.cpp" line="111"/>
+        <location filename="../../efforts/Effortbase.cpp" line="112"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="34"/>
         <location filename="../../efforts/EffortAmounts.cpp" line="35"/>
-        <location filename="../../efforts/Effortbase.cpp" line="117"/>
+        <location filename="../../efforts/Effortbase.cpp" line="118"/>
         <source>Gesamt Brutto</source>
         <translation>Total gross</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="36"/>
         <location filename="../../efforts/EffortAmounts.cpp" line="37"/>
-        <location filename="../../efforts/Effortbase.cpp" line="118"/>
+        <location filename="../../efforts/Effortbase.cpp" line="119"/>
         <source>Gesamt Steuer</source>
         <translation>Total tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="123"/>
+        <location filename="../../efforts/Effortbase.cpp" line="124"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="125"/>
+        <location filename="../../efforts/Effortbase.cpp" line="126"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="127"/>
+        <location filename="../../efforts/Effortbase.cpp" line="128"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="129"/>
+        <location filename="../../efforts/Effortbase.cpp" line="130"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="138"/>
+        <location filename="../../efforts/Effortbase.cpp" line="139"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="141"/>
+        <location filename="../../efforts/Effortbase.cpp" line="142"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="232"/>
+        <location filename="../../efforts/Effortbase.cpp" line="235"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice; its name, amounts and invoice stay unchanged.</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="238"/>
+        <location filename="../../efforts/Effortbase.cpp" line="241"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
     </message>
@@ -870,92 +870,92 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="136"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="140"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="142"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="143"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="148"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="167"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="173"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="171"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="174"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="175"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="177"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="182"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -2604,7 +2604,7 @@ an.</source>
         <location filename="../../efforts/views/TFormEfforttemplates.cpp" line="14"/>
         <location filename="../../efforts/views/TFormEfforttemplates.cpp" line="19"/>
         <source>Leistungsvorlagen</source>
-        <translation>Service templates</translation>
+        <translation>Effort templates</translation>
     </message>
 </context>
 <context>
@@ -3054,7 +3054,7 @@ an.</source>
     <message>
         <location filename="../../app/TFormMain.cpp" line="70"/>
         <source>&amp;Leistungsübersicht</source>
-        <translation>&amp;Service overview</translation>
+        <translation>&amp;Effort overview</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="71"/>
@@ -3070,7 +3070,7 @@ an.</source>
         <location filename="../../app/TFormMain.cpp" line="73"/>
         <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>Leistungsvorlagen</source>
-        <translation>Service templates</translation>
+        <translation>Effort templates</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="75"/>
@@ -3080,7 +3080,7 @@ an.</source>
     <message>
         <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Leistung</source>
-        <translation>&amp;Service</translation>
+        <translation>&amp;Effort</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="77"/>
@@ -3700,7 +3700,7 @@ an.</source>
     <message>
         <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Leistungsvorlagen</source>
-        <translation>Service templates</translation>
+        <translation>Effort templates</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
@@ -5104,7 +5104,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="221"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="223"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -5557,77 +5557,77 @@ an.</source>
 <context>
     <name>TInvoice</name>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="117"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="118"/>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="131"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
         <source>%1 vom %2 an %3</source>
         <translation>%1 of %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
         <source>Storno/Korrektur</source>
         <translation>Cancellation/Correction</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="260"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="261"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="269"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="270"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="282"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="283"/>
         <source>Die Rechnung ist bereits abgeschlossen: %1</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="296"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="297"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="311"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="316"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="335"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="340"/>
         <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
         <translation>The invoice&apos;s payment has already been recorded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="412"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="417"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="413"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="418"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="439"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="444"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="452"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="457"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>
@@ -5921,12 +5921,12 @@ an.</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="28"/>
+        <location filename="../../data/TStatelist.cpp" line="29"/>
         <source>Farbe</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="32"/>
+        <location filename="../../data/TStatelist.cpp" line="33"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
@@ -5936,52 +5936,52 @@ an.</source>
         <translation>No recipient</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="45"/>
+        <location filename="../../data/TStatelist.cpp" line="46"/>
         <source>Neu</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="46"/>
+        <location filename="../../data/TStatelist.cpp" line="47"/>
         <source>Auf Rechnung disponiert</source>
         <translation>On an invoice</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="46"/>
+        <location filename="../../data/TStatelist.cpp" line="48"/>
         <source>Verrechnet</source>
         <translation>Billed</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="47"/>
+        <location filename="../../data/TStatelist.cpp" line="49"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="47"/>
+        <location filename="../../data/TStatelist.cpp" line="50"/>
         <source>Abschließbar</source>
         <translation>Ready to conclude</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="48"/>
+        <location filename="../../data/TStatelist.cpp" line="51"/>
         <source>Disponiert</source>
         <translation>Concluded</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="48"/>
+        <location filename="../../data/TStatelist.cpp" line="52"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="49"/>
+        <location filename="../../data/TStatelist.cpp" line="53"/>
         <source>Überfällig</source>
         <translation>Overdue</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="110"/>
+        <location filename="../../data/TStatelist.cpp" line="114"/>
         <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
         <translation>Do you want to reset the icons and colours to the factory settings?</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="139"/>
+        <location filename="../../data/TStatelist.cpp" line="143"/>
         <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
         <translation>&amp;Reset to factory settings</translation>
     </message>
