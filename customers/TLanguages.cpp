@@ -90,18 +90,28 @@ void TLanguages::ApplyStoredLanguage() {
     ApplyLanguageByCode(TSettingSystem::GetInstance().GetLanguageCode());
 }
 
+void TLanguages::MarkActive(int activeRow) {
+    RowSet& rows = ClientDataSet();
+    const int flag = rows.FieldIndex(QStringLiteral("LANGUAGE_ACTIVE"));
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        const int active = row == activeRow ? 1 : 0;
+        if (rows.ValueAt(row, flag).toInt() == active)
+            continue;
+        rows.MoveTo(row);
+        rows.SetValue(flag, active);
+        rows.Post();
+    }
+    rows.MoveTo(activeRow);
+}
+
 bool TLanguages::SwitchTo(const QString& code) {
     TSettingSystem::GetInstance().SetLanguageCode(code);
-    if (ClientDataSet().IsActive()) {
-        RowSet& rows = ClientDataSet();
-        for (int row = 0; row < rows.RecordCount(); ++row) {
-            rows.MoveTo(row);
-            const int active = rows.AsString(QStringLiteral("LANGUAGE_CODE")) == code ? 1 : 0;
-            if (rows.AsInteger(QStringLiteral("LANGUAGE_ACTIVE")) != active) {
-                rows.SetValue(QStringLiteral("LANGUAGE_ACTIVE"), active);
-                rows.Post();
-            }
-        }
+    RowSet& rows = ClientDataSet();
+    if (rows.IsActive()) {
+        const int field = rows.FieldIndex(QStringLiteral("LANGUAGE_CODE"));
+        for (int row = 0; row < rows.RecordCount(); ++row)
+            if (rows.ValueAt(row, field).toString() == code)
+                MarkActive(row);
         if (!ApplyChanges())
             return false;
     }

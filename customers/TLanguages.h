@@ -18,6 +18,8 @@ public:
     void ApplyLanguageByCode(const QString& code);
     // The language of the setting "LanguageCode".
     void ApplyStoredLanguage();
+    // Marks the language of the row as the only active one; nothing is written before saving.
+    void MarkActive(int row);
     // Makes the language of the code ("DE", "EN") the active one, stored and shown at once.
     bool SwitchTo(const QString& code);
     bool HasLanguage() const { return !current_.isEmpty(); }

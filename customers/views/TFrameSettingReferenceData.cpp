@@ -228,12 +228,7 @@ TFrameSettingLanguage::TFrameSettingLanguage(QWidget* parent)
         RowSet& rows = Module().ClientDataSet();
         if (!index.isValid() || rows.ValueAt(index.row(), rows.FieldIndex(QStringLiteral("LANGUAGE_ACTIVE"))) == 1)
             return;
-        for (int row = 0; row < rows.RecordCount(); ++row) {
-            rows.MoveTo(row);
-            rows.SetValue(QStringLiteral("LANGUAGE_ACTIVE"), row == index.row() ? 1 : 0);
-        }
-        rows.Post();
-        rows.MoveTo(index.row());
+        TLanguages::GetInstance().MarkActive(index.row());
     });
 }
 
