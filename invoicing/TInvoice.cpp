@@ -310,7 +310,7 @@ bool TInvoice::Conclude(bool ask) {
         built = error.isEmpty();
     }
     if (built)
-        rows.SetValue(QStringLiteral("INVOICE_TAX_TREATMENT"), TaxTreatment::Name(document.taxation));
+        SetTaxTreatment(TaxTreatment::Name(document.taxation));
     if (!built ||
         !SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
