@@ -42,8 +42,12 @@ QString Trimmed(const RowSet& rows, const char* field) {
     return rows.AsString(QString::fromLatin1(field)).trimmed();
 }
 
+QString WithoutBlanks(QString text) {
+    return text.remove(QLatin1Char(' ')).toUpper();
+}
+
 QString WithoutBlanks(const RowSet& rows, const char* field) {
-    return rows.AsString(QString::fromLatin1(field)).remove(QLatin1Char(' ')).toUpper();
+    return WithoutBlanks(rows.AsString(QString::fromLatin1(field)));
 }
 
 QDate DateOf(const QString& text) {
@@ -313,7 +317,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     b.city = c.value(4).trimmed();
     b.country = c.value(5).trimmed().toUpper();
     b.countryName = c.value(6).trimmed();
-    b.vatId = QString(c.value(7)).remove(QLatin1Char(' ')).toUpper();
+    b.vatId = WithoutBlanks(c.value(7));
     b.email = c.value(8).trimmed();
     b.contactName = c.value(9).trimmed();
     b.identifier = c.value(10).trimmed();
