@@ -84,20 +84,22 @@ QAction* TChildFormBase::OwnAction(const QKeySequence& keys) const {
 }
 
 bool TChildFormBase::event(QEvent* event) {
-    // The main window has the same keys; claimed here, Qt does not drop them as ambiguous and
-    // they arrive as a key press below.
-    if (event->type() == QEvent::ShortcutOverride &&
-        OwnAction(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
-        event->accept();
-        return true;
+    // The main window has the same keys, so Qt would drop them as ambiguous; and a key press
+    // may never reach this window (a choice field takes Ctrl+S as a letter to search for).
+    // The window's own action therefore runs here, and the key press that follows is spent.
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (QAction* action = OwnAction(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+            event->accept();
+            action->trigger();
+            return true;
+        }
     }
     return QWidget::event(event);
 }
 
 void TChildFormBase::keyPressEvent(QKeyEvent* event) {
-    if (QAction* action = OwnAction(QKeySequence(event->keyCombination()))) {
-        action->trigger();
-        event->accept();
+    if (OwnAction(QKeySequence(event->keyCombination()))) {
+        event->accept(); // already run on its shortcut override
         return;
     }
     if (event->key() == Qt::Key_Escape) {

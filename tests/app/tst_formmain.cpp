@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 // A child window that records what is asked of it.
@@ -40,6 +42,15 @@ public:
         : number_(number)
         , log_(log) {
         setWindowTitle(Caption(QStringLiteral("Probe"), QString::number(number), false));
+        auto* choice = new QComboBox;
+        choice->setObjectName(QStringLiteral("ProbeChoice%1").arg(number));
+        choice->addItems({QStringLiteral("Stück"), QStringLiteral("Stunde")});
+        ContentLayout()->addWidget(choice);
+        auto* text = new QLineEdit;
+        text->setObjectName(QStringLiteral("ProbeText%1").arg(number));
+        ContentLayout()->addWidget(text);
+        connect(MakeAction("ProbeSave", {}, QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+                [this] { Save(); });
     }
     void Save() override { log_ << QStringLiteral("save %1").arg(number_); }
     void AddNew() override {}
@@ -182,6 +193,19 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), window.get());
         QTest::keyClick(window.get(), Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(window->Children().size(), 1);
+
+        // A child's Ctrl+S saves it once, whichever of its fields has the focus: a choice field
+        // would otherwise take the key as a letter to search for.
+        window->AddChild(new ProbeChild(2, log));
+        for (const char* name : {"ProbeChoice2", "ProbeText2"}) {
+            auto* field = window->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(field, name);
+            log.clear();
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(log, QStringList{"save 2"});
+        }
     }
 
     void journalOpensWithF11() {
