@@ -52,7 +52,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionFileNew", QT_TRANSLATE_NOOP("TFormMain", "&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), false},
     {"ActionFileOpen", QT_TRANSLATE_NOOP("TFormMain", "Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), true},
     {"ActionFileSave", QT_TRANSLATE_NOOP("TFormMain", "&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), false},
-    {"ActionFileSaveAll", QT_TRANSLATE_NOOP("TFormMain", "&Alles Speichern"),
+    {"ActionFileSaveAll", QT_TRANSLATE_NOOP("TFormMain", "&Alles speichern"),
      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), false},
     {"ActionFileSaveAs", QT_TRANSLATE_NOOP("TFormMain", "Speichern &unter..."), {}, true},
     {"ActionWindowClose", QT_TRANSLATE_NOOP("TFormMain", "&Schließen"), {}, true},

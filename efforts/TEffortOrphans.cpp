@@ -64,7 +64,7 @@ void TEffortOrphans::CreateOrphanActions() {
 }
 
 void TEffortOrphans::Retranslate() {
-    actionAddCurrent_->setText(tr("Leistung Hinzufügen"));
+    actionAddCurrent_->setText(tr("Leistung hinzufügen"));
     actionAddCurrent_->setToolTip(tr("Die selektierte Leistung der Rechnung hinzufügen"));
     actionAddAll_->setText(tr("Alle Leistungen hinzufügen"));
     actionAddAll_->setToolTip(tr("Alle Leistungen aus der Liste hinzufügen"));

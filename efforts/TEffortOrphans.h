@@ -10,7 +10,7 @@ public:
     TEffortOrphans(QObject* owner, const QString& customerId, const QString& targetInvoiceId);
 
     QString TargetInvoiceId() const { return targetInvoiceId_; }
-    // "Leistung Hinzufügen": the current effort onto the invoice.
+    // "Leistung hinzufügen": the current effort onto the invoice.
     bool AddCurrent();
     // "Alle Leistungen hinzufügen": asks, then every listed effort onto the invoice.
     bool AddAll();

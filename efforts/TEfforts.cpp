@@ -514,7 +514,7 @@ void TEfforts::Retranslate() {
     actionShowInvoice_->setText(tr("&Rechnung anzeigen"));
     actionDateWindow_->setText(tr("&Zeitspanne eingrenzen"));
     actionDateWindow_->setToolTip(tr("Leistungen nach Erstellungsdatum filtern"));
-    actionShowInactive_->setText(tr("Deaktivierte Anzeigen"));
+    actionShowInactive_->setText(tr("Deaktivierte anzeigen"));
     actionShowInactive_->setToolTip(tr("Die Leistungen deaktivierter Kunden anzeigen"));
     UpdateActions();
 }

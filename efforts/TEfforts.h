@@ -70,7 +70,7 @@ public:
     // "&Zeitspanne eingrenzen": switches the window and reads the list again.
     void SetDateWindowOn(bool on);
     bool ShowInactive() const { return showInactive_; }
-    // "Deaktivierte Anzeigen": the efforts of inactive customers too; reads the list again.
+    // "Deaktivierte anzeigen": the efforts of inactive customers too; reads the list again.
     void SetShowInactive(bool show);
 
     // The sums over the rows shown; none when a sum leaves Currency's range.

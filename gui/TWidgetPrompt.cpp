@@ -62,12 +62,14 @@ QString KindOf(const QString& filter) {
     return found.isEmpty() ? QStringLiteral("any") : found;
 }
 
-// Where a dialog for that kind opens: where the last one was left, else the documents folder.
+// Where a dialog for that kind opens: where the last one was left, else the documents folder,
+// else (a fresh home has none) the home folder; never the folder the program was started in.
 QString StartFolder(const QString& kind) {
     const QString last = TSettingFolders::GetInstance().LastFolder(kind);
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString Remember(const QString& kind, const QString& chosen, bool isFolder) {

@@ -304,7 +304,7 @@ void TInvoices::Retranslate() {
     actionConclude_->setText(tr("&Rechnungsnummer erzeugen"));
     actionPayment_->setText(tr("Zahlungseingang setzen"));
     actionAnnulate_->setText(tr("&Stornieren"));
-    actionShowInactive_->setText(tr("Deaktivierte Anzeigen"));
+    actionShowInactive_->setText(tr("Deaktivierte anzeigen"));
     actionDateWindow_->setText(tr("&Zeitspanne eingrenzen"));
     // The invoice window comes with the invoice views; until then its openers say so.
     for (QAction* action : {ActionAdd(), actionEdit_, actionPrint_})

@@ -71,7 +71,7 @@ public:
     void SetUseDates(bool use) { useDates_ = use; }
     void SetDateBegin(const QDate& begin) { dateBegin_ = begin; }
     void SetDateEnd(const QDate& end) { dateEnd_ = end; }
-    // The invoices of inactive customers too ("Deaktivierte Anzeigen").
+    // The invoices of inactive customers too ("Deaktivierte anzeigen").
     void SetShowInactive(bool show) { showInactive_ = show; }
     bool ShowInactive() const { return showInactive_; }
     // Reads the list again with the filter as it stands.

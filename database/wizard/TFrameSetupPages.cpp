@@ -672,6 +672,6 @@ void TFrameSetupFinished::Retranslate() {
         tr("Weitere Informationen finden Sie auf unserer Website %1.")
             .toHtmlEscaped()
             .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(site)),
-        QString(), tr("Herzlichst - Ihr Brivano Team").toHtmlEscaped()};
+        QString(), tr("Herzlichst – Ihr BRIVANO-Team").toHtmlEscaped()};
     text_->setText(lines.join(QStringLiteral("<br>")));
 }

@@ -299,7 +299,6 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     date_ = new QDateEdit(group);
     date_->setObjectName(QStringLiteral("Date_INVOICE_DATE"));
     date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date_->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     binder_->Bind(date_, QStringLiteral("INVOICE_DATE"));
     row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsdatum"), date_);
@@ -343,6 +342,7 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
 }
 
 void TFormInvoice::Retranslate() {
+    date_->setDisplayFormat(tr("dd.MM.yyyy"));
     for (int i = 0; i < groups_.size(); ++i)
         groups_[i]->setTitle(tr(GroupTitles[i]));
     for (QLabel* label : captions_)
@@ -372,7 +372,7 @@ void TFormInvoice::Retranslate() {
                      .toHtmlEscaped()));
     printPlaceholder_->setText(tr("Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde."));
     actionSave_->setText(tr("&Speichern"));
-    actionConclude_->setText(tr("Rechnungsnummer &Erzeugen"));
+    actionConclude_->setText(tr("Rechnungsnummer &erzeugen"));
     actionConclude_->setToolTip(tr("Rechnungsnummer erzeugen und zuweisen"));
     actionAnnulate_->setText(tr("Diese Rechnung stornieren"));
     actionManualNumber_->setText(tr("Manuelle Rechnungsnummerneingabe zulassen"));

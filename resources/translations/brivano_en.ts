@@ -127,7 +127,7 @@
     <message>
         <location filename="../../customers/Customerbase.cpp" line="82"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../customers/Customerbase.cpp" line="83"/>
@@ -189,27 +189,27 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="157"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="165"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="199"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="203"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="224"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="228"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="306"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="310"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../../efforts/Effortbase.cpp" line="126"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../efforts/Effortbase.cpp" line="128"/>
@@ -1085,7 +1085,7 @@
     <message>
         <location filename="../../customers/TAccounts.cpp" line="52"/>
         <source>Kontoinhaber, Firma</source>
-        <translation>Depositor, company</translation>
+        <translation>Account holder, company</translation>
     </message>
     <message>
         <location filename="../../customers/TAccounts.cpp" line="54"/>
@@ -1100,7 +1100,7 @@
     <message>
         <location filename="../../customers/TAccounts.cpp" line="124"/>
         <source>Kontoinhaber</source>
-        <translation>Depositor</translation>
+        <translation>Account holder</translation>
     </message>
 </context>
 <context>
@@ -1172,7 +1172,7 @@
     <message>
         <location filename="../../customers/TCompanies.cpp" line="70"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="71"/>
@@ -1238,12 +1238,12 @@
     <message>
         <location filename="../../customers/TCompanies.cpp" line="161"/>
         <source>UID: </source>
-        <translation>UID: </translation>
+        <translation>VAT ID: </translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="163"/>
         <source>Steuernr: </source>
-        <translation>Tax n°: </translation>
+        <translation>Tax no.: </translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="171"/>
@@ -1879,7 +1879,7 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
     <message>
         <location filename="../../efforts/TEffortOrphans.cpp" line="67"/>
-        <source>Leistung Hinzufügen</source>
+        <source>Leistung hinzufügen</source>
         <translation>Add effort</translation>
     </message>
     <message>
@@ -2017,7 +2017,7 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
     <message>
         <location filename="../../efforts/TEfforts.cpp" line="517"/>
-        <source>Deaktivierte Anzeigen</source>
+        <source>Deaktivierte anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
@@ -2175,7 +2175,7 @@ an.</source>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
@@ -2789,24 +2789,29 @@ an.</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="304"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="319"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="318"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="330"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="332"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
@@ -2866,7 +2871,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
-        <source>Rechnungsnummer &amp;Erzeugen</source>
+        <source>Rechnungsnummer &amp;erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
@@ -2980,11 +2985,6 @@ an.</source>
         <location filename="../../app/TFormMain.cpp" line="54"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location filename="../../app/TFormMain.cpp" line="55"/>
-        <source>&amp;Alles Speichern</source>
-        <translation>Save a&amp;ll</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="57"/>
@@ -3223,6 +3223,11 @@ an.</source>
         <location filename="../../app/TFormMain.cpp" line="638"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="55"/>
+        <source>&amp;Alles speichern</source>
+        <translation>Save a&amp;ll</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="639"/>
@@ -3483,7 +3488,7 @@ an.</source>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="56"/>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="57"/>
@@ -3620,7 +3625,7 @@ an.</source>
     <message>
         <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
@@ -4162,7 +4167,7 @@ an.</source>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
         <source>Kontoinhaber, Firma</source>
-        <translation>Depositor, company</translation>
+        <translation>Account holder, company</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="113"/>
@@ -4340,7 +4345,7 @@ an.</source>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
@@ -4796,7 +4801,7 @@ an.</source>
     <message>
         <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="264"/>
         <source>Kontoinhaber</source>
-        <translation>Depositor</translation>
+        <translation>Account holder</translation>
     </message>
     <message>
         <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
@@ -4988,17 +4993,17 @@ an.</source>
 <context>
     <name>TFrameSettingLanguage</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="241"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="236"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="242"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="237"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="243"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="238"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -5375,7 +5380,7 @@ an.</source>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="419"/>
         <source>UID</source>
-        <translation>UID</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="420"/>
@@ -5493,8 +5498,8 @@ an.</source>
     </message>
     <message>
         <location filename="../../database/wizard/TFrameSetupPages.cpp" line="675"/>
-        <source>Herzlichst - Ihr Brivano Team</source>
-        <translation>Kind regards - your Brivano team</translation>
+        <source>Herzlichst – Ihr BRIVANO-Team</source>
+        <translation>Kind regards – your BRIVANO team</translation>
     </message>
 </context>
 <context>
@@ -5681,7 +5686,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/TInvoices.cpp" line="307"/>
-        <source>Deaktivierte Anzeigen</source>
+        <source>Deaktivierte anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>

@@ -482,6 +482,26 @@ private slots:
         });
         prompt.OpenFileName(QStringLiteral("XML"), QString(), QStringLiteral("XML-Dateien (*.xml)"));
         QVERIFY2(seen != pdfs, qPrintable(seen));
+
+        // A kind never chosen before opens in the documents folder; a fresh home has none, and
+        // then the home folder stands in, not the folder the program was started in.
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        const QString freshHome = f->dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(freshHome));
+        qputenv("HOME", freshHome.toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        for (const QString& expected : {freshHome, freshHome + "/Documents"}) {
+            QVERIFY(QDir().mkpath(expected));
+            WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+                seen = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            prompt.SaveFileName(QStringLiteral("CSV"), QStringLiteral("a.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+            QCOMPARE(seen, expected);
+        }
+        qputenv("HOME", home);
+        if (!config.isEmpty())
+            qputenv("XDG_CONFIG_HOME", config);
     }
 
     // Qt's own dialogs (file, print, buttons) speak the language of the program.

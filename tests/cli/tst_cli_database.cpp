@@ -116,9 +116,13 @@ private slots:
                              "SYSTEM_CURRENCYNAME WHERE CURRENCY_ID = 'EUR' ORDER BY LANGUAGE_CODE )")
                          .toString(),
                      QStringLiteral("Euro|Euro"));
-            QCOMPARE(c.Value("SELECT COUNT(*) FROM SYSTEM_INVOICESTATE WHERE INVOICESTATE_DESCRIPTION LIKE '%Rechung%'")
+            QCOMPARE(c.Value("SELECT COUNT(*) FROM SYSTEM_INVOICESTATE WHERE INVOICESTATE_DESCRIPTION LIKE '%Rechung%' "
+                             "OR INVOICESTATE_DESCRIPTION LIKE '%Zahlungserinngerung%'")
                          .toInt(),
                      0);
+            QVERIFY(c.Value("SELECT MASTER_HEADER FROM SYSTEM_MASTER WHERE MASTER_ID = 'INVOICE'")
+                        .toString()
+                        .endsWith(QStringLiteral("in Rechnung.")));
             QCOMPARE(c.Value("SELECT JOURNALTYPENAME_TEXT FROM SYSTEM_JOURNALTYPENAME WHERE JOURNALTYPE_ID = "
                              "'48DE50D4-AB77-4528-A41B-2FEDFDD6D078' AND LANGUAGE_CODE = 'DE'")
                          .toString(),

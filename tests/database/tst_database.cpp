@@ -261,6 +261,7 @@ private slots:
             // and the upgrade to version 23.
             {"SYSTEM_INVOICESTATE", QStringLiteral("INVOICESTATE_DESCRIPTION NOT LIKE '%Rechung%' AND "
                                                    "INVOICESTATE_DESCRIPTION NOT LIKE '%Rechnung%'")},
+            {"SYSTEM_MASTER", QStringLiteral("MASTER_ID <> 'INVOICE'")},
             {"SYSTEM_JOURNALTYPENAME", QStringLiteral("JOURNALTYPE_ID NOT IN ('48DE50D4-AB77-4528-A41B-2FEDFDD6D078', "
                                                       "'D5E11204-DC4F-4443-8B0E-1B9194399E93')")}};
         int tables = 0;
