@@ -3,7 +3,7 @@
 #include "database/TDatabase.h"
 #include "gui/TIcons.h"
 #include "gui/TWidgetPrompt.h"
-#include "invoicing/FrozenDocuments.h"
+#include "invoicing/Payments.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
         QIcon::setThemeName(QStringLiteral("breeze"));
     TIcons::GetInstance();
     // An upgraded database freezes the documents of invoices concluded before it kept them.
-    TDatabase::GetInstance().SetUpgradeFinisher(&FrozenDocuments::FreezeMissing);
+    TDatabase::GetInstance().SetUpgradeFinisher(&Payments::FinishUpgrade);
     {
         TWidgetPrompt setupPrompt;
         SetPrompt(&setupPrompt);

@@ -25,6 +25,7 @@ int RunAccountCommand(CliContext& context);
 int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
 int RunInvoiceCommand(CliContext& context);
+int RunPaymentCommand(CliContext& context);
 int RunCostcenterCommand(CliContext& context);
 // "update check", "update download", "update sign": the online update.
 int RunUpdateCommand(CliContext& context);

@@ -80,6 +80,14 @@ bool ParseDecimal(const QString& text, qint64* tenThousandths) {
     return true;
 }
 
+QString MoneyText(Currency amount) {
+    const qint64 cents = amount.RoundedToCents().TenThousandths() / 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(qAbs(cents) / 100)
+        .arg(qAbs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
 bool RowExists(const char* sql, const QString& value) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), sql, -1, &statement, nullptr) != SQLITE_OK)

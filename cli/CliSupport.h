@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliContext.h"
+#include "core/Currency.h"
 
 #include <QMap>
 #include <QSet>
@@ -21,6 +22,8 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 // A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any
 // other text (a comma included) or more than four decimals.
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
+// An amount with a point and two decimals ("-12.50"), as the lists print money.
+QString MoneyText(Currency amount);
 // Whether a statement with one parameter, bound to the value, finds a row.
 bool RowExists(const char* sql, const QString& value);
 

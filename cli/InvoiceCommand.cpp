@@ -2,10 +2,12 @@
 #include "cli/CliUser.h"
 
 #include "core/BuyerReference.h"
+#include "core/Clock.h"
 #include "database/TDatabase.h"
 #include "efforts/TEffort.h"
 #include "invoicing/DocumentBuilder.h"
 #include "invoicing/FrozenDocuments.h"
+#include "invoicing/Payments.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TaxTreatment.h"
@@ -30,7 +32,9 @@ int InvoiceUsage(CliContext& context) {
                                  "ic-supply|reverse-charge|export|not-taxable|auto] | invoice set ID [dieselben "
                                  "Angaben] | invoice add-effort RECHNUNG "
                                  "LEISTUNG | invoice conclude ID | "
-                                 "invoice pay ID [--date JJJJ-MM-TT] | invoice annulate ID | invoice show ID | "
+                                 "invoice pay ID [--date JJJJ-MM-TT] [--amount BETRAG] [--method transfer|cash|card|"
+                                 "offset] [--reference R] [--note TEXT] | invoice open [--as-of JJJJ-MM-TT] "
+                                 "[--overdue] [--customer ID] | invoice annulate ID | invoice show ID | "
                                  "invoice list [--state MASKE] | invoice ebinterface ID --version 4.3|6.1 -o DATEI | "
                                  "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
                                  "invoice pdf ID [--master VORLAGE] [--zugferd] -o DATEI | "
@@ -218,21 +222,70 @@ int ConcludeInvoice(CliContext& context, const QString& id) {
 
 int PayInvoice(CliContext& context) {
     CliArguments arguments;
-    if (!ParseArguments(context.words, 2, {"--date"}, {}, &arguments) || arguments.positional.size() != 1)
+    if (!ParseArguments(context.words, 2, {"--date", "--amount", "--method", "--reference", "--note"}, {},
+                        &arguments) ||
+        arguments.positional.size() != 1)
         return InvoiceUsage(context);
-    QDate date;
-    if (arguments.values.contains("--date") && !ParseDate(arguments.values.value("--date"), &date))
+    Payments::Payment payment;
+    if (arguments.values.contains("--date") && !ParseDate(arguments.values.value("--date"), &payment.date))
         return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value("--date")));
+    if (arguments.values.contains("--amount")) {
+        qint64 amount = 0;
+        if (!ParseDecimal(arguments.values.value("--amount"), &amount) || amount == 0)
+            return Refuse(
+                context,
+                QStringLiteral("Kein Betrag (Dezimalpunkt, nicht 0): %1").arg(arguments.values.value("--amount")));
+        payment.amount = Currency::FromTenThousandths(amount);
+    }
+    payment.method = arguments.values.value("--method", QStringLiteral("transfer"));
+    if (!Payments::MethodNames().contains(payment.method))
+        return Refuse(context,
+                      QStringLiteral("Unbekannte Zahlungsart: %1 (transfer, cash, card, offset)").arg(payment.method));
+    payment.reference = arguments.values.value("--reference");
+    payment.note = arguments.values.value("--note");
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
     if (!invoice)
         return refused;
     if (!invoice->IsConcluded())
         return Refuse(context, QStringLiteral("Nur abgeschlossene Rechnungen werden bezahlt."));
-    if (!invoice->ClientDataSet().IsNull("INVOICE_DATEPAYMENT"))
-        return Refuse(context, QStringLiteral("Die Rechnung ist bereits bezahlt."));
-    if (!invoice->RecordPayment(date.isValid() ? date.startOfDay() : QDateTime()))
-        return Refuse(context, QStringLiteral("Der Zahlungseingang wurde nicht gespeichert."));
+    // The refusal's reason (already paid, written meanwhile by another process) goes to stderr.
+    if (!invoice->RecordPayment(payment))
+        return ExitUsage;
+    return ExitOk;
+}
+
+// The open items, tab-separated under a header line.
+int ListOpenItems(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--as-of", "--customer"}, {"--overdue"}, &arguments) ||
+        !arguments.positional.isEmpty())
+        return InvoiceUsage(context);
+    QDate asOf = Now().date();
+    if (arguments.values.contains("--as-of") && !ParseDate(arguments.values.value("--as-of"), &asOf))
+        return Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value("--as-of")));
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString customer = arguments.values.value("--customer").toUpper();
+    if (!customer.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customer))
+        return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customer));
+    context.out << "INVOICE_ID\tINVOICE_NUMBER\tINVOICE_DATE\tINVOICE_DATEDESIREDRESPITE\tCUSTOMER_ID\t"
+                   "CUSTOMER_ACRONYM\tDAYS_OVERDUE\tGROSS\tPAID\tOPEN\n";
+    for (const Payments::OpenItem& item : Payments::OpenItems(TDatabase::GetInstance().Handle(), asOf, customer,
+                                                              arguments.switches.contains("--overdue")))
+        context.out << QStringList{item.invoiceId,
+                                   item.number,
+                                   item.date.toString(Qt::ISODate),
+                                   item.dueDate.toString(Qt::ISODate),
+                                   item.customerId,
+                                   QString(item.customer).replace(u'\t', u' ').replace(u'\n', u' '),
+                                   QString::number(item.daysOverdue),
+                                   MoneyText(item.gross),
+                                   MoneyText(item.paid),
+                                   MoneyText(item.open)}
+                           .join(u'\t')
+                    << '\n';
+    context.out.flush();
     return ExitOk;
 }
 
@@ -441,10 +494,10 @@ int ListInvoices(CliContext& context) {
     if (!ParseArguments(context.words, 2, {"--state"}, {}, &arguments) || !arguments.positional.isEmpty())
         return InvoiceUsage(context);
     bool ok = true;
-    const int mask = arguments.values.contains("--state") ? arguments.values.value("--state").toInt(&ok) : 127;
-    if (!ok || mask <= 0 || mask > 127)
-        return Refuse(context, QStringLiteral("Die Statusmaske muss eine Zahl von 1 bis 127 sein (Summe der "
-                                              "Statuswerte 1, 2, 4, 8, 16, 32, 64)."));
+    const int mask = arguments.values.contains("--state") ? arguments.values.value("--state").toInt(&ok) : 255;
+    if (!ok || mask <= 0 || mask > 255)
+        return Refuse(context, QStringLiteral("Die Statusmaske muss eine Zahl von 1 bis 255 sein (Summe der "
+                                              "Statuswerte 1, 2, 4, 8, 16, 32, 64, 128)."));
     if (!ConnectDatabase(context))
         return ExitUsage;
     // Every invoice the mask lets through, those of inactive customers too.
@@ -454,7 +507,8 @@ int ListInvoices(CliContext& context) {
     PrintTable(context, invoices.ClientDataSet(),
                {"INVOICE_ID", "INVOICE_ACRONYM", "INVOICE_NUMBER", "INVOICE_DATE", "CUSTOMER_ID", "CUSTOMER_ACRONYM",
                 "INVOICESTATE_ID", "INVOICESTATE_ACRONYM", "EFFORTS_COUNTER", "EFFORTS_TOTAL_NET",
-                "EFFORTS_TOTAL_GROSS", "INVOICE_DATEPAYMENT", "ANNULATED_INVOICE_ID", "ANNULATION_INVOICE_ID"});
+                "EFFORTS_TOTAL_GROSS", "INVOICE_PAID_AMOUNT", "INVOICE_OPEN_AMOUNT", "INVOICE_DATEPAYMENT",
+                "ANNULATED_INVOICE_ID", "ANNULATION_INVOICE_ID"});
     return ExitOk;
 }
 } // namespace
@@ -495,6 +549,8 @@ int RunInvoiceCommand(CliContext& context) {
         return ConcludeInvoice(context, id);
     if (verb == QLatin1String("pay"))
         return PayInvoice(context);
+    if (verb == QLatin1String("open"))
+        return ListOpenItems(context);
     if (verb == QLatin1String("annulate") && oneId)
         return AnnulateInvoice(context, id);
     if (verb == QLatin1String("show") && oneId)

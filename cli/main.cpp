@@ -1,6 +1,6 @@
 #include "cli/CliContext.h"
 #include "database/TDatabase.h"
-#include "invoicing/FrozenDocuments.h"
+#include "invoicing/Payments.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -81,8 +81,14 @@ int Usage(QTextStream& err) {
            "  invoice add-effort RECHNUNG LEISTUNG\n"
            "                                  Leistung auf einen Entwurf legen\n"
            "  invoice conclude ID             Rechnung abschließen, gibt die Nummer aus\n"
-           "  invoice pay ID [--date JJJJ-MM-TT]\n"
-           "                                  Zahlungseingang setzen\n"
+           "  invoice pay ID [--date JJJJ-MM-TT] [--amount BETRAG] [--method transfer|cash|card|offset]\n"
+           "              [--reference R] [--note TEXT]\n"
+           "                                  Zahlung erfassen (ohne --amount: der offene Betrag)\n"
+           "  invoice open [--as-of JJJJ-MM-TT] [--overdue] [--customer ID]\n"
+           "                                  Offene Posten ausgeben\n"
+           "  payment list [--invoice ID]     Zahlungen ausgeben\n"
+           "  payment delete ZAHLUNG [--user NAME]\n"
+           "                                  Zahlung löschen (die Rechnung ist dann wieder offen)\n"
            "  invoice annulate ID             Rechnung stornieren, gibt die ID der Stornorechnung aus\n"
            "  invoice show ID                 Rechnung mit Status und Summen ausgeben\n"
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
@@ -122,7 +128,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("BRIVANO"));
 
     // An upgraded database freezes the documents of invoices concluded before it kept them.
-    TDatabase::GetInstance().SetUpgradeFinisher(&FrozenDocuments::FreezeMissing);
+    TDatabase::GetInstance().SetUpgradeFinisher(&Payments::FinishUpgrade);
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliContext context{CommandWords(QCoreApplication::arguments()), out, err};
@@ -151,6 +157,8 @@ int main(int argc, char* argv[]) {
         return RunEffortCommand(context);
     if (command == QLatin1String("invoice"))
         return RunInvoiceCommand(context);
+    if (command == QLatin1String("payment"))
+        return RunPaymentCommand(context);
     if (command == QLatin1String("costcenter"))
         return RunCostcenterCommand(context);
     if (command == QLatin1String("pattern"))

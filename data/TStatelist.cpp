@@ -50,7 +50,8 @@ QString TStatelist::ShownName(const QString& stored) {
                                           QT_TRANSLATE_NOOP("TStatelist", "Abschließbar"),
                                           QT_TRANSLATE_NOOP("TStatelist", "Disponiert"),
                                           QT_TRANSLATE_NOOP("TStatelist", "Gedruckt"),
-                                          QT_TRANSLATE_NOOP("TStatelist", "Überfällig")};
+                                          QT_TRANSLATE_NOOP("TStatelist", "Überfällig"),
+                                          QT_TRANSLATE_NOOP("TStatelist", "Teilweise bezahlt")};
     for (const char* name : Initial)
         if (stored == QString::fromUtf8(name))
             return QCoreApplication::translate("TStatelist", name);

@@ -46,12 +46,20 @@ QString Statement() {
                "CASE\n"
                "WHEN DATA_INVOICE.INVOICE_DATEPAYMENT IS NOT NULL THEN 6\n"
                "WHEN DATA_INVOICE.INVOICE_DATEDESIREDRESPITE < :TODAY THEN 7\n"
+               "WHEN EXISTS ( SELECT 1 FROM DATA_PAYMENT WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ) "
+               "THEN 8\n"
                "WHEN DATA_INVOICE.INVOICE_DATEPRINTED IS NOT NULL THEN 5\n"
                "WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN 4\n"
                "WHEN EFFORTS.\"EFFORTS_COUNTER::INT\" > 0 THEN 3\n"
                "WHEN DATA_INVOICE.CUSTOMER_ID IS NOT NULL THEN 2\n"
                "ELSE 1 END AS \"INVOICESTATE_ID::INT\",\n"
                "EFFORTS.\"EFFORTS_COUNTER::INT\",\n"
+               "( SELECT ROUND( TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT ), 4 ) FROM DATA_PAYMENT\n"
+               "WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ) AS \"INVOICE_PAID_AMOUNT::DECIMAL(12,4)\",\n"
+               "CASE WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN ROUND( DOCUMENT.DOCUMENT_PAYABLE - (\n"
+               "SELECT TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT ) FROM DATA_PAYMENT\n"
+               "WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ), 4 ) END AS "
+               "\"INVOICE_OPEN_AMOUNT::DECIMAL(12,4)\",\n"
                "COALESCE( DOCUMENT.DOCUMENT_TOTAL_NET, EFFORTS.NET_CENTS / 10000.0 ) AS "
                "\"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
                "COALESCE( DOCUMENT.DOCUMENT_PAYABLE, CASE\n"
@@ -171,6 +179,8 @@ void DeclareFields(RowSet& rows) {
     rows.AddJoinedField("INVOICESTATE_ICON", FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);
     rows.AddJoinedField("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
+    rows.AddJoinedField("INVOICE_PAID_AMOUNT", FieldType::Decimal, 4, Texts::tr("Eingegangen"));
+    rows.AddJoinedField("INVOICE_OPEN_AMOUNT", FieldType::Decimal, 4, Texts::tr("Offen"));
     rows.AddJoinedField("EFFORTS_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Nettosumme"));
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);

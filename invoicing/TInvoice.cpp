@@ -314,7 +314,9 @@ bool TInvoice::Conclude(bool ask) {
     if (!built ||
         !SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
-        !FrozenDocuments::Freeze(db, document, &error) || !savepoint.Release(&error)) {
+        !FrozenDocuments::Freeze(db, document, &error) ||
+        !(error = Payments::RecordSettled(db, invoiceId_).join(QLatin1Char('\n'))).isEmpty() ||
+        !savepoint.Release(&error)) {
         // The draft as it was: the number is rolled back before the record is read again, so
         // that it does not linger there; the message comes when no lock is held any more.
         savepoint.Cancel();
@@ -327,28 +329,30 @@ bool TInvoice::Conclude(bool ask) {
     return true;
 }
 
-bool TInvoice::RecordPayment(const QDateTime& when) {
-    RowSet& rows = ClientDataSet();
-    if (!IsConcluded() || !rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")))
+bool TInvoice::RecordPayment(const Payments::Payment& given) {
+    if (!IsConcluded())
         return false;
-    // Asked again under the write lock: of several processes paying at once only one records it.
     sqlite3* db = Provider().Connection();
-    TSavepoint savepoint(db, "record_payment");
-    if (!savepoint.Begun())
-        return Fail(savepoint.Error());
-    if (const QString paid = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_DATEPAYMENT")); !paid.isEmpty()) {
-        return Outrun(savepoint, tr("Der Zahlungseingang der Rechnung ist bereits gesetzt: %1").arg(paid));
+    Payments::Payment payment = given;
+    payment.invoiceId = invoiceId_;
+    if (payment.amount == Currency()) {
+        const Payments::Balance balance = Payments::BalanceOf(db, invoiceId_);
+        // Without its document (a file damaged or made by hand) the list's total stands in.
+        payment.amount =
+            balance.issued
+                ? balance.open
+                : Currency::FromTenThousandths(ClientDataSet().AsDecimal(QStringLiteral("EFFORTS_TOTAL_GROSS")));
     }
-    if (!IsEditing())
-        EditCurrent();
-    rows.SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), Effortbase::DateTimeText(when.isValid() ? when : Now()));
     QString error;
-    if (SaveWithJournal(QStringLiteral("PAYMENT"), QString()) && savepoint.Release(&error))
-        return true;
-    if (!error.isEmpty())
-        Prompt().Error(error);
+    const bool recorded = Payments::Record(db, payment, &error);
+    // The invoice as stored now: its payment date and state follow from the payments.
     RefreshData(false);
-    return false;
+    if (!recorded) {
+        Prompt().Error(error);
+        return false;
+    }
+    GetRegistry<InvoiceSavedObserver>().Notify(this);
+    return true;
 }
 
 void TInvoice::RecordPrinted(const QString& masterId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/Payments.h"
+
 #include "data/TDataModuleBase.h"
 
 #include <QDate>
@@ -38,9 +40,10 @@ public:
     // has none): counter, invoice and journal entry are written together or not at all. With ask
     // the user confirms the number first (unless that question was switched off).
     bool Conclude(bool ask = true);
-    // "Zahlungseingang setzen": now (or the given moment) as the payment date, with its journal
-    // entry; nothing when the invoice is paid already or has no number yet.
-    bool RecordPayment(const QDateTime& when = QDateTime());
+    // Records a payment (today and the open amount unless given), with its journal entry; the one
+    // that settles the invoice sets its payment date. Refused, with the reason shown, for a draft
+    // or a paid invoice.
+    bool RecordPayment(const Payments::Payment& payment = {});
     // After the invoice document of a concluded invoice was printed: the printed date becomes now,
     // the due date now plus the payment term, the invoice is saved and the journal entry written.
     // Any other document, and a draft, changes nothing.

@@ -870,94 +870,182 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="137"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="138"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="139"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="141"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="149"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="142"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="144"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="155"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="148"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="167"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="175"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="173"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="181"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="174"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="182"/>
+        <source>Eingegangen</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
+        <source>Offen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="184"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="175"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="185"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="182"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="192"/>
         <source>Kunde</source>
         <translation>Customer</translation>
+    </message>
+</context>
+<context>
+    <name>Payments</name>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="62"/>
+        <source>Überweisung</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="64"/>
+        <source>Bar</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="66"/>
+        <source>Karte</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="68"/>
+        <source>Verrechnung</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="111"/>
+        <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
+        <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="121"/>
+        <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
+        <translation>Payments are recorded for concluded invoices only.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="123"/>
+        <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
+        <translation>The invoice is paid already (payment received %1).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="128"/>
+        <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
+        <translation>A payment of 0.00 is not recorded.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="150"/>
+        <source>Zahlung über %1 am %2 (%3)</source>
+        <translation>Payment of %1 on %2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="156"/>
+        <source>Die Zahlung konnte nicht gespeichert werden.</source>
+        <translation>The payment could not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="171"/>
+        <source>Die Zahlung %1 gibt es nicht.</source>
+        <translation>There is no payment %1.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="187"/>
+        <source>Zahlung über %1 vom %2 gelöscht</source>
+        <translation>Payment of %1 of %2 deleted</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="192"/>
+        <source>Die Zahlung konnte nicht gelöscht werden.</source>
+        <translation>The payment could not be deleted.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="255"/>
+        <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
+        <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="271"/>
+        <source>Rechnung %1: %2</source>
+        <translation>Invoice %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5612,27 +5700,22 @@ an.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="340"/>
-        <source>Der Zahlungseingang der Rechnung ist bereits gesetzt: %1</source>
-        <translation>The invoice&apos;s payment has already been recorded: %1</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="417"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="420"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="418"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="421"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="444"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="447"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="457"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="460"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>
@@ -5981,12 +6064,17 @@ an.</source>
         <translation>Overdue</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="114"/>
+        <location filename="../../data/TStatelist.cpp" line="54"/>
+        <source>Teilweise bezahlt</source>
+        <translation>Partly paid</translation>
+    </message>
+    <message>
+        <location filename="../../data/TStatelist.cpp" line="115"/>
         <source>Möchten sie die Icons und Farben auf Werkseinstellung zurück setzen?</source>
         <translation>Do you want to reset the icons and colours to the factory settings?</translation>
     </message>
     <message>
-        <location filename="../../data/TStatelist.cpp" line="143"/>
+        <location filename="../../data/TStatelist.cpp" line="144"/>
         <source>&amp;Auf Werkeinstellungen zurücksetzen</source>
         <translation>&amp;Reset to factory settings</translation>
     </message>

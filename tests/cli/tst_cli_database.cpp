@@ -53,10 +53,10 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 23\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 24\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
-        QCOMPARE(out.count(QLatin1Char('\t')), 34);
+        QCOMPARE(out.count(QLatin1Char('\t')), 35);
 
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
         QVERIFY(QFile::exists(out.trimmed()));
@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
                      out.contains("Version 20") && out.contains("Version 21") && out.contains("Version 22") &&
-                     out.contains("Version 23"),
+                     out.contains("Version 23") && out.contains("Version 24"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 23"));
+        QVERIFY(out.contains("Datenbank auf Version 24"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
         // The invoices concluded before version 21 got their documents, in one whole chain.
         {
@@ -111,6 +111,17 @@ private slots:
             QCOMPARE(
                 c.Value("SELECT COUNT(*) FROM SYSTEM_UNITNAME WHERE UNITNAME_ABBREVIATION IN ('std.', 'stk.')").toInt(),
                 0);
+            // Version 24: each paid invoice became one payment of its payable amount on its date.
+            const int paid = c.Value("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_NUMBER IS NOT NULL AND "
+                                     "INVOICE_DATEPAYMENT IS NOT NULL")
+                                 .toInt();
+            QVERIFY(paid > 0);
+            QCOMPARE(c.Value("SELECT COUNT(*) FROM DATA_PAYMENT AS P JOIN DATA_INVOICE AS I ON I.INVOICE_ID = "
+                             "P.INVOICE_ID JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID WHERE "
+                             "P.PAYMENT_DATE = I.INVOICE_DATEPAYMENT AND P.PAYMENT_AMOUNT = D.DOCUMENT_PAYABLE")
+                         .toInt(),
+                     paid);
+            QCOMPARE(c.Count("DATA_PAYMENT"), paid);
             // Version 23: currencies are named in both languages, the colour marks have names.
             QCOMPARE(c.Value("SELECT GROUP_CONCAT(CURRENCYNAME_ACRONYM, '|') FROM ( SELECT CURRENCYNAME_ACRONYM FROM "
                              "SYSTEM_CURRENCYNAME WHERE CURRENCY_ID = 'EUR' ORDER BY LANGUAGE_CODE )")
@@ -144,7 +155,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 24");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 25");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -154,13 +165,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 23;
+        QTest::newRow("current, write-ahead log") << 24;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 23)
+        if (version == 24)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -246,7 +257,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 23"));
+        QVERIFY(out.contains("Datenbank auf Version 24"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

@@ -93,14 +93,14 @@ private slots:
         QVERIFY(!db.IsConnected());
         QVERIFY(f->prompt.messages.isEmpty());
         TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 34);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 35);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
-            77);
+            78);
         QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
-                                                    {"SYSTEM_INVOICESTATE", 7},
+                                                    {"SYSTEM_INVOICESTATE", 8},
                                                     {"SYSTEM_MASTER", 6},
                                                     {"USER_ROLE", 3},
                                                     {"USER_AUTHENTICATION", 1},
@@ -217,13 +217,13 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22, 23}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22, 23, 24}));
         QVERIFY(db.IsConnected());
         QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 7);
-        for (int i = 0; i < 7; ++i)
+        QCOMPARE(backups.size(), 8);
+        for (int i = 0; i < 8; ++i)
             QCOMPARE(VersionOf(f->Folder() + "/" + backups[i]), 16 + i);
 
         QCOMPARE(f->prompt.messages.size(), 1);
@@ -319,10 +319,57 @@ private slots:
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
         // The upgraded file has the indexes of a new one, among them those of the last step.
-        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 77);
+        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 78);
         QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name IN ('IX_D_EF_INVOICE_ID', "
                          "'IX_D_EF_CUSTOMER_ID', 'IX_D_JO_INVOICE_ID')"),
                  3);
+    }
+
+    // An issued document is never rebuilt by an upgrade: the steps from every version that has
+    // them carry the documents over byte for byte, chain included.
+    void upgradesKeepTheIssuedDocuments_data() {
+        QTest::addColumn<int>("version");
+        for (int version = 21; version < TDatabase::CurrentVersion; ++version)
+            QTest::newRow(qPrintable(QStringLiteral("from %1").arg(version))) << version;
+    }
+    void upgradesKeepTheIssuedDocuments() {
+        QFETCH(int, version);
+        const QString document = QStringLiteral("'R1', 1, 1, 'frozen text', NULL, '%1', '%2', '100.0000', '120.0000', "
+                                                "'120.0000', '2026-11-30 10:00:00'")
+                                     .arg(QString(64, QLatin1Char('a')), QString(64, QLatin1Char('0')));
+        {
+            TestConnection c(f->databaseFile);
+            QCOMPARE(c.RunScript(QStringLiteral("DDL_%1").arg(version)), QString());
+            QCOMPARE(c.RunScript(QStringLiteral("INIT_%1").arg(version)), QString());
+            QCOMPARE(
+                c.Exec(
+                    QStringLiteral(
+                        "INSERT INTO USER_AUTHENTICATION (AUTHENTICATION_ID, AUTHENTICATION_ACRONYM, "
+                        "AUTHENTICATION_EMAIL, AUTHENTICATION_PASSWORD, ROLE_CODE) VALUES ('U1', 'anna', "
+                        "'a@example.at', 'x', 'ADMIN');"
+                        "INSERT INTO USER_COMPANY (COMPANY_ID, COUNTRY_CODEISO2, AUTHENTICATION_ID) VALUES "
+                        "('F1', 'AT', 'U1');"
+                        "INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COMPANY_ID) VALUES "
+                        "('K1', 'Haupt', 'F1');"
+                        "INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, INVOICE_DATEPAYMENT, "
+                        "COSTCENTER_ID, CURRENCY_ID) VALUES ('R1', 'Fenster', 'RE-1', '2026-12-05 00:00:00', 'K1', "
+                        "'EUR');"
+                        "INSERT INTO DATA_INVOICEDOCUMENT (INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, "
+                        "DOCUMENT_TEXT, DOCUMENT_NOTE, DOCUMENT_SHA256, DOCUMENT_PREVIOUS_SHA256, "
+                        "DOCUMENT_TOTAL_NET, DOCUMENT_TOTAL_GROSS, DOCUMENT_PAYABLE, DOCUMENT_DATECREATED) VALUES "
+                        "(%1)")
+                        .arg(document)),
+                QString());
+        }
+        QVERIFY(TDatabase::Connect());
+        db.Disconnect();
+        TestConnection c(f->databaseFile);
+        QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
+        QCOMPARE(c.Value("SELECT DOCUMENT_TEXT || '|' || DOCUMENT_SHA256 || '|' || DOCUMENT_PAYABLE FROM "
+                         "DATA_INVOICEDOCUMENT WHERE INVOICE_ID = 'R1'")
+                     .toString(),
+                 QStringLiteral("frozen text|%1|120").arg(QString(64, QLatin1Char('a'))));
+        QCOMPARE(c.Count("DATA_INVOICEDOCUMENT"), 1);
     }
 
     void failedStepPutsTheBackupBack() {
@@ -368,7 +415,7 @@ private slots:
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
         QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0", "22:21:21:0",
-                                    "23:22:22:0"}));
+                                    "23:22:22:0", "24:23:23:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -529,7 +576,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 24");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 25");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);

@@ -195,7 +195,7 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         QCOMPARE(page->windowTitle(), QStringLiteral("Rechnungsstatus 'Empfängerlos'"));
-        QCOMPARE(page->Grid()->model()->rowCount(), 7);
+        QCOMPARE(page->Grid()->model()->rowCount(), 8);
         QVERIFY(page->findChild<QPlainTextEdit*>("Edit_INVOICESTATE_DESCRIPTION")
                     ->toPlainText()
                     .startsWith("Die Rechnung ist ein"));

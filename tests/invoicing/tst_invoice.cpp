@@ -2,6 +2,7 @@
 #include "core/Registries.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
+#include "invoicing/Payments.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "settings/TSetting.h"
@@ -166,11 +167,15 @@ private slots:
         QVERIFY(!invoice.RecordPayment());
         QCOMPARE(JournalCount("R1", "PAYMENT"), 1);
         QCOMPARE(invoice.ClientDataSet().AsInteger("INVOICESTATE_ID"), 6);
-        invoice.ResetDatePayment();
-        QVERIFY(!Value("SELECT INVOICE_DATEPAYMENT FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'").isNull());
-        QVERIFY(invoice.ExecuteSave());
+        // Deleting the payment opens the invoice again.
+        const std::vector<Payments::Payment> payments = Payments::List(Db(), QStringLiteral("R1"));
+        QCOMPARE(payments.size(), size_t(1));
+        QString error;
+        QVERIFY2(Payments::Remove(Db(), payments.front().id, &error), qPrintable(error));
         QVERIFY(Value("SELECT INVOICE_DATEPAYMENT FROM DATA_INVOICE WHERE INVOICE_ID = 'R1'").isNull());
+        invoice.RefreshData(false);
         QCOMPARE(invoice.ClientDataSet().AsInteger("INVOICESTATE_ID"), 4);
+        QCOMPARE(JournalCount("R1", "PAYMENT"), 2);
     }
 
     // An invoice and its efforts change customer together; asked only while the invoice has one.

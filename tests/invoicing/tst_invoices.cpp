@@ -137,7 +137,7 @@ private slots:
         AddInvoice("R4", "Z", {{"INVOICE_DATECREATED", "2026-02-28 23:59:59"}});
         TInvoices all(nullptr);
         QCOMPARE(Ids(all), QStringList({"R1", "R2", "R3"})); // Zeno is inactive
-        QCOMPARE(all.StateFilterActions().size(), 7);
+        QCOMPARE(all.StateFilterActions().size(), 8);        // with "Teilweise bezahlt"
         all.SetShowInactive(true);
         all.ApplyFilter();
         QCOMPARE(Ids(all), QStringList({"R1", "R2", "R3", "R4"}));
@@ -161,7 +161,7 @@ private slots:
 
         // A customer's list offers no state for invoices without customer.
         TInvoices anna(nullptr, QStringLiteral("A"));
-        QCOMPARE(anna.StateFilterActions().size(), 6);
+        QCOMPARE(anna.StateFilterActions().size(), 7);
         QCOMPARE(anna.StateFilterActions().first()->objectName(), QStringLiteral("ActionIvoicestate2"));
         QCOMPARE(Ids(anna), QStringList({"R2", "R3"}));
     }
@@ -370,7 +370,7 @@ private slots:
         QVERIFY2(lines[1].startsWith("R2\tFertig\tRE-7"), qPrintable(lines[1]));
         QCOMPARE(RunCli({"-config", ini, "invoice", "list"}, &out), 0);
         QCOMPARE(out.trimmed().split('\n').size(), 3);
-        QCOMPARE(RunCli({"-config", ini, "invoice", "list", "--state", "200"}, &out, &err), 2);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "list", "--state", "256"}, &out, &err), 2);
         QVERIFY(err.contains("Statusmaske"));
     }
 
@@ -384,7 +384,7 @@ private slots:
                            "(SELECT * FROM SYSTEM_INVOICESTATE ORDER BY INVOICESTATE_ID)")
                      .toString(),
                  QStringLiteral("458/3525370 628/15202558 631/12252411 377/12254185 375/14938354 568/6881206 "
-                                "775/3767285"));
+                                "775/3767285 568/10079487"));
     }
 };
 

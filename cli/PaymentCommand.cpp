@@ -1,0 +1,70 @@
+#include "cli/CliSupport.h"
+#include "cli/CliUser.h"
+
+#include "database/TDatabase.h"
+#include "invoicing/Payments.h"
+#include "users/TAuthentication.h"
+
+namespace {
+int Usage(CliContext& context) {
+    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] payment list [--invoice ID] | "
+                                          "payment delete ZAHLUNG [--user NAME]"));
+}
+
+int ListPayments(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--invoice"}, {}, &arguments) || !arguments.positional.isEmpty())
+        return Usage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    const QString invoice = arguments.values.value("--invoice").toUpper();
+    if (!invoice.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoice))
+        return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoice));
+    context.out << "PAYMENT_ID\tINVOICE_ID\tINVOICE_NUMBER\tPAYMENT_DATE\tPAYMENT_AMOUNT\tPAYMENT_METHOD\t"
+                   "PAYMENT_REFERENCE\tPAYMENT_NOTE\n";
+    const auto flat = [](QString text) {
+        return text.replace(u'\t', u' ').replace(u'\n', u' ');
+    };
+    for (const Payments::Payment& p : Payments::List(TDatabase::GetInstance().Handle(), invoice))
+        context.out << QStringList{p.id,
+                                   p.invoiceId,
+                                   p.invoiceNumber,
+                                   p.date.toString(Qt::ISODate),
+                                   MoneyText(p.amount),
+                                   p.method,
+                                   flat(p.reference),
+                                   flat(p.note)}
+                           .join(u'\t')
+                    << '\n';
+    context.out.flush();
+    return ExitOk;
+}
+
+int DeletePayment(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--user"}, {}, &arguments) || arguments.positional.size() != 1)
+        return Usage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    // The journal entry is made by --user NAME, else by the first active administrator.
+    const QString userName = arguments.values.value("--user");
+    QString error;
+    const QString author = CliUserId(userName, &error);
+    if (author.isEmpty() && !userName.isEmpty())
+        return Refuse(context, error);
+    if (!author.isEmpty())
+        TAuthentication::GetInstance().ActAs(author);
+    if (!Payments::Remove(TDatabase::GetInstance().Handle(), arguments.positional[0].toUpper(), &error))
+        return Refuse(context, error);
+    return ExitOk;
+}
+} // namespace
+
+int RunPaymentCommand(CliContext& context) {
+    const QString verb = context.words.value(1);
+    if (verb == QLatin1String("list"))
+        return ListPayments(context);
+    if (verb == QLatin1String("delete"))
+        return DeletePayment(context);
+    return Usage(context);
+}

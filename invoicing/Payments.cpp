@@ -1,0 +1,289 @@
+#include "invoicing/Payments.h"
+
+#include "core/Clock.h"
+#include "core/Keys.h"
+#include "database/ScriptRunner.h"
+#include "efforts/Effortbase.h"
+#include "invoicing/FrozenDocuments.h"
+#include "journal/TJournal.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Payments)
+};
+
+const QString JournalGroup = QStringLiteral("CHANGE_STATE");
+const QString JournalKind = QStringLiteral("PAYMENT");
+
+QString Money(Currency amount) {
+    return QLocale(QLocale::German).toString(double(amount.RoundedToCents().TenThousandths()) / Currency::Unit, 'f', 2);
+}
+
+Currency MoneyOf(const QString& text) {
+    return Currency::FromText(text.trimmed()).value_or(Currency());
+}
+
+QDate DateOf(const QString& text) {
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+Currency PaidSum(sqlite3* db, const QString& invoiceId) {
+    Currency sum;
+    for (const QStringList& row :
+         QueryRows(db, QStringLiteral("SELECT PAYMENT_AMOUNT FROM DATA_PAYMENT WHERE INVOICE_ID = :INVOICE_ID"),
+                   {{QStringLiteral("INVOICE_ID"), invoiceId}}))
+        sum = sum.Plus(MoneyOf(row.value(0))).value_or(sum);
+    return sum;
+}
+
+// Settled once the paid sum reaches the payable amount (for a credit note: goes below it).
+bool Settles(Currency payable, Currency paid) {
+    return payable >= Currency() ? paid >= payable : paid <= payable;
+}
+
+bool Fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+} // namespace
+
+namespace Payments {
+
+QStringList MethodNames() {
+    return {QStringLiteral("transfer"), QStringLiteral("cash"), QStringLiteral("card"), QStringLiteral("offset")};
+}
+
+QString MethodCaption(const QString& name) {
+    if (name == QLatin1String("transfer"))
+        return Texts::tr("Überweisung");
+    if (name == QLatin1String("cash"))
+        return Texts::tr("Bar");
+    if (name == QLatin1String("card"))
+        return Texts::tr("Karte");
+    if (name == QLatin1String("offset"))
+        return Texts::tr("Verrechnung");
+    return {};
+}
+
+Balance BalanceOf(sqlite3* db, const QString& invoiceId) {
+    Balance b;
+    const std::vector<QStringList> rows = QueryRows(
+        db,
+        QStringLiteral("SELECT DATA_INVOICE.INVOICE_NUMBER, DATA_INVOICE.INVOICE_DATEPAYMENT, "
+                       "DATA_INVOICEDOCUMENT.DOCUMENT_PAYABLE FROM DATA_INVOICE LEFT JOIN DATA_INVOICEDOCUMENT "
+                       "ON DATA_INVOICEDOCUMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID "
+                       "WHERE DATA_INVOICE.INVOICE_ID = :INVOICE_ID"),
+        {{QStringLiteral("INVOICE_ID"), invoiceId}});
+    if (rows.empty() || rows.front().value(0).isEmpty())
+        return b;
+    b.concluded = true;
+    b.issued = !rows.front().value(2).isEmpty();
+    b.payable = MoneyOf(rows.front().value(2));
+    b.paid = PaidSum(db, invoiceId);
+    b.open = b.payable.Minus(b.paid).value_or(Currency());
+    b.settledOn = DateOf(rows.front().value(1));
+    return b;
+}
+
+std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
+    std::vector<Payment> payments;
+    const QString sql =
+        QStringLiteral("SELECT P.PAYMENT_ID, P.INVOICE_ID, I.INVOICE_NUMBER, P.PAYMENT_DATE, P.PAYMENT_AMOUNT, "
+                       "P.PAYMENT_METHOD, COALESCE(P.PAYMENT_REFERENCE, ''), COALESCE(P.PAYMENT_NOTE, '') "
+                       "FROM DATA_PAYMENT AS P JOIN DATA_INVOICE AS I ON I.INVOICE_ID = P.INVOICE_ID %1 "
+                       "ORDER BY P.PAYMENT_DATE, P.PAYMENT_DATECREATED, P.PAYMENT_ID")
+            .arg(invoiceId.isEmpty() ? QString() : QStringLiteral("WHERE P.INVOICE_ID = :INVOICE_ID"));
+    QMap<QString, QVariant> parameters;
+    if (!invoiceId.isEmpty())
+        parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
+    for (const QStringList& row : QueryRows(db, sql, parameters))
+        payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), MoneyOf(row.value(4)),
+                            row.value(5), row.value(6), row.value(7)});
+    return payments;
+}
+
+bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
+    if (!MethodNames().contains(payment.method))
+        return Fail(error, Texts::tr("Unbekannte Zahlungsart „%1“. Möglich sind: %2.")
+                               .arg(payment.method, MethodNames().join(QStringLiteral(", "))));
+    if (!payment.date.isValid())
+        payment.date = Now().date();
+    TSavepoint savepoint(db, "record_payment");
+    if (!savepoint.Begun())
+        return Fail(error, savepoint.Error());
+    // Asked under the write lock: what another process recorded meanwhile counts.
+    const Balance before = BalanceOf(db, payment.invoiceId);
+    if (!before.concluded)
+        return Fail(error, Texts::tr("Zahlungen werden nur für abgeschlossene Rechnungen erfasst."));
+    if (before.settledOn.isValid())
+        return Fail(error, Texts::tr("Die Rechnung ist bereits bezahlt (Zahlungseingang %1).")
+                               .arg(QLocale(QLocale::German).toString(before.settledOn, QStringLiteral("dd.MM.yyyy"))));
+    // An invoice without its document (a damaged file) has no amount to measure against; its
+    // payment only marks it paid, as "Zahlungseingang setzen" always did.
+    if (payment.amount == Currency() && before.issued)
+        return Fail(error, Texts::tr("Eine Zahlung über 0,00 wird nicht erfasst."));
+    payment.id = NewGuid();
+    QString failure;
+    const QString when = Effortbase::DateTimeText(payment.date.startOfDay());
+    bool ok =
+        ExecuteBatch(db,
+                     QStringLiteral("INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, "
+                                    "PAYMENT_METHOD, PAYMENT_REFERENCE, PAYMENT_NOTE, PAYMENT_DATECREATED) VALUES "
+                                    "(:ID, :INVOICE_ID, :DATE, :AMOUNT, :METHOD, :REFERENCE, :NOTE, :CREATED)"),
+                     {{QStringLiteral("ID"), payment.id},
+                      {QStringLiteral("INVOICE_ID"), payment.invoiceId},
+                      {QStringLiteral("DATE"), when},
+                      {QStringLiteral("AMOUNT"), payment.amount.Text()},
+                      {QStringLiteral("METHOD"), payment.method},
+                      {QStringLiteral("REFERENCE"), payment.reference.isEmpty() ? QVariant() : payment.reference},
+                      {QStringLiteral("NOTE"), payment.note.isEmpty() ? QVariant() : payment.note},
+                      {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
+                     &failure);
+    const Currency paid = before.paid.Plus(payment.amount).value_or(before.paid);
+    if (ok && Settles(before.payable, paid))
+        ok = ExecuteBatch(db,
+                          QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = :DATE WHERE INVOICE_ID = :ID"),
+                          {{QStringLiteral("DATE"), when}, {QStringLiteral("ID"), payment.invoiceId}}, &failure);
+    const QString note =
+        Texts::tr("Zahlung über %1 am %2 (%3)")
+            .arg(Money(payment.amount), QLocale(QLocale::German).toString(payment.date, QStringLiteral("dd.MM.yyyy")),
+                 MethodCaption(payment.method));
+    ok = ok && TJournal::WriteEntry(db, payment.invoiceId, JournalGroup, JournalKind, note);
+    if (!ok || !savepoint.Release(&failure))
+        return Fail(error, failure.isEmpty() ? Texts::tr("Die Zahlung konnte nicht gespeichert werden.") : failure);
+    if (paymentId)
+        *paymentId = payment.id;
+    return true;
+}
+
+bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
+    TSavepoint savepoint(db, "remove_payment");
+    if (!savepoint.Begun())
+        return Fail(error, savepoint.Error());
+    const std::vector<QStringList> rows = QueryRows(
+        db, QStringLiteral("SELECT INVOICE_ID, PAYMENT_AMOUNT, PAYMENT_DATE FROM DATA_PAYMENT WHERE PAYMENT_ID = :ID"),
+        {{QStringLiteral("ID"), paymentId}});
+    if (rows.empty())
+        return Fail(error, Texts::tr("Die Zahlung %1 gibt es nicht.").arg(paymentId));
+    const QString invoiceId = rows.front().value(0);
+    QString failure;
+    bool ok = ExecuteBatch(db, QStringLiteral("DELETE FROM DATA_PAYMENT WHERE PAYMENT_ID = :ID"),
+                           {{QStringLiteral("ID"), paymentId}}, &failure);
+    // Settled no longer, or settled by an earlier payment's date.
+    if (ok) {
+        const Balance after = BalanceOf(db, invoiceId);
+        QVariant settled;
+        if (Settles(after.payable, after.paid) && after.paid != Currency())
+            settled =
+                QueryValue(db, QStringLiteral("SELECT MAX(PAYMENT_DATE) FROM DATA_PAYMENT WHERE INVOICE_ID = :ID"),
+                           {{QStringLiteral("ID"), invoiceId}});
+        ok = ExecuteBatch(db,
+                          QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = :DATE WHERE INVOICE_ID = :ID"),
+                          {{QStringLiteral("DATE"), settled}, {QStringLiteral("ID"), invoiceId}}, &failure);
+    }
+    const QString note =
+        Texts::tr("Zahlung über %1 vom %2 gelöscht")
+            .arg(Money(MoneyOf(rows.front().value(1))),
+                 QLocale(QLocale::German).toString(DateOf(rows.front().value(2)), QStringLiteral("dd.MM.yyyy")));
+    ok = ok && TJournal::WriteEntry(db, invoiceId, JournalGroup, JournalKind, note);
+    if (!ok || !savepoint.Release(&failure))
+        return Fail(error, failure.isEmpty() ? Texts::tr("Die Zahlung konnte nicht gelöscht werden.") : failure);
+    return true;
+}
+
+std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId, bool overdueOnly) {
+    std::vector<OpenItem> items;
+    QMap<QString, QVariant> parameters{{QStringLiteral("AS_OF"), asOf.toString(Qt::ISODate)},
+                                       {QStringLiteral("NEXT_DAY"), asOf.addDays(1).toString(Qt::ISODate)}};
+    if (!customerId.isEmpty())
+        parameters.insert(QStringLiteral("CUSTOMER_ID"), customerId);
+    const std::vector<QStringList> rows = QueryRows(
+        db,
+        QStringLiteral(
+            "SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATE, I.INVOICE_DATEDESIREDRESPITE, I.CUSTOMER_ID, "
+            "COALESCE(C.CUSTOMER_ACRONYM, ''), D.DOCUMENT_PAYABLE, "
+            "( SELECT ROUND( TOTAL( P.PAYMENT_AMOUNT ), 4 ) FROM DATA_PAYMENT AS P "
+            "WHERE P.INVOICE_ID = I.INVOICE_ID AND P.PAYMENT_DATE < :NEXT_DAY ) "
+            "FROM DATA_INVOICE AS I JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID "
+            "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = I.CUSTOMER_ID "
+            "WHERE I.INVOICE_NUMBER IS NOT NULL AND I.ANNULATION_INVOICE_ID IS NULL AND I.ANNULATED_INVOICE_ID IS NULL "
+            "AND SUBSTR( I.INVOICE_DATE, 1, 10 ) <= :AS_OF %1 "
+            "ORDER BY I.INVOICE_DATEDESIREDRESPITE, I.INVOICE_NUMBER")
+            .arg(customerId.isEmpty() ? QString() : QStringLiteral("AND I.CUSTOMER_ID = :CUSTOMER_ID")),
+        parameters);
+    items.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        OpenItem item;
+        item.invoiceId = row.value(0);
+        item.number = row.value(1);
+        item.date = DateOf(row.value(2));
+        item.dueDate = DateOf(row.value(3));
+        item.customerId = row.value(4);
+        item.customer = row.value(5);
+        item.gross = MoneyOf(row.value(6));
+        item.paid = Currency::FromTenThousandths(qRound64(row.value(7).toDouble() * Currency::Unit));
+        item.open = item.gross.Minus(item.paid).value_or(Currency());
+        if (item.open <= Currency())
+            continue;
+        item.daysOverdue = item.dueDate.isValid() && item.dueDate < asOf ? int(item.dueDate.daysTo(asOf)) : 0;
+        if (overdueOnly && item.daysOverdue == 0)
+            continue;
+        items.push_back(item);
+    }
+    return items;
+}
+
+QStringList RecordSettled(sqlite3* db, const QString& invoiceId) {
+    QStringList report;
+    QMap<QString, QVariant> parameters;
+    if (!invoiceId.isEmpty())
+        parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
+    const std::vector<QStringList> rows = QueryRows(
+        db,
+        QStringLiteral("SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATEPAYMENT, D.DOCUMENT_PAYABLE "
+                       "FROM DATA_INVOICE AS I LEFT JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID "
+                       "WHERE I.INVOICE_NUMBER IS NOT NULL AND I.INVOICE_DATEPAYMENT IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM DATA_PAYMENT AS P WHERE P.INVOICE_ID = I.INVOICE_ID) %1 "
+                       "ORDER BY I.INVOICE_NUMBER")
+            .arg(invoiceId.isEmpty() ? QString() : QStringLiteral("AND I.INVOICE_ID = :INVOICE_ID")),
+        parameters);
+    for (const QStringList& row : rows) {
+        const std::optional<Currency> payable = Currency::FromText(row.value(3));
+        if (!payable) {
+            report << Texts::tr("Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht "
+                                "als Zahlung übernommen.")
+                          .arg(row.value(1), row.value(2).left(10));
+            continue;
+        }
+        QString error;
+        if (!ExecuteBatch(
+                db,
+                QStringLiteral("INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, "
+                               "PAYMENT_METHOD, PAYMENT_DATECREATED) VALUES (:ID, :INVOICE_ID, :DATE, :AMOUNT, "
+                               "'transfer', :CREATED)"),
+                {{QStringLiteral("ID"), NewGuid()},
+                 {QStringLiteral("INVOICE_ID"), row.value(0)},
+                 {QStringLiteral("DATE"), row.value(2)},
+                 {QStringLiteral("AMOUNT"), payable->Text()},
+                 {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
+                &error))
+            report << Texts::tr("Rechnung %1: %2").arg(row.value(1), error);
+    }
+    return report;
+}
+
+QStringList FinishUpgrade(sqlite3* db) {
+    QStringList report = FrozenDocuments::FreezeMissing(db);
+    TSavepoint savepoint(db, "record_settled");
+    report << RecordSettled(db);
+    QString error;
+    if (!savepoint.Release(&error))
+        report << error;
+    return report;
+}
+
+} // namespace Payments

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct sqlite3;
+
+// The payments received for concluded invoices (DATA_PAYMENT). An invoice is settled when what was
+// paid reaches what its issued document asks for; INVOICE_DATEPAYMENT then holds the date of the
+// payment that settled it, so that every rule reading that date keeps working.
+namespace Payments {
+
+// How money came in, as stored: "transfer", "cash", "card", "offset".
+QStringList MethodNames();
+// "Überweisung", "Bar", "Karte", "Verrechnung" in the interface language; empty for an unknown name.
+QString MethodCaption(const QString& name);
+
+struct Payment {
+    QString id;
+    QString invoiceId;
+    QString invoiceNumber;
+    QDate date;
+    Currency amount;
+    QString method = QStringLiteral("transfer");
+    QString reference;
+    QString note;
+};
+
+// What a concluded invoice asks for and what came in. Open is negative for an overpayment.
+struct Balance {
+    bool concluded = false;
+    bool issued = false; // has its frozen document, so the payable amount is known
+    Currency payable;
+    Currency paid;
+    Currency open;
+    QDate settledOn; // the payment date, when settled
+};
+
+Balance BalanceOf(sqlite3* db, const QString& invoiceId);
+
+// The payments of one invoice (of all invoices when empty), oldest first.
+std::vector<Payment> List(sqlite3* db, const QString& invoiceId = {});
+
+// Records a payment in one transaction and writes its journal entry. Refused, with a German
+// message, for a draft, a settled invoice, a zero amount or an unknown method; asked again under
+// the write lock, so that of two processes paying the same open amount only one records it.
+// The payment that settles the invoice sets INVOICE_DATEPAYMENT to its date.
+bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId = nullptr);
+
+// Removes a payment and writes a journal entry; an invoice it had settled is open again.
+bool Remove(sqlite3* db, const QString& paymentId, QString* error);
+
+// One line of the open items: a concluded invoice of which something is still owed on a day.
+struct OpenItem {
+    QString invoiceId;
+    QString number;
+    QDate date;
+    QDate dueDate;
+    QString customerId;
+    QString customer;
+    int daysOverdue = 0; // 0 when not yet due
+    Currency gross;
+    Currency paid;
+    Currency open;
+};
+
+// The open items on asOf (payments up to that day count), by due date; cancelled invoices and
+// credit notes are not owed. An empty customer means every customer.
+std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId = {},
+                                bool overdueOnly = false);
+
+// Every concluded invoice that carries a payment date but no payment (paid in an older version, or
+// marked paid as a draft) gets one payment of its payable amount on that date. Runs inside the
+// caller's transaction when there is one. The lines name invoices that could not be given one.
+QStringList RecordSettled(sqlite3* db, const QString& invoiceId = {});
+
+// What an upgrade does once the new file is in place: the issued documents older files lack are
+// frozen, then paid invoices get their payment.
+QStringList FinishUpgrade(sqlite3* db);
+
+} // namespace Payments
