@@ -25,8 +25,10 @@
 #include "efforts/views/TFrameSettingEffortstate.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/views/TDialogPayment.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
+#include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "invoicing/views/TFrameSettingCostcenter.h"
 #include "invoicing/views/TFrameSettingInvoicestate.h"
@@ -40,6 +42,7 @@
 #include "users/views/TFrameSettingApplication.h"
 #include "users/views/TFrameSettingAuthentication.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -240,8 +243,13 @@ void RegisterInvoiceViews(TFormMain& window) {
                     Formats::ExportAsked(invoice, *format);
                 }
             },
+        .askPayment =
+            [](const QString& invoiceId, Payments::Payment* payment) {
+                return TDialogPayment::Ask(invoiceId, payment, QApplication::activeWindow());
+            },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
+    window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
     window.RegisterView(QStringLiteral("ActionInvoiceAdd"), [&window]() -> TChildFormBase* {
         OpenInvoiceWindow(SelectedCustomerId(window), QString());
         return nullptr;

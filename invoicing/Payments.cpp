@@ -18,10 +18,6 @@ class Texts {
 const QString JournalGroup = QStringLiteral("CHANGE_STATE");
 const QString JournalKind = QStringLiteral("PAYMENT");
 
-QString Money(Currency amount) {
-    return QLocale(QLocale::German).toString(double(amount.RoundedToCents().TenThousandths()) / Currency::Unit, 'f', 2);
-}
-
 Currency MoneyOf(const QString& text) {
     return Currency::FromText(text.trimmed()).value_or(Currency());
 }
@@ -52,6 +48,10 @@ bool Fail(QString* error, const QString& text) {
 } // namespace
 
 namespace Payments {
+
+QString MoneyText(Currency amount) {
+    return QLocale(QLocale::German).toString(double(amount.RoundedToCents().TenThousandths()) / Currency::Unit, 'f', 2);
+}
 
 QStringList MethodNames() {
     return {QStringLiteral("transfer"), QStringLiteral("cash"), QStringLiteral("card"), QStringLiteral("offset")};
@@ -95,7 +95,7 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
         QStringLiteral("SELECT P.PAYMENT_ID, P.INVOICE_ID, I.INVOICE_NUMBER, P.PAYMENT_DATE, P.PAYMENT_AMOUNT, "
                        "P.PAYMENT_METHOD, COALESCE(P.PAYMENT_REFERENCE, ''), COALESCE(P.PAYMENT_NOTE, '') "
                        "FROM DATA_PAYMENT AS P JOIN DATA_INVOICE AS I ON I.INVOICE_ID = P.INVOICE_ID %1 "
-                       "ORDER BY P.PAYMENT_DATE, P.PAYMENT_DATECREATED, P.PAYMENT_ID")
+                       "ORDER BY P.PAYMENT_DATE, P.PAYMENT_DATECREATED, P.ROWID")
             .arg(invoiceId.isEmpty() ? QString() : QStringLiteral("WHERE P.INVOICE_ID = :INVOICE_ID"));
     QMap<QString, QVariant> parameters;
     if (!invoiceId.isEmpty())
@@ -148,10 +148,10 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
         ok = ExecuteBatch(db,
                           QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = :DATE WHERE INVOICE_ID = :ID"),
                           {{QStringLiteral("DATE"), when}, {QStringLiteral("ID"), payment.invoiceId}}, &failure);
-    const QString note =
-        Texts::tr("Zahlung über %1 am %2 (%3)")
-            .arg(Money(payment.amount), QLocale(QLocale::German).toString(payment.date, QStringLiteral("dd.MM.yyyy")),
-                 MethodCaption(payment.method));
+    const QString note = Texts::tr("Zahlung über %1 am %2 (%3)")
+                             .arg(MoneyText(payment.amount),
+                                  QLocale(QLocale::German).toString(payment.date, QStringLiteral("dd.MM.yyyy")),
+                                  MethodCaption(payment.method));
     ok = ok && TJournal::WriteEntry(db, payment.invoiceId, JournalGroup, JournalKind, note);
     if (!ok || !savepoint.Release(&failure))
         return Fail(error, failure.isEmpty() ? Texts::tr("Die Zahlung konnte nicht gespeichert werden.") : failure);
@@ -187,7 +187,7 @@ bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
     }
     const QString note =
         Texts::tr("Zahlung über %1 vom %2 gelöscht")
-            .arg(Money(MoneyOf(rows.front().value(1))),
+            .arg(MoneyText(MoneyOf(rows.front().value(1))),
                  QLocale(QLocale::German).toString(DateOf(rows.front().value(2)), QStringLiteral("dd.MM.yyyy")));
     ok = ok && TJournal::WriteEntry(db, invoiceId, JournalGroup, JournalKind, note);
     if (!ok || !savepoint.Release(&failure))

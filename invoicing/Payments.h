@@ -15,6 +15,9 @@ struct sqlite3;
 // payment that settled it, so that every rule reading that date keeps working.
 namespace Payments {
 
+// An amount as the program shows money: two decimals, German separators ("1.234,50").
+QString MoneyText(Currency amount);
+
 // How money came in, as stored: "transfer", "cash", "card", "offset".
 QStringList MethodNames();
 // "Überweisung", "Bar", "Karte", "Verrechnung" in the interface language; empty for an unknown name.

@@ -257,8 +257,13 @@ void TInvoices::CreateInvoiceActions() {
             invoice->Conclude();
     });
     connect(actionPayment_, &QAction::triggered, this, [this] {
-        if (const auto invoice = CurrentInvoice())
-            invoice->RecordPayment();
+        const auto invoice = CurrentInvoice();
+        if (!invoice)
+            return;
+        Payments::Payment payment;
+        if (Hooks().askPayment && !Hooks().askPayment(invoice->InvoiceId(), &payment))
+            return;
+        invoice->RecordPayment(payment);
     });
     connect(actionAnnulate_, &QAction::triggered, this, [this] {
         const auto invoice = CurrentInvoice();

@@ -2,6 +2,7 @@
 
 #include "core/Registries.h"
 #include "data/TDataModuleBase.h"
+#include "invoicing/Payments.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,6 +35,9 @@ struct InvoiceWindowHooks {
     std::vector<ExportFormat> eInvoiceFormats;
     // Asks where to and writes the invoice in the format of that name.
     std::function<void(const QString& invoiceId, const QString& format)> exportEInvoice;
+    // Asks for a payment of the invoice (date, amount, method, ...); false when cancelled. Left
+    // empty, the open amount is recorded for today.
+    std::function<bool(const QString& invoiceId, Payments::Payment* payment)> askPayment;
 };
 
 // A list of invoices: all of them or those of one customer, with their derived state, effort

@@ -31,18 +31,22 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,6 +58,7 @@ constexpr int IconPrint = TIcons::Print;
 constexpr int IconJournal = 102;
 constexpr int IconConclude = 343;
 constexpr int IconAnnulate = 570;
+constexpr int IconPayment = 568;
 
 const QString Id = QStringLiteral("INVOICE_ID");
 const QString Number = QStringLiteral("INVOICE_NUMBER");
@@ -82,6 +87,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     actionSave_ = MakeAction("ActionSave", icons.ActiveImages(TIcons::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
     actionConclude_ = MakeAction("ActionConclude", icons.ActiveImages(IconConclude), {});
     actionAnnulate_ = MakeAction("ActionAnnulate", icons.ActiveImages(IconAnnulate), {});
+    actionPayment_ = MakeAction("ActionPayment", icons.ActiveImages(IconPayment), {});
     actionManualNumber_ = MakeAction("ActionManualNumber", {}, {});
     actionResetManual_ = MakeAction("ActionResetManualNumber", {}, {});
     connect(actionSave_, &QAction::triggered, this, &TFormInvoice::Save);
@@ -96,6 +102,14 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
             TInvoices::WindowHooks().show(annulation, invoice_->CustomerId());
         Refresh();
     });
+    connect(actionPayment_, &QAction::triggered, this, [this] {
+        Payments::Payment payment;
+        if (TInvoices::WindowHooks().askPayment && !TInvoices::WindowHooks().askPayment(InvoiceId(), &payment))
+            return;
+        invoice_->RecordPayment(payment);
+        UpdateCounts();
+        ShowPayments();
+    });
     connect(actionManualNumber_, &QAction::triggered, this, &TFormInvoice::ToggleManualNumber);
     connect(actionResetManual_, &QAction::triggered, this, &TFormInvoice::ResetManualNumber);
 
@@ -103,7 +117,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toolBar->addActions({actionSave_, actionConclude_, actionAnnulate_});
+    toolBar->addActions({actionSave_, actionConclude_, actionPayment_, actionAnnulate_});
     eInvoiceMenu_ = new TEInvoiceMenu(this, [this] { return InvoiceId(); });
     toolBar->addAction(eInvoiceMenu_->menuAction());
     // The button only offers a choice: a click anywhere on it opens the menu.
@@ -116,7 +130,8 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     const std::pair<const char*, int> pages[] = {{"TabSheetData", IconData},
                                                  {"TabSheetEfforts", IconEfforts},
                                                  {"TabSheetPrint", IconPrint},
-                                                 {"TabSheetJournal", IconJournal}};
+                                                 {"TabSheetJournal", IconJournal},
+                                                 {"TabSheetPayments", IconPayment}};
     for (const auto& [name, icon] : pages) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(name));
@@ -375,6 +390,8 @@ void TFormInvoice::Retranslate() {
     actionConclude_->setText(tr("Rechnungsnummer &erzeugen"));
     actionConclude_->setToolTip(tr("Rechnungsnummer erzeugen und zuweisen"));
     actionAnnulate_->setText(tr("Diese Rechnung stornieren"));
+    actionPayment_->setText(tr("Zahlung erfassen"));
+    actionPayment_->setToolTip(tr("Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen"));
     actionManualNumber_->setText(tr("Manuelle Rechnungsnummerneingabe zulassen"));
     actionResetManual_->setText(tr("Manuell gesetzte Rechnungsnummer zurücksetzen"));
     invoiceId_->setToolTip(tr("Doppelklick kopiert die Rechnungs-ID"));
@@ -421,6 +438,10 @@ void TFormInvoice::UpdateCounts() {
                                     {{QStringLiteral("ID"), id}})
                              .toInt()
                        : 0;
+    paymentCount_ = db ? QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM DATA_PAYMENT WHERE INVOICE_ID = :ID"),
+                                    {{QStringLiteral("ID"), id}})
+                             .toInt()
+                       : 0;
     storedNumber_ =
         db ? QueryValue(db, QStringLiteral("SELECT INVOICE_NUMBER FROM DATA_INVOICE WHERE INVOICE_ID = :ID"),
                         {{QStringLiteral("ID"), id}})
@@ -428,6 +449,7 @@ void TFormInvoice::UpdateCounts() {
            : QString();
     tabs_->setTabText(PageEfforts, tr("Leistungen (%1)").arg(effortCount_));
     tabs_->setTabText(PageJournal, tr("Journal (%1)").arg(journalCount_));
+    tabs_->setTabText(PagePayments, tr("Zahlungen (%1)").arg(paymentCount_));
     Refresh();
 }
 
@@ -464,6 +486,8 @@ void TFormInvoice::Refresh() {
     treatment_->setCurrentIndex(
         std::max(0, treatment_->findData(rows.AsString(QStringLiteral("INVOICE_TAX_TREATMENT")))));
     actionConclude_->setEnabled(active && !numbered && number_->isReadOnly() && effortCount_ > 0);
+    actionPayment_->setEnabled(numbered && rows.IsNull(DatePayment) &&
+                               rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
     actionAnnulate_->setEnabled(numbered && rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty() &&
                                 rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
     // Only a concluded invoice, as stored, is an e-invoice.
@@ -610,10 +634,88 @@ void TFormInvoice::PageChanged(int index) {
     }
     if (index == PagePrint)
         ShowPrintouts();
+    if (index == PagePayments)
+        ShowPayments();
     if (index == PageJournal && !tabs_->widget(PageJournal)->layout()) {
         auto* journal = new TFrameJournals(tabs_->widget(PageJournal), InvoiceId(), invoice_->CustomerId());
         journal->Attach();
     }
+}
+
+void TFormInvoice::ShowPayments() {
+    QWidget* page = tabs_->widget(PagePayments);
+    if (!payments_) {
+        auto* layout = new QVBoxLayout(page);
+        balance_ = new QLabel(page);
+        balance_->setObjectName(QStringLiteral("LabelBalance"));
+        layout->addWidget(balance_);
+        payments_ = new QTableWidget(0, 5, page);
+        payments_->setObjectName(QStringLiteral("GridPayments"));
+        payments_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        payments_->setSelectionMode(QAbstractItemView::SingleSelection);
+        payments_->verticalHeader()->hide();
+        payments_->horizontalHeader()->setStretchLastSection(true);
+        layout->addWidget(payments_, 1);
+        auto* buttons = new QHBoxLayout;
+        auto* record = new QToolButton(page);
+        record->setDefaultAction(actionPayment_);
+        record->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        buttons->addWidget(record);
+        deletePayment_ = new QPushButton(page);
+        deletePayment_->setObjectName(QStringLiteral("ButtonDeletePayment"));
+        connect(deletePayment_, &QPushButton::clicked, this, &TFormInvoice::DeleteSelectedPayment);
+        buttons->addWidget(deletePayment_);
+        buttons->addStretch(1);
+        layout->addLayout(buttons);
+    }
+    payments_->setHorizontalHeaderLabels({tr("Datum"), tr("Betrag"), tr("Zahlungsart"), tr("Referenz"), tr("Notiz")});
+    deletePayment_->setText(tr("Zahlung löschen"));
+    sqlite3* db = invoice_->Provider().Connection();
+    const Payments::Balance balance = Payments::BalanceOf(db, InvoiceId());
+    const auto money = &Payments::MoneyText;
+    balance_->setText(!balance.concluded ? tr("Zahlungen werden erfasst, sobald die Rechnung abgeschlossen ist.")
+                      : balance.open < Currency()
+                          ? tr("Rechnungsbetrag %1, eingegangen %2: überzahlt um %3")
+                                .arg(money(balance.payable), money(balance.paid),
+                                     money(Currency().Minus(balance.open).value_or(Currency())))
+                          : tr("Rechnungsbetrag %1, eingegangen %2, offen %3")
+                                .arg(money(balance.payable), money(balance.paid), money(balance.open)));
+    const std::vector<Payments::Payment> payments = Payments::List(db, InvoiceId());
+    payments_->setRowCount(int(payments.size()));
+    for (int row = 0; row < int(payments.size()); ++row) {
+        const Payments::Payment& p = payments[std::size_t(row)];
+        const QStringList cells{QLocale().toString(p.date, tr("dd.MM.yyyy")), money(p.amount),
+                                Payments::MethodCaption(p.method), p.reference, p.note};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == 0)
+                item->setData(Qt::UserRole, p.id);
+            if (column == 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            payments_->setItem(row, column, item);
+        }
+    }
+    payments_->resizeColumnsToContents();
+    deletePayment_->setEnabled(!payments.empty());
+}
+
+void TFormInvoice::DeleteSelectedPayment() {
+    const int row = payments_->currentRow();
+    if (row < 0 || !payments_->item(row, 0))
+        return;
+    if (Prompt().Ask(tr("Möchten Sie die Zahlung über %1 vom %2 wirklich löschen?")
+                         .arg(payments_->item(row, 1)->text(), payments_->item(row, 0)->text())) !=
+        IPrompt::Answer::Yes)
+        return;
+    QString error;
+    if (!Payments::Remove(invoice_->Provider().Connection(), payments_->item(row, 0)->data(Qt::UserRole).toString(),
+                          &error))
+        Prompt().Error(error);
+    invoice_->RefreshData(false);
+    GetRegistry<InvoiceSavedObserver>().Notify(invoice_);
+    UpdateCounts();
+    ShowPayments();
 }
 
 void TFormInvoice::ShowPrintouts() {

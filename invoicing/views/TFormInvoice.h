@@ -13,7 +13,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class TEInvoiceMenu;
 class QToolButton;
 class TFieldBinder;
@@ -34,7 +36,7 @@ class TFormInvoice : public TChildFormBase,
     Q_OBJECT
 
 public:
-    enum Page { PageData, PageEfforts, PagePrint, PageJournal };
+    enum Page { PageData, PageEfforts, PagePrint, PageJournal, PagePayments };
 
     // An empty invoice identifier makes a new invoice for the customer (which may be empty).
     TFormInvoice(const QString& customerId, const QString& invoiceId, QWidget* parent = nullptr);
@@ -54,6 +56,7 @@ public:
     QAction* ActionSave() const { return actionSave_; }
     QAction* ActionConclude() const { return actionConclude_; }
     QAction* ActionAnnulate() const { return actionAnnulate_; }
+    QAction* ActionPayment() const { return actionPayment_; }
     QAction* ActionManualNumber() const { return actionManualNumber_; }
     QAction* ActionResetManualNumber() const { return actionResetManual_; }
     QCheckBox* SettledBox() const { return settled_; }
@@ -98,6 +101,9 @@ private:
     void Retranslate();
     bool SaveIfNew();
     void ShowPrintouts();
+    // The payments page: what the invoice asks for, what came in, each payment.
+    void ShowPayments();
+    void DeleteSelectedPayment();
 
     TInvoice* invoice_;
     TFieldBinder* binder_ = nullptr;
@@ -130,11 +136,16 @@ private:
     QAction* actionSave_;
     QAction* actionConclude_;
     QAction* actionAnnulate_;
+    QAction* actionPayment_;
+    QTableWidget* payments_ = nullptr;
+    QLabel* balance_ = nullptr;
+    QPushButton* deletePayment_ = nullptr;
     TEInvoiceMenu* eInvoiceMenu_ = nullptr;
     QAction* actionManualNumber_;
     QAction* actionResetManual_;
     QString storedNumber_;
     int effortCount_ = 0;
     int journalCount_ = 0;
+    int paymentCount_ = 0;
     bool closeWithoutQuestion_ = false;
 };

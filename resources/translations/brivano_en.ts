@@ -1013,12 +1013,12 @@
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="150"/>
+        <location filename="../../invoicing/Payments.cpp" line="152"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="156"/>
+        <location filename="../../invoicing/Payments.cpp" line="157"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
@@ -1028,22 +1028,22 @@
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="187"/>
+        <location filename="../../invoicing/Payments.cpp" line="189"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="192"/>
+        <location filename="../../invoicing/Payments.cpp" line="194"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="255"/>
+        <location filename="../../invoicing/Payments.cpp" line="257"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="271"/>
+        <location filename="../../invoicing/Payments.cpp" line="274"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -1928,6 +1928,75 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
 </context>
 <context>
+    <name>TDialogPayment</name>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="32"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="73"/>
+        <source>Zahlung erfassen</source>
+        <translation>Record payment</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="34"/>
+        <source>Rechnung %1: Rechnungsbetrag %2, bereits eingegangen %3, offen %4</source>
+        <translation>Invoice %1: invoice amount %2, received so far %3, open %4</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="45"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="46"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="53"/>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="58"/>
+        <source>Zahlungsart</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="61"/>
+        <source>Zum Beispiel der Verwendungszweck oder die Referenz der Bank</source>
+        <translation>For example the remittance information or the bank&apos;s reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="62"/>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="65"/>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="75"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="92"/>
+        <source>Danach bleiben %1 offen; die Rechnung ist teilweise bezahlt.</source>
+        <translation>%1 remains open; the invoice is partly paid.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="94"/>
+        <source>Das sind %1 mehr als offen: eine Überzahlung.</source>
+        <translation>That is %1 more than is open: an overpayment.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="96"/>
+        <source>Damit ist die Rechnung bezahlt.</source>
+        <translation>This pays the invoice.</translation>
+    </message>
+</context>
+<context>
     <name>TEInvoiceMenu</name>
     <message>
         <location filename="../../invoicing/views/TEInvoiceMenu.cpp" line="37"/>
@@ -2806,236 +2875,302 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="65"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="381"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="70"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="66"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="71"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="171"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="186"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="219"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="234"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="230"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="244"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="259"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="249"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="264"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="254"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="259"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="274"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="264"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
         <source>Steuerfall</source>
         <translation>Tax treatment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="277"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="292"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="281"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="296"/>
         <source>Bestellnummer des Kunden</source>
         <translation>Customer&apos;s order number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="298"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="313"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="304"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="319"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="318"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="329"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="344"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="331"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="346"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="345"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="360"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="688"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="355"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
         <source>Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum.</source>
         <translation>The day or period of the service, as the invoice must state it: DD.MM.YYYY or DD.MM.YYYY - DD.MM.YYYY. Unticked, it is the invoice date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="358"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="373"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="374"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="376"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="362"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="379"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="381"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="382"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="370"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="385"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="373"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="388"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="374"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="389"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="390"/>
         <source>Rechnungsnummer &amp;erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="376"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="391"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="378"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="393"/>
+        <source>Zahlung erfassen</source>
+        <translation>Record payment</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="394"/>
+        <source>Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen</source>
+        <translation>Record a payment received (a part payment too) with its date and amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="379"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="382"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="429"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="450"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="430"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="451"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="441"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="452"/>
+        <source>Zahlungen (%1)</source>
+        <translation>Payments (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="463"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="442"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="464"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="448"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="470"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="523"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="547"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="555"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="579"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="557"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="581"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="558"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="582"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="672"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="672"/>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="672"/>
+        <source>Zahlungsart</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="672"/>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="672"/>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="673"/>
+        <source>Zahlung löschen</source>
+        <translation>Delete payment</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="677"/>
+        <source>Zahlungen werden erfasst, sobald die Rechnung abgeschlossen ist.</source>
+        <translation>Payments are recorded once the invoice is concluded.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <source>Rechnungsbetrag %1, eingegangen %2: überzahlt um %3</source>
+        <translation>Invoice amount %1, received %2: overpaid by %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="682"/>
+        <source>Rechnungsbetrag %1, eingegangen %2, offen %3</source>
+        <translation>Invoice amount %1, received %2, open %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="707"/>
+        <source>Möchten Sie die Zahlung über %1 vom %2 wirklich löschen?</source>
+        <translation>Do you really want to delete the payment of %1 of %2?</translation>
     </message>
 </context>
 <context>
@@ -3060,7 +3195,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="383"/>
+        <location filename="../../app/TFormMain.cpp" line="387"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -3151,164 +3286,169 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="72"/>
+        <source>&amp;Offene Posten</source>
+        <translation>&amp;Open items</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="74"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="73"/>
-        <location filename="../../app/TFormMain.cpp" line="393"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="397"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Effort</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <location filename="../../app/TFormMain.cpp" line="87"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="86"/>
+        <location filename="../../app/TFormMain.cpp" line="88"/>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="87"/>
+        <location filename="../../app/TFormMain.cpp" line="89"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="381"/>
-        <location filename="../../app/TFormMain.cpp" line="521"/>
+        <location filename="../../app/TFormMain.cpp" line="385"/>
+        <location filename="../../app/TFormMain.cpp" line="525"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="381"/>
-        <location filename="../../app/TFormMain.cpp" line="521"/>
+        <location filename="../../app/TFormMain.cpp" line="385"/>
+        <location filename="../../app/TFormMain.cpp" line="525"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="382"/>
+        <location filename="../../app/TFormMain.cpp" line="386"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="384"/>
+        <location filename="../../app/TFormMain.cpp" line="388"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="385"/>
+        <location filename="../../app/TFormMain.cpp" line="389"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="386"/>
+        <location filename="../../app/TFormMain.cpp" line="390"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="387"/>
+        <location filename="../../app/TFormMain.cpp" line="391"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="388"/>
+        <location filename="../../app/TFormMain.cpp" line="392"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="389"/>
+        <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="390"/>
+        <location filename="../../app/TFormMain.cpp" line="394"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="409"/>
+        <location filename="../../app/TFormMain.cpp" line="413"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="436"/>
+        <location filename="../../app/TFormMain.cpp" line="440"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="534"/>
+        <location filename="../../app/TFormMain.cpp" line="538"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="595"/>
+        <location filename="../../app/TFormMain.cpp" line="599"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="602"/>
+        <location filename="../../app/TFormMain.cpp" line="606"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="606"/>
+        <location filename="../../app/TFormMain.cpp" line="610"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="607"/>
+        <location filename="../../app/TFormMain.cpp" line="611"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="647"/>
+        <location filename="../../app/TFormMain.cpp" line="651"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="638"/>
+        <location filename="../../app/TFormMain.cpp" line="642"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -3318,19 +3458,95 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="639"/>
+        <location filename="../../app/TFormMain.cpp" line="643"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="661"/>
+        <location filename="../../app/TFormMain.cpp" line="665"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="325"/>
+        <location filename="../../app/Views.cpp" line="332"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOpenItems</name>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="77"/>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="134"/>
+        <source>Alle Kunden</source>
+        <translation>All customers</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="95"/>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="132"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="120"/>
+        <source>Offene Posten: %1 · Rechnungsbeträge %2 · offen %3 · davon überfällig: %4 (%5)</source>
+        <translation>Open items: %1 · invoice amounts %2 · open %3 · of which overdue: %4 (%5)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="126"/>
+        <source>Offene Posten</source>
+        <translation>Open items</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="127"/>
+        <source>Stichtag</source>
+        <translation>As of</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="128"/>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="130"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="129"/>
+        <source>Nur überfällige</source>
+        <translation>Overdue only</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="130"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="130"/>
+        <source>Rechnungsdatum</source>
+        <translation>Invoice date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="130"/>
+        <source>Fällig am</source>
+        <translation>Due on</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="131"/>
+        <source>Tage überfällig</source>
+        <translation>Days overdue</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="131"/>
+        <source>Rechnungsbetrag</source>
+        <translation>Invoice amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="131"/>
+        <source>Eingegangen</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOpenItems.cpp" line="131"/>
+        <source>Offen</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -5700,22 +5916,22 @@ an.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="420"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="421"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="421"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="422"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="447"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="448"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="460"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="461"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>
@@ -5733,47 +5949,47 @@ an.</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="300"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="305"/>
         <source>Neue Rechnung hinzufügen</source>
         <translation>Add a new invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="301"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="306"/>
         <source>Markierte Rechnung löschen</source>
         <translation>Delete the selected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="302"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="307"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="303"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="304"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="309"/>
         <source>&amp;Rechnungsnummer erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="305"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="310"/>
         <source>Zahlungseingang setzen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="306"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="311"/>
         <source>&amp;Stornieren</source>
         <translation>&amp;Cancel invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="307"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="312"/>
         <source>Deaktivierte anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="313"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "gui/TWidgetPrompt.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameJournals.h"
+#include "tests/support/ChildWindows.h"
 #include "tests/users/UserRows.h"
 #include "users/views/TFormAuthentication.h"
 
@@ -73,19 +74,6 @@ private:
     QStringList& log_;
 };
 
-// Answers the next modal dialog of the given class, as a user would, once it is up.
-template <typename Dialog, typename F> void WhenModal(F&& answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 } // namespace
 
 class TestFormMain : public QObject {

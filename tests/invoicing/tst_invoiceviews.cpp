@@ -9,11 +9,14 @@
 #include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
+#include "invoicing/Payments.h"
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/views/TDialogPayment.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
+#include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "tests/support/ChildWindows.h"
 #include "tests/support/DatabaseFixture.h"
@@ -23,11 +26,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 const QString Anna = QStringLiteral("A0000000-0000-4000-8000-000000000001");
@@ -256,6 +262,74 @@ private slots:
         const QString annulation = Windows<TFormInvoice>().last()->InvoiceId();
         QCOMPARE(Value("SELECT ANNULATED_INVOICE_ID FROM DATA_INVOICE WHERE INVOICE_ID = '" + annulation + "'"),
                  form.InvoiceId());
+    }
+
+    // "Zahlung erfassen" asks for date and amount (the open amount); a part leaves the invoice partly
+    // paid, the rest pays it; the payments page lists them and deletes one.
+    void paymentsFromTheInvoiceWindow() {
+        TInvoices::WindowHooks().openNew(QStringLiteral("C1"));
+        TFormInvoice& form = *Windows<TFormInvoice>().first();
+        form.show();
+        form.Tabs()->setCurrentIndex(TFormInvoice::PageEfforts);
+        form.Efforts()->Orphans()->ActionAddCurrent()->trigger(); // E3: 12,00 gross
+        QVERIFY(!form.ActionPayment()->isEnabled());              // a draft
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.ActionConclude()->trigger();
+        QVERIFY(form.ActionPayment()->isEnabled());
+
+        QString shown;
+        WhenModal<TDialogPayment>([&shown](TDialogPayment* dialog) {
+            auto* amount = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("EditAmount"));
+            shown = QString::number(amount->value(), 'f', 2);
+            amount->setValue(5);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonRecord"))->click();
+        });
+        form.ActionPayment()->trigger();
+        QCOMPARE(shown, QStringLiteral("12.00"));
+        form.Tabs()->setCurrentIndex(TFormInvoice::PagePayments);
+        QCOMPARE(form.Tabs()->tabText(TFormInvoice::PagePayments), QStringLiteral("Zahlungen (1)"));
+        QCOMPARE(form.Invoice().ClientDataSet().AsInteger("INVOICESTATE_ID"), 8);
+        QVERIFY(form.ActionPayment()->isEnabled());
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabelBalance"))->text(),
+                 QStringLiteral("Rechnungsbetrag 12,00, eingegangen 5,00, offen 7,00"));
+
+        WhenModal<TDialogPayment>([&shown](TDialogPayment* dialog) {
+            shown = QString::number(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("EditAmount"))->value(), 'f', 2);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonRecord"))->click();
+        });
+        form.ActionPayment()->trigger();
+        QCOMPARE(shown, QStringLiteral("7.00"));
+        QCOMPARE(form.Invoice().ClientDataSet().AsInteger("INVOICESTATE_ID"), 6);
+        QVERIFY(!form.ActionPayment()->isEnabled());
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridPayments"));
+        QCOMPARE(grid->rowCount(), 2);
+
+        // A cancelled dialog records nothing; deleting the last payment opens the invoice again.
+        grid->selectRow(1);
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.findChild<QPushButton*>(QStringLiteral("ButtonDeletePayment"))->click();
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(form.Invoice().ClientDataSet().AsInteger("INVOICESTATE_ID"), 8);
+        WhenModal<TDialogPayment>([](TDialogPayment* dialog) { dialog->reject(); });
+        form.ActionPayment()->trigger();
+        QCOMPARE(grid->rowCount(), 1);
+
+        // The open items show what is owed, with the sums; on a later day it is overdue. A
+        // payment elsewhere reaches the list at once.
+        TFormOpenItems items;
+        QCOMPARE(items.Items().size(), size_t(1));
+        QCOMPARE(items.Items().front().open.Text(), QStringLiteral("7.0000"));
+        QCOMPARE(items.findChild<QLabel*>(QStringLiteral("LabelSums"))->text(),
+                 QStringLiteral("Offene Posten: 1 · Rechnungsbeträge 12,00 · offen 7,00 · davon überfällig: 0,00 (0)"));
+        auto* overdue = items.findChild<QCheckBox*>(QStringLiteral("CheckOverdue"));
+        overdue->setChecked(true);
+        QVERIFY(items.Items().empty());
+        auto* asOf = items.findChild<QDateEdit*>(QStringLiteral("DateAsOf"));
+        asOf->setDate(asOf->date().addDays(60));
+        QCOMPARE(items.Items().size(), size_t(1));
+        QCOMPARE(items.Items().front().daysOverdue, int(items.Items().front().dueDate.daysTo(asOf->date())));
+        form.Invoice().RecordPayment();
+        QVERIFY(items.Items().empty());
     }
 
     // What an issued invoice cannot change is shown read-only, and its efforts offer no deletion.

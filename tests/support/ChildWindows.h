@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 
 // The main window's open child windows of kind T.
 template <class T> QList<T*> Windows() {
@@ -28,4 +29,18 @@ inline bool DropOnGrid(TFrameTemplateStandardList& frame, QMimeData& data) {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
     return drop.isAccepted();
+}
+
+// Answers the next modal dialog of the given class, as a user would, once it is up.
+template <typename Dialog, typename F> void WhenModal(F&& answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start();
 }
