@@ -30,6 +30,7 @@ TDialogPayment::TDialogPayment(const QString& invoiceNumber, const Payments::Bal
     , balance_(balance) {
     setObjectName(QStringLiteral("DialogPayment"));
     setWindowTitle(tr("Zahlung erfassen"));
+    setMinimumWidth(460);
     auto* layout = new QVBoxLayout(this);
     auto* summary =
         new QLabel(tr("Rechnung %1: Rechnungsbetrag %2, bereits eingegangen %3, offen %4")

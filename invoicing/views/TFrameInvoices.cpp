@@ -42,6 +42,7 @@ const char* const Columns[][2] = {
     {"EFFORTS_TOTAL_NET", QT_TRANSLATE_NOOP("TFrameInvoices", "Nettosumme")},
     // The gross each effort's calculation type selects: what the printed invoice shows.
     {"EFFORTS_TOTAL_GROSS", QT_TRANSLATE_NOOP("TFrameInvoices", "Bruttosumme")},
+    {"INVOICE_OPEN_AMOUNT", QT_TRANSLATE_NOOP("TFrameInvoices", "Offen")},
     {"CURRENCY_LONGTEXT", QT_TRANSLATE_NOOP("TFrameInvoices", "Währung")},
     {"INVOICE_DATECREATED", QT_TRANSLATE_NOOP("TFrameInvoices", "Erstellungsdatum")},
     {"INVOICE_DATEPRINTED", QT_TRANSLATE_NOOP("TFrameInvoices", "Druckdatum")},

@@ -1013,7 +1013,7 @@
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="152"/>
+        <location filename="../../invoicing/Payments.cpp" line="151"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
@@ -1931,67 +1931,67 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     <name>TDialogPayment</name>
     <message>
         <location filename="../../invoicing/views/TDialogPayment.cpp" line="32"/>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="73"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="75"/>
         <source>Zahlung erfassen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="34"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="36"/>
         <source>Rechnung %1: Rechnungsbetrag %2, bereits eingegangen %3, offen %4</source>
         <translation>Invoice %1: invoice amount %2, received so far %3, open %4</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="45"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="47"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="46"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="48"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="53"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="55"/>
         <source>Betrag</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="58"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="60"/>
         <source>Zahlungsart</source>
         <translation>Payment method</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="61"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="63"/>
         <source>Zum Beispiel der Verwendungszweck oder die Referenz der Bank</source>
         <translation>For example the remittance information or the bank&apos;s reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="62"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="64"/>
         <source>Referenz</source>
         <translation>Reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="65"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="67"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="75"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="77"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="92"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="94"/>
         <source>Danach bleiben %1 offen; die Rechnung ist teilweise bezahlt.</source>
         <translation>%1 remains open; the invoice is partly paid.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="94"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="97"/>
         <source>Das sind %1 mehr als offen: eine Überzahlung.</source>
         <translation>That is %1 more than is open: an overpayment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogPayment.cpp" line="96"/>
+        <location filename="../../invoicing/views/TDialogPayment.cpp" line="99"/>
         <source>Damit ist die Rechnung bezahlt.</source>
         <translation>This pays the invoice.</translation>
     </message>
@@ -3468,7 +3468,7 @@ an.</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="332"/>
+        <location filename="../../app/Views.cpp" line="333"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -4124,67 +4124,72 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
+        <source>Offen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
         <source>Steuerfrei</source>
         <translation>Tax-free</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="52"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="191"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="192"/>
         <source>Wollen Sie die markierten Rechnungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected invoices?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="227"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="228"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="232"/>
         <location filename="../../invoicing/views/TFrameInvoices.cpp" line="233"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="234"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="234"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="235"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="235"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="236"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="236"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="237"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
