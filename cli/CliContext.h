@@ -26,6 +26,7 @@ int RunCustomerCommand(CliContext& context);
 int RunEffortCommand(CliContext& context);
 int RunInvoiceCommand(CliContext& context);
 int RunPaymentCommand(CliContext& context);
+int RunDunningCommand(CliContext& context);
 int RunCostcenterCommand(CliContext& context);
 // "update check", "update download", "update sign": the online update.
 int RunUpdateCommand(CliContext& context);

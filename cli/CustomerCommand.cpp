@@ -11,13 +11,13 @@ namespace {
 int CustomerUsage(CliContext& context) {
     return Refuse(
         context,
-        QStringLiteral(
-            "Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
-            "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
-            "[--uid UID] [--number NR] [--buyer-reference R] | customer set ID [--name NAME] [dieselben Angaben] | "
-            "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
-            "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
-            "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
+        QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
+                       "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
+                       "[--uid UID] [--number NR] [--buyer-reference R] [--consumer yes|no] | customer set ID [--name "
+                       "NAME] [dieselben Angaben] | "
+                       "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
+                       "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
+                       "customer envelope ID --format C5|DL [--company ID] -o DATEI"));
 }
 
 // The options that write a customer's columns, for add and set alike.
@@ -40,7 +40,8 @@ const QMap<QString, QString>& CustomerColumns() {
 int WriteCustomer(CliContext& context, const QString& id) {
     CliArguments arguments;
     QStringList options = QStringList(CustomerColumns().keys()) << "--country"
-                                                                << "--number";
+                                                                << "--number"
+                                                                << "--consumer";
     if (!id.isEmpty())
         options << "--name";
     if (!ParseArguments(context.words, id.isEmpty() ? 2 : 3, options, {}, &arguments) ||
@@ -50,6 +51,9 @@ int WriteCustomer(CliContext& context, const QString& id) {
                                       : arguments.values.value("--name", QStringLiteral("-")).trimmed();
     if (name.isEmpty())
         return Refuse(context, QStringLiteral("Der Kundenname darf nicht leer sein."));
+    const QString consumer = arguments.values.value("--consumer");
+    if (!consumer.isEmpty() && consumer != QLatin1String("yes") && consumer != QLatin1String("no"))
+        return Refuse(context, QStringLiteral("--consumer erwartet yes oder no: %1").arg(consumer));
     QString country;
     if (const int refused = ConnectForAddress(context, arguments, &country))
         return refused;
@@ -69,6 +73,8 @@ int WriteCustomer(CliContext& context, const QString& id) {
     for (auto it = CustomerColumns().begin(); it != CustomerColumns().end(); ++it)
         if (arguments.values.contains(it.key()))
             rows.SetValue(it.value(), arguments.values.value(it.key()));
+    if (!consumer.isEmpty())
+        rows.SetValue("CUSTOMER_IS_CONSUMER", consumer == QLatin1String("yes") ? 1 : 0);
     if (!customer.ExecuteSave())
         return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
     // The customer number is no column of the customer lists (nor of their import): written apart.

@@ -31,7 +31,8 @@ bool DrawsPages(int argc, char* argv[]) {
     const QStringList words = CommandWords(arguments);
     return words.size() >= 2 && ((words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope")) ||
                                  (words[0] == QLatin1String("invoice") &&
-                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))));
+                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))) ||
+                                 (words[0] == QLatin1String("dunning") && words[1] == QLatin1String("run")));
 }
 
 int Usage(QTextStream& err) {
@@ -89,6 +90,11 @@ int Usage(QTextStream& err) {
            "  payment list [--invoice ID]     Zahlungen ausgeben\n"
            "  payment delete ZAHLUNG [--user NAME]\n"
            "                                  Zahlung löschen (die Rechnung ist dann wieder offen)\n"
+           "  dunning run --date JJJJ-MM-TT [--dry-run] [-o DATEI.pdf] [--user NAME]\n"
+           "                                  Mahnlauf: fällige Mahnungen vorschlagen, erfassen, drucken\n"
+           "  dunning settings [--days-first N] [--days-next N] [--fee1 B] [--fee2 B] [--fee3 B]\n"
+           "                   [--interest yes|no]\n"
+           "                                  Einstellungen des Mahnlaufs ausgeben oder ändern\n"
            "  invoice annulate ID             Rechnung stornieren, gibt die ID der Stornorechnung aus\n"
            "  invoice show ID                 Rechnung mit Status und Summen ausgeben\n"
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
@@ -159,6 +165,8 @@ int main(int argc, char* argv[]) {
         return RunInvoiceCommand(context);
     if (command == QLatin1String("payment"))
         return RunPaymentCommand(context);
+    if (command == QLatin1String("dunning"))
+        return RunDunningCommand(context);
     if (command == QLatin1String("costcenter"))
         return RunCostcenterCommand(context);
     if (command == QLatin1String("pattern"))

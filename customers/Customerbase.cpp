@@ -101,6 +101,9 @@ void DeclareFields(RowSet& rows) {
     joined("COUNTER_INVOICEBILL", FieldType::Integer, 0);
     // Last, so that the columns of an import file made for older versions keep their places.
     text("CUSTOMER_BUYER_REFERENCE", 100, Texts::tr("Leitweg-ID / Referenz"));
+    // A consumer is reminded with the consumer's default interest; every other customer is a business.
+    rows.AddField(
+        FieldDef::Of(QStringLiteral("CUSTOMER_IS_CONSUMER"), FieldType::Integer).WithLabel(Texts::tr("Verbraucher")));
     for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 1023).AsCalculated());
     rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = Texts::tr("Kunde");

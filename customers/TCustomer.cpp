@@ -65,6 +65,7 @@ void TCustomer::SetDefaults() {
     rows.SetValue(QStringLiteral("CUSTOMER_DATECREATED"), Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     rows.SetValue(Acronym, initialName_.isEmpty() ? TCustomers::DefaultName() : initialName_);
     rows.SetValue(QStringLiteral("CUSTOMER_ACTIVE"), 1);
+    rows.SetValue(QStringLiteral("CUSTOMER_IS_CONSUMER"), 0);
     rows.SetValue(Country, TCountries::GetInstance().GetDefaultCountryCode());
     const QVariant costcenter =
         QueryValue(Provider().Connection(),

@@ -6,6 +6,8 @@
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/DocumentBuilder.h"
+#include "invoicing/Dunning.h"
+#include "invoicing/Payments.h"
 #include "invoicing/TInvoice.h"
 
 #include <QCoreApplication>
@@ -235,6 +237,19 @@ bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, Q
     }
     if (frozen)
         *frozen = true;
+    if (d.kind == InvoiceDocument::Kind::Reminder) {
+        // The reminder of a recorded run carries its day and what it charged; one printed
+        // before the run shows what is owed today.
+        const Dunning::Charges charges = Dunning::ChargesOf(db, invoice.InvoiceId(), d.reminderLevel);
+        if (charges.level == d.reminderLevel && charges.lastReminded.isValid())
+            d.reminderDate = charges.lastReminded;
+        d.dunned.paid = Payments::BalanceOf(db, invoice.InvoiceId()).paid;
+        d.dunned.fees = charges.fees;
+        d.dunned.interest = charges.interest;
+        d.dunned.flatFees = charges.flatFees;
+        if (charges.interest > Currency() || charges.flatFees > Currency())
+            d.dunned.law = Dunning::RuleOf(db, invoice.InvoiceId()).law;
+    }
     *document = std::move(d);
     return true;
 }

@@ -169,6 +169,13 @@ QString KindName(Doc::Kind kind) {
 
 } // namespace InvoiceDocuments
 
+Currency InvoiceDocument::Dunned::Owed(Currency payable) const {
+    Currency owed = payable;
+    for (Currency charge : {fees, interest, flatFees})
+        owed = owed.Plus(charge).value_or(owed);
+    return owed.Minus(paid).value_or(owed);
+}
+
 QString InvoiceDocument::Label(const QString& key, const QString& initial, const QString& argument) const {
     const qsizetype at = layout.labelKeys.indexOf(key);
     QString text = at >= 0 ? layout.labelTexts.value(at) : QString();

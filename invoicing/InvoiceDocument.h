@@ -121,6 +121,16 @@ struct InvoiceDocument {
     Master master;
     Layout layout;
 
+    // A reminder's own figures, read when it is made from the reminders and payments recorded;
+    // never serialized, so never part of the frozen invoice.
+    struct Dunned {
+        Currency paid, fees, interest, flatFees;
+        QString law; // of the default interest and the flat fee
+        Currency Owed(Currency payable) const;
+        friend bool operator==(const Dunned&, const Dunned&) = default;
+    };
+    Dunned dunned;
+
     bool IsCreditNote() const { return kind == Kind::CreditNote; }
     // The label text the layout kept, else the initial one; "%s" takes the argument.
     QString Label(const QString& key, const QString& initial, const QString& argument = {}) const;

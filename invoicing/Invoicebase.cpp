@@ -56,10 +56,14 @@ QString Statement() {
                "EFFORTS.\"EFFORTS_COUNTER::INT\",\n"
                "( SELECT ROUND( TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT ), 4 ) FROM DATA_PAYMENT\n"
                "WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ) AS \"INVOICE_PAID_AMOUNT::DECIMAL(12,4)\",\n"
-               "CASE WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN ROUND( DOCUMENT.DOCUMENT_PAYABLE - (\n"
+               "CASE WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN ROUND( DOCUMENT.DOCUMENT_PAYABLE + (\n"
+               "SELECT TOTAL( REMINDER_FEE + REMINDER_INTEREST + REMINDER_FLATFEE ) FROM DATA_REMINDER\n"
+               "WHERE DATA_REMINDER.INVOICE_ID = DATA_INVOICE.INVOICE_ID ) - (\n"
                "SELECT TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT ) FROM DATA_PAYMENT\n"
                "WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ), 4 ) END AS "
                "\"INVOICE_OPEN_AMOUNT::DECIMAL(12,4)\",\n"
+               "COALESCE( ( SELECT MAX( DATA_REMINDER.REMINDER_LEVEL ) FROM DATA_REMINDER\n"
+               "WHERE DATA_REMINDER.INVOICE_ID = DATA_INVOICE.INVOICE_ID ), 0 ) AS \"INVOICE_REMINDER_LEVEL::INT\",\n"
                "COALESCE( DOCUMENT.DOCUMENT_TOTAL_NET, EFFORTS.NET_CENTS / 10000.0 ) AS "
                "\"EFFORTS_TOTAL_NET::DECIMAL(12,4)\",\n"
                "COALESCE( DOCUMENT.DOCUMENT_PAYABLE, CASE\n"
@@ -181,6 +185,7 @@ void DeclareFields(RowSet& rows) {
     rows.AddJoinedField("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
     rows.AddJoinedField("INVOICE_PAID_AMOUNT", FieldType::Decimal, 4, Texts::tr("Eingegangen"));
     rows.AddJoinedField("INVOICE_OPEN_AMOUNT", FieldType::Decimal, 4, Texts::tr("Offen"));
+    rows.AddJoinedField("INVOICE_REMINDER_LEVEL", FieldType::Integer, 0, Texts::tr("Mahnstufe"));
     rows.AddJoinedField("EFFORTS_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Nettosumme"));
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);

@@ -26,6 +26,17 @@ QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
+// What the reminders of the invoice charged.
+Currency ChargedSum(sqlite3* db, const QString& invoiceId) {
+    const double sum =
+        QueryValue(db,
+                   QStringLiteral("SELECT TOTAL( REMINDER_FEE + REMINDER_INTEREST + REMINDER_FLATFEE ) FROM "
+                                  "DATA_REMINDER WHERE INVOICE_ID = :INVOICE_ID"),
+                   {{QStringLiteral("INVOICE_ID"), invoiceId}})
+            .toDouble();
+    return Currency::FromTenThousandths(qRound64(sum * Currency::Unit));
+}
+
 Currency PaidSum(sqlite3* db, const QString& invoiceId) {
     Currency sum;
     for (const QStringList& row :
@@ -83,8 +94,9 @@ Balance BalanceOf(sqlite3* db, const QString& invoiceId) {
     b.concluded = true;
     b.issued = !rows.front().value(2).isEmpty();
     b.payable = MoneyOf(rows.front().value(2));
+    b.charges = ChargedSum(db, invoiceId);
     b.paid = PaidSum(db, invoiceId);
-    b.open = b.payable.Minus(b.paid).value_or(Currency());
+    b.open = b.payable.Plus(b.charges).value_or(b.payable).Minus(b.paid).value_or(Currency());
     b.settledOn = DateOf(rows.front().value(1));
     return b;
 }
@@ -144,7 +156,7 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
                       {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
                      &failure);
     const Currency paid = before.paid.Plus(payment.amount).value_or(before.paid);
-    if (ok && Settles(before.payable, paid))
+    if (ok && Settles(before.payable.Plus(before.charges).value_or(before.payable), paid))
         ok = ExecuteBatch(db,
                           QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = :DATE WHERE INVOICE_ID = :ID"),
                           {{QStringLiteral("DATE"), when}, {QStringLiteral("ID"), payment.invoiceId}}, &failure);
@@ -177,7 +189,7 @@ bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
     if (ok) {
         const Balance after = BalanceOf(db, invoiceId);
         QVariant settled;
-        if (Settles(after.payable, after.paid) && after.paid != Currency())
+        if (Settles(after.payable.Plus(after.charges).value_or(after.payable), after.paid) && after.paid != Currency())
             settled =
                 QueryValue(db, QStringLiteral("SELECT MAX(PAYMENT_DATE) FROM DATA_PAYMENT WHERE INVOICE_ID = :ID"),
                            {{QStringLiteral("ID"), invoiceId}});
@@ -207,7 +219,9 @@ std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& c
             "SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATE, I.INVOICE_DATEDESIREDRESPITE, I.CUSTOMER_ID, "
             "COALESCE(C.CUSTOMER_ACRONYM, ''), D.DOCUMENT_PAYABLE, "
             "( SELECT ROUND( TOTAL( P.PAYMENT_AMOUNT ), 4 ) FROM DATA_PAYMENT AS P "
-            "WHERE P.INVOICE_ID = I.INVOICE_ID AND P.PAYMENT_DATE < :NEXT_DAY ) "
+            "WHERE P.INVOICE_ID = I.INVOICE_ID AND P.PAYMENT_DATE < :NEXT_DAY ), "
+            "( SELECT ROUND( TOTAL( R.REMINDER_FEE + R.REMINDER_INTEREST + R.REMINDER_FLATFEE ), 4 ) "
+            "FROM DATA_REMINDER AS R WHERE R.INVOICE_ID = I.INVOICE_ID AND R.REMINDER_DATE < :NEXT_DAY ) "
             "FROM DATA_INVOICE AS I JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID "
             "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = I.CUSTOMER_ID "
             "WHERE I.INVOICE_NUMBER IS NOT NULL AND I.ANNULATION_INVOICE_ID IS NULL AND I.ANNULATED_INVOICE_ID IS NULL "
@@ -226,7 +240,8 @@ std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& c
         item.customer = row.value(5);
         item.gross = MoneyOf(row.value(6));
         item.paid = Currency::FromTenThousandths(qRound64(row.value(7).toDouble() * Currency::Unit));
-        item.open = item.gross.Minus(item.paid).value_or(Currency());
+        item.charges = Currency::FromTenThousandths(qRound64(row.value(8).toDouble() * Currency::Unit));
+        item.open = item.gross.Plus(item.charges).value_or(item.gross).Minus(item.paid).value_or(Currency());
         if (item.open <= Currency())
             continue;
         item.daysOverdue = item.dueDate.isValid() && item.dueDate < asOf ? int(item.dueDate.daysTo(asOf)) : 0;

@@ -39,8 +39,9 @@ struct Balance {
     bool concluded = false;
     bool issued = false; // has its frozen document, so the payable amount is known
     Currency payable;
+    Currency charges; // what the reminders charged: fees, default interest, flat fees
     Currency paid;
-    Currency open;
+    Currency open;   // payable and charges less what was paid
     QDate settledOn; // the payment date, when settled
 };
 
@@ -68,6 +69,7 @@ struct OpenItem {
     QString customer;
     int daysOverdue = 0; // 0 when not yet due
     Currency gross;
+    Currency charges; // of the reminders
     Currency paid;
     Currency open;
 };

@@ -298,13 +298,31 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     // A reminder names the invoice it reminds of, its own day and level, and the new deadline.
     if (doc.kind == Kind::Reminder && !doc.number.isEmpty()) {
         const QDate day = doc.reminderDate.isValid() ? doc.reminderDate : doc.issueDate;
+        const Currency owed = doc.dunned.Owed(doc.payable);
         d->reminderLine =
             Texts::tr("%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis "
                       "zum %7.")
                 .arg(doc.reminderLevel)
                 .arg(GermanDate(day), doc.number, GermanDate(doc.issueDate),
-                     Amount(doc.totalGross.TenThousandths(), symbol), Amount(doc.payable.TenThousandths(), symbol),
+                     Amount(doc.totalGross.TenThousandths(), symbol), Amount(owed.TenThousandths(), symbol),
                      GermanDate(day.addDays(ReminderDays)));
+        // What makes up the open amount, once anything was paid or charged.
+        const InvoiceDocument::Dunned& dunned = doc.dunned;
+        if (dunned.paid != Currency() || owed != doc.payable) {
+            QStringList lines{Texts::tr("Rechnungsbetrag: %1").arg(Amount(doc.payable.TenThousandths(), symbol))};
+            if (dunned.paid != Currency())
+                lines << Texts::tr("bereits bezahlt: %1").arg(Amount(-dunned.paid.TenThousandths(), symbol));
+            if (dunned.fees != Currency())
+                lines << Texts::tr("Mahngebühren: %1").arg(Amount(dunned.fees.TenThousandths(), symbol));
+            if (dunned.interest != Currency())
+                lines << Texts::tr("Verzugszinsen (%1): %2")
+                             .arg(dunned.law, Amount(dunned.interest.TenThousandths(), symbol));
+            if (dunned.flatFees != Currency())
+                lines << Texts::tr("Pauschale (%1): %2")
+                             .arg(dunned.law, Amount(dunned.flatFees.TenThousandths(), symbol));
+            lines << Texts::tr("Offener Betrag: %1").arg(Amount(owed.TenThousandths(), symbol));
+            d->dunningBlock = lines.join(QLatin1Char('\n'));
+        }
     }
     d->header = master.header;
 
@@ -374,16 +392,25 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     const bool asksForPayment = doc.kind == Kind::Invoice || doc.kind == Kind::Reminder;
     if (asksForPayment && !doc.number.isEmpty() && !doc.account.iban.isEmpty() && doc.payable > Currency() &&
         !doc.settled && doc.currency == QLatin1String("EUR") && layout.paymentCode)
-        d->paymentCode =
-            EpcPayload(doc.account.bic, doc.seller.name, doc.account.iban, doc.payable.TenThousandths(), doc.number);
+        d->paymentCode = EpcPayload(
+            doc.account.bic, doc.seller.name, doc.account.iban,
+            (doc.kind == Kind::Reminder ? doc.dunned.Owed(doc.payable) : doc.payable).TenThousandths(), doc.number);
 }
 
-int Paint(const Document& d, QPagedPaintDevice& device) {
+namespace {
+// The pages of one document with a painter already on the device; the first page is the device's
+// current one.
+int PaintPages(const Document& d, QPainter& painter, QPagedPaintDevice& device) {
     const QPageLayout layout = device.pageLayout();
     const QRect paint = layout.paintRectPixels(device.logicalDpiX());
-    QPainter painter(&device);
-    if (!painter.isActive())
-        return 0;
+    struct Saved {
+        QPainter& p;
+        explicit Saved(QPainter& painter)
+            : p(painter) {
+            p.save();
+        }
+        ~Saved() { p.restore(); }
+    } saved(painter);
     // Positions are taken from the page's corner, whatever margins the device keeps.
     painter.translate(-paint.topLeft());
     Canvas c(painter, device.logicalDpiX() / 25.4);
@@ -527,6 +554,7 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
     add(4, [](Canvas&, double) {});
     block(d.taxfreeText, x0, 153, body, Qt::AlignLeft | Qt::AlignTop);
     block(d.smallBusinessText, x0, 153, body, Qt::AlignLeft | Qt::AlignTop);
+    block(d.dunningBlock, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
     block(d.paymentTerm, x0, Usable, body, Qt::AlignLeft | Qt::AlignTop);
     if (!d.paymentCode.isEmpty()) {
         add(33, [&](Canvas& c, double y) {
@@ -618,8 +646,26 @@ int Paint(const Document& d, QPagedPaintDevice& device) {
         c.Text(x0, footerTop + 28, Usable, 4, d.caption.isEmpty() ? pageOf : d.caption + QStringLiteral(" · ") + pageOf,
                Font(8), Qt::AlignRight | Qt::AlignTop);
     }
-    painter.end();
     return total;
+}
+} // namespace
+
+int Paint(const Document& d, QPagedPaintDevice& device) {
+    return PaintAll({d}, device);
+}
+
+int PaintAll(const std::vector<Document>& documents, QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return 0;
+    int pages = 0;
+    for (const Document& d : documents) {
+        if (pages > 0)
+            device.newPage();
+        pages += PaintPages(d, painter, device);
+    }
+    painter.end();
+    return pages;
 }
 
 QString ProposedFileName(const QString& number) {
@@ -709,6 +755,34 @@ bool ExportPdf(TInvoice& invoice, const InvoiceDocument& document, const QString
 
 void RecordPrinted(TInvoice& invoice, const QString& masterId) {
     invoice.RecordPrinted(masterId);
+}
+
+bool WriteReminders(const std::vector<std::pair<QString, int>>& reminders, const QString& fileName, QString* error) {
+    std::vector<Document> letters;
+    letters.reserve(reminders.size());
+    for (const auto& [invoiceId, level] : reminders) {
+        TInvoice invoice(nullptr, QString(), invoiceId);
+        Document letter;
+        if (!Build(invoice, QStringLiteral("REMINDER_%1").arg(level), &letter, error))
+            return false;
+        letters.push_back(std::move(letter));
+    }
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("BRIVANO"));
+        writer.setTitle(Texts::tr("Mahnlauf"));
+        if (PaintAll(letters, writer) == 0) {
+            if (error)
+                *error = Texts::tr("Die Mahnungen konnten nicht gezeichnet werden.");
+            return false;
+        }
+    }
+    return InvoiceFacts::WriteDocument(fileName, pdf, error);
 }
 
 } // namespace InvoicePrintout

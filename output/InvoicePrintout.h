@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -44,6 +45,7 @@ struct Document {
     TaxLine rounding; // empty amount: no rounding line
     QString grossLabel, grossTotal;
     QString taxfreeText, smallBusinessText, paymentTerm, footer;
+    QString dunningBlock;      // a reminder: what was paid, what it charges, what is owed
     QStringList footerColumns; // the visible columns of the page footer, left to right
     QString logoPath;
     bool logoStretch = false;
@@ -65,6 +67,8 @@ bool Build(TInvoice& invoice, TPrintout& printout, Document* document, QString* 
 
 // Draws the pages onto the device (a QPdfWriter, a QPrinter); the number of pages.
 int Paint(const Document& document, QPagedPaintDevice& device);
+// Several documents one after the other, each from a new page (the dunning run's letters).
+int PaintAll(const std::vector<Document>& documents, QPagedPaintDevice& device);
 
 // 1234.5 as "1.234,50" followed by a blank and the currency symbol (when there is one).
 QString Amount(qint64 tenThousandths, const QString& symbol);
@@ -110,5 +114,8 @@ bool ExportPdf(TInvoice& invoice, const InvoiceDocument& document, const QString
 // the due date now plus the payment term, the invoice is saved and the journal entry written.
 // Any other document, and a draft, changes nothing.
 void RecordPrinted(TInvoice& invoice, const QString& masterId);
+
+// The letters of a dunning run, each reminder (invoice, level) from a new page, as one PDF file.
+bool WriteReminders(const std::vector<std::pair<QString, int>>& reminders, const QString& fileName, QString* error);
 
 } // namespace InvoicePrintout

@@ -60,6 +60,7 @@ const struct {
     {QT_TRANSLATE_NOOP("TFormCustomer", "Leitweg-ID / Referenz des Kunden"), "CUSTOMER_BUYER_REFERENCE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "E-Mail"), "CUSTOMER_EMAIL", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Telefon"), "CUSTOMER_PHONE", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Verbraucher (kein Unternehmen)"), "CUSTOMER_IS_CONSUMER", Control::Active},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Aktiv"), "CUSTOMER_ACTIVE", Control::Active},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Kostenstelle"), "COSTCENTER_ID", Control::Costcenter},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)"),

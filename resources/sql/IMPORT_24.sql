@@ -310,6 +310,12 @@ INSERT INTO SYSTEM_INVOICESTATE (
   INVOICESTATE_ID, INVOICESTATE_VALUE, INVOICESTATE_ACRONYM, INVOICESTATE_COLOR, INVOICESTATE_ICON,
   INVOICESTATE_DESCRIPTION
 ) VALUES (8, 128, 'Teilweise bezahlt', 10079487, 568, 'Ein Teil des Rechnungsbetrags ist eingegangen; der Rest ist noch offen.');
+-- The base rates default interest is reckoned from, as the central banks published them.
+INSERT INTO SYSTEM_BASERATE (COUNTRY_CODEISO2, BASERATE_FROM, BASERATE_PERCENT) VALUES
+  ('DE', '2023-01-01', 1.62), ('DE', '2023-07-01', 3.12), ('DE', '2024-01-01', 3.62), ('DE', '2024-07-01', 3.37),
+  ('DE', '2025-01-01', 2.27), ('DE', '2025-07-01', 1.27),
+  ('AT', '2023-09-20', 3.88), ('AT', '2024-09-18', 3.03), ('AT', '2024-12-18', 2.53), ('AT', '2025-03-12', 2.03),
+  ('AT', '2025-06-11', 1.53);
 -- Each paid invoice becomes one payment of its payable amount on its payment date, once the upgrade
 -- has frozen the documents older files lack (see Payments::RecordSettled).
 

@@ -182,6 +182,11 @@
     </message>
     <message>
         <location filename="../../customers/Customerbase.cpp" line="106"/>
+        <source>Verbraucher</source>
+        <translation>Consumer</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="109"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -212,6 +217,24 @@
         <location filename="../../invoicing/DocumentBuilder.cpp" line="310"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>Dunning</name>
+    <message>
+        <location filename="../../invoicing/Dunning.cpp" line="231"/>
+        <source>Rechnung %1: die %2. Mahnstufe ist bereits erfasst.</source>
+        <translation>Invoice %1: reminder level %2 is recorded already.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Dunning.cpp" line="252"/>
+        <source>%1. Mahnstufe vom %2: Mahngebühr %3, Verzugszinsen %4, Pauschale %5; offen %6</source>
+        <translation>Reminder level %1 of %2: fee %3, default interest %4, flat fee %5; open %6</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Dunning.cpp" line="260"/>
+        <source>Die Mahnung zur Rechnung %1 wurde nicht gespeichert.</source>
+        <translation>The reminder for invoice %1 was not saved.</translation>
     </message>
 </context>
 <context>
@@ -713,52 +736,52 @@
 <context>
     <name>FrozenDocuments</name>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="114"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="116"/>
         <source>Der Rechnungsbeleg konnte nicht gespeichert werden: %1</source>
         <translation>The invoice document could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="220"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="222"/>
         <source>Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.</source>
         <translation>The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. Check the documents with &quot;brivano-cli invoice verify --all&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="246"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="261"/>
         <source>Die abgeschlossene Rechnung %1 hat keinen Beleg.</source>
         <translation>The concluded invoice %1 has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="247"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="262"/>
         <source>Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.</source>
         <translation>The invoice %1 is not concluded; it has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="130"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="132"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="122"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="124"/>
         <source>Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.</source>
         <translation>A document is missing before the document of invoice %1 (no. %2 in the chain).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="125"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="127"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) does not match the document before it.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="294"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="309"/>
         <source>Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.</source>
         <translation>The concluded invoice %1 (%2) has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="314"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="329"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="318"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="333"/>
         <source>Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2</source>
         <translation>The document of invoice %1 could not be created: %2</translation>
     </message>
@@ -766,22 +789,22 @@
 <context>
     <name>InvoiceDocument</name>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="185"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="192"/>
         <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="484"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="491"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="489"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="496"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="595"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="602"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -812,160 +835,205 @@
         <translation>Your reference: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="302"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="303"/>
         <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
         <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="342"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="312"/>
+        <source>Rechnungsbetrag: %1</source>
+        <translation>Invoice amount: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="314"/>
+        <source>bereits bezahlt: %1</source>
+        <translation>paid so far: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="316"/>
+        <source>Mahngebühren: %1</source>
+        <translation>Reminder fees: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="318"/>
+        <source>Verzugszinsen (%1): %2</source>
+        <translation>Default interest (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="321"/>
+        <source>Pauschale (%1): %2</source>
+        <translation>Flat fee (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="322"/>
+        <source>Offener Betrag: %1</source>
+        <translation>Amount open: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="359"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="359"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="376"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="362"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="379"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="534"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="561"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="554"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="581"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="617"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="644"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="626"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="671"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="639"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="664"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="709"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="699"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="744"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="777"/>
+        <source>Mahnlauf</source>
+        <translation>Dunning run</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="780"/>
+        <source>Die Mahnungen konnten nicht gezeichnet werden.</source>
+        <translation>The reminders could not be drawn.</translation>
     </message>
 </context>
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="145"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="149"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="146"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="147"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="149"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="154"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="155"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="159"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="169"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="176"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="175"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="181"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="185"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="182"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
         <source>Eingegangen</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="187"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="184"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="188"/>
+        <source>Mahnstufe</source>
+        <translation>Reminder level</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="185"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="192"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="197"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -973,77 +1041,77 @@
 <context>
     <name>Payments</name>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="62"/>
+        <location filename="../../invoicing/Payments.cpp" line="73"/>
         <source>Überweisung</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="64"/>
+        <location filename="../../invoicing/Payments.cpp" line="75"/>
         <source>Bar</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="66"/>
+        <location filename="../../invoicing/Payments.cpp" line="77"/>
         <source>Karte</source>
         <translation>Card</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="68"/>
+        <location filename="../../invoicing/Payments.cpp" line="79"/>
         <source>Verrechnung</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="111"/>
+        <location filename="../../invoicing/Payments.cpp" line="123"/>
         <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
         <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="121"/>
+        <location filename="../../invoicing/Payments.cpp" line="133"/>
         <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="123"/>
+        <location filename="../../invoicing/Payments.cpp" line="135"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="128"/>
+        <location filename="../../invoicing/Payments.cpp" line="140"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="151"/>
+        <location filename="../../invoicing/Payments.cpp" line="163"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="157"/>
+        <location filename="../../invoicing/Payments.cpp" line="169"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="171"/>
+        <location filename="../../invoicing/Payments.cpp" line="183"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="189"/>
+        <location filename="../../invoicing/Payments.cpp" line="202"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="194"/>
+        <location filename="../../invoicing/Payments.cpp" line="207"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="257"/>
+        <location filename="../../invoicing/Payments.cpp" line="273"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="274"/>
+        <location filename="../../invoicing/Payments.cpp" line="290"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -1506,7 +1574,7 @@
 <context>
     <name>TCustomer</name>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="90"/>
+        <location filename="../../customers/TCustomer.cpp" line="91"/>
         <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
         <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
     </message>
@@ -2351,82 +2419,87 @@ an.</source>
     </message>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
+        <source>Verbraucher (kein Unternehmen)</source>
+        <translation>Consumer (not a business)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="171"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="172"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="252"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="253"/>
         <source>Die Umsatzsteuer-Identifikationsnummer (UID) des Kunden, z. B. ATU12345678 oder DE123456789. Nötig für innergemeinschaftliche Lieferungen und Reverse Charge; sie wird auf der Rechnung gedruckt.</source>
         <translation>The customer&apos;s VAT identification number, such as ATU12345678 or DE123456789. Needed for intra-community supplies and the reverse charge; it is printed on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="256"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="257"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an diesen Kunden stehen soll.</source>
         <translation>A public buyer&apos;s Leitweg-ID (such as 04011000-1234512345-06; its check digits are checked) or another reference to appear on every invoice to this customer.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="259"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="260"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="261"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="263"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="264"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="264"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="265"/>
         <source>Kuvert DIN Lang</source>
         <translation>DL envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="265"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="267"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="506"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="507"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="506"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="507"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="269"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
@@ -2436,47 +2509,47 @@ an.</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="269"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="270"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="270"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="271"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="271"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="275"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="275"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="276"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="306"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="307"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="386"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="387"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>

@@ -56,7 +56,7 @@ private slots:
         QVERIFY2(out.contains("Version: 24\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
-        QCOMPARE(out.count(QLatin1Char('\t')), 35);
+        QCOMPARE(out.count(QLatin1Char('\t')), 37);
 
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
         QVERIFY(QFile::exists(out.trimmed()));

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!db.IsConnected());
         QVERIFY(f->prompt.messages.isEmpty());
         TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 35);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 37);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
             78);

@@ -134,7 +134,7 @@ private slots:
         TFrameInvoices& frame = *Windows<TFormInvoices>().first()->Frame();
         QCOMPARE(frame.Invoices().RecordCount(), 3);
         QCOMPARE(frame.FindColumn(QStringLiteral("INVOICESTATE_ICON")), 0);
-        QCOMPARE(frame.FindColumn(QStringLiteral("COSTCENTER_ACRONYM")), 15);
+        QCOMPARE(frame.FindColumn(QStringLiteral("COSTCENTER_ACRONYM")), 16);
         QCOMPARE(frame.FindColumn(QStringLiteral("EFFORTS_TOTAL_GROSS")), 8);
         const RowSet& rows = frame.Invoices().ClientDataSet();
         const QColor color = TColorIconChoice::StoredColor(
