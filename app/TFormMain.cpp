@@ -71,6 +71,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionInvoicesShow", QT_TRANSLATE_NOOP("TFormMain", "&Rechnungsübersicht"), QKeySequence(Qt::Key_F8), false},
     {"ActionOpenItemsShow", QT_TRANSLATE_NOOP("TFormMain", "&Offene Posten"), QKeySequence(Qt::CTRL | Qt::Key_F8),
      false},
+    {"ActionDunningShow", QT_TRANSLATE_NOOP("TFormMain", "&Mahnlauf"), {}, false},
     {"ActionCustomersShow", QT_TRANSLATE_NOOP("TFormMain", "&Kundenübersicht"), QKeySequence(Qt::Key_F10), false},
     {"ActionEfforttemplatesShow", QT_TRANSLATE_NOOP("TFormMain", "Leistungsvorlagen"),
      QKeySequence(Qt::CTRL | Qt::Key_F7), false},
@@ -90,11 +91,11 @@ const ActionDefinition ActionDefinitions[] = {
 };
 
 // The actions that open the window of a view; each stays disabled until its view registers.
-const char* const ViewActions[] = {"ActionSettings",      "ActionEffortsShow",   "ActionInvoicesShow",
-                                   "ActionOpenItemsShow", "ActionCustomersShow", "ActionEfforttemplatesShow",
-                                   "ActionJournalsShow",  "ActionEffortAdd",     "ActionInvoiceAdd",
-                                   "ActionCustomerAdd",   "ActionSetup",         "ActionPrintEnvelopeC5",
-                                   "ActionCheckForUpdate"};
+const char* const ViewActions[] = {
+    "ActionSettings",        "ActionEffortsShow",   "ActionInvoicesShow",        "ActionOpenItemsShow",
+    "ActionDunningShow",     "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
+    "ActionEffortAdd",       "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",
+    "ActionPrintEnvelopeC5", "ActionCheckForUpdate"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -276,6 +277,7 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addAction(Action("ActionEffortsShow"));
     view->addAction(Action("ActionInvoicesShow"));
     view->addAction(Action("ActionOpenItemsShow"));
+    view->addAction(Action("ActionDunningShow"));
     view->addSeparator();
     view->addAction(Action("ActionCustomersShow"));
     view->addAction(Action("ActionEfforttemplatesShow"));

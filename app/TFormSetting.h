@@ -40,6 +40,7 @@ public:
         Update,
         Language,
         Journaltype,
+        Dunning,
         PageCount
     };
     using PageFactory = std::function<TFrameTemplateSettingBase*(QWidget* parent)>;

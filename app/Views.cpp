@@ -26,11 +26,13 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TDialogPayment.h"
+#include "invoicing/views/TFormDunning.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
 #include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "invoicing/views/TFrameSettingCostcenter.h"
+#include "invoicing/views/TFrameSettingDunning.h"
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
@@ -250,6 +252,7 @@ void RegisterInvoiceViews(TFormMain& window) {
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
     window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
+    window.RegisterView(QStringLiteral("ActionDunningShow"), [] { return new TFormDunning; });
     window.RegisterView(QStringLiteral("ActionInvoiceAdd"), [&window]() -> TChildFormBase* {
         OpenInvoiceWindow(SelectedCustomerId(window), QString());
         return nullptr;
@@ -324,6 +327,7 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingInvoiceLayout(parent); });
     TFormSetting::RegisterPage(TFormSetting::Master, [](QWidget* parent) { return new TFrameSettingMaster(parent); });
     TFormSetting::RegisterPage(TFormSetting::Update, [](QWidget* parent) { return new TFrameSettingUpdate(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Dunning, [](QWidget* parent) { return new TFrameSettingDunning(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });

@@ -222,17 +222,17 @@
 <context>
     <name>Dunning</name>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="231"/>
+        <location filename="../../invoicing/Dunning.cpp" line="232"/>
         <source>Rechnung %1: die %2. Mahnstufe ist bereits erfasst.</source>
         <translation>Invoice %1: reminder level %2 is recorded already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="252"/>
+        <location filename="../../invoicing/Dunning.cpp" line="253"/>
         <source>%1. Mahnstufe vom %2: Mahngebühr %3, Verzugszinsen %4, Pauschale %5; offen %6</source>
         <translation>Reminder level %1 of %2: fee %3, default interest %4, flat fee %5; open %6</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="260"/>
+        <location filename="../../invoicing/Dunning.cpp" line="262"/>
         <source>Die Mahnung zur Rechnung %1 wurde nicht gespeichert.</source>
         <translation>The reminder for invoice %1 was not saved.</translation>
     </message>
@@ -865,67 +865,67 @@
         <translation>Flat fee (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="322"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="323"/>
         <source>Offener Betrag: %1</source>
         <translation>Amount open: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="359"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="360"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="376"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="377"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="379"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="380"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="561"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="562"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="581"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="582"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="644"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="645"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="671"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="672"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="684"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="685"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="709"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="710"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="744"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="745"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="777"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="778"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="780"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="781"/>
         <source>Die Mahnungen konnten nicht gezeichnet werden.</source>
         <translation>The reminders could not be drawn.</translation>
     </message>
@@ -1096,22 +1096,22 @@
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="202"/>
+        <location filename="../../invoicing/Payments.cpp" line="201"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="207"/>
+        <location filename="../../invoicing/Payments.cpp" line="206"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="273"/>
+        <location filename="../../invoicing/Payments.cpp" line="272"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="290"/>
+        <location filename="../../invoicing/Payments.cpp" line="289"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -2564,6 +2564,120 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFormDunning</name>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="60"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="138"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="65"/>
+        <source>%1. Mahnstufe</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="86"/>
+        <source>Am %1 ist keine Mahnung fällig.</source>
+        <translation>No reminder is due on %1.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="87"/>
+        <source>Vorgeschlagene Mahnungen: %1. Abgewählte Rechnungen werden nicht gemahnt.</source>
+        <translation>Reminders proposed: %1. Deselected invoices are not reminded.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="104"/>
+        <source>Mahnungen speichern</source>
+        <translation>Save reminders</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="104"/>
+        <source>Mahnlauf_%1.pdf</source>
+        <translation>Dunning_run_%1.pdf</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="105"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="123"/>
+        <source>Die Mahnungen sind erfasst, aber die Datei wurde nicht geschrieben: %1</source>
+        <translation>The reminders are recorded, but the file was not written: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="126"/>
+        <source>Erfasste Mahnungen: %1, gespeichert in %2.</source>
+        <translation>Reminders recorded: %1, saved in %2.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="134"/>
+        <source>Mahnlauf</source>
+        <translation>Dunning run</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="135"/>
+        <source>Stichtag</source>
+        <translation>As of</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <source>Mahnlauf ausführen</source>
+        <translation>Run the dunning run</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <source>Die angehakten Mahnungen erfassen und alle in eine PDF-Datei schreiben</source>
+        <translation>Record the ticked reminders and write them all into one PDF file</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <source>Rechnungsnummer</source>
+        <translation>Invoice number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <source>Mahnstufe</source>
+        <translation>Reminder level</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <source>Fällig am</source>
+        <translation>Due on</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <source>Offen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <source>Mahngebühr</source>
+        <translation>Reminder fee</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <source>Verzugszinsen</source>
+        <translation>Default interest</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <source>Pauschale</source>
+        <translation>Flat fee</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="141"/>
+        <source>Neuer offener Betrag</source>
+        <translation>New amount open</translation>
+    </message>
+</context>
+<context>
     <name>TFormEffort</name>
     <message>
         <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
@@ -3268,7 +3382,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="387"/>
+        <location filename="../../app/TFormMain.cpp" line="389"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -3364,164 +3478,169 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="74"/>
+        <source>&amp;Mahnlauf</source>
+        <translation>&amp;Dunning run</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
-        <location filename="../../app/TFormMain.cpp" line="397"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="399"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Effort</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <location filename="../../app/TFormMain.cpp" line="86"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="87"/>
+        <location filename="../../app/TFormMain.cpp" line="88"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="88"/>
+        <location filename="../../app/TFormMain.cpp" line="89"/>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="89"/>
+        <location filename="../../app/TFormMain.cpp" line="90"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="385"/>
-        <location filename="../../app/TFormMain.cpp" line="525"/>
+        <location filename="../../app/TFormMain.cpp" line="387"/>
+        <location filename="../../app/TFormMain.cpp" line="527"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="385"/>
-        <location filename="../../app/TFormMain.cpp" line="525"/>
+        <location filename="../../app/TFormMain.cpp" line="387"/>
+        <location filename="../../app/TFormMain.cpp" line="527"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="386"/>
+        <location filename="../../app/TFormMain.cpp" line="388"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="388"/>
+        <location filename="../../app/TFormMain.cpp" line="390"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="389"/>
+        <location filename="../../app/TFormMain.cpp" line="391"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="390"/>
+        <location filename="../../app/TFormMain.cpp" line="392"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="391"/>
+        <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="392"/>
+        <location filename="../../app/TFormMain.cpp" line="394"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="393"/>
+        <location filename="../../app/TFormMain.cpp" line="395"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="394"/>
+        <location filename="../../app/TFormMain.cpp" line="396"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="413"/>
+        <location filename="../../app/TFormMain.cpp" line="415"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="440"/>
+        <location filename="../../app/TFormMain.cpp" line="442"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="538"/>
+        <location filename="../../app/TFormMain.cpp" line="540"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="599"/>
+        <location filename="../../app/TFormMain.cpp" line="601"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="606"/>
+        <location filename="../../app/TFormMain.cpp" line="608"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="610"/>
+        <location filename="../../app/TFormMain.cpp" line="612"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="611"/>
+        <location filename="../../app/TFormMain.cpp" line="613"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="651"/>
+        <location filename="../../app/TFormMain.cpp" line="653"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="642"/>
+        <location filename="../../app/TFormMain.cpp" line="644"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -3531,17 +3650,17 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="643"/>
+        <location filename="../../app/TFormMain.cpp" line="645"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="665"/>
+        <location filename="../../app/TFormMain.cpp" line="667"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="333"/>
+        <location filename="../../app/Views.cpp" line="337"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -3715,7 +3834,12 @@ an.</source>
         <translation>Journal types</translation>
     </message>
     <message>
-        <location filename="../../app/TFormSetting.cpp" line="112"/>
+        <location filename="../../app/TFormSetting.cpp" line="46"/>
+        <source>Mahnwesen</source>
+        <translation>Dunning</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="113"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -5002,6 +5126,84 @@ an.</source>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="217"/>
         <source>Standard</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingDunning</name>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="23"/>
+        <source>1. Mahnstufe nach (Tagen nach Fälligkeit)</source>
+        <translation>First reminder after (days past the due date)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="24"/>
+        <source>Nächste Stufe nach (Tagen nach der letzten Mahnung)</source>
+        <translation>Next level after (days after the last reminder)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
+        <source>Mahngebühr 1. Stufe</source>
+        <translation>Fee of level 1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
+        <source>Mahngebühr 2. Stufe</source>
+        <translation>Fee of level 2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
+        <source>Mahngebühr 3. Stufe</source>
+        <translation>Fee of level 3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="146"/>
+        <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
+        <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="208"/>
+        <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
+        <translation>Charge statutory default interest and the flat fee</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="209"/>
+        <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
+        <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="212"/>
+        <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
+        <translation>Base rates (valid from the day given)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="213"/>
+        <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
+        <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <source>Gültig ab (JJJJ-MM-TT)</source>
+        <translation>Valid from (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <source>Basiszinssatz %</source>
+        <translation>Base rate %</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="216"/>
+        <source>Zinssatz hinzufügen</source>
+        <translation>Add rate</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
+        <source>Zinssatz löschen</source>
+        <translation>Delete rate</translation>
     </message>
 </context>
 <context>

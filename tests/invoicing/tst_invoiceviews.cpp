@@ -9,15 +9,18 @@
 #include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
+#include "invoicing/Dunning.h"
 #include "invoicing/Payments.h"
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TDialogPayment.h"
+#include "invoicing/views/TFormDunning.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
 #include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFrameInvoices.h"
+#include "invoicing/views/TFrameSettingDunning.h"
 #include "tests/support/ChildWindows.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/users/UserRows.h"
@@ -27,6 +30,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -330,6 +334,63 @@ private slots:
         QCOMPARE(items.Items().front().daysOverdue, int(items.Items().front().dueDate.daysTo(asOf->date())));
         form.Invoice().RecordPayment();
         QVERIFY(items.Items().empty());
+    }
+
+    // The dunning run proposes the overdue invoice, leaves out a deselected one, records the
+    // chosen reminders, writes their letters and proposes nobody twice.
+    void dunningRun() {
+        TInvoices::WindowHooks().openNew(QStringLiteral("C1"));
+        TFormInvoice& form = *Windows<TFormInvoice>().first();
+        form.show();
+        form.Tabs()->setCurrentIndex(TFormInvoice::PageEfforts);
+        form.Efforts()->Orphans()->ActionAddCurrent()->trigger();
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.ActionConclude()->trigger();
+        TFormDunning run;
+        QVERIFY(run.Proposals().empty()); // not due yet
+        auto* day = run.findChild<QDateEdit*>(QStringLiteral("DateRun"));
+        day->setDate(day->date().addDays(40));
+        QCOMPARE(run.Proposals().size(), size_t(1));
+        QCOMPARE(run.Proposals().front().level, 1);
+        auto* button = run.findChild<QPushButton*>(QStringLiteral("ButtonRun"));
+        run.Table()->item(0, 0)->setCheckState(Qt::Unchecked);
+        QVERIFY(!button->isEnabled());
+        run.Table()->item(0, 0)->setCheckState(Qt::Checked);
+        const QString letters = f->dir.filePath(QStringLiteral("mahnlauf.pdf"));
+        f->prompt.fileNames << letters;
+        QVERIFY(run.Run());
+        QVERIFY(QFileInfo(letters).size() > 1000);
+        QVERIFY(run.Proposals().empty());
+        QCOMPARE(Value("SELECT COUNT(*) FROM DATA_REMINDER WHERE REMINDER_LEVEL = 1"), QStringLiteral("1"));
+        QVERIFY2(f->prompt.messages.last().contains(QStringLiteral("Erfasste Mahnungen: 1")),
+                 qPrintable(f->prompt.messages.join('|')));
+    }
+
+    // "Mahnwesen" writes each change at once; a base rate that is no rate is refused and the table
+    // shows what is stored.
+    void dunningSettingsPage() {
+        TFrameSettingDunning page;
+        page.findChild<QDoubleSpinBox*>(QStringLiteral("SpinFee2"))->setValue(7.5);
+        page.findChild<QCheckBox*>(QStringLiteral("CheckInterest"))->setChecked(true);
+        const Dunning::Settings stored = Dunning::ReadSettings(TDatabase::GetInstance().Handle());
+        QCOMPARE(stored.fees[1].Text(), QStringLiteral("7.5000"));
+        QVERIFY(stored.interest);
+        QTableWidget* rates = page.Rates();
+        const int before = rates->rowCount();
+        QVERIFY(before >= 11);
+        QCOMPARE(rates->item(0, 0)->text(), QStringLiteral("AT"));
+        rates->item(0, 2)->setText(QStringLiteral("3,95"));
+        QCOMPARE(Value("SELECT BASERATE_PERCENT FROM SYSTEM_BASERATE WHERE COUNTRY_CODEISO2 = 'AT' AND "
+                       "BASERATE_FROM = '2023-09-20'"),
+                 QStringLiteral("3.95"));
+        rates->item(0, 1)->setText(QStringLiteral("20.09.2023"));
+        QVERIFY(f->prompt.messages.last().contains(QStringLiteral("JJJJ-MM-TT")));
+        QCOMPARE(page.Rates()->item(0, 1)->text(), QStringLiteral("2023-09-20"));
+        page.findChild<QPushButton*>(QStringLiteral("ButtonAddRate"))->click();
+        QCOMPARE(page.Rates()->rowCount(), before + 1);
+        page.Rates()->setCurrentCell(0, 0);
+        page.findChild<QPushButton*>(QStringLiteral("ButtonDeleteRate"))->click();
+        QCOMPARE(page.Rates()->rowCount(), before);
     }
 
     // What an issued invoice cannot change is shown read-only, and its efforts offer no deletion.
