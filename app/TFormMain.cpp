@@ -72,6 +72,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionOpenItemsShow", QT_TRANSLATE_NOOP("TFormMain", "&Offene Posten"), QKeySequence(Qt::CTRL | Qt::Key_F8),
      false},
     {"ActionDunningShow", QT_TRANSLATE_NOOP("TFormMain", "&Mahnlauf"), {}, false},
+    {"ActionBankImportShow", QT_TRANSLATE_NOOP("TFormMain", "Kontoauszug &importieren"), {}, false},
     {"ActionCustomersShow", QT_TRANSLATE_NOOP("TFormMain", "&Kundenübersicht"), QKeySequence(Qt::Key_F10), false},
     {"ActionEfforttemplatesShow", QT_TRANSLATE_NOOP("TFormMain", "Leistungsvorlagen"),
      QKeySequence(Qt::CTRL | Qt::Key_F7), false},
@@ -278,6 +279,7 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addAction(Action("ActionInvoicesShow"));
     view->addAction(Action("ActionOpenItemsShow"));
     view->addAction(Action("ActionDunningShow"));
+    view->addAction(Action("ActionBankImportShow"));
     view->addSeparator();
     view->addAction(Action("ActionCustomersShow"));
     view->addAction(Action("ActionEfforttemplatesShow"));

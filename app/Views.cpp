@@ -26,6 +26,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TDialogPayment.h"
+#include "invoicing/views/TFormBankImport.h"
 #include "invoicing/views/TFormDunning.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
@@ -253,6 +254,7 @@ void RegisterInvoiceViews(TFormMain& window) {
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
     window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
     window.RegisterView(QStringLiteral("ActionDunningShow"), [] { return new TFormDunning; });
+    window.RegisterView(QStringLiteral("ActionBankImportShow"), [] { return new TFormBankImport; });
     window.RegisterView(QStringLiteral("ActionInvoiceAdd"), [&window]() -> TChildFormBase* {
         OpenInvoiceWindow(SelectedCustomerId(window), QString());
         return nullptr;

@@ -27,6 +27,7 @@ int RunEffortCommand(CliContext& context);
 int RunInvoiceCommand(CliContext& context);
 int RunPaymentCommand(CliContext& context);
 int RunDunningCommand(CliContext& context);
+int RunBankCommand(CliContext& context);
 int RunCostcenterCommand(CliContext& context);
 // "update check", "update download", "update sign": the online update.
 int RunUpdateCommand(CliContext& context);

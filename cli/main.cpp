@@ -95,6 +95,9 @@ int Usage(QTextStream& err) {
            "  dunning settings [--days-first N] [--days-next N] [--fee1 B] [--fee2 B] [--fee3 B]\n"
            "                   [--interest yes|no]\n"
            "                                  Einstellungen des Mahnlaufs ausgeben oder ändern\n"
+           "  bank import DATEI [--mapping DATEI] [--apply] [--user NAME]\n"
+           "                                  Kontoauszug (CAMT.053, oder CSV mit Spaltenzuordnung) den offenen\n"
+           "                                  Rechnungen zuordnen; --apply erfasst die eindeutigen Zahlungen\n"
            "  invoice annulate ID             Rechnung stornieren, gibt die ID der Stornorechnung aus\n"
            "  invoice show ID                 Rechnung mit Status und Summen ausgeben\n"
            "  invoice list [--state MASKE]    Rechnungen mit Status und Summen ausgeben\n"
@@ -167,6 +170,8 @@ int main(int argc, char* argv[]) {
         return RunPaymentCommand(context);
     if (command == QLatin1String("dunning"))
         return RunDunningCommand(context);
+    if (command == QLatin1String("bank"))
+        return RunBankCommand(context);
     if (command == QLatin1String("costcenter"))
         return RunCostcenterCommand(context);
     if (command == QLatin1String("pattern"))

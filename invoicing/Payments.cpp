@@ -114,7 +114,7 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
         parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
     for (const QStringList& row : QueryRows(db, sql, parameters))
         payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), MoneyOf(row.value(4)),
-                            row.value(5), row.value(6), row.value(7)});
+                            row.value(5), row.value(6), row.value(7), QString()});
     return payments;
 }
 
@@ -131,6 +131,13 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
     const Balance before = BalanceOf(db, payment.invoiceId);
     if (!before.concluded)
         return Fail(error, Texts::tr("Zahlungen werden nur für abgeschlossene Rechnungen erfasst."));
+    if (!payment.bankReference.isEmpty() &&
+        QueryValue(db, QStringLiteral("SELECT 1 FROM DATA_PAYMENT WHERE PAYMENT_BANK_REFERENCE = :REFERENCE"),
+                   {{QStringLiteral("REFERENCE"), payment.bankReference}})
+            .isValid())
+        return Fail(
+            error,
+            Texts::tr("Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.").arg(payment.bankReference));
     if (before.settledOn.isValid())
         return Fail(error, Texts::tr("Die Rechnung ist bereits bezahlt (Zahlungseingang %1).")
                                .arg(QLocale(QLocale::German).toString(before.settledOn, QStringLiteral("dd.MM.yyyy"))));
@@ -141,20 +148,22 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
     payment.id = NewGuid();
     QString failure;
     const QString when = Effortbase::DateTimeText(payment.date.startOfDay());
-    bool ok =
-        ExecuteBatch(db,
-                     QStringLiteral("INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, "
-                                    "PAYMENT_METHOD, PAYMENT_REFERENCE, PAYMENT_NOTE, PAYMENT_DATECREATED) VALUES "
-                                    "(:ID, :INVOICE_ID, :DATE, :AMOUNT, :METHOD, :REFERENCE, :NOTE, :CREATED)"),
-                     {{QStringLiteral("ID"), payment.id},
-                      {QStringLiteral("INVOICE_ID"), payment.invoiceId},
-                      {QStringLiteral("DATE"), when},
-                      {QStringLiteral("AMOUNT"), payment.amount.Text()},
-                      {QStringLiteral("METHOD"), payment.method},
-                      {QStringLiteral("REFERENCE"), payment.reference.isEmpty() ? QVariant() : payment.reference},
-                      {QStringLiteral("NOTE"), payment.note.isEmpty() ? QVariant() : payment.note},
-                      {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
-                     &failure);
+    bool ok = ExecuteBatch(
+        db,
+        QStringLiteral("INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, "
+                       "PAYMENT_METHOD, PAYMENT_REFERENCE, PAYMENT_NOTE, PAYMENT_BANK_REFERENCE, "
+                       "PAYMENT_DATECREATED) VALUES (:ID, :INVOICE_ID, :DATE, :AMOUNT, :METHOD, "
+                       ":REFERENCE, :NOTE, :BANK_REFERENCE, :CREATED)"),
+        {{QStringLiteral("ID"), payment.id},
+         {QStringLiteral("INVOICE_ID"), payment.invoiceId},
+         {QStringLiteral("DATE"), when},
+         {QStringLiteral("AMOUNT"), payment.amount.Text()},
+         {QStringLiteral("METHOD"), payment.method},
+         {QStringLiteral("REFERENCE"), payment.reference.isEmpty() ? QVariant() : payment.reference},
+         {QStringLiteral("NOTE"), payment.note.isEmpty() ? QVariant() : payment.note},
+         {QStringLiteral("BANK_REFERENCE"), payment.bankReference.isEmpty() ? QVariant() : payment.bankReference},
+         {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
+        &failure);
     const Currency paid = before.paid.Plus(payment.amount).value_or(before.paid);
     if (ok && Settles(before.payable.Plus(before.charges).value_or(before.payable), paid))
         ok = ExecuteBatch(db,

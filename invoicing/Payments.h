@@ -32,6 +32,7 @@ struct Payment {
     QString method = QStringLiteral("transfer");
     QString reference;
     QString note;
+    QString bankReference; // the bank statement entry it came from; recorded once only
 };
 
 // What a concluded invoice asks for and what came in. Open is negative for an overpayment.

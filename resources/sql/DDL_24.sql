@@ -431,10 +431,13 @@ CREATE TABLE DATA_PAYMENT (
     CONSTRAINT CK_D_PA_PAYMENT_METHOD CHECK (PAYMENT_METHOD IN ('transfer', 'cash', 'card', 'offset')),
   PAYMENT_REFERENCE VARCHAR(255),
   PAYMENT_NOTE VARCHAR(1023),
+  PAYMENT_BANK_REFERENCE VARCHAR(255),
   PAYMENT_DATECREATED TIMESTAMP,
   FOREIGN KEY (INVOICE_ID) REFERENCES DATA_INVOICE (INVOICE_ID) ON DELETE CASCADE ON UPDATE CASCADE
 );
 CREATE INDEX IX_D_PA_INVOICE_ID ON DATA_PAYMENT (INVOICE_ID);
+-- An entry of a bank statement becomes one payment at most.
+CREATE UNIQUE INDEX UX_D_PA_PAYMENT_BANK_REFERENCE ON DATA_PAYMENT (PAYMENT_BANK_REFERENCE);
 
 -- DATA_REMINDER: the reminders sent for an invoice, one per level, with the fee and the default
 -- interest charged on that level. They never get an invoice number; what they charge is owed

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BankStatements</name>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="72"/>
+        <source>Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.</source>
+        <translation>The entry in line %1 has no valid booking date.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="81"/>
+        <source>Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).</source>
+        <translation>The entry in line %1 has no valid amount (Amt &quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="85"/>
+        <source>Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd „%2“).</source>
+        <translation>The entry in line %1 is neither a credit nor a debit (CdtDbtInd &quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="104"/>
+        <source>Die Sammelbuchung in Zeile %1 nennt den Betrag ihrer %2. Einzelbuchung nicht (TxDtls/Amt).</source>
+        <translation>The batch entry in line %1 does not give the amount of its transaction %2 (TxDtls/Amt).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="135"/>
+        <source>Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis 001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.</source>
+        <translation>The file is no CAMT.053 bank statement (versions 001.02 to 001.08): element &quot;%1&quot; in namespace &quot;%2&quot; in line %3.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="216"/>
+        <source>Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3</source>
+        <translation>The file is no valid XML (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="221"/>
+        <source>Die Datei enthält keinen Kontoauszug (BkToCstmrStmt).</source>
+        <translation>The file holds no bank statement (BkToCstmrStmt).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="273"/>
+        <source>Zeile %1 der Spaltenzuordnung ist nicht lesbar: %2</source>
+        <translation>Line %1 of the column mapping cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="276"/>
+        <source>Die Spaltenzuordnung nennt keine Spalte für das Datum (date=) oder den Betrag (amount=).</source>
+        <translation>The column mapping names no column for the date (date=) or the amount (amount=).</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="327"/>
+        <source>Zeile %1: „%2“ ist kein Datum im Format %3.</source>
+        <translation>Line %1: &quot;%2&quot; is no date in the format %3.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="337"/>
+        <source>Zeile %1: „%2“ ist kein Betrag.</source>
+        <translation>Line %1: &quot;%2&quot; is no amount.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="459"/>
+        <source>Buchung %1 über %2 (Rechnung %3): %4</source>
+        <translation>Entry %1 of %2 (invoice %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>BuyerReference</name>
     <message>
         <location filename="../../core/BuyerReference.cpp" line="36"/>
@@ -1071,47 +1134,52 @@
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="135"/>
+        <location filename="../../invoicing/Payments.cpp" line="138"/>
+        <source>Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.</source>
+        <translation>The statement entry %1 is recorded as a payment already.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="141"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="140"/>
+        <location filename="../../invoicing/Payments.cpp" line="146"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="163"/>
+        <location filename="../../invoicing/Payments.cpp" line="172"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="169"/>
+        <location filename="../../invoicing/Payments.cpp" line="178"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="183"/>
+        <location filename="../../invoicing/Payments.cpp" line="192"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="201"/>
+        <location filename="../../invoicing/Payments.cpp" line="210"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="206"/>
+        <location filename="../../invoicing/Payments.cpp" line="215"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="272"/>
+        <location filename="../../invoicing/Payments.cpp" line="281"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="289"/>
+        <location filename="../../invoicing/Payments.cpp" line="298"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -2361,6 +2429,137 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFormBankImport</name>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="49"/>
+        <source>Kontoauszug öffnen</source>
+        <translation>Open bank statement</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="50"/>
+        <source>Kontoauszüge (*.xml *.csv *.txt);;CAMT.053 (*.xml);;CSV (*.csv)</source>
+        <translation>Bank statements (*.xml *.csv *.txt);;CAMT.053 (*.xml);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="55"/>
+        <source>Spaltenzuordnung der CSV-Datei öffnen</source>
+        <translation>Open the CSV file&apos;s column mapping</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="56"/>
+        <source>Spaltenzuordnung (*.mapping *.txt)</source>
+        <translation>Column mapping (*.mapping *.txt)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="71"/>
+        <source>Die Datei %1 ist nicht lesbar: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="90"/>
+        <source>Der Kontoauszug wurde nicht gelesen; nichts wurde erfasst.
+%1</source>
+        <translation>The bank statement was not read; nothing was recorded.
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="104"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="117"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="126"/>
+        <source>Rechnung %1</source>
+        <translation>Invoice %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="124"/>
+        <source>mehrdeutig – Rechnung wählen</source>
+        <translation>ambiguous – choose the invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="143"/>
+        <source>nicht zugeordnet</source>
+        <translation>not matched</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="146"/>
+        <source>bereits erfasst</source>
+        <translation>recorded already</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="149"/>
+        <source>Lastschrift</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="177"/>
+        <source>Wählen Sie eine Datei des Kontoauszugs.</source>
+        <translation>Choose a bank statement file.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="178"/>
+        <source>Buchungen: %1 · zu übernehmen: %2 · offen geblieben: %3</source>
+        <translation>Entries: %1 · to take over: %2 · left open: %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="195"/>
+        <source>Erfasste Zahlungen: %1</source>
+        <translation>Payments recorded: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="207"/>
+        <source>Kontoauszug importieren</source>
+        <translation>Import bank statement</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="208"/>
+        <source>Datei wählen …</source>
+        <translation>Choose file …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="209"/>
+        <source>Zahlungen übernehmen</source>
+        <translation>Take over payments</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="210"/>
+        <source>Die angehakten Zuordnungen als Zahlungen erfassen; jede Buchung nur einmal</source>
+        <translation>Record the ticked matches as payments; each entry once only</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Buchungsdatum</source>
+        <translation>Booking date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Auftraggeber</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Verwendungszweck</source>
+        <translation>Remittance information</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Bankreferenz</source>
+        <translation>Bank reference</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <source>Zuordnung</source>
+        <translation>Match</translation>
+    </message>
+</context>
+<context>
     <name>TFormCustomer</name>
     <message>
         <location filename="../../customers/views/TFormCustomer.cpp" line="51"/>
@@ -2566,113 +2765,113 @@ an.</source>
 <context>
     <name>TFormDunning</name>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="60"/>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="138"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="58"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="135"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="65"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="63"/>
         <source>%1. Mahnstufe</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="85"/>
         <source>Am %1 ist keine Mahnung fällig.</source>
         <translation>No reminder is due on %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="87"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="86"/>
         <source>Vorgeschlagene Mahnungen: %1. Abgewählte Rechnungen werden nicht gemahnt.</source>
         <translation>Reminders proposed: %1. Deselected invoices are not reminded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="104"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="102"/>
         <source>Mahnungen speichern</source>
         <translation>Save reminders</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="104"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="102"/>
         <source>Mahnlauf_%1.pdf</source>
         <translation>Dunning_run_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="105"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="103"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="123"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="121"/>
         <source>Die Mahnungen sind erfasst, aber die Datei wurde nicht geschrieben: %1</source>
         <translation>The reminders are recorded, but the file was not written: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="126"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="125"/>
         <source>Erfasste Mahnungen: %1, gespeichert in %2.</source>
         <translation>Reminders recorded: %1, saved in %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="134"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="131"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="135"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="132"/>
         <source>Stichtag</source>
         <translation>As of</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="133"/>
         <source>Mahnlauf ausführen</source>
         <translation>Run the dunning run</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="134"/>
         <source>Die angehakten Mahnungen erfassen und alle in eine PDF-Datei schreiben</source>
         <translation>Record the ticked reminders and write them all into one PDF file</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="139"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
         <source>Fällig am</source>
         <translation>Due on</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
         <source>Mahngebühr</source>
         <translation>Reminder fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
         <source>Verzugszinsen</source>
         <translation>Default interest</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="140"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
         <source>Pauschale</source>
         <translation>Flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="141"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="138"/>
         <source>Neuer offener Betrag</source>
         <translation>New amount open</translation>
     </message>
@@ -3382,7 +3581,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="389"/>
+        <location filename="../../app/TFormMain.cpp" line="391"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -3483,164 +3682,169 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="75"/>
+        <source>Kontoauszug &amp;importieren</source>
+        <translation>&amp;Import bank statement</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
-        <location filename="../../app/TFormMain.cpp" line="399"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="401"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Effort</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="84"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="86"/>
+        <location filename="../../app/TFormMain.cpp" line="87"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="88"/>
+        <location filename="../../app/TFormMain.cpp" line="89"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="89"/>
+        <location filename="../../app/TFormMain.cpp" line="90"/>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="90"/>
+        <location filename="../../app/TFormMain.cpp" line="91"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="387"/>
-        <location filename="../../app/TFormMain.cpp" line="527"/>
+        <location filename="../../app/TFormMain.cpp" line="389"/>
+        <location filename="../../app/TFormMain.cpp" line="529"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="387"/>
-        <location filename="../../app/TFormMain.cpp" line="527"/>
+        <location filename="../../app/TFormMain.cpp" line="389"/>
+        <location filename="../../app/TFormMain.cpp" line="529"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="388"/>
+        <location filename="../../app/TFormMain.cpp" line="390"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="390"/>
+        <location filename="../../app/TFormMain.cpp" line="392"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="391"/>
+        <location filename="../../app/TFormMain.cpp" line="393"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="392"/>
+        <location filename="../../app/TFormMain.cpp" line="394"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="393"/>
+        <location filename="../../app/TFormMain.cpp" line="395"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="394"/>
+        <location filename="../../app/TFormMain.cpp" line="396"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="395"/>
+        <location filename="../../app/TFormMain.cpp" line="397"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="396"/>
+        <location filename="../../app/TFormMain.cpp" line="398"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="415"/>
+        <location filename="../../app/TFormMain.cpp" line="417"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="442"/>
+        <location filename="../../app/TFormMain.cpp" line="444"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="540"/>
+        <location filename="../../app/TFormMain.cpp" line="542"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="601"/>
+        <location filename="../../app/TFormMain.cpp" line="603"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="608"/>
+        <location filename="../../app/TFormMain.cpp" line="610"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="612"/>
+        <location filename="../../app/TFormMain.cpp" line="614"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="613"/>
+        <location filename="../../app/TFormMain.cpp" line="615"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="653"/>
+        <location filename="../../app/TFormMain.cpp" line="655"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="644"/>
+        <location filename="../../app/TFormMain.cpp" line="646"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -3650,17 +3854,17 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="645"/>
+        <location filename="../../app/TFormMain.cpp" line="647"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="667"/>
+        <location filename="../../app/TFormMain.cpp" line="669"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="337"/>
+        <location filename="../../app/Views.cpp" line="339"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -5156,52 +5360,52 @@ an.</source>
         <translation>Fee of level 3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="146"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="147"/>
         <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
         <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="208"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="210"/>
         <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
         <translation>Charge statutory default interest and the flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="209"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="211"/>
         <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
         <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="214"/>
         <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
         <translation>Base rates (valid from the day given)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="213"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
         <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
         <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
         <source>Gültig ab (JJJJ-MM-TT)</source>
         <translation>Valid from (YYYY-MM-DD)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
         <source>Basiszinssatz %</source>
         <translation>Base rate %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="216"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="218"/>
         <source>Zinssatz hinzufügen</source>
         <translation>Add rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="219"/>
         <source>Zinssatz löschen</source>
         <translation>Delete rate</translation>
     </message>

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 37);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
-            78);
+            79);
         QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
@@ -319,7 +319,7 @@ private slots:
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
         // The upgraded file has the indexes of a new one, among them those of the last step.
-        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 78);
+        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 79);
         QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name IN ('IX_D_EF_INVOICE_ID', "
                          "'IX_D_EF_CUSTOMER_ID', 'IX_D_JO_INVOICE_ID')"),
                  3);

@@ -15,6 +15,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TDialogPayment.h"
+#include "invoicing/views/TFormBankImport.h"
 #include "invoicing/views/TFormDunning.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
@@ -364,6 +365,40 @@ private slots:
         QCOMPARE(Value("SELECT COUNT(*) FROM DATA_REMINDER WHERE REMINDER_LEVEL = 1"), QStringLiteral("1"));
         QVERIFY2(f->prompt.messages.last().contains(QStringLiteral("Erfasste Mahnungen: 1")),
                  qPrintable(f->prompt.messages.join('|')));
+    }
+
+    // A statement's credit naming the invoice is offered ticked; taken over it is a payment, and the
+    // same file read again shows the entry as recorded.
+    void bankStatementImport() {
+        TInvoices::WindowHooks().openNew(QStringLiteral("C1"));
+        TFormInvoice& form = *Windows<TFormInvoice>().first();
+        form.show();
+        form.Tabs()->setCurrentIndex(TFormInvoice::PageEfforts);
+        form.Efforts()->Orphans()->ActionAddCurrent()->trigger();
+        f->prompt.answers << IPrompt::Answer::Yes;
+        form.ActionConclude()->trigger();
+        const QString number = form.NumberEdit()->text();
+        const QString path = f->dir.filePath(QStringLiteral("auszug.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.04\"><BkToCstmrStmt>"
+                                  "<Stmt><Acct><Id><IBAN>AT611904300234573201</IBAN></Id></Acct><Ntry>"
+                                  "<Amt Ccy=\"EUR\">12.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts>"
+                                  "<BookgDt><Dt>2027-01-20</Dt></BookgDt><AcctSvcrRef>B-1</AcctSvcrRef><NtryDtls>"
+                                  "<TxDtls><RmtInf><Ustrd>%1</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry></Stmt>"
+                                  "</BkToCstmrStmt></Document>")
+                       .arg(number)
+                       .toUtf8());
+        file.close();
+        TFormBankImport import;
+        QVERIFY(import.Open(path));
+        QCOMPARE(import.Table()->item(0, 5)->text(), QStringLiteral("Rechnung %1").arg(number));
+        QCOMPARE(import.Table()->item(0, 5)->checkState(), Qt::Checked);
+        QCOMPARE(import.Apply(), 1);
+        QCOMPARE(import.Table()->item(0, 5)->text(), QStringLiteral("bereits erfasst"));
+        form.Invoice().RefreshData(false);
+        QCOMPARE(form.Invoice().ClientDataSet().AsInteger("INVOICESTATE_ID"), 6);
+        QVERIFY(!import.Open(f->dir.filePath(QStringLiteral("fehlt.xml"))));
     }
 
     // "Mahnwesen" writes each change at once; a base rate that is no rate is refused and the table

@@ -1,0 +1,85 @@
+#include "cli/CliSupport.h"
+#include "cli/CliUser.h"
+
+#include "database/TDatabase.h"
+#include "invoicing/BankStatements.h"
+#include "users/TAuthentication.h"
+
+#include <QFile>
+
+namespace {
+int Usage(CliContext& context) {
+    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] bank import DATEI [--mapping DATEI] "
+                                          "[--apply] [--user NAME]"));
+}
+
+bool ReadFile(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Die Datei %1 ist nicht lesbar: %2").arg(path, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+} // namespace
+
+int RunBankCommand(CliContext& context) {
+    CliArguments arguments;
+    if (context.words.value(1) != QLatin1String("import") ||
+        !ParseArguments(context.words, 2, {"--mapping", "--user"}, {"--apply"}, &arguments) ||
+        arguments.positional.size() != 1)
+        return Usage(context);
+    QByteArray bytes;
+    QString error;
+    if (!ReadFile(arguments.positional.first(), &bytes, &error))
+        return Refuse(context, error);
+    std::vector<BankStatements::Entry> entries;
+    if (arguments.values.contains("--mapping")) {
+        QByteArray mappingText;
+        BankStatements::CsvMapping mapping;
+        if (!ReadFile(arguments.values.value("--mapping"), &mappingText, &error) ||
+            !BankStatements::ReadMapping(mappingText, &mapping, &error) ||
+            !BankStatements::ReadCsv(bytes, mapping, &entries, &error))
+            return Refuse(context, error);
+    } else if (!bytes.trimmed().startsWith('<') && !bytes.startsWith("\xEF\xBB\xBF<")) {
+        return Refuse(context, QStringLiteral("Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei "
+                                              "nennen Sie die Spaltenzuordnung mit --mapping DATEI."));
+    } else if (!BankStatements::ReadCamt(bytes, &entries, &error)) {
+        return Refuse(context, error);
+    }
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    const std::vector<BankStatements::Match> matches = BankStatements::MatchEntries(db, entries);
+    context.out << "BANK_REFERENCE\tDATE\tAMOUNT\tCOUNTERPARTY\tMATCH\tHOW\n";
+    for (const BankStatements::Match& m : matches) {
+        QString match = m.state == BankStatements::State::Matched ? m.invoiceNumber : StateName(m.state);
+        if (m.state == BankStatements::State::Ambiguous)
+            match += QStringLiteral(" (") + m.candidates.join(QStringLiteral(", ")) + QLatin1Char(')');
+        context.out << QStringList{m.entry.key,
+                                   m.entry.date.toString(Qt::ISODate),
+                                   (m.entry.credit ? QString() : QStringLiteral("-")) + MoneyText(m.entry.amount),
+                                   QString(m.entry.counterparty).replace(u'\t', u' '),
+                                   match,
+                                   m.state == BankStatements::State::Matched ? m.how : QString()}
+                           .join(u'\t')
+                    << '\n';
+    }
+    context.out.flush();
+    if (!arguments.switches.contains("--apply"))
+        return ExitOk;
+    // The payments' journal entries are made by --user NAME, else by the first active administrator.
+    const QString userName = arguments.values.value("--user");
+    const QString author = CliUserId(userName, &error);
+    if (author.isEmpty() && !userName.isEmpty())
+        return Refuse(context, error);
+    if (!author.isEmpty())
+        TAuthentication::GetInstance().ActAs(author);
+    QStringList report;
+    const int recorded = BankStatements::Apply(db, matches, &report);
+    for (const QString& line : report)
+        context.err << line << Qt::endl;
+    context.err << QStringLiteral("Zahlungen erfasst: %1").arg(recorded) << Qt::endl;
+    return ExitOk;
+}

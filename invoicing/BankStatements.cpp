@@ -1,0 +1,469 @@
+#include "invoicing/BankStatements.h"
+
+#include "database/ScriptRunner.h"
+#include "invoicing/Payments.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(BankStatements)
+};
+
+// One transaction of an entry (a batch has several).
+struct Transaction {
+    QString reference, endToEnd, amount, direction, debtor, remittance;
+};
+
+// The entry being read, with its transactions.
+struct Reading {
+    int line = 0;
+    QString entryRef, serviceRef, amount, direction, status, date, info;
+    std::vector<Transaction> transactions;
+};
+
+QString Joined(const QString& a, const QString& b) {
+    if (a.isEmpty())
+        return b.trimmed();
+    if (b.trimmed().isEmpty())
+        return a;
+    return a + QLatin1Char(' ') + b.trimmed();
+}
+
+QString MadeKey(const BankStatements::Entry& e) {
+    const QByteArray basis =
+        QStringList{e.account, e.date.toString(Qt::ISODate), e.amount.Text(), e.counterparty, e.remittance}
+            .join(QLatin1Char('|'))
+            .toUtf8();
+    return QStringLiteral("K:") +
+           QString::fromLatin1(QCryptographicHash::hash(basis, QCryptographicHash::Sha256).toHex().left(24));
+}
+
+bool Fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+QString Cents(Currency amount) {
+    return Payments::MoneyText(amount);
+}
+} // namespace
+
+namespace BankStatements {
+
+bool ReadCamt(const QByteArray& xml, std::vector<Entry>* entries, QString* error) {
+    QXmlStreamReader reader(xml);
+    QStringList path;
+    QString account;
+    bool camt = false;
+    Reading ntry;
+    bool inEntry = false;
+    std::vector<Entry> read;
+    const auto finish = [&](QString* failure) -> bool {
+        if (ntry.status == QLatin1String("PDNG") || ntry.status == QLatin1String("INFO"))
+            return true; // not booked yet
+        const QDate date = QDate::fromString(ntry.date.left(10), Qt::ISODate);
+        if (!date.isValid())
+            return Fail(failure, Texts::tr("Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.").arg(ntry.line));
+        const auto amountOf = [&](const QString& text) -> std::optional<Currency> {
+            const std::optional<Currency> amount = Currency::FromText(text.trimmed());
+            if (!amount || *amount < Currency())
+                return std::nullopt;
+            return amount;
+        };
+        const std::optional<Currency> total = amountOf(ntry.amount);
+        if (!total)
+            return Fail(failure, Texts::tr("Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).")
+                                     .arg(ntry.line)
+                                     .arg(ntry.amount));
+        if (ntry.direction != QLatin1String("CRDT") && ntry.direction != QLatin1String("DBIT"))
+            return Fail(failure, Texts::tr("Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd "
+                                           "„%2“).")
+                                     .arg(ntry.line)
+                                     .arg(ntry.direction));
+        const QString entryKey = !ntry.serviceRef.isEmpty() ? ntry.serviceRef : ntry.entryRef;
+        const bool batch = ntry.transactions.size() > 1;
+        std::vector<Transaction> transactions = ntry.transactions;
+        if (transactions.empty())
+            transactions.push_back({});
+        for (std::size_t i = 0; i < transactions.size(); ++i) {
+            const Transaction& t = transactions[i];
+            Entry e;
+            e.account = account;
+            e.date = date;
+            e.line = ntry.line;
+            e.credit = (t.direction.isEmpty() ? ntry.direction : t.direction) == QLatin1String("CRDT");
+            if (batch) {
+                const std::optional<Currency> amount = amountOf(t.amount);
+                if (!amount)
+                    return Fail(failure, Texts::tr("Die Sammelbuchung in Zeile %1 nennt den Betrag ihrer %2. "
+                                                   "Einzelbuchung nicht (TxDtls/Amt).")
+                                             .arg(ntry.line)
+                                             .arg(i + 1));
+                e.amount = *amount;
+            } else {
+                e.amount = *total;
+            }
+            e.counterparty = t.debtor;
+            e.remittance = t.remittance.isEmpty() ? ntry.info.trimmed() : t.remittance;
+            e.endToEnd = t.endToEnd == QLatin1String("NOTPROVIDED") ? QString() : t.endToEnd;
+            if (!t.reference.isEmpty())
+                e.key = t.reference;
+            else if (!entryKey.isEmpty())
+                e.key = batch ? QStringLiteral("%1/%2").arg(entryKey).arg(i + 1) : entryKey;
+            else
+                e.key = MadeKey(e);
+            read.push_back(e);
+        }
+        return true;
+    };
+
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QString name = reader.name().toString();
+            if (path.isEmpty()) {
+                const QString ns = reader.namespaceUri().toString();
+                static const QRegularExpression version(
+                    QStringLiteral("^urn:iso:std:iso:20022:tech:xsd:camt\\.053\\.001\\.0([2-8])$"));
+                if (name != QLatin1String("Document") || !version.match(ns).hasMatch())
+                    return Fail(error,
+                                Texts::tr("Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis "
+                                          "001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.")
+                                    .arg(name, ns)
+                                    .arg(reader.lineNumber()));
+            }
+            path << name;
+            if (name == QLatin1String("BkToCstmrStmt"))
+                camt = true;
+            if (name == QLatin1String("Ntry") && path.value(path.size() - 2) == QLatin1String("Stmt")) {
+                ntry = Reading();
+                ntry.line = int(reader.lineNumber());
+                inEntry = true;
+            }
+            if (inEntry && name == QLatin1String("TxDtls"))
+                ntry.transactions.emplace_back();
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            if (path.value(path.size() - 1) == QLatin1String("Ntry") && inEntry &&
+                path.value(path.size() - 2) == QLatin1String("Stmt")) {
+                inEntry = false;
+                if (!finish(error))
+                    return false;
+            }
+            if (!path.isEmpty())
+                path.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::Characters || reader.isWhitespace())
+            continue;
+        const QString text = reader.text().toString();
+        const QString leaf = path.value(path.size() - 1);
+        const QString parent = path.value(path.size() - 2);
+        if (!inEntry) {
+            if (leaf == QLatin1String("IBAN") && path.contains(QLatin1String("Acct")) &&
+                path.contains(QLatin1String("Stmt")))
+                account = text.trimmed();
+            continue;
+        }
+        const qsizetype at = path.lastIndexOf(QLatin1String("Ntry"));
+        const QStringList inside = path.mid(at + 1);
+        const bool inTx = inside.contains(QLatin1String("TxDtls"));
+        if (!inTx) {
+            const QString where = inside.join(QLatin1Char('/'));
+            if (where == QLatin1String("NtryRef"))
+                ntry.entryRef = text.trimmed();
+            else if (where == QLatin1String("AcctSvcrRef"))
+                ntry.serviceRef = text.trimmed();
+            else if (where == QLatin1String("Amt"))
+                ntry.amount = text;
+            else if (where == QLatin1String("CdtDbtInd"))
+                ntry.direction = text.trimmed();
+            else if (where == QLatin1String("Sts") || where == QLatin1String("Sts/Cd"))
+                ntry.status = text.trimmed();
+            else if (where == QLatin1String("BookgDt/Dt") || where == QLatin1String("BookgDt/DtTm"))
+                ntry.date = text.trimmed();
+            else if (where == QLatin1String("AddtlNtryInf"))
+                ntry.info = Joined(ntry.info, text);
+            continue;
+        }
+        if (ntry.transactions.empty())
+            continue;
+        Transaction& t = ntry.transactions.back();
+        const QStringList tx = inside.mid(inside.indexOf(QLatin1String("TxDtls")) + 1);
+        const QString where = tx.join(QLatin1Char('/'));
+        if (where == QLatin1String("Refs/AcctSvcrRef"))
+            t.reference = text.trimmed();
+        else if (where == QLatin1String("Refs/EndToEndId"))
+            t.endToEnd = text.trimmed();
+        else if (where == QLatin1String("Amt") || where == QLatin1String("AmtDtls/TxAmt/Amt") ||
+                 (t.amount.isEmpty() && where == QLatin1String("AmtDtls/InstdAmt/Amt")))
+            t.amount = text;
+        else if (where == QLatin1String("CdtDbtInd"))
+            t.direction = text.trimmed();
+        else if (where == QLatin1String("RltdPties/Dbtr/Nm") || where == QLatin1String("RltdPties/Dbtr/Pty/Nm"))
+            t.debtor = text.trimmed();
+        else if (where == QLatin1String("RmtInf/Ustrd") || where == QLatin1String("RmtInf/Strd/CdtrRefInf/Ref"))
+            t.remittance = Joined(t.remittance, text);
+        Q_UNUSED(parent);
+    }
+    if (reader.hasError())
+        return Fail(error, Texts::tr("Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString()));
+    if (!camt)
+        return Fail(error, Texts::tr("Die Datei enthält keinen Kontoauszug (BkToCstmrStmt)."));
+    *entries = std::move(read);
+    return true;
+}
+
+bool ReadMapping(const QByteArray& text, CsvMapping* mapping, QString* error) {
+    CsvMapping m;
+    int number = 0;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        ++number;
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString value = line.section(QLatin1Char('='), 1).trimmed();
+        bool ok = true;
+        const auto column = [&](int* target) {
+            *target = value.toInt(&ok) - 1; // columns are counted from 1
+            ok = ok && *target >= 0;
+        };
+        if (key == QLatin1String("separator")) {
+            ok = value.size() == 1 || value == QLatin1String("tab");
+            if (ok)
+                m.separator = value == QLatin1String("tab") ? QChar(QLatin1Char('\t')) : value.front();
+        } else if (key == QLatin1String("skip"))
+            m.skip = value.toInt(&ok);
+        else if (key == QLatin1String("date"))
+            column(&m.date);
+        else if (key == QLatin1String("date_format"))
+            m.dateFormat = value;
+        else if (key == QLatin1String("amount"))
+            column(&m.amount);
+        else if (key == QLatin1String("decimal")) {
+            ok = value == QLatin1String("comma") || value == QLatin1String("point");
+            m.decimalComma = value == QLatin1String("comma");
+        } else if (key == QLatin1String("name"))
+            column(&m.name);
+        else if (key == QLatin1String("text"))
+            column(&m.text);
+        else if (key == QLatin1String("reference"))
+            column(&m.reference);
+        else if (key == QLatin1String("account"))
+            column(&m.account);
+        else if (key == QLatin1String("direction"))
+            column(&m.direction);
+        else if (key == QLatin1String("credit"))
+            m.creditText = value;
+        else
+            ok = false;
+        if (!ok)
+            return Fail(error, Texts::tr("Zeile %1 der Spaltenzuordnung ist nicht lesbar: %2").arg(number).arg(line));
+    }
+    if (m.date < 0 || m.amount < 0)
+        return Fail(error, Texts::tr("Die Spaltenzuordnung nennt keine Spalte für das Datum (date=) oder den Betrag "
+                                     "(amount=)."));
+    *mapping = m;
+    return true;
+}
+
+namespace {
+// The fields of one CSV line; quotes may hold the separator and doubled quotes.
+QStringList CsvFields(const QString& line, QChar separator) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                field += c, ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+} // namespace
+
+bool ReadCsv(const QByteArray& csv, const CsvMapping& m, std::vector<Entry>* entries, QString* error) {
+    std::vector<Entry> read;
+    QString text = QString::fromUtf8(csv);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype n = m.skip; n < lines.size(); ++n) {
+        const QString line = QString(lines[n]).remove(QLatin1Char('\r'));
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList f = CsvFields(line, m.separator);
+        const auto at = [&f](int column) {
+            return column >= 0 ? f.value(column).trimmed() : QString();
+        };
+        Entry e;
+        e.line = int(n + 1);
+        e.date = QDate::fromString(at(m.date), m.dateFormat);
+        if (!e.date.isValid())
+            return Fail(
+                error,
+                Texts::tr("Zeile %1: „%2“ ist kein Datum im Format %3.").arg(e.line).arg(at(m.date), m.dateFormat));
+        QString amount = at(m.amount).remove(QLatin1Char(' '));
+        if (m.decimalComma)
+            amount = amount.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        else
+            amount = amount.remove(QLatin1Char(','));
+        const std::optional<Currency> value = Currency::FromText(amount);
+        if (!value)
+            return Fail(error, Texts::tr("Zeile %1: „%2“ ist kein Betrag.").arg(e.line).arg(at(m.amount)));
+        e.credit = m.direction >= 0 ? at(m.direction) == m.creditText : *value > Currency();
+        e.amount = *value < Currency() ? Currency().Minus(*value).value_or(*value) : *value;
+        e.counterparty = at(m.name);
+        e.remittance = at(m.text);
+        e.account = at(m.account);
+        e.key = at(m.reference).isEmpty() ? MadeKey(e) : at(m.reference);
+        read.push_back(e);
+    }
+    *entries = std::move(read);
+    return true;
+}
+
+QString StateName(State state) {
+    switch (state) {
+    case State::Matched:
+        return QStringLiteral("matched");
+    case State::Ambiguous:
+        return QStringLiteral("ambiguous");
+    case State::Unmatched:
+        return QStringLiteral("unmatched");
+    case State::Imported:
+        return QStringLiteral("imported");
+    case State::Debit:
+        return QStringLiteral("debit");
+    }
+    return {};
+}
+
+std::vector<Match> MatchEntries(sqlite3* db, const std::vector<Entry>& entries) {
+    const std::vector<Payments::OpenItem> open = Payments::OpenItems(db, QDate(3000, 1, 1)); // every payment counts
+    QHash<QString, std::size_t> byNumber;
+    QMultiHash<qint64, std::size_t> byAmount;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        byNumber.insert(open[i].number.toUpper(), i);
+        byAmount.insert(open[i].open.RoundedToCents().TenThousandths(), i);
+    }
+    QSet<QString> recorded;
+    for (const QStringList& row :
+         QueryRows(db, QStringLiteral("SELECT PAYMENT_BANK_REFERENCE FROM DATA_PAYMENT WHERE PAYMENT_BANK_REFERENCE "
+                                      "IS NOT NULL")))
+        recorded.insert(row.value(0));
+    static const QRegularExpression separators(QStringLiteral("[\\s,;:()\\[\\]]+"));
+    std::vector<Match> matches;
+    matches.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        Match m;
+        m.entry = entry;
+        if (!entry.credit) {
+            m.state = State::Debit;
+            matches.push_back(m);
+            continue;
+        }
+        if (recorded.contains(entry.key)) {
+            m.state = State::Imported;
+            matches.push_back(m);
+            continue;
+        }
+        // An invoice number written anywhere in the texts, as a word of its own.
+        QSet<std::size_t> named;
+        for (QString word :
+             (entry.remittance + QLatin1Char(' ') + entry.endToEnd).toUpper().split(separators, Qt::SkipEmptyParts)) {
+            while (!word.isEmpty() && !word.back().isLetterOrNumber())
+                word.chop(1);
+            while (!word.isEmpty() && !word.front().isLetterOrNumber())
+                word.remove(0, 1);
+            for (const QString& candidate :
+                 {word, word.section(QLatin1Char(':'), -1),
+                  QString(word).remove(QRegularExpression(QStringLiteral("^(RE|NR|RG)\\.?")))})
+                if (const auto found = byNumber.constFind(candidate); found != byNumber.cend())
+                    named.insert(*found);
+        }
+        std::vector<std::size_t> candidates(named.begin(), named.end());
+        m.how = QStringLiteral("number");
+        if (candidates.empty()) {
+            m.how = QStringLiteral("amount");
+            for (auto it = byAmount.constFind(entry.amount.RoundedToCents().TenThousandths());
+                 it != byAmount.cend() && it.key() == entry.amount.RoundedToCents().TenThousandths(); ++it)
+                candidates.push_back(*it);
+            if (candidates.size() > 1) {
+                // Several of that amount: the one of the payer's name, when only one fits.
+                std::vector<std::size_t> named;
+                const QString payer = entry.counterparty.toCaseFolded();
+                for (std::size_t i : candidates) {
+                    const QString customer = open[i].customer.toCaseFolded();
+                    if (!payer.isEmpty() && !customer.isEmpty() &&
+                        (payer.contains(customer) || customer.contains(payer)))
+                        named.push_back(i);
+                }
+                if (named.size() == 1)
+                    candidates = named;
+            }
+        }
+        std::sort(candidates.begin(), candidates.end());
+        if (candidates.size() == 1) {
+            m.state = State::Matched;
+            m.invoiceId = open[candidates.front()].invoiceId;
+            m.invoiceNumber = open[candidates.front()].number;
+        } else {
+            m.state = candidates.empty() ? State::Unmatched : State::Ambiguous;
+            for (std::size_t i : candidates)
+                m.candidates << open[i].number;
+        }
+        matches.push_back(m);
+    }
+    return matches;
+}
+
+int Apply(sqlite3* db, const std::vector<Match>& matches, QStringList* report) {
+    int recorded = 0;
+    for (const Match& m : matches) {
+        if (m.state != State::Matched)
+            continue;
+        Payments::Payment payment;
+        payment.invoiceId = m.invoiceId;
+        payment.date = m.entry.date;
+        payment.amount = m.entry.amount;
+        payment.reference = m.entry.remittance.left(255);
+        payment.bankReference = m.entry.key;
+        payment.note = m.entry.counterparty.left(1023);
+        QString error;
+        if (Payments::Record(db, payment, &error))
+            ++recorded;
+        else if (report)
+            *report << Texts::tr("Buchung %1 über %2 (Rechnung %3): %4")
+                           .arg(m.entry.key, Cents(m.entry.amount), m.invoiceNumber, error);
+    }
+    return recorded;
+}
+
+} // namespace BankStatements
