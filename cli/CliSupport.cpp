@@ -80,6 +80,26 @@ bool ParseDecimal(const QString& text, qint64* tenThousandths) {
     return true;
 }
 
+bool ParseSkonto(const QString& text, QVariant* percent, QVariant* days) {
+    if (text == QLatin1String("auto")) {
+        *percent = QVariant();
+        *days = QVariant();
+        return true;
+    }
+    if (text == QLatin1String("none")) {
+        *percent = 0;
+        *days = 0;
+        return true;
+    }
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}(?:\\.\\d{1,2})?):(\\d{1,3})$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch() || match.captured(1).toDouble() <= 0 || match.captured(2).toInt() <= 0)
+        return false;
+    *percent = match.captured(1).toDouble();
+    *days = match.captured(2).toInt();
+    return true;
+}
+
 QString MoneyText(Currency amount) {
     const qint64 cents = amount.RoundedToCents().TenThousandths() / 100;
     return QStringLiteral("%1%2.%3")

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QVariant>
 
 class RowSet;
 
@@ -22,6 +23,9 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 // A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any
 // other text (a comma included) or more than four decimals.
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
+// Skonto terms as typed: "2:7" (2 % within 7 days, the percentage with a point), "none" (no Skonto:
+// 0 and 0) or "auto" (taken from elsewhere: both null). False for anything else.
+bool ParseSkonto(const QString& text, QVariant* percent, QVariant* days);
 // An amount with a point and two decimals ("-12.50"), as the lists print money.
 QString MoneyText(Currency amount);
 // Whether a statement with one parameter, bound to the value, finds a row.

@@ -13,7 +13,8 @@ int CustomerUsage(CliContext& context) {
         context,
         QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
                        "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
-                       "[--uid UID] [--number NR] [--buyer-reference R] [--consumer yes|no] | customer set ID [--name "
+                       "[--uid UID] [--number NR] [--buyer-reference R] [--consumer yes|no] [--skonto "
+                       "PROZENT:TAGE|none|auto] | customer set ID [--name "
                        "NAME] [dieselben Angaben] | "
                        "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
                        "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
@@ -41,7 +42,8 @@ int WriteCustomer(CliContext& context, const QString& id) {
     CliArguments arguments;
     QStringList options = QStringList(CustomerColumns().keys()) << "--country"
                                                                 << "--number"
-                                                                << "--consumer";
+                                                                << "--consumer"
+                                                                << "--skonto";
     if (!id.isEmpty())
         options << "--name";
     if (!ParseArguments(context.words, id.isEmpty() ? 2 : 3, options, {}, &arguments) ||
@@ -75,6 +77,14 @@ int WriteCustomer(CliContext& context, const QString& id) {
             rows.SetValue(it.value(), arguments.values.value(it.key()));
     if (!consumer.isEmpty())
         rows.SetValue("CUSTOMER_IS_CONSUMER", consumer == QLatin1String("yes") ? 1 : 0);
+    if (arguments.values.contains("--skonto")) {
+        QVariant percent, days;
+        if (!ParseSkonto(arguments.values.value("--skonto"), &percent, &days))
+            return Refuse(context, QStringLiteral("Skonto als PROZENT:TAGE (z. B. 2:7), none oder auto: %1")
+                                       .arg(arguments.values.value("--skonto")));
+        rows.SetValue("CUSTOMER_DISCOUNT_PERCENT", percent);
+        rows.SetValue("CUSTOMER_DISCOUNT_DAYS", days);
+    }
     if (!customer.ExecuteSave())
         return Refuse(context, QStringLiteral("Der Kunde wurde nicht gespeichert."));
     // The customer number is no column of the customer lists (nor of their import): written apart.

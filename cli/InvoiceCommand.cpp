@@ -122,11 +122,21 @@ bool ApplyDraftOptions(const CliArguments& arguments, TInvoice& invoice, QString
         }
         invoice.SetTaxTreatment(name == QLatin1String("auto") ? QString() : name);
     }
+    if (arguments.values.contains("--skonto")) {
+        QVariant percent, days;
+        if (!ParseSkonto(arguments.values.value("--skonto"), &percent, &days)) {
+            *reason = QStringLiteral("Skonto als PROZENT:TAGE (z. B. 2:7), none oder auto: %1")
+                          .arg(arguments.values.value("--skonto"));
+            return false;
+        }
+        rows.SetValue("INVOICE_DISCOUNT_PERCENT", percent);
+        rows.SetValue("INVOICE_DISCOUNT_DAYS", days);
+    }
     return true;
 }
 
-const QStringList DraftOptions = {"--date",      "--service-from",    "--service-to",
-                                  "--order-ref", "--buyer-reference", "--tax-treatment"};
+const QStringList DraftOptions = {
+    "--date", "--service-from", "--service-to", "--order-ref", "--buyer-reference", "--tax-treatment", "--skonto"};
 
 int NewInvoice(CliContext& context) {
     CliArguments arguments;

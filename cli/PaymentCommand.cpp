@@ -1,6 +1,7 @@
 #include "cli/CliSupport.h"
 #include "cli/CliUser.h"
 
+#include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "invoicing/Payments.h"
 #include "users/TAuthentication.h"
@@ -8,7 +9,8 @@
 namespace {
 int Usage(CliContext& context) {
     return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] payment list [--invoice ID] | "
-                                          "payment delete ZAHLUNG [--user NAME]"));
+                                          "payment delete ZAHLUNG [--user NAME] | payment terms [--skonto "
+                                          "PROZENT:TAGE|none]"));
 }
 
 int ListPayments(CliContext& context) {
@@ -21,7 +23,7 @@ int ListPayments(CliContext& context) {
     if (!invoice.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoice))
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoice));
     context.out << "PAYMENT_ID\tINVOICE_ID\tINVOICE_NUMBER\tPAYMENT_DATE\tPAYMENT_AMOUNT\tPAYMENT_METHOD\t"
-                   "PAYMENT_REFERENCE\tPAYMENT_NOTE\n";
+                   "PAYMENT_REFERENCE\tPAYMENT_NOTE\tPAYMENT_DISCOUNT\tPAYMENT_BANK_REFERENCE\n";
     const auto flat = [](QString text) {
         return text.replace(u'\t', u' ').replace(u'\n', u' ');
     };
@@ -33,10 +35,45 @@ int ListPayments(CliContext& context) {
                                    MoneyText(p.amount),
                                    p.method,
                                    flat(p.reference),
-                                   flat(p.note)}
+                                   flat(p.note),
+                                   MoneyText(p.discount),
+                                   p.bankReference}
                            .join(u'\t')
                     << '\n';
     context.out.flush();
+    return ExitOk;
+}
+
+// The Skonto every invoice gets unless it or its customer names one; shown after a change.
+int PaymentTerms(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--skonto"}, {}, &arguments) || !arguments.positional.isEmpty())
+        return Usage(context);
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    if (arguments.values.contains("--skonto")) {
+        QVariant percent, days;
+        if (!ParseSkonto(arguments.values.value("--skonto"), &percent, &days) || !days.isValid())
+            return Refuse(context, QStringLiteral("Skonto als PROZENT:TAGE (z. B. 2:7) oder none: %1")
+                                       .arg(arguments.values.value("--skonto")));
+        QString error;
+        for (const auto& [key, value] : {std::pair<QString, QVariant>{QStringLiteral("DISCOUNT_PERCENT"), percent},
+                                         std::pair<QString, QVariant>{QStringLiteral("DISCOUNT_DAYS"), days}})
+            if (!ExecuteBatch(db,
+                              QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, "
+                                             ":VALUE) ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = "
+                                             "excluded.SETTING_VALUE"),
+                              {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value.toString()}}, &error))
+                return Refuse(context, error);
+    }
+    const auto stored = [db](const char* key) {
+        return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                          {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
+            .toString();
+    };
+    context.out << "DISCOUNT_PERCENT=" << stored("DISCOUNT_PERCENT") << "\nDISCOUNT_DAYS=" << stored("DISCOUNT_DAYS")
+                << Qt::endl;
     return ExitOk;
 }
 
@@ -66,5 +103,7 @@ int RunPaymentCommand(CliContext& context) {
         return ListPayments(context);
     if (verb == QLatin1String("delete"))
         return DeletePayment(context);
+    if (verb == QLatin1String("terms"))
+        return PaymentTerms(context);
     return Usage(context);
 }

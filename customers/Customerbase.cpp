@@ -104,6 +104,11 @@ void DeclareFields(RowSet& rows) {
     // A consumer is reminded with the consumer's default interest; every other customer is a business.
     rows.AddField(
         FieldDef::Of(QStringLiteral("CUSTOMER_IS_CONSUMER"), FieldType::Integer).WithLabel(Texts::tr("Verbraucher")));
+    // The customer's Skonto, taken by its invoices unless they name their own.
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DISCOUNT_PERCENT"), FieldType::Decimal, 2)
+                      .WithLabel(Texts::tr("Skonto %")));
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DISCOUNT_DAYS"), FieldType::Integer)
+                      .WithLabel(Texts::tr("Skontofrist (Tage)")));
     for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 1023).AsCalculated());
     rows.FieldAt(rows.FieldIndex(QStringLiteral("CUSTOMER_OUTLINE"))).displayLabel = Texts::tr("Kunde");

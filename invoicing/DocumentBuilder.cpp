@@ -298,7 +298,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         db,
         QStringLiteral("SELECT CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ADDRESS, CUSTOMER_ZIPCODE, CUSTOMER_CITY,\n"
                        "DATA_CUSTOMER.COUNTRY_CODEISO2, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, CUSTOMER_UID,\n"
-                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER, CUSTOMER_BUYER_REFERENCE\n"
+                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER, CUSTOMER_BUYER_REFERENCE,\n"
+                       "CUSTOMER_DISCOUNT_PERCENT, CUSTOMER_DISCOUNT_DAYS\n"
                        "FROM DATA_CUSTOMER\n"
                        "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
                        "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
@@ -324,6 +325,28 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     // The invoice's own reference, else the customer's standing one.
     if (d.buyerReference.isEmpty())
         d.buyerReference = c.value(11).trimmed();
+    // Skonto: the invoice's own terms, else the customer's, else the program's default.
+    {
+        QString percent = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_PERCENT"));
+        QString days = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_DAYS"));
+        if (days.isEmpty()) {
+            percent = c.value(12);
+            days = c.value(13);
+        }
+        if (days.isEmpty()) {
+            const auto stored = [db](const char* key) {
+                return QueryValue(db,
+                                  QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                                  {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
+                    .toString();
+            };
+            percent = stored("DISCOUNT_PERCENT");
+            days = stored("DISCOUNT_DAYS");
+        }
+        const std::optional<Currency> rate = Currency::FromText(QString::number(percent.toDouble(), 'f', 2));
+        d.discountDays = rate && *rate > Currency() ? std::max(0, days.toInt()) : 0;
+        d.discountPercent = d.discountDays > 0 ? *rate : Currency();
+    }
 
     // The layout as it stands, with the company's and the customer's printed blocks.
     Doc::Layout& y = d.layout;

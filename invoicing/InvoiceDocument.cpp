@@ -169,6 +169,13 @@ QString KindName(Doc::Kind kind) {
 
 } // namespace InvoiceDocuments
 
+Currency InvoiceDocument::DiscountAmount() const {
+    if (discountDays <= 0 || discountPercent <= Currency())
+        return {};
+    return payable.TimesOverToCents(discountPercent, Currency::FromTenThousandths(100 * Currency::Unit))
+        .value_or(Currency());
+}
+
 Currency InvoiceDocument::Dunned::Owed(Currency payable) const {
     Currency owed = payable;
     for (Currency charge : {fees, interest, flatFees})
@@ -388,6 +395,8 @@ QByteArray InvoiceDocument::Serialize() const {
         .Day("serviceTo", serviceTo)
         .Day("dueDate", dueDate)
         .Number("paymentDays", paymentDays)
+        .Number("discountDays", discountDays)
+        .Money("discountPercent", discountPercent)
         .Flag("settled", settled)
         .Text("currency", currency)
         .Text("currencySymbol", currencySymbol)
@@ -514,6 +523,10 @@ bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, Q
     d.serviceTo = r.Date("serviceTo");
     d.dueDate = r.Date("dueDate");
     d.paymentDays = r.Number("paymentDays");
+    // Documents before format 3 carry no Skonto.
+    d.discountDays = r.Number("discountDays");
+    if (d.discountDays > 0)
+        d.discountPercent = r.Money("discountPercent");
     d.settled = r.Flag("settled");
     d.currency = r.Text("currency");
     d.currencySymbol = r.Text("currencySymbol");

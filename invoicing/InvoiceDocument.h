@@ -20,7 +20,7 @@ struct InvoiceDocument {
     // The version of the serialized form; a document is read back only in a version this program knows.
     // Version 2 added the buyer reference and the tax treatments beyond the first three; a version 1
     // document reads as one without them.
-    static constexpr int FormatVersion = 2;
+    static constexpr int FormatVersion = 3;
 
     enum class Kind { Invoice, CreditNote, Offer, Reminder };
     // How the invoice is taxed (its tax treatment): every line at its own rate, or all of them
@@ -103,6 +103,12 @@ struct InvoiceDocument {
     QDate serviceFrom, serviceTo; // serviceTo stays invalid for a single service date
     QDate dueDate;
     int paymentDays = 0;
+    // Skonto: this percentage off when paid within discountDays of the issue date (0: none).
+    int discountDays = 0;
+    Currency discountPercent;
+    QDate DiscountDate() const { return discountDays > 0 ? issueDate.addDays(discountDays) : QDate(); }
+    // The amount off, in cents, and what is left to pay within the term.
+    Currency DiscountAmount() const;
     bool settled = false;
     QString currency = QStringLiteral("EUR");
     QString currencySymbol;

@@ -41,6 +41,7 @@ QString Statement() {
                "DATA_INVOICE.INVOICE_DESCRIPTION, DATA_INVOICE.INVOICE_ORDER_CODE,\n"
                "DATA_INVOICE.INVOICE_ORDER_DESCRIPTION, DATA_INVOICE.INVOICE_TAX_TREATMENT,\n"
                "DATA_INVOICE.INVOICE_BUYER_REFERENCE, DATA_INVOICE.ANNULATION_INVOICE_ID,\n"
+               "DATA_INVOICE.INVOICE_DISCOUNT_PERCENT, DATA_INVOICE.INVOICE_DISCOUNT_DAYS,\n"
                "DATA_INVOICE.ANNULATED_INVOICE_ID, DATA_INVOICE.CUSTOMER_ID,\n"
                "INVOICE.INVOICE_NUMBER AS ANNULATED_INVOICE_NUMBER,\n"
                "CASE\n"
@@ -59,7 +60,7 @@ QString Statement() {
                "CASE WHEN DATA_INVOICE.INVOICE_NUMBER IS NOT NULL THEN ROUND( DOCUMENT.DOCUMENT_PAYABLE + (\n"
                "SELECT TOTAL( REMINDER_FEE + REMINDER_INTEREST + REMINDER_FLATFEE ) FROM DATA_REMINDER\n"
                "WHERE DATA_REMINDER.INVOICE_ID = DATA_INVOICE.INVOICE_ID ) - (\n"
-               "SELECT TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT ) FROM DATA_PAYMENT\n"
+               "SELECT TOTAL( DATA_PAYMENT.PAYMENT_AMOUNT + DATA_PAYMENT.PAYMENT_DISCOUNT ) FROM DATA_PAYMENT\n"
                "WHERE DATA_PAYMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID ), 4 ) END AS "
                "\"INVOICE_OPEN_AMOUNT::DECIMAL(12,4)\",\n"
                "COALESCE( ( SELECT MAX( DATA_REMINDER.REMINDER_LEVEL ) FROM DATA_REMINDER\n"
@@ -167,6 +168,9 @@ void DeclareFields(RowSet& rows) {
     rows.AddStoredField("INVOICE_ORDER_DESCRIPTION", FieldType::Memo, 1023);
     rows.AddStoredField("INVOICE_TAX_TREATMENT", FieldType::String, 20);
     rows.AddStoredField("INVOICE_BUYER_REFERENCE", FieldType::String, 100, Texts::tr("Leitweg-ID / Referenz"));
+    // Skonto; empty: the customer's, else the program's default.
+    rows.AddStoredField("INVOICE_DISCOUNT_PERCENT", FieldType::Decimal, 2, Texts::tr("Skonto %"));
+    rows.AddStoredField("INVOICE_DISCOUNT_DAYS", FieldType::Integer, 0, Texts::tr("Skontofrist (Tage)"));
     rows.AddStoredField("ANNULATION_INVOICE_ID", FieldType::String, 36);
     rows.AddStoredField("ANNULATED_INVOICE_ID", FieldType::String, 36);
     rows.AddStoredField("CUSTOMER_ID", FieldType::String, 36);

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <tuple>
+
 namespace {
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(Payments)
@@ -37,13 +39,17 @@ Currency ChargedSum(sqlite3* db, const QString& invoiceId) {
     return Currency::FromTenThousandths(qRound64(sum * Currency::Unit));
 }
 
-Currency PaidSum(sqlite3* db, const QString& invoiceId) {
-    Currency sum;
-    for (const QStringList& row :
-         QueryRows(db, QStringLiteral("SELECT PAYMENT_AMOUNT FROM DATA_PAYMENT WHERE INVOICE_ID = :INVOICE_ID"),
-                   {{QStringLiteral("INVOICE_ID"), invoiceId}}))
+// What came in, and the Skonto granted with it.
+std::pair<Currency, Currency> PaidSum(sqlite3* db, const QString& invoiceId) {
+    Currency sum, discounts;
+    for (const QStringList& row : QueryRows(
+             db,
+             QStringLiteral("SELECT PAYMENT_AMOUNT, PAYMENT_DISCOUNT FROM DATA_PAYMENT WHERE INVOICE_ID = :INVOICE_ID"),
+             {{QStringLiteral("INVOICE_ID"), invoiceId}})) {
         sum = sum.Plus(MoneyOf(row.value(0))).value_or(sum);
-    return sum;
+        discounts = discounts.Plus(MoneyOf(row.value(1))).value_or(discounts);
+    }
+    return {sum, discounts};
 }
 
 // Settled once the paid sum reaches the payable amount (for a credit note: goes below it).
@@ -84,20 +90,32 @@ Balance BalanceOf(sqlite3* db, const QString& invoiceId) {
     Balance b;
     const std::vector<QStringList> rows = QueryRows(
         db,
-        QStringLiteral("SELECT DATA_INVOICE.INVOICE_NUMBER, DATA_INVOICE.INVOICE_DATEPAYMENT, "
-                       "DATA_INVOICEDOCUMENT.DOCUMENT_PAYABLE FROM DATA_INVOICE LEFT JOIN DATA_INVOICEDOCUMENT "
-                       "ON DATA_INVOICEDOCUMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID "
-                       "WHERE DATA_INVOICE.INVOICE_ID = :INVOICE_ID"),
+        QStringLiteral(
+            "SELECT DATA_INVOICE.INVOICE_NUMBER, DATA_INVOICE.INVOICE_DATEPAYMENT, "
+            "DATA_INVOICEDOCUMENT.DOCUMENT_PAYABLE, DATA_INVOICE.INVOICE_DATE, "
+            "COALESCE(DATA_INVOICE.INVOICE_DISCOUNT_DAYS, 0), COALESCE(DATA_INVOICE.INVOICE_DISCOUNT_PERCENT, 0) "
+            "FROM DATA_INVOICE LEFT JOIN DATA_INVOICEDOCUMENT "
+            "ON DATA_INVOICEDOCUMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID "
+            "WHERE DATA_INVOICE.INVOICE_ID = :INVOICE_ID"),
         {{QStringLiteral("INVOICE_ID"), invoiceId}});
     if (rows.empty() || rows.front().value(0).isEmpty())
         return b;
+    const QStringList& row = rows.front();
     b.concluded = true;
-    b.issued = !rows.front().value(2).isEmpty();
-    b.payable = MoneyOf(rows.front().value(2));
+    b.issued = !row.value(2).isEmpty();
+    b.payable = MoneyOf(row.value(2));
     b.charges = ChargedSum(db, invoiceId);
-    b.paid = PaidSum(db, invoiceId);
-    b.open = b.payable.Plus(b.charges).value_or(b.payable).Minus(b.paid).value_or(Currency());
-    b.settledOn = DateOf(rows.front().value(1));
+    std::tie(b.paid, b.discounts) = PaidSum(db, invoiceId);
+    const Currency owed = b.payable.Plus(b.charges).value_or(b.payable);
+    b.open = owed.Minus(b.paid.Plus(b.discounts).value_or(b.paid)).value_or(Currency());
+    b.settledOn = DateOf(row.value(1));
+    const int days = row.value(4).toInt();
+    const std::optional<Currency> percent = Currency::FromText(QString::number(row.value(5).toDouble(), 'f', 2));
+    if (days > 0 && percent && *percent > Currency() && b.issued) {
+        b.discountUntil = DateOf(row.value(3)).addDays(days);
+        b.discountAmount = b.payable.TimesOverToCents(*percent, Currency::FromTenThousandths(100 * Currency::Unit))
+                               .value_or(Currency());
+    }
     return b;
 }
 
@@ -105,7 +123,8 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
     std::vector<Payment> payments;
     const QString sql =
         QStringLiteral("SELECT P.PAYMENT_ID, P.INVOICE_ID, I.INVOICE_NUMBER, P.PAYMENT_DATE, P.PAYMENT_AMOUNT, "
-                       "P.PAYMENT_METHOD, COALESCE(P.PAYMENT_REFERENCE, ''), COALESCE(P.PAYMENT_NOTE, '') "
+                       "P.PAYMENT_METHOD, COALESCE(P.PAYMENT_REFERENCE, ''), COALESCE(P.PAYMENT_NOTE, ''), "
+                       "COALESCE(P.PAYMENT_BANK_REFERENCE, ''), P.PAYMENT_DISCOUNT "
                        "FROM DATA_PAYMENT AS P JOIN DATA_INVOICE AS I ON I.INVOICE_ID = P.INVOICE_ID %1 "
                        "ORDER BY P.PAYMENT_DATE, P.PAYMENT_DATECREATED, P.ROWID")
             .arg(invoiceId.isEmpty() ? QString() : QStringLiteral("WHERE P.INVOICE_ID = :INVOICE_ID"));
@@ -114,7 +133,8 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
         parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
     for (const QStringList& row : QueryRows(db, sql, parameters))
         payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), MoneyOf(row.value(4)),
-                            row.value(5), row.value(6), row.value(7), QString()});
+                            row.value(5), row.value(6), row.value(7), row.value(8),
+                            Currency::FromTenThousandths(qRound64(row.value(9).toDouble() * Currency::Unit))});
     return payments;
 }
 
@@ -145,15 +165,21 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
     // payment only marks it paid, as "Zahlungseingang setzen" always did.
     if (payment.amount == Currency() && before.issued)
         return Fail(error, Texts::tr("Eine Zahlung über 0,00 wird nicht erfasst."));
+    // Paid within the Skonto term, the discounted rest settles the invoice: the discount is
+    // granted, not left open.
+    payment.discount = Currency();
+    if (before.discountUntil.isValid() && payment.date <= before.discountUntil && before.discounts == Currency() &&
+        payment.amount == before.open.Minus(before.discountAmount).value_or(before.open))
+        payment.discount = before.discountAmount;
     payment.id = NewGuid();
     QString failure;
     const QString when = Effortbase::DateTimeText(payment.date.startOfDay());
     bool ok = ExecuteBatch(
         db,
         QStringLiteral("INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, "
-                       "PAYMENT_METHOD, PAYMENT_REFERENCE, PAYMENT_NOTE, PAYMENT_BANK_REFERENCE, "
+                       "PAYMENT_METHOD, PAYMENT_REFERENCE, PAYMENT_NOTE, PAYMENT_BANK_REFERENCE, PAYMENT_DISCOUNT, "
                        "PAYMENT_DATECREATED) VALUES (:ID, :INVOICE_ID, :DATE, :AMOUNT, :METHOD, "
-                       ":REFERENCE, :NOTE, :BANK_REFERENCE, :CREATED)"),
+                       ":REFERENCE, :NOTE, :BANK_REFERENCE, :DISCOUNT, :CREATED)"),
         {{QStringLiteral("ID"), payment.id},
          {QStringLiteral("INVOICE_ID"), payment.invoiceId},
          {QStringLiteral("DATE"), when},
@@ -162,17 +188,22 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
          {QStringLiteral("REFERENCE"), payment.reference.isEmpty() ? QVariant() : payment.reference},
          {QStringLiteral("NOTE"), payment.note.isEmpty() ? QVariant() : payment.note},
          {QStringLiteral("BANK_REFERENCE"), payment.bankReference.isEmpty() ? QVariant() : payment.bankReference},
+         {QStringLiteral("DISCOUNT"), payment.discount.Text()},
          {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},
         &failure);
-    const Currency paid = before.paid.Plus(payment.amount).value_or(before.paid);
+    Currency paid = before.paid;
+    for (Currency part : {before.discounts, payment.amount, payment.discount})
+        paid = paid.Plus(part).value_or(paid);
     if (ok && Settles(before.payable.Plus(before.charges).value_or(before.payable), paid))
         ok = ExecuteBatch(db,
                           QStringLiteral("UPDATE DATA_INVOICE SET INVOICE_DATEPAYMENT = :DATE WHERE INVOICE_ID = :ID"),
                           {{QStringLiteral("DATE"), when}, {QStringLiteral("ID"), payment.invoiceId}}, &failure);
-    const QString note = Texts::tr("Zahlung über %1 am %2 (%3)")
-                             .arg(MoneyText(payment.amount),
-                                  QLocale(QLocale::German).toString(payment.date, QStringLiteral("dd.MM.yyyy")),
-                                  MethodCaption(payment.method));
+    QString note = Texts::tr("Zahlung über %1 am %2 (%3)")
+                       .arg(MoneyText(payment.amount),
+                            QLocale(QLocale::German).toString(payment.date, QStringLiteral("dd.MM.yyyy")),
+                            MethodCaption(payment.method));
+    if (payment.discount != Currency())
+        note += Texts::tr(", Skonto %1").arg(MoneyText(payment.discount));
     ok = ok && TJournal::WriteEntry(db, payment.invoiceId, JournalGroup, JournalKind, note);
     if (!ok || !savepoint.Release(&failure))
         return Fail(error, failure.isEmpty() ? Texts::tr("Die Zahlung konnte nicht gespeichert werden.") : failure);
@@ -198,7 +229,9 @@ bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
     if (ok) {
         const Balance after = BalanceOf(db, invoiceId);
         QVariant settled;
-        if (Settles(after.payable.Plus(after.charges).value_or(after.payable), after.paid) && after.paid != Currency())
+        if (Settles(after.payable.Plus(after.charges).value_or(after.payable),
+                    after.paid.Plus(after.discounts).value_or(after.paid)) &&
+            after.paid != Currency())
             settled =
                 QueryValue(db, QStringLiteral("SELECT MAX(PAYMENT_DATE) FROM DATA_PAYMENT WHERE INVOICE_ID = :ID"),
                            {{QStringLiteral("ID"), invoiceId}});
@@ -227,7 +260,7 @@ std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& c
         QStringLiteral(
             "SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATE, I.INVOICE_DATEDESIREDRESPITE, I.CUSTOMER_ID, "
             "COALESCE(C.CUSTOMER_ACRONYM, ''), D.DOCUMENT_PAYABLE, "
-            "( SELECT ROUND( TOTAL( P.PAYMENT_AMOUNT ), 4 ) FROM DATA_PAYMENT AS P "
+            "( SELECT ROUND( TOTAL( P.PAYMENT_AMOUNT + P.PAYMENT_DISCOUNT ), 4 ) FROM DATA_PAYMENT AS P "
             "WHERE P.INVOICE_ID = I.INVOICE_ID AND P.PAYMENT_DATE < :NEXT_DAY ), "
             "( SELECT ROUND( TOTAL( R.REMINDER_FEE + R.REMINDER_INTEREST + R.REMINDER_FLATFEE ), 4 ) "
             "FROM DATA_REMINDER AS R WHERE R.INVOICE_ID = I.INVOICE_ID AND R.REMINDER_DATE < :NEXT_DAY ) "

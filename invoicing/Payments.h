@@ -33,6 +33,7 @@ struct Payment {
     QString reference;
     QString note;
     QString bankReference; // the bank statement entry it came from; recorded once only
+    Currency discount;     // the Skonto this payment was granted (set when recorded)
 };
 
 // What a concluded invoice asks for and what came in. Open is negative for an overpayment.
@@ -42,7 +43,11 @@ struct Balance {
     Currency payable;
     Currency charges; // what the reminders charged: fees, default interest, flat fees
     Currency paid;
-    Currency open;   // payable and charges less what was paid
+    Currency discounts; // Skonto granted with payments within the term
+    Currency open;      // payable and charges less what was paid
+    // The Skonto terms the invoice was issued with: the last day and the amount off (none: invalid).
+    QDate discountUntil;
+    Currency discountAmount;
     QDate settledOn; // the payment date, when settled
 };
 

@@ -309,8 +309,13 @@ bool TInvoice::Conclude(bool ask) {
         error = DocumentBuilder::IssueProblem(document);
         built = error.isEmpty();
     }
-    if (built)
+    if (built) {
         SetTaxTreatment(TaxTreatment::Name(document.taxation));
+        // The Skonto it was issued with, which a payment within the term is measured by.
+        rows.SetValue(QStringLiteral("INVOICE_DISCOUNT_DAYS"), document.discountDays);
+        rows.SetValue(QStringLiteral("INVOICE_DISCOUNT_PERCENT"),
+                      double(document.discountPercent.TenThousandths()) / Currency::Unit);
+    }
     if (!built ||
         !SaveWithJournal(QStringLiteral("CONCLUDED"),
                          tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||

@@ -355,6 +355,14 @@ QByteArray Document(const InvoiceDocument& doc, Version version, QString* error)
     if (!creditMemo) {
         w.Start(QStringLiteral("PaymentConditions"));
         w.Text(QStringLiteral("DueDate"), doc.dueDate.toString(Qt::ISODate));
+        if (doc.discountDays > 0 && doc.discountPercent > Currency()) {
+            const qint64 hundredths = doc.discountPercent.TenThousandths() / 100;
+            w.Start(QStringLiteral("Discount"));
+            w.Text(QStringLiteral("PaymentDate"), doc.DiscountDate().toString(Qt::ISODate));
+            w.Text(QStringLiteral("Percentage"),
+                   QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0')));
+            w.End();
+        }
         w.End();
     }
     w.End();

@@ -237,6 +237,16 @@ bool Map(const InvoiceDocument& doc, bool xrechnung, Invoice* out, QString* erro
             d.dueDate > d.issueDate
                 ? QStringLiteral("Zahlbar bis zum %1 ohne Abzug.").arg(d.dueDate.toString(QStringLiteral("dd.MM.yyyy")))
                 : QStringLiteral("Zahlbar sofort ohne Abzug.");
+        // Skonto in the form the German rules read (BR-DE-18): one line per term, each ended by a
+        // line break, the percentage with a point and two decimals.
+        if (doc.discountDays > 0 && doc.discountPercent > Currency()) {
+            const qint64 hundredths = doc.discountPercent.TenThousandths() / 100;
+            d.paymentTerms = QStringLiteral("Zahlbar bis zum %1 ohne Abzug.\n#SKONTO#TAGE=%2#PROZENT=%3.%4#\n")
+                                 .arg(d.dueDate.toString(QStringLiteral("dd.MM.yyyy")))
+                                 .arg(doc.discountDays)
+                                 .arg(hundredths / 100)
+                                 .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        }
     }
     return true;
 }

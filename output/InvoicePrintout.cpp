@@ -18,10 +18,12 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <deque>
 #include <functional>
@@ -378,6 +380,20 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
                                        .arg(doc.paymentDays)
                                        .arg(GermanDate(doc.dueDate))
                                  : Texts::tr("Zahlungsziel: Sofort ohne Abzüge");
+        // Skonto: the rate, the last day and what is left to pay by then.
+        // Printed even where the layout leaves the payment term out: it is a condition of payment.
+        if (!doc.settled && doc.discountDays > 0) {
+            const QString rate = QLocale(QLocale::German)
+                                     .toString(double(doc.discountPercent.TenThousandths()) / Currency::Unit, 'f', 2)
+                                     .remove(QRegularExpression(QStringLiteral(",?0+$")));
+            if (!d->paymentTerm.isEmpty())
+                d->paymentTerm += QLatin1Char('\n');
+            d->paymentTerm +=
+                Texts::tr("%1 % Skonto bei Zahlung bis %2: %3 statt %4")
+                    .arg(rate, GermanDate(doc.DiscountDate()),
+                         Amount(doc.payable.Minus(doc.DiscountAmount()).value_or(doc.payable).TenThousandths(), symbol),
+                         Amount(doc.payable.TenThousandths(), symbol));
+        }
     }
     d->footer = master.footer;
     d->currencySymbol = symbol;

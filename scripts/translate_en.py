@@ -26,6 +26,12 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Skonto %": "Early payment discount %",
+    "Skontofrist (Tage)": "Discount period (days)",
+    "%1 % Skonto bei Zahlung bis %2: %3 statt %4": "%1 % discount for payment by %2: %3 instead of %4",
+    ", Skonto %1": ", discount %1",
+    "Skonto für Rechnungen (%)": "Early payment discount of invoices (%)",
+    "Skontofrist (Tage nach dem Rechnungsdatum)": "Discount period (days after the invoice date)",
     "Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.": "The entry in line %1 has no valid booking date.",
     "Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).": "The entry in line %1 has no valid amount (Amt \"%2\").",
     "Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd „%2“).": "The entry in line %1 is neither a credit nor a debit (CdtDbtInd \"%2\").",

@@ -25,7 +25,15 @@ const char* const Captions[] = {
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Mahngebühr 1. Stufe"),
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Mahngebühr 2. Stufe"),
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Mahngebühr 3. Stufe"),
+    QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skonto für Rechnungen (%)"),
+    QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skontofrist (Tage nach dem Rechnungsdatum)"),
 };
+
+QString Stored(sqlite3* db, const char* key) {
+    return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                      {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
+        .toString();
+}
 
 double Units(Currency amount) {
     return double(amount.TenThousandths()) / Currency::Unit;
@@ -62,6 +70,18 @@ TFrameSettingDunning::TFrameSettingDunning(QWidget* parent)
         form->addRow(label(), fees_[level]);
         connect(fees_[level], &QDoubleSpinBox::valueChanged, this, &TFrameSettingDunning::WriteSettings);
     }
+    // The Skonto every invoice gets unless it or its customer names its own; 0 days: none.
+    discountPercent_ = new QDoubleSpinBox(Content());
+    discountPercent_->setObjectName(QStringLiteral("SpinDiscountPercent"));
+    discountPercent_->setRange(0, 99.99);
+    discountPercent_->setDecimals(2);
+    form->addRow(label(), discountPercent_);
+    discountDays_ = new QSpinBox(Content());
+    discountDays_->setObjectName(QStringLiteral("SpinDiscountDays"));
+    discountDays_->setRange(0, 365);
+    form->addRow(label(), discountDays_);
+    connect(discountPercent_, &QDoubleSpinBox::valueChanged, this, &TFrameSettingDunning::WriteDiscount);
+    connect(discountDays_, &QSpinBox::valueChanged, this, &TFrameSettingDunning::WriteDiscount);
     interest_ = new QCheckBox(Content());
     interest_->setObjectName(QStringLiteral("CheckInterest"));
     form->addRow(interest_);
@@ -104,6 +124,8 @@ void TFrameSettingDunning::Load() {
     for (int level = 0; level < 3; ++level)
         fees_[level]->setValue(Units(settings.fees[level]));
     interest_->setChecked(settings.interest);
+    discountPercent_->setValue(Stored(db, "DISCOUNT_PERCENT").toDouble());
+    discountDays_->setValue(Stored(db, "DISCOUNT_DAYS").toInt());
     const std::vector<QStringList> rows =
         QueryRows(db, QStringLiteral("SELECT COUNTRY_CODEISO2, BASERATE_FROM, BASERATE_PERCENT FROM SYSTEM_BASERATE "
                                      "ORDER BY COUNTRY_CODEISO2, BASERATE_FROM"));
@@ -132,6 +154,26 @@ void TFrameSettingDunning::WriteSettings() {
     settings.interest = interest_->isChecked();
     QString error;
     if (!Dunning::WriteSettings(TDatabase::GetInstance().Handle(), settings, &error))
+        Prompt().Error(error);
+}
+
+void TFrameSettingDunning::WriteDiscount() {
+    if (loading_)
+        return;
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    TSavepoint savepoint(db, "discount_settings");
+    QString error;
+    bool ok = true;
+    for (const auto& [key, value] :
+         {std::pair<QString, QString>{QStringLiteral("DISCOUNT_PERCENT"),
+                                      QString::number(discountPercent_->value(), 'f', 2)},
+          std::pair<QString, QString>{QStringLiteral("DISCOUNT_DAYS"), QString::number(discountDays_->value())}})
+        ok = ok && ExecuteBatch(db,
+                                QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, "
+                                               ":VALUE) ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = "
+                                               "excluded.SETTING_VALUE"),
+                                {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value}}, &error);
+    if (!ok || !savepoint.Release(&error))
         Prompt().Error(error);
 }
 

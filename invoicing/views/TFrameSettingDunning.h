@@ -28,6 +28,7 @@ private:
     void Retranslate();
     void Load();
     void WriteSettings();
+    void WriteDiscount();
     void WriteRate(int row);
     void AddRate();
     void DeleteRate();
@@ -36,6 +37,8 @@ private:
     QSpinBox* daysNext_;
     QDoubleSpinBox* fees_[3];
     QCheckBox* interest_;
+    QDoubleSpinBox* discountPercent_;
+    QSpinBox* discountDays_;
     QTableWidget* rates_;
     QPushButton* addRate_;
     QPushButton* deleteRate_;

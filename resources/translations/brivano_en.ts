@@ -4,37 +4,37 @@
 <context>
     <name>BankStatements</name>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="72"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="73"/>
         <source>Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.</source>
         <translation>The entry in line %1 has no valid booking date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="81"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="82"/>
         <source>Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).</source>
         <translation>The entry in line %1 has no valid amount (Amt &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="85"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="86"/>
         <source>Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd „%2“).</source>
         <translation>The entry in line %1 is neither a credit nor a debit (CdtDbtInd &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="104"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="105"/>
         <source>Die Sammelbuchung in Zeile %1 nennt den Betrag ihrer %2. Einzelbuchung nicht (TxDtls/Amt).</source>
         <translation>The batch entry in line %1 does not give the amount of its transaction %2 (TxDtls/Amt).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="135"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="137"/>
         <source>Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis 001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.</source>
         <translation>The file is no CAMT.053 bank statement (versions 001.02 to 001.08): element &quot;%1&quot; in namespace &quot;%2&quot; in line %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="216"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="218"/>
         <source>Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3</source>
         <translation>The file is no valid XML (line %1, column %2): %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="221"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="223"/>
         <source>Die Datei enthält keinen Kontoauszug (BkToCstmrStmt).</source>
         <translation>The file holds no bank statement (BkToCstmrStmt).</translation>
     </message>
@@ -49,17 +49,17 @@
         <translation>The column mapping names no column for the date (date=) or the amount (amount=).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="327"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="331"/>
         <source>Zeile %1: „%2“ ist kein Datum im Format %3.</source>
         <translation>Line %1: &quot;%2&quot; is no date in the format %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="337"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="339"/>
         <source>Zeile %1: „%2“ ist kein Betrag.</source>
         <translation>Line %1: &quot;%2&quot; is no amount.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="459"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="463"/>
         <source>Buchung %1 über %2 (Rechnung %3): %4</source>
         <translation>Entry %1 of %2 (invoice %3): %4</translation>
     </message>
@@ -250,6 +250,16 @@
     </message>
     <message>
         <location filename="../../customers/Customerbase.cpp" line="109"/>
+        <source>Skonto %</source>
+        <translation>Early payment discount %</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="111"/>
+        <source>Skontofrist (Tage)</source>
+        <translation>Discount period (days)</translation>
+    </message>
+    <message>
+        <location filename="../../customers/Customerbase.cpp" line="114"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -277,7 +287,7 @@
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="310"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="311"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -852,22 +862,22 @@
 <context>
     <name>InvoiceDocument</name>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="192"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="199"/>
         <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="491"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="500"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="496"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="505"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="602"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="615"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -883,112 +893,117 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="292"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="294"/>
         <source>Ihre Bestellung: %1</source>
         <translation>Your order: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="294"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="296"/>
         <source>Leitweg-ID: %1</source>
         <translation>Leitweg-ID: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="295"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="297"/>
         <source>Ihre Referenz: %1</source>
         <translation>Your reference: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="303"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="305"/>
         <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
         <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="312"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="314"/>
         <source>Rechnungsbetrag: %1</source>
         <translation>Invoice amount: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="314"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="316"/>
         <source>bereits bezahlt: %1</source>
         <translation>paid so far: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="316"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="318"/>
         <source>Mahngebühren: %1</source>
         <translation>Reminder fees: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="318"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
         <source>Verzugszinsen (%1): %2</source>
         <translation>Default interest (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="321"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="323"/>
         <source>Pauschale (%1): %2</source>
         <translation>Flat fee (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="323"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="325"/>
         <source>Offener Betrag: %1</source>
         <translation>Amount open: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="360"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="362"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="377"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="379"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="380"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="382"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="562"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="392"/>
+        <source>%1 % Skonto bei Zahlung bis %2: %3 statt %4</source>
+        <translation>%1 % discount for payment by %2: %3 instead of %4</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="579"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="582"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="599"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="645"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="662"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="672"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="685"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="710"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="727"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="745"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="762"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="778"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="795"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="781"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="798"/>
         <source>Die Mahnungen konnten nicht gezeichnet werden.</source>
         <translation>The reminders could not be drawn.</translation>
     </message>
@@ -996,107 +1011,117 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="149"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="153"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="154"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="154"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="155"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="158"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="159"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="165"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="169"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="176"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <source>Skonto %</source>
+        <translation>Early payment discount %</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="173"/>
+        <source>Skontofrist (Tage)</source>
+        <translation>Discount period (days)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="185"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
         <source>Eingegangen</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="187"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="191"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="188"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="192"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="193"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="194"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="197"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1104,82 +1129,87 @@
 <context>
     <name>Payments</name>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="73"/>
+        <location filename="../../invoicing/Payments.cpp" line="78"/>
         <source>Überweisung</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="75"/>
+        <location filename="../../invoicing/Payments.cpp" line="80"/>
         <source>Bar</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="77"/>
+        <location filename="../../invoicing/Payments.cpp" line="82"/>
         <source>Karte</source>
         <translation>Card</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="79"/>
+        <location filename="../../invoicing/Payments.cpp" line="84"/>
         <source>Verrechnung</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="123"/>
+        <location filename="../../invoicing/Payments.cpp" line="141"/>
         <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
         <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="133"/>
+        <location filename="../../invoicing/Payments.cpp" line="151"/>
         <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="138"/>
+        <location filename="../../invoicing/Payments.cpp" line="158"/>
         <source>Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.</source>
         <translation>The statement entry %1 is recorded as a payment already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="141"/>
+        <location filename="../../invoicing/Payments.cpp" line="160"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="146"/>
+        <location filename="../../invoicing/Payments.cpp" line="165"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="172"/>
+        <location filename="../../invoicing/Payments.cpp" line="199"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="178"/>
+        <location filename="../../invoicing/Payments.cpp" line="204"/>
+        <source>, Skonto %1</source>
+        <translation>, discount %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Payments.cpp" line="207"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="192"/>
+        <location filename="../../invoicing/Payments.cpp" line="221"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="210"/>
+        <location filename="../../invoicing/Payments.cpp" line="240"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="215"/>
+        <location filename="../../invoicing/Payments.cpp" line="245"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="281"/>
+        <location filename="../../invoicing/Payments.cpp" line="311"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="298"/>
+        <location filename="../../invoicing/Payments.cpp" line="328"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -2431,7 +2461,7 @@ an.</source>
 <context>
     <name>TFormBankImport</name>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="49"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="50"/>
         <source>Kontoauszug öffnen</source>
         <translation>Open bank statement</translation>
     </message>
@@ -2468,38 +2498,38 @@ an.</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="117"/>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="126"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="118"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="127"/>
         <source>Rechnung %1</source>
         <translation>Invoice %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="124"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="125"/>
         <source>mehrdeutig – Rechnung wählen</source>
         <translation>ambiguous – choose the invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="143"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="144"/>
         <source>nicht zugeordnet</source>
         <translation>not matched</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="146"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="147"/>
         <source>bereits erfasst</source>
         <translation>recorded already</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="149"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="150"/>
         <source>Lastschrift</source>
         <translation>Debit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="177"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="180"/>
         <source>Wählen Sie eine Datei des Kontoauszugs.</source>
         <translation>Choose a bank statement file.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="178"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="181"/>
         <source>Buchungen: %1 · zu übernehmen: %2 · offen geblieben: %3</source>
         <translation>Entries: %1 · to take over: %2 · left open: %3</translation>
     </message>
@@ -2529,22 +2559,22 @@ an.</source>
         <translation>Record the ticked matches as payments; each entry once only</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
         <source>Buchungsdatum</source>
         <translation>Booking date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
         <source>Betrag</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
         <source>Auftraggeber</source>
         <translation>Payer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
         <source>Verwendungszweck</source>
         <translation>Remittance information</translation>
     </message>
@@ -5360,52 +5390,62 @@ an.</source>
         <translation>Fee of level 3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="147"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
+        <source>Skonto für Rechnungen (%)</source>
+        <translation>Early payment discount of invoices (%)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
+        <source>Skontofrist (Tage nach dem Rechnungsdatum)</source>
+        <translation>Discount period (days after the invoice date)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="188"/>
         <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
         <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="210"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="251"/>
         <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
         <translation>Charge statutory default interest and the flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="211"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="252"/>
         <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
         <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="214"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="255"/>
         <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
         <translation>Base rates (valid from the day given)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="215"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="256"/>
         <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
         <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
         <source>Gültig ab (JJJJ-MM-TT)</source>
         <translation>Valid from (YYYY-MM-DD)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
         <source>Basiszinssatz %</source>
         <translation>Base rate %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="218"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="259"/>
         <source>Zinssatz hinzufügen</source>
         <translation>Add rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="219"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="260"/>
         <source>Zinssatz löschen</source>
         <translation>Delete rate</translation>
     </message>
@@ -6395,27 +6435,27 @@ an.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="316"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="321"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="421"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="426"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="422"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="427"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="448"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="453"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="461"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="466"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>

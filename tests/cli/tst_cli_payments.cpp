@@ -89,7 +89,7 @@ private slots:
         }
         const QList<QStringList> payments = Rows(Ok({"payment", "list", "--invoice", invoice}));
         QCOMPARE(payments.size(), 2);
-        QCOMPARE(payments[0].mid(3), (QStringList{"2099-12-10", "500.00", "cash", "Kassa 7", ""}));
+        QCOMPARE(payments[0].mid(3, 5), (QStringList{"2099-12-10", "500.00", "cash", "Kassa 7", ""}));
         QCOMPARE(payments[1].mid(3, 3), (QStringList{"2099-12-22", "700.00", "transfer"}));
 
         // Deleting the settling payment opens the invoice again; each step is journaled.

@@ -62,11 +62,12 @@ private slots:
 
     void initialColumnsAreTheStoredAndJoinedOnes() {
         const QStringList columns = CustomerImporter::DataColumns(list->ClientDataSet());
-        QCOMPARE(columns.size(), 25);
+        QCOMPARE(columns.size(), 27);
         QCOMPARE(columns.first(), "CUSTOMER_ID");
         QCOMPARE(columns.mid(13, 3), QStringList({"CUSTOMER_DATECREATED", "COUNTRY_CODEISO2", "COUNTRY_CODEISO3"}));
         QCOMPARE(columns.mid(22),
-                 QStringList({"COUNTER_INVOICEBILL", "CUSTOMER_BUYER_REFERENCE", "CUSTOMER_IS_CONSUMER"}));
+                 QStringList({"COUNTER_INVOICEBILL", "CUSTOMER_BUYER_REFERENCE", "CUSTOMER_IS_CONSUMER",
+                              "CUSTOMER_DISCOUNT_PERCENT", "CUSTOMER_DISCOUNT_DAYS"}));
         QVERIFY(!columns.contains("CUSTOMER_ZIPCITY"));
     }
 
@@ -259,12 +260,12 @@ private slots:
         QTest::keyClick(fields, Qt::Key_Space); // CUSTOMER_SALUTATION becomes empty
         const QStringList arranged = window.Columns();
         QCOMPARE(arranged.mid(0, 3), QStringList({"CUSTOMER_ACRONYM", "", "CUSTOMER_CONTACT"}));
-        QCOMPARE(arranged.size(), 24);
+        QCOMPARE(arranged.size(), 26);
         const QString path = f->dir.filePath("ImportCustomerFields.txt");
         f->prompt.fileNames << path << path;
         window.ActionSaveSettings()->trigger();
         window.ActionRefreshDataSet()->trigger();
-        QCOMPARE(window.Columns().size(), 25);
+        QCOMPARE(window.Columns().size(), 27);
         window.ActionLoadSettings()->trigger();
         QCOMPARE(window.Columns(), arranged);
     }

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -409,6 +410,9 @@ private slots:
         page.findChild<QCheckBox*>(QStringLiteral("CheckInterest"))->setChecked(true);
         const Dunning::Settings stored = Dunning::ReadSettings(TDatabase::GetInstance().Handle());
         QCOMPARE(stored.fees[1].Text(), QStringLiteral("7.5000"));
+        page.findChild<QSpinBox*>(QStringLiteral("SpinDiscountDays"))->setValue(10);
+        QCOMPARE(Value("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = 'DISCOUNT_DAYS'"),
+                 QStringLiteral("10"));
         QVERIFY(stored.interest);
         QTableWidget* rates = page.Rates();
         const int before = rates->rowCount();
