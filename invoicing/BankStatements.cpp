@@ -27,6 +27,104 @@ struct Reading {
     std::vector<Transaction> transactions;
 };
 
+// Where an element of a statement stands; only the paths that carry something have a place.
+namespace Place {
+enum : int {
+    Other,
+    Document,
+    Report,
+    Statement,
+    Account,
+    AccountId,
+    Entry,
+    EntryDateGroup,
+    EntryStatusGroup,
+    EntryDetails,
+    Tx,
+    TxRefs,
+    TxAmounts,
+    TxAmountGroup,
+    TxInstructedGroup,
+    TxParties,
+    TxDebtor,
+    TxDebtorParty,
+    TxRemittanceGroup,
+    TxStructured,
+    TxCreditorRef,
+    FirstText,
+    Iban = FirstText,
+    EntryRef,
+    EntryServiceRef,
+    EntryAmount,
+    EntryDirection,
+    EntryStatus,
+    EntryDate,
+    EntryInfo,
+    TxServiceRef,
+    TxEndToEnd,
+    TxAmount,
+    TxInstructedAmount,
+    TxDirection,
+    TxDebtorName,
+    TxRemittance,
+};
+} // namespace Place
+
+// The place of an element by its parent's place and its name.
+int Next(int parent, QStringView name) {
+    struct Step {
+        int parent;
+        const char* name;
+        int place;
+    };
+    static const Step steps[] = {
+        {Place::Document, "BkToCstmrStmt", Place::Report},
+        {Place::Report, "Stmt", Place::Statement},
+        {Place::Statement, "Acct", Place::Account},
+        {Place::Account, "Id", Place::AccountId},
+        {Place::AccountId, "IBAN", Place::Iban},
+        {Place::Statement, "Ntry", Place::Entry},
+        {Place::Entry, "NtryRef", Place::EntryRef},
+        {Place::Entry, "AcctSvcrRef", Place::EntryServiceRef},
+        {Place::Entry, "Amt", Place::EntryAmount},
+        {Place::Entry, "CdtDbtInd", Place::EntryDirection},
+        {Place::Entry, "Sts", Place::EntryStatus},
+        {Place::EntryStatus, "Cd", Place::EntryStatus},
+        {Place::Entry, "BookgDt", Place::EntryDateGroup},
+        {Place::EntryDateGroup, "Dt", Place::EntryDate},
+        {Place::EntryDateGroup, "DtTm", Place::EntryDate},
+        {Place::Entry, "AddtlNtryInf", Place::EntryInfo},
+        {Place::Entry, "NtryDtls", Place::EntryDetails},
+        {Place::EntryDetails, "TxDtls", Place::Tx},
+        {Place::Tx, "Refs", Place::TxRefs},
+        {Place::TxRefs, "AcctSvcrRef", Place::TxServiceRef},
+        {Place::TxRefs, "EndToEndId", Place::TxEndToEnd},
+        {Place::Tx, "Amt", Place::TxAmount},
+        {Place::Tx, "AmtDtls", Place::TxAmounts},
+        {Place::TxAmounts, "TxAmt", Place::TxAmountGroup},
+        {Place::TxAmountGroup, "Amt", Place::TxAmount},
+        {Place::TxAmounts, "InstdAmt", Place::TxInstructedGroup},
+        {Place::TxInstructedGroup, "Amt", Place::TxInstructedAmount},
+        {Place::Tx, "CdtDbtInd", Place::TxDirection},
+        {Place::Tx, "RltdPties", Place::TxParties},
+        {Place::TxParties, "Dbtr", Place::TxDebtor},
+        {Place::TxDebtor, "Nm", Place::TxDebtorName},
+        {Place::TxDebtor, "Pty", Place::TxDebtorParty},
+        {Place::TxDebtorParty, "Nm", Place::TxDebtorName},
+        {Place::Tx, "RmtInf", Place::TxRemittanceGroup},
+        {Place::TxRemittanceGroup, "Ustrd", Place::TxRemittance},
+        {Place::TxRemittanceGroup, "Strd", Place::TxStructured},
+        {Place::TxStructured, "CdtrRefInf", Place::TxCreditorRef},
+        {Place::TxCreditorRef, "Ref", Place::TxRemittance},
+    };
+    if (parent == Place::Other)
+        return Place::Other;
+    for (const Step& step : steps)
+        if (step.parent == parent && name == QLatin1String(step.name))
+            return step.place;
+    return Place::Other;
+}
+
 QString Joined(const QString& a, const QString& b) {
     if (a.isEmpty())
         return b.trimmed();
@@ -59,11 +157,9 @@ namespace BankStatements {
 
 bool ReadCamt(const QByteArray& xml, std::vector<Entry>* entries, QString* error) {
     QXmlStreamReader reader(xml);
-    QStringList path;
     QString account;
     bool camt = false;
     Reading ntry;
-    bool inEntry = false;
     std::vector<Entry> read;
     const auto finish = [&](QString* failure) -> bool {
         if (ntry.status == QLatin1String("PDNG") || ntry.status == QLatin1String("INFO"))
@@ -124,11 +220,15 @@ bool ReadCamt(const QByteArray& xml, std::vector<Entry>* entries, QString* error
         return true;
     };
 
+    // Each open element is known by where it stands (a code of the paths that carry something),
+    // so that a text is placed without building or walking the path.
+    std::vector<int> open;
+    open.reserve(32);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            const QString name = reader.name().toString();
-            if (path.isEmpty()) {
+            const QStringView name = reader.name();
+            if (open.empty()) {
                 const QString ns = reader.namespaceUri().toString();
                 static const QRegularExpression version(
                     QStringLiteral("^urn:iso:std:iso:20022:tech:xsd:camt\\.053\\.001\\.0([2-8])$"));
@@ -136,83 +236,97 @@ bool ReadCamt(const QByteArray& xml, std::vector<Entry>* entries, QString* error
                     return Fail(error,
                                 Texts::tr("Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis "
                                           "001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.")
-                                    .arg(name, ns)
+                                    .arg(name.toString(), ns)
                                     .arg(reader.lineNumber()));
+                open.push_back(Place::Document);
+                continue;
             }
-            path << name;
-            if (name == QLatin1String("BkToCstmrStmt"))
+            const int place = Next(open.back(), name);
+            if (place == Place::Statement)
                 camt = true;
-            if (name == QLatin1String("Ntry") && path.value(path.size() - 2) == QLatin1String("Stmt")) {
+            if (place == Place::Entry) {
                 ntry = Reading();
                 ntry.line = int(reader.lineNumber());
-                inEntry = true;
             }
-            if (inEntry && name == QLatin1String("TxDtls"))
+            if (place == Place::Tx)
                 ntry.transactions.emplace_back();
+            open.push_back(place);
             continue;
         }
         if (token == QXmlStreamReader::EndElement) {
-            if (path.value(path.size() - 1) == QLatin1String("Ntry") && inEntry &&
-                path.value(path.size() - 2) == QLatin1String("Stmt")) {
-                inEntry = false;
+            if (open.empty())
+                continue;
+            const int place = open.back();
+            open.pop_back();
+            if (place == Place::Entry) {
                 if (!finish(error))
                     return false;
             }
-            if (!path.isEmpty())
-                path.removeLast();
             continue;
         }
-        if (token != QXmlStreamReader::Characters || reader.isWhitespace())
+        if (token != QXmlStreamReader::Characters || reader.isWhitespace() || open.empty())
+            continue;
+        const int place = open.back();
+        if (place < Place::FirstText)
             continue;
         const QString text = reader.text().toString();
-        const QString leaf = path.value(path.size() - 1);
-        const QString parent = path.value(path.size() - 2);
-        if (!inEntry) {
-            if (leaf == QLatin1String("IBAN") && path.contains(QLatin1String("Acct")) &&
-                path.contains(QLatin1String("Stmt")))
-                account = text.trimmed();
-            continue;
+        Transaction* t = ntry.transactions.empty() ? nullptr : &ntry.transactions.back();
+        switch (place) {
+        case Place::Iban:
+            account = text.trimmed();
+            break;
+        case Place::EntryRef:
+            ntry.entryRef = text.trimmed();
+            break;
+        case Place::EntryServiceRef:
+            ntry.serviceRef = text.trimmed();
+            break;
+        case Place::EntryAmount:
+            ntry.amount = text;
+            break;
+        case Place::EntryDirection:
+            ntry.direction = text.trimmed();
+            break;
+        case Place::EntryStatus:
+            ntry.status = text.trimmed();
+            break;
+        case Place::EntryDate:
+            ntry.date = text.trimmed();
+            break;
+        case Place::EntryInfo:
+            ntry.info = Joined(ntry.info, text);
+            break;
+        case Place::TxServiceRef:
+            if (t)
+                t->reference = text.trimmed();
+            break;
+        case Place::TxEndToEnd:
+            if (t)
+                t->endToEnd = text.trimmed();
+            break;
+        case Place::TxAmount:
+            if (t)
+                t->amount = text;
+            break;
+        case Place::TxInstructedAmount:
+            if (t && t->amount.isEmpty())
+                t->amount = text;
+            break;
+        case Place::TxDirection:
+            if (t)
+                t->direction = text.trimmed();
+            break;
+        case Place::TxDebtorName:
+            if (t)
+                t->debtor = text.trimmed();
+            break;
+        case Place::TxRemittance:
+            if (t)
+                t->remittance = Joined(t->remittance, text);
+            break;
+        default:
+            break;
         }
-        const qsizetype at = path.lastIndexOf(QLatin1String("Ntry"));
-        const QStringList inside = path.mid(at + 1);
-        const bool inTx = inside.contains(QLatin1String("TxDtls"));
-        if (!inTx) {
-            const QString where = inside.join(QLatin1Char('/'));
-            if (where == QLatin1String("NtryRef"))
-                ntry.entryRef = text.trimmed();
-            else if (where == QLatin1String("AcctSvcrRef"))
-                ntry.serviceRef = text.trimmed();
-            else if (where == QLatin1String("Amt"))
-                ntry.amount = text;
-            else if (where == QLatin1String("CdtDbtInd"))
-                ntry.direction = text.trimmed();
-            else if (where == QLatin1String("Sts") || where == QLatin1String("Sts/Cd"))
-                ntry.status = text.trimmed();
-            else if (where == QLatin1String("BookgDt/Dt") || where == QLatin1String("BookgDt/DtTm"))
-                ntry.date = text.trimmed();
-            else if (where == QLatin1String("AddtlNtryInf"))
-                ntry.info = Joined(ntry.info, text);
-            continue;
-        }
-        if (ntry.transactions.empty())
-            continue;
-        Transaction& t = ntry.transactions.back();
-        const QStringList tx = inside.mid(inside.indexOf(QLatin1String("TxDtls")) + 1);
-        const QString where = tx.join(QLatin1Char('/'));
-        if (where == QLatin1String("Refs/AcctSvcrRef"))
-            t.reference = text.trimmed();
-        else if (where == QLatin1String("Refs/EndToEndId"))
-            t.endToEnd = text.trimmed();
-        else if (where == QLatin1String("Amt") || where == QLatin1String("AmtDtls/TxAmt/Amt") ||
-                 (t.amount.isEmpty() && where == QLatin1String("AmtDtls/InstdAmt/Amt")))
-            t.amount = text;
-        else if (where == QLatin1String("CdtDbtInd"))
-            t.direction = text.trimmed();
-        else if (where == QLatin1String("RltdPties/Dbtr/Nm") || where == QLatin1String("RltdPties/Dbtr/Pty/Nm"))
-            t.debtor = text.trimmed();
-        else if (where == QLatin1String("RmtInf/Ustrd") || where == QLatin1String("RmtInf/Strd/CdtrRefInf/Ref"))
-            t.remittance = Joined(t.remittance, text);
-        Q_UNUSED(parent);
     }
     if (reader.hasError())
         return Fail(error, Texts::tr("Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3")
@@ -366,7 +480,8 @@ QString StateName(State state) {
 }
 
 std::vector<Match> MatchEntries(sqlite3* db, const std::vector<Entry>& entries) {
-    const std::vector<Payments::OpenItem> open = Payments::OpenItems(db, QDate(3000, 1, 1)); // every payment counts
+    const std::vector<Payments::OpenItem> open =
+        Payments::OpenItems(db, QDate(3000, 1, 1), {}, false, false); // every payment counts
     QHash<QString, std::size_t> byNumber;
     QMultiHash<qint64, std::size_t> byAmount;
     for (std::size_t i = 0; i < open.size(); ++i) {
@@ -378,7 +493,6 @@ std::vector<Match> MatchEntries(sqlite3* db, const std::vector<Entry>& entries) 
          QueryRows(db, QStringLiteral("SELECT PAYMENT_BANK_REFERENCE FROM DATA_PAYMENT WHERE PAYMENT_BANK_REFERENCE "
                                       "IS NOT NULL")))
         recorded.insert(row.value(0));
-    static const QRegularExpression separators(QStringLiteral("[\\s,;:()\\[\\]]+"));
     std::vector<Match> matches;
     matches.reserve(entries.size());
     for (const Entry& entry : entries) {
@@ -394,19 +508,39 @@ std::vector<Match> MatchEntries(sqlite3* db, const std::vector<Entry>& entries) 
             matches.push_back(m);
             continue;
         }
-        // An invoice number written anywhere in the texts, as a word of its own.
+        // An invoice number written anywhere in the texts, as a word of its own (with or without
+        // a leading "RE", "NR" or "RG").
         QSet<std::size_t> named;
-        for (QString word :
-             (entry.remittance + QLatin1Char(' ') + entry.endToEnd).toUpper().split(separators, Qt::SkipEmptyParts)) {
+        const QString texts = (entry.remittance + QLatin1Char(' ') + entry.endToEnd).toUpper();
+        const auto look = [&](QStringView word) {
             while (!word.isEmpty() && !word.back().isLetterOrNumber())
                 word.chop(1);
             while (!word.isEmpty() && !word.front().isLetterOrNumber())
-                word.remove(0, 1);
-            for (const QString& candidate :
-                 {word, word.section(QLatin1Char(':'), -1),
-                  QString(word).remove(QRegularExpression(QStringLiteral("^(RE|NR|RG)\\.?")))})
-                if (const auto found = byNumber.constFind(candidate); found != byNumber.cend())
-                    named.insert(*found);
+                word = word.mid(1);
+            if (word.isEmpty())
+                return;
+            if (const auto found = byNumber.constFind(word.toString()); found != byNumber.cend())
+                named.insert(*found);
+            for (const QLatin1String prefix : {QLatin1String("RE"), QLatin1String("NR"), QLatin1String("RG")})
+                if (word.size() > 2 && word.startsWith(prefix)) {
+                    QStringView rest = word.mid(2);
+                    if (rest.startsWith(QLatin1Char('.')))
+                        rest = rest.mid(1);
+                    if (const auto found = byNumber.constFind(rest.toString()); found != byNumber.cend())
+                        named.insert(*found);
+                }
+        };
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= texts.size(); ++i) {
+            const bool part = i < texts.size() && (texts[i].isLetterOrNumber() || texts[i] == QLatin1Char('-') ||
+                                                   texts[i] == QLatin1Char('/') || texts[i] == QLatin1Char('_') ||
+                                                   texts[i] == QLatin1Char('.'));
+            if (part && start < 0)
+                start = i;
+            else if (!part && start >= 0) {
+                look(QStringView(texts).mid(start, i - start));
+                start = -1;
+            }
         }
         std::vector<std::size_t> candidates(named.begin(), named.end());
         m.how = QStringLiteral("number");

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <sqlite3.h>
 #include <tuple>
 
 namespace {
@@ -249,48 +250,84 @@ bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
     return true;
 }
 
-std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId, bool overdueOnly) {
-    std::vector<OpenItem> items;
+QString OpenItemsSql(bool oneCustomer, bool sorted) {
+    // What came in and what the reminders charged are summed in one pass each, not per invoice.
+    return QStringLiteral(
+               "SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATE, I.INVOICE_DATEDESIREDRESPITE, I.CUSTOMER_ID, "
+               "COALESCE(C.CUSTOMER_ACRONYM, '') AS CUSTOMER_ACRONYM, D.DOCUMENT_PAYABLE, "
+               "COALESCE(P.PAID, 0) AS PAID, COALESCE(R.CHARGES, 0) AS CHARGES "
+               "FROM DATA_INVOICE AS I JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID "
+               "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = I.CUSTOMER_ID "
+               "LEFT JOIN ( SELECT INVOICE_ID, ROUND( TOTAL( PAYMENT_AMOUNT + PAYMENT_DISCOUNT ), 4 ) AS PAID "
+               "FROM DATA_PAYMENT WHERE PAYMENT_DATE < :NEXT_DAY GROUP BY INVOICE_ID ) AS P ON P.INVOICE_ID = "
+               "I.INVOICE_ID "
+               "LEFT JOIN ( SELECT INVOICE_ID, ROUND( TOTAL( REMINDER_FEE + REMINDER_INTEREST + REMINDER_FLATFEE ), 4 "
+               ") "
+               "AS CHARGES FROM DATA_REMINDER WHERE REMINDER_DATE < :NEXT_DAY GROUP BY INVOICE_ID ) AS R "
+               "ON R.INVOICE_ID = I.INVOICE_ID "
+               "WHERE I.INVOICE_NUMBER IS NOT NULL AND I.ANNULATION_INVOICE_ID IS NULL AND I.ANNULATED_INVOICE_ID IS "
+               "NULL "
+               "AND SUBSTR( I.INVOICE_DATE, 1, 10 ) <= :AS_OF %1 %2")
+        .arg(oneCustomer ? QStringLiteral("AND I.CUSTOMER_ID = :CUSTOMER_ID") : QString(),
+             sorted ? QStringLiteral("ORDER BY I.INVOICE_DATEDESIREDRESPITE, I.INVOICE_NUMBER") : QString());
+}
+
+QMap<QString, QVariant> OpenItemsParameters(const QDate& asOf, const QString& customerId) {
     QMap<QString, QVariant> parameters{{QStringLiteral("AS_OF"), asOf.toString(Qt::ISODate)},
                                        {QStringLiteral("NEXT_DAY"), asOf.addDays(1).toString(Qt::ISODate)}};
     if (!customerId.isEmpty())
         parameters.insert(QStringLiteral("CUSTOMER_ID"), customerId);
-    const std::vector<QStringList> rows = QueryRows(
-        db,
-        QStringLiteral(
-            "SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATE, I.INVOICE_DATEDESIREDRESPITE, I.CUSTOMER_ID, "
-            "COALESCE(C.CUSTOMER_ACRONYM, ''), D.DOCUMENT_PAYABLE, "
-            "( SELECT ROUND( TOTAL( P.PAYMENT_AMOUNT + P.PAYMENT_DISCOUNT ), 4 ) FROM DATA_PAYMENT AS P "
-            "WHERE P.INVOICE_ID = I.INVOICE_ID AND P.PAYMENT_DATE < :NEXT_DAY ), "
-            "( SELECT ROUND( TOTAL( R.REMINDER_FEE + R.REMINDER_INTEREST + R.REMINDER_FLATFEE ), 4 ) "
-            "FROM DATA_REMINDER AS R WHERE R.INVOICE_ID = I.INVOICE_ID AND R.REMINDER_DATE < :NEXT_DAY ) "
-            "FROM DATA_INVOICE AS I JOIN DATA_INVOICEDOCUMENT AS D ON D.INVOICE_ID = I.INVOICE_ID "
-            "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = I.CUSTOMER_ID "
-            "WHERE I.INVOICE_NUMBER IS NOT NULL AND I.ANNULATION_INVOICE_ID IS NULL AND I.ANNULATED_INVOICE_ID IS NULL "
-            "AND SUBSTR( I.INVOICE_DATE, 1, 10 ) <= :AS_OF %1 "
-            "ORDER BY I.INVOICE_DATEDESIREDRESPITE, I.INVOICE_NUMBER")
-            .arg(customerId.isEmpty() ? QString() : QStringLiteral("AND I.CUSTOMER_ID = :CUSTOMER_ID")),
-        parameters);
-    items.reserve(rows.size());
-    for (const QStringList& row : rows) {
+    return parameters;
+}
+
+std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId, bool overdueOnly,
+                                bool sorted) {
+    std::vector<OpenItem> items;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = OpenItemsSql(!customerId.isEmpty(), sorted).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return items;
+    const QMap<QString, QVariant> parameters = OpenItemsParameters(asOf, customerId);
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i)
+        BindValue(statement, i, parameters.value(QString::fromUtf8(sqlite3_bind_parameter_name(statement, i) + 1)));
+    // Read as stored: the dates as their first ten characters, the amounts as numbers.
+    const auto text = [statement](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    };
+    const auto day = [statement](int column) {
+        const auto* t = sqlite3_column_text(statement, column);
+        if (!t || sqlite3_column_bytes(statement, column) < 10)
+            return QDate();
+        const auto digit = [t](int i) {
+            return t[i] - '0';
+        };
+        return QDate(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                     digit(8) * 10 + digit(9));
+    };
+    const auto money = [statement](int column) {
+        return Currency::FromTenThousandths(qRound64(sqlite3_column_double(statement, column) * Currency::Unit));
+    };
+    while (sqlite3_step(statement) == SQLITE_ROW) {
         OpenItem item;
-        item.invoiceId = row.value(0);
-        item.number = row.value(1);
-        item.date = DateOf(row.value(2));
-        item.dueDate = DateOf(row.value(3));
-        item.customerId = row.value(4);
-        item.customer = row.value(5);
-        item.gross = MoneyOf(row.value(6));
-        item.paid = Currency::FromTenThousandths(qRound64(row.value(7).toDouble() * Currency::Unit));
-        item.charges = Currency::FromTenThousandths(qRound64(row.value(8).toDouble() * Currency::Unit));
+        item.gross = money(6);
+        item.paid = money(7);
+        item.charges = money(8);
         item.open = item.gross.Plus(item.charges).value_or(item.gross).Minus(item.paid).value_or(Currency());
         if (item.open <= Currency())
             continue;
+        item.dueDate = day(3);
         item.daysOverdue = item.dueDate.isValid() && item.dueDate < asOf ? int(item.dueDate.daysTo(asOf)) : 0;
         if (overdueOnly && item.daysOverdue == 0)
             continue;
-        items.push_back(item);
+        item.invoiceId = text(0);
+        item.number = text(1);
+        item.date = day(2);
+        item.customerId = text(4);
+        item.customer = text(5);
+        items.push_back(std::move(item));
     }
+    sqlite3_finalize(statement);
     return items;
 }
 

@@ -3,8 +3,10 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
@@ -83,7 +85,10 @@ struct OpenItem {
 // The open items on asOf (payments up to that day count), by due date; cancelled invoices and
 // credit notes are not owed. An empty customer means every customer.
 std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId = {},
-                                bool overdueOnly = false);
+                                bool overdueOnly = false, bool sorted = true);
+// Its statement and parameters (for the benchmark's reference).
+QString OpenItemsSql(bool oneCustomer, bool sorted = true);
+QMap<QString, QVariant> OpenItemsParameters(const QDate& asOf, const QString& customerId);
 
 // Every concluded invoice that carries a payment date but no payment (paid in an older version, or
 // marked paid as a draft) gets one payment of its payable amount on that date. Runs inside the

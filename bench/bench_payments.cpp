@@ -1,0 +1,129 @@
+// The open items of 20,000 concluded invoices (a third partly paid) against stepping their
+// statement with the same parameters through the C API; reading and matching a CAMT.053 statement
+// of 10,000 credits against those open invoices against reading the same file with
+// QXmlStreamReader alone.
+#include "bench/BenchSupport.h"
+#include "invoicing/BankStatements.h"
+#include "invoicing/Payments.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+const char* Generate = R"SQL(
+INSERT INTO USER_COMPANY (COMPANY_ID, COMPANY_ACRONYM, COUNTRY_CODEISO2, AUTHENTICATION_ID, COMPANY_ISDEFAULT)
+  VALUES ('CO', 'Firma', 'AT', 'A0000000-0000-4000-8000-000000000001', 1);
+INSERT INTO USER_COSTCENTER (COSTCENTER_ID, COSTCENTER_ACRONYM, COSTCENTER_INVOICENUMBERPATTERN,
+  COSTCENTER_RESETINTERVAL, COSTCENTER_ISDEFAULT, COMPANY_ID) VALUES ('CC', 'KS', 'RE{counter.5}', 0, 1, 'CO');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO DATA_CUSTOMER (CUSTOMER_ID, CUSTOMER_ACRONYM, CUSTOMER_CITY, CUSTOMER_ACTIVE, COUNTRY_CODEISO2)
+SELECT printf('C0000000-0000-4000-8000-%012d', i), 'Kunde ' || i, 'Wien', 1, 'AT' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICE (INVOICE_ID, INVOICE_ACRONYM, INVOICE_NUMBER, INVOICE_DATE, INVOICE_DATECREATED,
+  INVOICE_DATEDESIREDRESPITE, CUSTOMER_ID, COSTCENTER_ID, CURRENCY_ID)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), 'Rechnung ' || i, printf('RE%05d', i), '2026-06-01',
+  '2026-06-01 10:00:00', '2026-06-15 00:00:00', printf('C0000000-0000-4000-8000-%012d', i % 2000 + 1), 'CC', 'EUR'
+FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO DATA_INVOICEDOCUMENT (INVOICE_ID, DOCUMENT_SEQUENCE, DOCUMENT_FORMAT, DOCUMENT_TEXT, DOCUMENT_SHA256,
+  DOCUMENT_PREVIOUS_SHA256, DOCUMENT_TOTAL_NET, DOCUMENT_TOTAL_GROSS, DOCUMENT_PAYABLE, DOCUMENT_DATECREATED)
+SELECT printf('I0000000-0000-4000-8000-%012d', i), i, 3, '{}', printf('%064d', i), printf('%064d', i - 1),
+  (100 + i % 900) || '.0000', ((100 + i % 900) * 1.2) || '0', ((100 + i % 900) * 1.2) || '0', '2026-06-01 10:00:00'
+FROM n;
+WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 3 FROM n WHERE i + 3 <= 20000)
+INSERT INTO DATA_PAYMENT (PAYMENT_ID, INVOICE_ID, PAYMENT_DATE, PAYMENT_AMOUNT, PAYMENT_METHOD, PAYMENT_DISCOUNT)
+SELECT printf('P0000000-0000-4000-8000-%012d', i), printf('I0000000-0000-4000-8000-%012d', i),
+  '2026-07-01 00:00:00', '50.0000', 'transfer', 0 FROM n;
+)SQL";
+
+const QDate AsOf(2026, 12, 31);
+
+Comparison open{"open items, 20,000 invoices", 1.5};
+Comparison match{"statement of 10,000 entries matched", 2.0};
+
+// A statement of 10,000 credits: half name their invoice, half carry only an amount and a payer.
+QByteArray Statement() {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document "
+                     "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><Stmt><Acct><Id>"
+                     "<IBAN>AT611904300234573201</IBAN></Id></Acct>\n";
+    for (int i = 1; i <= 10000; ++i) {
+        const int invoice = i * 2;
+        const double amount = (100 + invoice % 900) * 1.2 - (invoice % 3 == 0 ? 50 : 0);
+        xml += QStringLiteral("<Ntry><NtryRef>%1</NtryRef><Amt Ccy=\"EUR\">%2</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
+                              "<Sts>BOOK</Sts><BookgDt><Dt>2026-12-%3</Dt></BookgDt><AcctSvcrRef>REF-%1</AcctSvcrRef>"
+                              "<NtryDtls><TxDtls><RltdPties><Dbtr><Nm>Kunde %4</Nm></Dbtr></RltdPties><RmtInf>"
+                              "<Ustrd>%5</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n")
+                   .arg(i)
+                   .arg(amount, 0, 'f', 2)
+                   .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                   .arg(invoice % 2000 + 1)
+                   .arg(i % 2 ? QStringLiteral("Rechnung RE%1 danke").arg(invoice, 5, 10, QLatin1Char('0'))
+                              : QStringLiteral("Zahlung"))
+                   .toUtf8();
+    }
+    return xml + "</Stmt></BkToCstmrStmt></Document>\n";
+}
+
+void BM_OpenItems(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    for (auto _ : state) {
+        std::size_t items = 0;
+        const double own = SecondsOf([&] { items = Payments::OpenItems(db, AsOf).size(); });
+        int rows = 0;
+        const double reference =
+            StepStatement(db, Payments::OpenItemsSql(false), Payments::OpenItemsParameters(AsOf, QString()),
+                          {"INVOICE_ID", "INVOICE_NUMBER", "INVOICE_DATE", "INVOICE_DATEDESIREDRESPITE", "CUSTOMER_ID",
+                           "CUSTOMER_ACRONYM", "DOCUMENT_PAYABLE", "PAID", "CHARGES"},
+                          &rows);
+        if (items != 20000 || rows != 20000)
+            qFatal("%zu open items, %d rows", items, rows);
+        state.SetIterationTime(own);
+        open.Own(own);
+        open.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+
+void BM_MatchStatement(benchmark::State& state) {
+    if (!TDatabase::Connect())
+        qFatal("no connection");
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    const QByteArray xml = Statement();
+    for (auto _ : state) {
+        std::size_t matched = 0;
+        const double own = SecondsOf([&] {
+            std::vector<BankStatements::Entry> entries;
+            QString error;
+            if (!BankStatements::ReadCamt(xml, &entries, &error))
+                qFatal("%s", qPrintable(error));
+            for (const BankStatements::Match& m : BankStatements::MatchEntries(db, entries))
+                matched += m.state == BankStatements::State::Matched;
+        });
+        qint64 characters = 0;
+        const double reference = SecondsOf([&] {
+            QXmlStreamReader reader(xml);
+            while (!reader.atEnd())
+                if (reader.readNext() == QXmlStreamReader::Characters)
+                    characters += reader.text().size();
+        });
+        if (matched < 5000 || characters == 0)
+            qFatal("only %zu of 10,000 entries matched", matched);
+        state.SetIterationTime(own);
+        match.Own(own);
+        match.Reference(reference);
+    }
+    TDatabase::GetInstance().Disconnect();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    QTemporaryDir dir;
+    MakeFilledDatabase(dir, QString::fromUtf8(Generate));
+    return RunAndReport(&argc, argv, {{"OpenItems", BM_OpenItems, 5}, {"MatchStatement", BM_MatchStatement, 5}},
+                        {&open, &match});
+}
