@@ -92,11 +92,11 @@ const ActionDefinition ActionDefinitions[] = {
 };
 
 // The actions that open the window of a view; each stays disabled until its view registers.
-const char* const ViewActions[] = {
-    "ActionSettings",        "ActionEffortsShow",   "ActionInvoicesShow",        "ActionOpenItemsShow",
-    "ActionDunningShow",     "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
-    "ActionEffortAdd",       "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",
-    "ActionPrintEnvelopeC5", "ActionCheckForUpdate"};
+const char* const ViewActions[] = {"ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow",
+                                   "ActionOpenItemsShow", "ActionDunningShow",         "ActionBankImportShow",
+                                   "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow",
+                                   "ActionEffortAdd",     "ActionInvoiceAdd",          "ActionCustomerAdd",
+                                   "ActionSetup",         "ActionPrintEnvelopeC5",     "ActionCheckForUpdate"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {

@@ -368,6 +368,20 @@ private slots:
                  qPrintable(f->prompt.messages.join('|')));
     }
 
+    // Every window of the view menu opens once a user is logged in, the payment ones too.
+    void viewMenuOpensEveryWindow() {
+        QMenu* view = window->findChild<QMenu*>(QStringLiteral("MenuView"));
+        QVERIFY(view);
+        for (QAction* action : view->actions())
+            if (!action->isSeparator() && !action->menu())
+                QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        for (const char* name : {"ActionOpenItemsShow", "ActionDunningShow", "ActionBankImportShow"})
+            MainAction(name)->trigger();
+        QCOMPARE(Windows<TFormOpenItems>().size(), 1);
+        QCOMPARE(Windows<TFormDunning>().size(), 1);
+        QCOMPARE(Windows<TFormBankImport>().size(), 1);
+    }
+
     // A statement's credit naming the invoice is offered ticked; taken over it is a payment, and the
     // same file read again shows the entry as recorded.
     void bankStatementImport() {
