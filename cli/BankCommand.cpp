@@ -3,7 +3,6 @@
 
 #include "database/TDatabase.h"
 #include "invoicing/BankStatements.h"
-#include "users/TAuthentication.h"
 
 #include <QFile>
 
@@ -71,11 +70,8 @@ int RunBankCommand(CliContext& context) {
         return ExitOk;
     // The payments' journal entries are made by --user NAME, else by the first active administrator.
     const QString userName = arguments.values.value("--user");
-    const QString author = CliUserId(userName, &error);
-    if (author.isEmpty() && !userName.isEmpty())
+    if (!ActAsCliUser(userName, &error))
         return Refuse(context, error);
-    if (!author.isEmpty())
-        TAuthentication::GetInstance().ActAs(author);
     QStringList report;
     const int recorded = BankStatements::Apply(db, matches, &report);
     for (const QString& line : report)

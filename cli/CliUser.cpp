@@ -1,5 +1,7 @@
 #include "cli/CliUser.h"
 
+#include "users/TAuthentication.h"
+
 #include "database/TDatabase.h"
 
 #include <sqlite3.h>
@@ -52,4 +54,13 @@ QString CliUserId(const QString& name, QString* error) {
     if (admin.id.isEmpty())
         *error = QStringLiteral("Es gibt keinen aktiven Administrator; bitte mit --user NAME einen Benutzer angeben.");
     return admin.id;
+}
+
+bool ActAsCliUser(const QString& name, QString* error) {
+    const QString author = CliUserId(name, error);
+    if (author.isEmpty() && !name.isEmpty())
+        return false;
+    if (!author.isEmpty())
+        TAuthentication::GetInstance().ActAs(author);
+    return true;
 }

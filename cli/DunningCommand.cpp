@@ -4,7 +4,6 @@
 #include "database/TDatabase.h"
 #include "invoicing/Dunning.h"
 #include "output/InvoicePrintout.h"
-#include "users/TAuthentication.h"
 
 #include <QDate>
 
@@ -84,11 +83,8 @@ int RunDunningCommand(CliContext& context) {
     if (!dryRun) {
         // The journal entries are made by --user NAME, else by the first active administrator.
         const QString userName = arguments.values.value("--user");
-        const QString author = CliUserId(userName, &error);
-        if (author.isEmpty() && !userName.isEmpty())
+        if (!ActAsCliUser(userName, &error))
             return Refuse(context, error);
-        if (!author.isEmpty())
-            TAuthentication::GetInstance().ActAs(author);
     }
     const std::vector<Dunning::Proposal> proposals = Dunning::Propose(db, day);
     context.out << "INVOICE_NUMBER\tCUSTOMER_ACRONYM\tLEVEL\tFEE\tINTEREST\tFLAT_FEE\tOPEN\tTOTAL\n";

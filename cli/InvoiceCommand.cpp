@@ -540,11 +540,8 @@ int RunInvoiceCommand(CliContext& context) {
         if (!ConnectDatabase(context))
             return ExitUsage;
         QString error;
-        const QString author = CliUserId(userName, &error);
-        if (author.isEmpty() && !userName.isEmpty())
+        if (!ActAsCliUser(userName, &error))
             return Refuse(context, error);
-        if (!author.isEmpty())
-            TAuthentication::GetInstance().ActAs(author);
     }
     const QString verb = context.words.value(1);
     const QString id = context.words.value(2).toUpper();

@@ -1,10 +1,9 @@
 #include "cli/CliSupport.h"
 #include "cli/CliUser.h"
 
-#include "database/ScriptRunner.h"
+#include "data/TSettingDB.h"
 #include "database/TDatabase.h"
 #include "invoicing/Payments.h"
-#include "users/TAuthentication.h"
 
 namespace {
 int Usage(CliContext& context) {
@@ -60,20 +59,11 @@ int PaymentTerms(CliContext& context) {
         QString error;
         for (const auto& [key, value] : {std::pair<QString, QVariant>{QStringLiteral("DISCOUNT_PERCENT"), percent},
                                          std::pair<QString, QVariant>{QStringLiteral("DISCOUNT_DAYS"), days}})
-            if (!ExecuteBatch(db,
-                              QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, "
-                                             ":VALUE) ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = "
-                                             "excluded.SETTING_VALUE"),
-                              {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value.toString()}}, &error))
+            if (!StoreSetting(db, key, value.toString(), &error))
                 return Refuse(context, error);
     }
-    const auto stored = [db](const char* key) {
-        return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
-                          {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
-            .toString();
-    };
-    context.out << "DISCOUNT_PERCENT=" << stored("DISCOUNT_PERCENT") << "\nDISCOUNT_DAYS=" << stored("DISCOUNT_DAYS")
-                << Qt::endl;
+    context.out << "DISCOUNT_PERCENT=" << StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT"))
+                << "\nDISCOUNT_DAYS=" << StoredSetting(db, QStringLiteral("DISCOUNT_DAYS")) << Qt::endl;
     return ExitOk;
 }
 
@@ -86,11 +76,8 @@ int DeletePayment(CliContext& context) {
     // The journal entry is made by --user NAME, else by the first active administrator.
     const QString userName = arguments.values.value("--user");
     QString error;
-    const QString author = CliUserId(userName, &error);
-    if (author.isEmpty() && !userName.isEmpty())
+    if (!ActAsCliUser(userName, &error))
         return Refuse(context, error);
-    if (!author.isEmpty())
-        TAuthentication::GetInstance().ActAs(author);
     if (!Payments::Remove(TDatabase::GetInstance().Handle(), arguments.positional[0].toUpper(), &error))
         return Refuse(context, error);
     return ExitOk;

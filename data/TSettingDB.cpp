@@ -1,5 +1,7 @@
 #include "data/TSettingDB.h"
 
+#include "database/ScriptRunner.h"
+
 TSettingDBBase::TSettingDBBase(TSettingDB& owner, QString key, QString defaultValue)
     : owner_(owner)
     , key_(std::move(key))
@@ -67,4 +69,18 @@ void TSettingDB::AfterConnect() {
     // Every database gets the defaults of the settings asked for so far.
     for (const auto& setting : settings_)
         setting->EnsureRow();
+}
+
+QString StoredSetting(sqlite3* db, const QString& key) {
+    return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
+                      {{QStringLiteral("KEY"), key}})
+        .toString();
+}
+
+bool StoreSetting(sqlite3* db, const QString& key, const QString& value, QString* error) {
+    return ExecuteBatch(
+        db,
+        QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, :VALUE) "
+                       "ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = excluded.SETTING_VALUE"),
+        {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value}}, error);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TSettingDB;
+struct sqlite3;
 
 // One database-held setting: a second cursor on the settings table restricted to its key's row.
 // Edits through the cursor are saved by saving the TSettingDB module.
@@ -54,3 +55,8 @@ private:
     TSettingDB();
     std::vector<std::unique_ptr<TSettingDBBase>> settings_;
 };
+
+// One database-held setting read or written straight on a connection, inside whatever transaction
+// it has open (the dunning and Skonto settings, which no settings object holds). Empty when unset.
+QString StoredSetting(sqlite3* db, const QString& key);
+bool StoreSetting(sqlite3* db, const QString& key, const QString& value, QString* error);

@@ -334,14 +334,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
             days = c.value(13);
         }
         if (days.isEmpty()) {
-            const auto stored = [db](const char* key) {
-                return QueryValue(db,
-                                  QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
-                                  {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
-                    .toString();
-            };
-            percent = stored("DISCOUNT_PERCENT");
-            days = stored("DISCOUNT_DAYS");
+            percent = StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT"));
+            days = StoredSetting(db, QStringLiteral("DISCOUNT_DAYS"));
         }
         const std::optional<Currency> rate = Currency::FromText(QString::number(percent.toDouble(), 'f', 2));
         d.discountDays = rate && *rate > Currency() ? std::max(0, days.toInt()) : 0;

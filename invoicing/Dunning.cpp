@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Keys.h"
+#include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/Payments.h"
@@ -35,20 +36,6 @@ QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-QString Setting(sqlite3* db, const QString& key) {
-    return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
-                      {{QStringLiteral("KEY"), key}})
-        .toString();
-}
-
-bool PutSetting(sqlite3* db, const QString& key, const QString& value, QString* error) {
-    return ExecuteBatch(
-        db,
-        QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, :VALUE) "
-                       "ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = excluded.SETTING_VALUE"),
-        {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value}}, error);
-}
-
 // The seller's country and whether the buyer is a consumer.
 std::pair<QString, bool> Parties(sqlite3* db, const QString& invoiceId) {
     const std::vector<QStringList> rows = QueryRows(
@@ -74,24 +61,24 @@ Currency Charges::Sum() const {
 Settings ReadSettings(sqlite3* db) {
     Settings s;
     bool ok = false;
-    if (const int days = Setting(db, QString::fromLatin1(DaysFirstKey)).toInt(&ok); ok && days >= 0)
+    if (const int days = StoredSetting(db, QString::fromLatin1(DaysFirstKey)).toInt(&ok); ok && days >= 0)
         s.daysFirst = days;
-    if (const int days = Setting(db, QString::fromLatin1(DaysNextKey)).toInt(&ok); ok && days >= 1)
+    if (const int days = StoredSetting(db, QString::fromLatin1(DaysNextKey)).toInt(&ok); ok && days >= 1)
         s.daysNext = days;
     for (int level = 1; level <= 3; ++level)
-        s.fees[level - 1] = MoneyOf(Setting(db, QString::fromLatin1(FeeKey).arg(level)));
-    s.interest = Setting(db, QString::fromLatin1(InterestKey)) == QLatin1String("TRUE");
+        s.fees[level - 1] = MoneyOf(StoredSetting(db, QString::fromLatin1(FeeKey).arg(level)));
+    s.interest = StoredSetting(db, QString::fromLatin1(InterestKey)) == QLatin1String("TRUE");
     return s;
 }
 
 bool WriteSettings(sqlite3* db, const Settings& s, QString* error) {
     TSavepoint savepoint(db, "dunning_settings");
-    bool ok = PutSetting(db, QString::fromLatin1(DaysFirstKey), QString::number(s.daysFirst), error) &&
-              PutSetting(db, QString::fromLatin1(DaysNextKey), QString::number(std::max(1, s.daysNext)), error) &&
-              PutSetting(db, QString::fromLatin1(InterestKey),
-                         s.interest ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), error);
+    bool ok = StoreSetting(db, QString::fromLatin1(DaysFirstKey), QString::number(s.daysFirst), error) &&
+              StoreSetting(db, QString::fromLatin1(DaysNextKey), QString::number(std::max(1, s.daysNext)), error) &&
+              StoreSetting(db, QString::fromLatin1(InterestKey),
+                           s.interest ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), error);
     for (int level = 1; ok && level <= 3; ++level)
-        ok = PutSetting(db, QString::fromLatin1(FeeKey).arg(level), s.fees[level - 1].Text(), error);
+        ok = StoreSetting(db, QString::fromLatin1(FeeKey).arg(level), s.fees[level - 1].Text(), error);
     return ok && savepoint.Release(error);
 }
 

@@ -684,6 +684,28 @@ int PaintAll(const std::vector<Document>& documents, QPagedPaintDevice& device) 
     return pages;
 }
 
+namespace {
+// The documents as the bytes of one A4 PDF (PDF/A-1b where asked); empty with the reason.
+QByteArray PdfOf(const std::vector<Document>& documents, const QString& title, bool pdfA, QString* error) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("BRIVANO"));
+    writer.setTitle(title);
+    if (pdfA)
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    if (PaintAll(documents, writer) == 0) {
+        if (error)
+            *error = Texts::tr("Das PDF konnte nicht erzeugt werden.");
+        return {};
+    }
+    return pdf;
+}
+} // namespace
+
 QString ProposedFileName(const QString& number) {
     return SafeFileName(Texts::tr("Rechnung_%1.pdf").arg(number));
 }
@@ -708,25 +730,11 @@ QByteArray Pdf(const InvoiceDocument& document, Carried carried, QString* error)
     }
     Document printed;
     FromDocument(document, &printed);
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("BRIVANO"));
-        writer.setTitle(printed.caption);
-        // PDF/A-1b embeds every font and writes the colour profile and the XMP packet, which the
-        // ZUGFeRD step turns into PDF/A-3b.
-        if (zugferd)
-            writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        if (Paint(printed, writer) == 0) {
-            if (error)
-                *error = Texts::tr("Das PDF konnte nicht erzeugt werden.");
-            return {};
-        }
-    }
+    // PDF/A-1b embeds every font and writes the colour profile and the XMP packet, which the
+    // ZUGFeRD step turns into PDF/A-3b.
+    QByteArray pdf = PdfOf({printed}, printed.caption, zugferd, error);
+    if (pdf.isEmpty())
+        return {};
     if (zugferd)
         pdf = FacturXPdf::Attach(
             pdf, xml, error, carried == Carried::XRechnung ? QStringLiteral("XRECHNUNG") : QStringLiteral("EN 16931"));
@@ -783,21 +791,9 @@ bool WriteReminders(const std::vector<std::pair<QString, int>>& reminders, const
             return false;
         letters.push_back(std::move(letter));
     }
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("BRIVANO"));
-        writer.setTitle(Texts::tr("Mahnlauf"));
-        if (PaintAll(letters, writer) == 0) {
-            if (error)
-                *error = Texts::tr("Die Mahnungen konnten nicht gezeichnet werden.");
-            return false;
-        }
-    }
+    const QByteArray pdf = PdfOf(letters, Texts::tr("Mahnlauf"), false, error);
+    if (pdf.isEmpty())
+        return false;
     return InvoiceFacts::WriteDocument(fileName, pdf, error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/IPrompt.h"
+#include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "invoicing/Dunning.h"
@@ -28,12 +29,6 @@ const char* const Captions[] = {
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skonto für Rechnungen (%)"),
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skontofrist (Tage nach dem Rechnungsdatum)"),
 };
-
-QString Stored(sqlite3* db, const char* key) {
-    return QueryValue(db, QStringLiteral("SELECT SETTING_VALUE FROM SYSTEM_SETTING WHERE SETTING_KEY = :KEY"),
-                      {{QStringLiteral("KEY"), QString::fromLatin1(key)}})
-        .toString();
-}
 
 double Units(Currency amount) {
     return double(amount.TenThousandths()) / Currency::Unit;
@@ -124,8 +119,8 @@ void TFrameSettingDunning::Load() {
     for (int level = 0; level < 3; ++level)
         fees_[level]->setValue(Units(settings.fees[level]));
     interest_->setChecked(settings.interest);
-    discountPercent_->setValue(Stored(db, "DISCOUNT_PERCENT").toDouble());
-    discountDays_->setValue(Stored(db, "DISCOUNT_DAYS").toInt());
+    discountPercent_->setValue(StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT")).toDouble());
+    discountDays_->setValue(StoredSetting(db, QStringLiteral("DISCOUNT_DAYS")).toInt());
     const std::vector<QStringList> rows =
         QueryRows(db, QStringLiteral("SELECT COUNTRY_CODEISO2, BASERATE_FROM, BASERATE_PERCENT FROM SYSTEM_BASERATE "
                                      "ORDER BY COUNTRY_CODEISO2, BASERATE_FROM"));
@@ -168,11 +163,7 @@ void TFrameSettingDunning::WriteDiscount() {
          {std::pair<QString, QString>{QStringLiteral("DISCOUNT_PERCENT"),
                                       QString::number(discountPercent_->value(), 'f', 2)},
           std::pair<QString, QString>{QStringLiteral("DISCOUNT_DAYS"), QString::number(discountDays_->value())}})
-        ok = ok && ExecuteBatch(db,
-                                QStringLiteral("INSERT INTO SYSTEM_SETTING (SETTING_KEY, SETTING_VALUE) VALUES (:KEY, "
-                                               ":VALUE) ON CONFLICT (SETTING_KEY) DO UPDATE SET SETTING_VALUE = "
-                                               "excluded.SETTING_VALUE"),
-                                {{QStringLiteral("KEY"), key}, {QStringLiteral("VALUE"), value}}, &error);
+        ok = ok && StoreSetting(db, key, value, &error);
     if (!ok || !savepoint.Release(&error))
         Prompt().Error(error);
 }

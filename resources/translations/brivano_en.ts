@@ -4,62 +4,62 @@
 <context>
     <name>BankStatements</name>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="73"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="169"/>
         <source>Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.</source>
         <translation>The entry in line %1 has no valid booking date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="82"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="178"/>
         <source>Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).</source>
         <translation>The entry in line %1 has no valid amount (Amt &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="86"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="182"/>
         <source>Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd „%2“).</source>
         <translation>The entry in line %1 is neither a credit nor a debit (CdtDbtInd &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="105"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="201"/>
         <source>Die Sammelbuchung in Zeile %1 nennt den Betrag ihrer %2. Einzelbuchung nicht (TxDtls/Amt).</source>
         <translation>The batch entry in line %1 does not give the amount of its transaction %2 (TxDtls/Amt).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="137"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="237"/>
         <source>Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis 001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.</source>
         <translation>The file is no CAMT.053 bank statement (versions 001.02 to 001.08): element &quot;%1&quot; in namespace &quot;%2&quot; in line %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="218"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="332"/>
         <source>Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3</source>
         <translation>The file is no valid XML (line %1, column %2): %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="223"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="337"/>
         <source>Die Datei enthält keinen Kontoauszug (BkToCstmrStmt).</source>
         <translation>The file holds no bank statement (BkToCstmrStmt).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="273"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="387"/>
         <source>Zeile %1 der Spaltenzuordnung ist nicht lesbar: %2</source>
         <translation>Line %1 of the column mapping cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="276"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="390"/>
         <source>Die Spaltenzuordnung nennt keine Spalte für das Datum (date=) oder den Betrag (amount=).</source>
         <translation>The column mapping names no column for the date (date=) or the amount (amount=).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="331"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="445"/>
         <source>Zeile %1: „%2“ ist kein Datum im Format %3.</source>
         <translation>Line %1: &quot;%2&quot; is no date in the format %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="339"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="453"/>
         <source>Zeile %1: „%2“ ist kein Betrag.</source>
         <translation>Line %1: &quot;%2&quot; is no amount.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="463"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="597"/>
         <source>Buchung %1 über %2 (Rechnung %3): %4</source>
         <translation>Entry %1 of %2 (invoice %3): %4</translation>
     </message>
@@ -295,17 +295,17 @@
 <context>
     <name>Dunning</name>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="232"/>
+        <location filename="../../invoicing/Dunning.cpp" line="219"/>
         <source>Rechnung %1: die %2. Mahnstufe ist bereits erfasst.</source>
         <translation>Invoice %1: reminder level %2 is recorded already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="253"/>
+        <location filename="../../invoicing/Dunning.cpp" line="240"/>
         <source>%1. Mahnstufe vom %2: Mahngebühr %3, Verzugszinsen %4, Pauschale %5; offen %6</source>
         <translation>Reminder level %1 of %2: fee %3, default interest %4, flat fee %5; open %6</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="262"/>
+        <location filename="../../invoicing/Dunning.cpp" line="249"/>
         <source>Die Mahnung zur Rechnung %1 wurde nicht gespeichert.</source>
         <translation>The reminder for invoice %1 was not saved.</translation>
     </message>
@@ -963,49 +963,44 @@
         <translation>%1 % discount for payment by %2: %3 instead of %4</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="579"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="578"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="599"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="598"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="662"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="661"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="689"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="710"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="723"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="727"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="762"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="769"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="795"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="794"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
-    </message>
-    <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="798"/>
-        <source>Die Mahnungen konnten nicht gezeichnet werden.</source>
-        <translation>The reminders could not be drawn.</translation>
     </message>
 </context>
 <context>
@@ -1129,87 +1124,87 @@
 <context>
     <name>Payments</name>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="78"/>
+        <location filename="../../invoicing/Payments.cpp" line="80"/>
         <source>Überweisung</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="80"/>
+        <location filename="../../invoicing/Payments.cpp" line="82"/>
         <source>Bar</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="82"/>
+        <location filename="../../invoicing/Payments.cpp" line="84"/>
         <source>Karte</source>
         <translation>Card</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="84"/>
+        <location filename="../../invoicing/Payments.cpp" line="86"/>
         <source>Verrechnung</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="141"/>
+        <location filename="../../invoicing/Payments.cpp" line="144"/>
         <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
         <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="151"/>
+        <location filename="../../invoicing/Payments.cpp" line="154"/>
         <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="158"/>
+        <location filename="../../invoicing/Payments.cpp" line="161"/>
         <source>Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.</source>
         <translation>The statement entry %1 is recorded as a payment already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="160"/>
+        <location filename="../../invoicing/Payments.cpp" line="163"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="165"/>
+        <location filename="../../invoicing/Payments.cpp" line="168"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="199"/>
+        <location filename="../../invoicing/Payments.cpp" line="202"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="204"/>
+        <location filename="../../invoicing/Payments.cpp" line="207"/>
         <source>, Skonto %1</source>
         <translation>, discount %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="207"/>
+        <location filename="../../invoicing/Payments.cpp" line="210"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="221"/>
+        <location filename="../../invoicing/Payments.cpp" line="224"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="240"/>
+        <location filename="../../invoicing/Payments.cpp" line="244"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="245"/>
+        <location filename="../../invoicing/Payments.cpp" line="249"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="311"/>
+        <location filename="../../invoicing/Payments.cpp" line="351"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="328"/>
+        <location filename="../../invoicing/Payments.cpp" line="368"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -5365,87 +5360,87 @@ an.</source>
 <context>
     <name>TFrameSettingDunning</name>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="23"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="24"/>
         <source>1. Mahnstufe nach (Tagen nach Fälligkeit)</source>
         <translation>First reminder after (days past the due date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="24"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
         <source>Nächste Stufe nach (Tagen nach der letzten Mahnung)</source>
         <translation>Next level after (days after the last reminder)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
         <source>Mahngebühr 1. Stufe</source>
         <translation>Fee of level 1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
         <source>Mahngebühr 2. Stufe</source>
         <translation>Fee of level 2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
         <source>Mahngebühr 3. Stufe</source>
         <translation>Fee of level 3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
         <source>Skonto für Rechnungen (%)</source>
         <translation>Early payment discount of invoices (%)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="30"/>
         <source>Skontofrist (Tage nach dem Rechnungsdatum)</source>
         <translation>Discount period (days after the invoice date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="188"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="180"/>
         <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
         <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="251"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="243"/>
         <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
         <translation>Charge statutory default interest and the flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="252"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="244"/>
         <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
         <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="247"/>
         <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
         <translation>Base rates (valid from the day given)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
         <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
         <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
         <source>Gültig ab (JJJJ-MM-TT)</source>
         <translation>Valid from (YYYY-MM-DD)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="258"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
         <source>Basiszinssatz %</source>
         <translation>Base rate %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="259"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="251"/>
         <source>Zinssatz hinzufügen</source>
         <translation>Add rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="260"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="252"/>
         <source>Zinssatz löschen</source>
         <translation>Delete rate</translation>
     </message>
