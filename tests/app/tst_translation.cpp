@@ -113,7 +113,8 @@ private slots:
         TLanguages::GetInstance().SwitchTo(QStringLiteral("EN"));
         QCoreApplication::processEvents();
         for (const char* name : {"ActionEffortsShow", "ActionInvoicesShow", "ActionCustomersShow", "ActionJournalsShow",
-                                 "ActionEfforttemplatesShow", "ActionCustomerAdd", "ActionEffortAdd"})
+                                 "ActionEfforttemplatesShow", "ActionCustomerAdd", "ActionEffortAdd",
+                                 "ActionOpenItemsShow", "ActionDunningShow", "ActionBankImportShow"})
             window->Action(QString::fromLatin1(name))->trigger();
         TInvoices::WindowHooks().show(QStringLiteral("R1"), QStringLiteral("A"));
         QCoreApplication::processEvents();
