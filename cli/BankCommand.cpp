@@ -4,23 +4,12 @@
 #include "database/TDatabase.h"
 #include "invoicing/BankStatements.h"
 
-#include <QFile>
-
 namespace {
 int Usage(CliContext& context) {
     return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] bank import DATEI [--mapping DATEI] "
                                           "[--apply] [--user NAME]"));
 }
 
-bool ReadFile(const QString& path, QByteArray* bytes, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Die Datei %1 ist nicht lesbar: %2").arg(path, file.errorString());
-        return false;
-    }
-    *bytes = file.readAll();
-    return true;
-}
 } // namespace
 
 int RunBankCommand(CliContext& context) {
@@ -29,24 +18,10 @@ int RunBankCommand(CliContext& context) {
         !ParseArguments(context.words, 2, {"--mapping", "--user"}, {"--apply"}, &arguments) ||
         arguments.positional.size() != 1)
         return Usage(context);
-    QByteArray bytes;
     QString error;
-    if (!ReadFile(arguments.positional.first(), &bytes, &error))
-        return Refuse(context, error);
     std::vector<BankStatements::Entry> entries;
-    if (arguments.values.contains("--mapping")) {
-        QByteArray mappingText;
-        BankStatements::CsvMapping mapping;
-        if (!ReadFile(arguments.values.value("--mapping"), &mappingText, &error) ||
-            !BankStatements::ReadMapping(mappingText, &mapping, &error) ||
-            !BankStatements::ReadCsv(bytes, mapping, &entries, &error))
-            return Refuse(context, error);
-    } else if (!bytes.trimmed().startsWith('<') && !bytes.startsWith("\xEF\xBB\xBF<")) {
-        return Refuse(context, QStringLiteral("Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei "
-                                              "nennen Sie die Spaltenzuordnung mit --mapping DATEI."));
-    } else if (!BankStatements::ReadCamt(bytes, &entries, &error)) {
+    if (!BankStatements::ReadFile(arguments.positional.first(), arguments.values.value("--mapping"), &entries, &error))
         return Refuse(context, error);
-    }
     if (!ConnectDatabase(context))
         return ExitUsage;
     sqlite3* db = TDatabase::GetInstance().Handle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Currency.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -73,6 +75,10 @@ FieldType FieldTypeOfSql(const QString& sqlType, int* size = nullptr);
 
 // Conversions between the engine's values and the typed view of a field.
 qint64 DecimalOf(const QVariant& value); // ten-thousandths, rounded
+// The same as an amount of money.
+inline Currency CurrencyOf(const QVariant& value) {
+    return Currency::FromTenThousandths(DecimalOf(value));
+}
 QVariant DecimalValue(qint64 tenThousandths);
 // A value as the user sees it, with the field's display format (German number and date forms
 // of the current locale).

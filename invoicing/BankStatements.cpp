@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -461,6 +463,31 @@ bool ReadCsv(const QByteArray& csv, const CsvMapping& m, std::vector<Entry>* ent
     }
     *entries = std::move(read);
     return true;
+}
+
+bool ReadFile(const QString& path, const QString& mappingPath, std::vector<Entry>* entries, QString* error) {
+    const auto read = [error](const QString& name, QByteArray* bytes) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail(
+                error,
+                Texts::tr("Die Datei %1 ist nicht lesbar: %2").arg(QDir::toNativeSeparators(name), file.errorString()));
+        *bytes = file.readAll();
+        return true;
+    };
+    QByteArray bytes;
+    if (!read(path, &bytes))
+        return false;
+    if (!mappingPath.isEmpty()) {
+        QByteArray text;
+        CsvMapping mapping;
+        return read(mappingPath, &text) && ReadMapping(text, &mapping, error) &&
+               ReadCsv(bytes, mapping, entries, error);
+    }
+    if (!bytes.trimmed().startsWith('<') && !bytes.startsWith("\xEF\xBB\xBF<"))
+        return Fail(error, Texts::tr("Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei nennen Sie "
+                                     "ihre Spaltenzuordnung."));
+    return ReadCamt(bytes, entries, error);
 }
 
 QString StateName(State state) {

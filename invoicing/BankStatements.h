@@ -49,6 +49,10 @@ struct CsvMapping {
 bool ReadMapping(const QByteArray& text, CsvMapping* mapping, QString* error);
 bool ReadCsv(const QByteArray& csv, const CsvMapping& mapping, std::vector<Entry>* entries, QString* error);
 
+// Reads a statement file: a CSV export through its column mapping file when one is named, else a
+// CAMT.053 file; false, with a German message, when a file cannot be read or is neither.
+bool ReadFile(const QString& path, const QString& mappingPath, std::vector<Entry>* entries, QString* error);
+
 enum class State { Matched, Ambiguous, Unmatched, Imported, Debit };
 // "matched", "ambiguous", "unmatched", "imported", "debit"
 QString StateName(State state);

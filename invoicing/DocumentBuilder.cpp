@@ -54,10 +54,6 @@ QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-Currency MoneyOf(const QVariant& value) {
-    return Currency::FromTenThousandths(DecimalOf(value));
-}
-
 QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
     return key.isEmpty() ? QString() : LookupValue(list, keyField, key, field).value_or(QVariant()).toString();
 }
@@ -337,9 +333,9 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
             percent = StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT"));
             days = StoredSetting(db, QStringLiteral("DISCOUNT_DAYS"));
         }
-        const std::optional<Currency> rate = Currency::FromText(QString::number(percent.toDouble(), 'f', 2));
-        d.discountDays = rate && *rate > Currency() ? std::max(0, days.toInt()) : 0;
-        d.discountPercent = d.discountDays > 0 ? *rate : Currency();
+        const Currency rate = CurrencyOf(percent).RoundedToCents();
+        d.discountDays = rate > Currency() ? std::max(0, days.toInt()) : 0;
+        d.discountPercent = d.discountDays > 0 ? rate : Currency();
     }
 
     // The layout as it stands, with the company's and the customer's printed blocks.
@@ -428,7 +424,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()},
          {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
     const auto money = [](const QString& text) {
-        return MoneyOf(text.isEmpty() ? QVariant(0) : QVariant(text));
+        return CurrencyOf(text.isEmpty() ? QVariant(0) : QVariant(text));
     };
     for (const QStringList& e : efforts) {
         Doc::Line line;

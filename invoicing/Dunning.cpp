@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Keys.h"
+#include "data/Field.h"
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
@@ -18,15 +19,6 @@ namespace {
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(Dunning)
 };
-
-Currency MoneyOf(const QString& text) {
-    return Currency::FromText(text.trimmed()).value_or(Currency());
-}
-
-// A stored decimal as SQLite hands it back (a number, so "5" or "2.5"), in ten-thousandths.
-Currency StoredMoney(const QString& text) {
-    return Currency::FromTenThousandths(qRound64(text.toDouble() * Currency::Unit));
-}
 
 Currency Plus(Currency a, Currency b) {
     return a.Plus(b).value_or(a);
@@ -66,7 +58,7 @@ Settings ReadSettings(sqlite3* db) {
     if (const int days = StoredSetting(db, QString::fromLatin1(DaysNextKey)).toInt(&ok); ok && days >= 1)
         s.daysNext = days;
     for (int level = 1; level <= 3; ++level)
-        s.fees[level - 1] = MoneyOf(StoredSetting(db, QString::fromLatin1(FeeKey).arg(level)));
+        s.fees[level - 1] = CurrencyOf(StoredSetting(db, QString::fromLatin1(FeeKey).arg(level)));
     s.interest = StoredSetting(db, QString::fromLatin1(InterestKey)) == QLatin1String("TRUE");
     return s;
 }
@@ -157,9 +149,9 @@ Charges ChargesOf(sqlite3* db, const QString& invoiceId, int upToLevel) {
              {{QStringLiteral("ID"), invoiceId}, {QStringLiteral("LEVEL"), upToLevel}})) {
         c.level = row.value(0).toInt();
         c.lastReminded = DateOf(row.value(1));
-        c.fees = Plus(c.fees, StoredMoney(row.value(2)));
-        c.interest = Plus(c.interest, StoredMoney(row.value(3)));
-        c.flatFees = Plus(c.flatFees, StoredMoney(row.value(4)));
+        c.fees = Plus(c.fees, CurrencyOf(row.value(2)));
+        c.interest = Plus(c.interest, CurrencyOf(row.value(3)));
+        c.flatFees = Plus(c.flatFees, CurrencyOf(row.value(4)));
     }
     return c;
 }

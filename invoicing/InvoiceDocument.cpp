@@ -169,11 +169,14 @@ QString KindName(Doc::Kind kind) {
 
 } // namespace InvoiceDocuments
 
-Currency InvoiceDocument::DiscountAmount() const {
-    if (discountDays <= 0 || discountPercent <= Currency())
+Currency InvoiceDocument::DiscountOf(Currency payable, Currency percent) {
+    if (percent <= Currency())
         return {};
-    return payable.TimesOverToCents(discountPercent, Currency::FromTenThousandths(100 * Currency::Unit))
-        .value_or(Currency());
+    return payable.TimesOverToCents(percent, Currency::FromTenThousandths(100 * Currency::Unit)).value_or(Currency());
+}
+
+Currency InvoiceDocument::DiscountAmount() const {
+    return discountDays > 0 ? DiscountOf(payable, discountPercent) : Currency();
 }
 
 Currency InvoiceDocument::Dunned::Owed(Currency payable) const {

@@ -107,8 +107,10 @@ struct InvoiceDocument {
     int discountDays = 0;
     Currency discountPercent;
     QDate DiscountDate() const { return discountDays > 0 ? issueDate.addDays(discountDays) : QDate(); }
-    // The amount off, in cents, and what is left to pay within the term.
+    // The amount off, in cents.
     Currency DiscountAmount() const;
+    // The Skonto of a payable amount at a percentage, in cents (0 when none).
+    static Currency DiscountOf(Currency payable, Currency percent);
     bool settled = false;
     QString currency = QStringLiteral("EUR");
     QString currencySymbol;

@@ -2,9 +2,12 @@
 
 #include "core/Clock.h"
 #include "core/Keys.h"
+#include "data/Field.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
+#include "invoicing/Dunning.h"
 #include "invoicing/FrozenDocuments.h"
+#include "invoicing/InvoiceDocument.h"
 #include "journal/TJournal.h"
 
 #include <QCoreApplication>
@@ -21,23 +24,8 @@ class Texts {
 const QString JournalGroup = QStringLiteral("CHANGE_STATE");
 const QString JournalKind = QStringLiteral("PAYMENT");
 
-Currency MoneyOf(const QString& text) {
-    return Currency::FromText(text.trimmed()).value_or(Currency());
-}
-
 QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-// What the reminders of the invoice charged.
-Currency ChargedSum(sqlite3* db, const QString& invoiceId) {
-    const double sum =
-        QueryValue(db,
-                   QStringLiteral("SELECT TOTAL( REMINDER_FEE + REMINDER_INTEREST + REMINDER_FLATFEE ) FROM "
-                                  "DATA_REMINDER WHERE INVOICE_ID = :INVOICE_ID"),
-                   {{QStringLiteral("INVOICE_ID"), invoiceId}})
-            .toDouble();
-    return Currency::FromTenThousandths(qRound64(sum * Currency::Unit));
 }
 
 // What came in, and the Skonto granted with it.
@@ -47,8 +35,8 @@ std::pair<Currency, Currency> PaidSum(sqlite3* db, const QString& invoiceId) {
              db,
              QStringLiteral("SELECT PAYMENT_AMOUNT, PAYMENT_DISCOUNT FROM DATA_PAYMENT WHERE INVOICE_ID = :INVOICE_ID"),
              {{QStringLiteral("INVOICE_ID"), invoiceId}})) {
-        sum = sum.Plus(MoneyOf(row.value(0))).value_or(sum);
-        discounts = discounts.Plus(MoneyOf(row.value(1))).value_or(discounts);
+        sum = sum.Plus(CurrencyOf(row.value(0))).value_or(sum);
+        discounts = discounts.Plus(CurrencyOf(row.value(1))).value_or(discounts);
     }
     return {sum, discounts};
 }
@@ -104,18 +92,17 @@ Balance BalanceOf(sqlite3* db, const QString& invoiceId) {
     const QStringList& row = rows.front();
     b.concluded = true;
     b.issued = !row.value(2).isEmpty();
-    b.payable = MoneyOf(row.value(2));
-    b.charges = ChargedSum(db, invoiceId);
+    b.payable = CurrencyOf(row.value(2));
+    b.charges = Dunning::ChargesOf(db, invoiceId).Sum();
     std::tie(b.paid, b.discounts) = PaidSum(db, invoiceId);
     const Currency owed = b.payable.Plus(b.charges).value_or(b.payable);
     b.open = owed.Minus(b.paid.Plus(b.discounts).value_or(b.paid)).value_or(Currency());
     b.settledOn = DateOf(row.value(1));
     const int days = row.value(4).toInt();
-    const std::optional<Currency> percent = Currency::FromText(QString::number(row.value(5).toDouble(), 'f', 2));
-    if (days > 0 && percent && *percent > Currency() && b.issued) {
+    const Currency percent = CurrencyOf(row.value(5)).RoundedToCents();
+    if (days > 0 && percent > Currency() && b.issued) {
         b.discountUntil = DateOf(row.value(3)).addDays(days);
-        b.discountAmount = b.payable.TimesOverToCents(*percent, Currency::FromTenThousandths(100 * Currency::Unit))
-                               .value_or(Currency());
+        b.discountAmount = InvoiceDocument::DiscountOf(b.payable, percent);
     }
     return b;
 }
@@ -133,9 +120,8 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
     if (!invoiceId.isEmpty())
         parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
     for (const QStringList& row : QueryRows(db, sql, parameters))
-        payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), MoneyOf(row.value(4)),
-                            row.value(5), row.value(6), row.value(7), row.value(8),
-                            Currency::FromTenThousandths(qRound64(row.value(9).toDouble() * Currency::Unit))});
+        payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), CurrencyOf(row.value(4)),
+                            row.value(5), row.value(6), row.value(7), row.value(8), CurrencyOf(row.value(9))});
     return payments;
 }
 
@@ -242,7 +228,7 @@ bool Remove(sqlite3* db, const QString& paymentId, QString* error) {
     }
     const QString note =
         Texts::tr("Zahlung über %1 vom %2 gelöscht")
-            .arg(MoneyText(MoneyOf(rows.front().value(1))),
+            .arg(MoneyText(CurrencyOf(rows.front().value(1))),
                  QLocale(QLocale::German).toString(DateOf(rows.front().value(2)), QStringLiteral("dd.MM.yyyy")));
     ok = ok && TJournal::WriteEntry(db, invoiceId, JournalGroup, JournalKind, note);
     if (!ok || !savepoint.Release(&failure))

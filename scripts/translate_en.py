@@ -26,6 +26,7 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei nennen Sie ihre Spaltenzuordnung.": "The file is no CAMT.053 bank statement; for a CSV file, name its column mapping.",
     "Skonto %": "Early payment discount %",
     "Skontofrist (Tage)": "Discount period (days)",
     "%1 % Skonto bei Zahlung bis %2: %3 statt %4": "%1 % discount for payment by %2: %3 instead of %4",

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,28 +64,9 @@ TFormBankImport::TFormBankImport(QWidget* parent)
 }
 
 bool TFormBankImport::Open(const QString& path, const QString& mappingPath) {
-    const auto read = [](const QString& name, QByteArray* bytes, QString* error) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = tr("Die Datei %1 ist nicht lesbar: %2").arg(QDir::toNativeSeparators(name), file.errorString());
-            return false;
-        }
-        *bytes = file.readAll();
-        return true;
-    };
-    QByteArray bytes;
     QString error;
     std::vector<BankStatements::Entry> entries;
-    bool ok = read(path, &bytes, &error);
-    if (ok && !mappingPath.isEmpty()) {
-        QByteArray text;
-        BankStatements::CsvMapping mapping;
-        ok = read(mappingPath, &text, &error) && BankStatements::ReadMapping(text, &mapping, &error) &&
-             BankStatements::ReadCsv(bytes, mapping, &entries, &error);
-    } else if (ok) {
-        ok = BankStatements::ReadCamt(bytes, &entries, &error);
-    }
-    if (!ok) {
+    if (!BankStatements::ReadFile(path, mappingPath, &entries, &error)) {
         Prompt().Error(tr("Der Kontoauszug wurde nicht gelesen; nichts wurde erfasst.\n%1").arg(error));
         return false;
     }

@@ -4,62 +4,72 @@
 <context>
     <name>BankStatements</name>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="169"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="171"/>
         <source>Die Buchung in Zeile %1 hat kein gültiges Buchungsdatum.</source>
         <translation>The entry in line %1 has no valid booking date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="178"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="180"/>
         <source>Die Buchung in Zeile %1 hat keinen gültigen Betrag (Amt „%2“).</source>
         <translation>The entry in line %1 has no valid amount (Amt &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="182"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="184"/>
         <source>Die Buchung in Zeile %1 ist weder Gutschrift noch Lastschrift (CdtDbtInd „%2“).</source>
         <translation>The entry in line %1 is neither a credit nor a debit (CdtDbtInd &quot;%2&quot;).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="201"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="203"/>
         <source>Die Sammelbuchung in Zeile %1 nennt den Betrag ihrer %2. Einzelbuchung nicht (TxDtls/Amt).</source>
         <translation>The batch entry in line %1 does not give the amount of its transaction %2 (TxDtls/Amt).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="237"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="239"/>
         <source>Die Datei ist kein Kontoauszug im Format CAMT.053 (Version 001.02 bis 001.08): Element „%1“ im Namensraum „%2“ in Zeile %3.</source>
         <translation>The file is no CAMT.053 bank statement (versions 001.02 to 001.08): element &quot;%1&quot; in namespace &quot;%2&quot; in line %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="332"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="334"/>
         <source>Die Datei ist kein gültiges XML (Zeile %1, Spalte %2): %3</source>
         <translation>The file is no valid XML (line %1, column %2): %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="337"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="339"/>
         <source>Die Datei enthält keinen Kontoauszug (BkToCstmrStmt).</source>
         <translation>The file holds no bank statement (BkToCstmrStmt).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="387"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="389"/>
         <source>Zeile %1 der Spaltenzuordnung ist nicht lesbar: %2</source>
         <translation>Line %1 of the column mapping cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="390"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="392"/>
         <source>Die Spaltenzuordnung nennt keine Spalte für das Datum (date=) oder den Betrag (amount=).</source>
         <translation>The column mapping names no column for the date (date=) or the amount (amount=).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="445"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="447"/>
         <source>Zeile %1: „%2“ ist kein Datum im Format %3.</source>
         <translation>Line %1: &quot;%2&quot; is no date in the format %3.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="453"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="455"/>
         <source>Zeile %1: „%2“ ist kein Betrag.</source>
         <translation>Line %1: &quot;%2&quot; is no amount.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/BankStatements.cpp" line="597"/>
+        <location filename="../../invoicing/BankStatements.cpp" line="472"/>
+        <source>Die Datei %1 ist nicht lesbar: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="486"/>
+        <source>Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei nennen Sie ihre Spaltenzuordnung.</source>
+        <translation>The file is no CAMT.053 bank statement; for a CSV file, name its column mapping.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/BankStatements.cpp" line="622"/>
         <source>Buchung %1 über %2 (Rechnung %3): %4</source>
         <translation>Entry %1 of %2 (invoice %3): %4</translation>
     </message>
@@ -267,27 +277,27 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="157"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="165"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="203"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="199"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="228"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="224"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="311"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="307"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -295,17 +305,17 @@
 <context>
     <name>Dunning</name>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="219"/>
+        <location filename="../../invoicing/Dunning.cpp" line="211"/>
         <source>Rechnung %1: die %2. Mahnstufe ist bereits erfasst.</source>
         <translation>Invoice %1: reminder level %2 is recorded already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="240"/>
+        <location filename="../../invoicing/Dunning.cpp" line="232"/>
         <source>%1. Mahnstufe vom %2: Mahngebühr %3, Verzugszinsen %4, Pauschale %5; offen %6</source>
         <translation>Reminder level %1 of %2: fee %3, default interest %4, flat fee %5; open %6</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="249"/>
+        <location filename="../../invoicing/Dunning.cpp" line="241"/>
         <source>Die Mahnung zur Rechnung %1 wurde nicht gespeichert.</source>
         <translation>The reminder for invoice %1 was not saved.</translation>
     </message>
@@ -862,22 +872,22 @@
 <context>
     <name>InvoiceDocument</name>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="199"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="202"/>
         <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="500"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="503"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="505"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="508"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="615"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="618"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -1124,87 +1134,87 @@
 <context>
     <name>Payments</name>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="80"/>
+        <location filename="../../invoicing/Payments.cpp" line="68"/>
         <source>Überweisung</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="82"/>
+        <location filename="../../invoicing/Payments.cpp" line="70"/>
         <source>Bar</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="84"/>
+        <location filename="../../invoicing/Payments.cpp" line="72"/>
         <source>Karte</source>
         <translation>Card</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="86"/>
+        <location filename="../../invoicing/Payments.cpp" line="74"/>
         <source>Verrechnung</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="144"/>
+        <location filename="../../invoicing/Payments.cpp" line="130"/>
         <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
         <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="154"/>
+        <location filename="../../invoicing/Payments.cpp" line="140"/>
         <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="161"/>
+        <location filename="../../invoicing/Payments.cpp" line="147"/>
         <source>Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.</source>
         <translation>The statement entry %1 is recorded as a payment already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="163"/>
+        <location filename="../../invoicing/Payments.cpp" line="149"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="168"/>
+        <location filename="../../invoicing/Payments.cpp" line="154"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="202"/>
+        <location filename="../../invoicing/Payments.cpp" line="188"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="207"/>
+        <location filename="../../invoicing/Payments.cpp" line="193"/>
         <source>, Skonto %1</source>
         <translation>, discount %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="210"/>
+        <location filename="../../invoicing/Payments.cpp" line="196"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="224"/>
+        <location filename="../../invoicing/Payments.cpp" line="210"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="244"/>
+        <location filename="../../invoicing/Payments.cpp" line="230"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="249"/>
+        <location filename="../../invoicing/Payments.cpp" line="235"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="351"/>
+        <location filename="../../invoicing/Payments.cpp" line="337"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="368"/>
+        <location filename="../../invoicing/Payments.cpp" line="354"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -2456,130 +2466,125 @@ an.</source>
 <context>
     <name>TFormBankImport</name>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="49"/>
         <source>Kontoauszug öffnen</source>
         <translation>Open bank statement</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="49"/>
         <source>Kontoauszüge (*.xml *.csv *.txt);;CAMT.053 (*.xml);;CSV (*.csv)</source>
         <translation>Bank statements (*.xml *.csv *.txt);;CAMT.053 (*.xml);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="55"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="54"/>
         <source>Spaltenzuordnung der CSV-Datei öffnen</source>
         <translation>Open the CSV file&apos;s column mapping</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="56"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="55"/>
         <source>Spaltenzuordnung (*.mapping *.txt)</source>
         <translation>Column mapping (*.mapping *.txt)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="71"/>
-        <source>Die Datei %1 ist nicht lesbar: %2</source>
-        <translation>The file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="90"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="70"/>
         <source>Der Kontoauszug wurde nicht gelesen; nichts wurde erfasst.
 %1</source>
         <translation>The bank statement was not read; nothing was recorded.
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="104"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="84"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="118"/>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="127"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="98"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="107"/>
         <source>Rechnung %1</source>
         <translation>Invoice %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="125"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="105"/>
         <source>mehrdeutig – Rechnung wählen</source>
         <translation>ambiguous – choose the invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="144"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="124"/>
         <source>nicht zugeordnet</source>
         <translation>not matched</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="147"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="127"/>
         <source>bereits erfasst</source>
         <translation>recorded already</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="150"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="130"/>
         <source>Lastschrift</source>
         <translation>Debit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="180"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="160"/>
         <source>Wählen Sie eine Datei des Kontoauszugs.</source>
         <translation>Choose a bank statement file.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="181"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="161"/>
         <source>Buchungen: %1 · zu übernehmen: %2 · offen geblieben: %3</source>
         <translation>Entries: %1 · to take over: %2 · left open: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="195"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="175"/>
         <source>Erfasste Zahlungen: %1</source>
         <translation>Payments recorded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="207"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="187"/>
         <source>Kontoauszug importieren</source>
         <translation>Import bank statement</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="208"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="188"/>
         <source>Datei wählen …</source>
         <translation>Choose file …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="209"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="189"/>
         <source>Zahlungen übernehmen</source>
         <translation>Take over payments</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="210"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="190"/>
         <source>Die angehakten Zuordnungen als Zahlungen erfassen; jede Buchung nur einmal</source>
         <translation>Record the ticked matches as payments; each entry once only</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="191"/>
         <source>Buchungsdatum</source>
         <translation>Booking date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="191"/>
         <source>Betrag</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="191"/>
         <source>Auftraggeber</source>
         <translation>Payer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="211"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="191"/>
         <source>Verwendungszweck</source>
         <translation>Remittance information</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="192"/>
         <source>Bankreferenz</source>
         <translation>Bank reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormBankImport.cpp" line="212"/>
+        <location filename="../../invoicing/views/TFormBankImport.cpp" line="192"/>
         <source>Zuordnung</source>
         <translation>Match</translation>
     </message>
