@@ -18,7 +18,7 @@ class TDatabase : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int CurrentVersion = 25;
+    static constexpr int CurrentVersion = 26;
     static constexpr int OldestUpgradableVersion = 15;
 
     static TDatabase& GetInstance();

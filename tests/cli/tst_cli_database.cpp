@@ -53,10 +53,10 @@ private slots:
         QCOMPARE(out.trimmed(), file_);
 
         QCOMPARE(RunCli(Args({"db", "info"}), &out, &err), 0);
-        QVERIFY2(out.contains("Version: 25\n"), qPrintable(out + err));
+        QVERIFY2(out.contains("Version: 26\n"), qPrintable(out + err));
         QVERIFY(out.contains("SYSTEM_COUNTRY\t252\n"));
         QVERIFY(out.contains("SYSTEM_CURRENCY\t157\n"));
-        QCOMPARE(out.count(QLatin1Char('\t')), 38);
+        QCOMPARE(out.count(QLatin1Char('\t')), 43);
 
         QCOMPARE(RunCli(Args({"db", "backup"}), &out, &err), 0);
         QVERIFY(QFile::exists(out.trimmed()));
@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
         QVERIFY2(out.contains("Version 17") && out.contains("Version 18") && out.contains("Version 19") &&
                      out.contains("Version 20") && out.contains("Version 21") && out.contains("Version 22") &&
-                     out.contains("Version 24") && out.contains("Version 25"),
+                     out.contains("Version 25") && out.contains("Version 26"),
                  qPrintable(out + err));
-        QVERIFY(out.contains("Datenbank auf Version 25"));
+        QVERIFY(out.contains("Datenbank auf Version 26"));
         QVERIFY(err.contains("zweierlei Arten")); // the notice of step 17
         // The invoices concluded before version 21 got their documents, in one whole chain.
         {
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(RunCli(Args({"db", "create"}), &out, &err), 0);
         {
             TestConnection c(file_);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 26");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 27");
         }
         QVERIFY(RunCli(Args({"db", "upgrade"}), &out, &err) != 0);
         QVERIFY(err.contains("neuer als das Programm"));
@@ -165,13 +165,13 @@ private slots:
     void infoOnlyReads_data() {
         QTest::addColumn<int>("version");
         QTest::newRow("older version") << 16;
-        QTest::newRow("current, write-ahead log") << 25;
+        QTest::newRow("current, write-ahead log") << 26;
     }
 
     void infoOnlyReads() {
         QFETCH(int, version);
         MakeVersion16();
-        if (version == 25)
+        if (version == 26)
             QCOMPARE(RunCli(Args({"db", "upgrade"})), 0);
         const QByteArray before = Digest(file_);
         const QStringList files = Files();
@@ -257,7 +257,7 @@ private slots:
             QVERIFY(QDir(Folder()).entryList({"BRIVANO_BACKUP_*"}).isEmpty());
         }
         QCOMPARE(RunCli(Args({"db", "upgrade"}), &out, &err), 0);
-        QVERIFY(out.contains("Datenbank auf Version 25"));
+        QVERIFY(out.contains("Datenbank auf Version 26"));
     }
 
     void createStoresThePathOnlyWhenMade_data() {

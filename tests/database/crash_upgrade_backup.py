@@ -2,7 +2,7 @@
 """Kills `brivano-cli db upgrade` and `brivano-cli db backup` with SIGKILL at random moments.
 
 After every kill the configured database must be a whole database of one of the versions the
-upgrade passes (16 before it, 25 after it) holding all the data, every backup must be a whole
+upgrade passes (16 before it, 26 after it) holding all the data, every backup must be a whole
 database or absent, and the next run must finish the job and leave nothing behind.
 
 Usage: crash_upgrade_backup.py CLI SOURCE_DIR [--trials N] [--seed S]
@@ -117,20 +117,20 @@ def main():
         db.close()
         counts = whole(v16)[1]
         # The backup runs on a current database in write-ahead-log mode.
-        v25 = os.path.join(root, "v25.db3")
-        trial = Trial(arguments.cli, v16, os.path.join(root, "make-v25"))
+        v26 = os.path.join(root, "v26.db3")
+        trial = Trial(arguments.cli, v16, os.path.join(root, "make-v26"))
         if trial.run("upgrade") != 0:
             sys.exit("the upgrade fails without a kill")
-        shutil.copy(trial.file, v25)
+        shutil.copy(trial.file, v26)
         # Some megabytes, so that a kill often lands while the copy is written.
-        db = sqlite3.connect(v25)
+        db = sqlite3.connect(v26)
         db.execute("CREATE TABLE FILLER (DATA BLOB)")
         db.executemany("INSERT INTO FILLER VALUES (randomblob(4000))", [()] * 2000)
         db.commit()
         db.close()
 
         failures = 0
-        for verb, template, versions in (("upgrade", v16, (16, 17, 18, 19, 20, 21, 22, 23, 24, 25)), ("backup", v25, (25,))):
+        for verb, template, versions in (("upgrade", v16, (16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26)), ("backup", v26, (26,))):
             longest = duration(arguments.cli, template, root, verb)
             outcomes = {}
             failed = 0
@@ -148,7 +148,7 @@ def main():
                 # for its first ten seconds (its maker may be writing it): aged, it is taken over.
                 if trial.run(verb) != 0 and not trial.retried_after_empty_lock(verb):
                     found.append("the next run fails")
-                found += trial.problems((25,), counts)
+                found += trial.problems((26,), counts)
                 leftovers = [name for name in os.listdir(trial.folder)
                              if name.endswith((".new", ".part")) or ".new-" in name or ".part-" in name]
                 if leftovers:
@@ -168,7 +168,7 @@ def main():
             trial = Trial(arguments.cli, v16, os.path.join(root, "parallel-%d" % number))
             first, second = trial.start("upgrade"), trial.start("upgrade")
             codes = sorted((first.wait(), second.wait()))
-            found = trial.problems((25,), counts)
+            found = trial.problems((26,), counts)
             if codes[0] != 0 or codes[1] not in (0, 2):
                 found.append("exit codes %r" % (codes,))
             if found:

@@ -93,10 +93,10 @@ private slots:
         QVERIFY(!db.IsConnected());
         QVERIFY(f->prompt.messages.isEmpty());
         TestConnection c(f->databaseFile);
-        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 38);
+        QCOMPARE(c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 43);
         QCOMPARE(
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
-            80);
+            85);
         QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
@@ -112,9 +112,9 @@ private slots:
                                                     {"SYSTEM_UNITNAME", 24},
                                                     {"SYSTEM_CURRENCY", 157},
                                                     {"SETUP_TAXRATE", 150},
-                                                    {"SYSTEM_JOURNALGROUP", 4},
-                                                    {"SYSTEM_JOURNALTYPE", 22},
-                                                    {"SYSTEM_JOURNALTYPENAME", 44},
+                                                    {"SYSTEM_JOURNALGROUP", 5},
+                                                    {"SYSTEM_JOURNALTYPE", 28},
+                                                    {"SYSTEM_JOURNALTYPENAME", 56},
                                                     {"SYSTEM_LABEL", 12},
                                                     {"SYSTEM_LABELNAME", 24},
                                                     {"USER_COMPANY", 0},
@@ -217,13 +217,13 @@ private slots:
 
         QVERIFY(TDatabase::Connect());
         disconnect(connection);
-        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22, 23, 24, 25}));
+        QCOMPARE(steps, (QList<int>{17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
         QVERIFY(db.IsConnected());
         QCOMPARE(TVersion::GetInstance().GetVersion(), TDatabase::CurrentVersion);
 
         const QStringList backups = f->Backups();
-        QCOMPARE(backups.size(), 9);
-        for (int i = 0; i < 8; ++i)
+        QCOMPARE(backups.size(), 10);
+        for (int i = 0; i < 10; ++i)
             QCOMPARE(VersionOf(f->Folder() + "/" + backups[i]), 16 + i);
 
         QCOMPARE(f->prompt.messages.size(), 1);
@@ -252,6 +252,9 @@ private slots:
             {"EFFORT_PRICENET", "EFFORT_PRICE_NET"},           {"EFFORT_PRICEGROSS", "EFFORT_PRICE_GROSS"},
             {"EFFORT_PRICETAX", "EFFORT_PRICE_TAX"},           {"EFFORT_PRICESUMNET", "EFFORT_TOTAL_NET"},
             {"EFFORT_PRICESUMGROSS", "EFFORT_TOTAL_GROSS_AS"}, {"EFFORT_PRICESUMTAX", "EFFORT_TOTAL_TAX_AS"}};
+        const QString mailTypes =
+            QStringLiteral("JOURNALTYPE_ID NOT IN (SELECT JOURNALTYPE_ID FROM main.SYSTEM_JOURNALTYPE "
+                           "WHERE JOURNALGROUP_ID = 'E5A1C3F0-2B7D-4C59-9E14-6D0B8A7F3C21')");
         const QMap<QString, QString> skipRows{
             {"USER_AUTHENTICATION", QStringLiteral("AUTHENTICATION_ACRONYM <> 'System'")},
             {"DATA_JOURNAL", QStringLiteral("JOURNAL_NOTE <> 'vom System'")},
@@ -263,7 +266,11 @@ private slots:
                                                    "INVOICESTATE_DESCRIPTION NOT LIKE '%Rechnung%'")},
             {"SYSTEM_MASTER", QStringLiteral("MASTER_ID <> 'INVOICE'")},
             {"SYSTEM_JOURNALTYPENAME", QStringLiteral("JOURNALTYPE_ID NOT IN ('48DE50D4-AB77-4528-A41B-2FEDFDD6D078', "
-                                                      "'D5E11204-DC4F-4443-8B0E-1B9194399E93')")}};
+                                                      "'D5E11204-DC4F-4443-8B0E-1B9194399E93') AND ") +
+                                           mailTypes},
+            // The journal entries of sent mails come with version 26.
+            {"SYSTEM_JOURNALGROUP", QStringLiteral("JOURNALGROUP_CODE <> 'MAIL'")},
+            {"SYSTEM_JOURNALTYPE", mailTypes}};
         int tables = 0;
         sqlite3_stmt* list = nullptr;
         sqlite3_prepare_v2(c.db,
@@ -319,7 +326,7 @@ private slots:
                  c.Count("DATA_EFFORT"));
         QCOMPARE(c.Count("DATA_INVOICE WHERE INVOICE_NUMBER_MANUAL = 0"), c.Count("DATA_INVOICE"));
         // The upgraded file has the indexes of a new one, among them those of the last step.
-        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 80);
+        QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"), 85);
         QCOMPARE(c.Count("main.sqlite_master WHERE type = 'index' AND name IN ('IX_D_EF_INVOICE_ID', "
                          "'IX_D_EF_CUSTOMER_ID', 'IX_D_JO_INVOICE_ID')"),
                  3);
@@ -415,7 +422,7 @@ private slots:
         // While a step is built the file in use keeps the previous version, whole, and the
         // step's backup is a whole database without a log beside it.
         QCOMPARE(seen, (QStringList{"17:16:16:0", "18:17:17:0", "19:18:18:0", "20:19:19:0", "21:20:20:0", "22:21:21:0",
-                                    "23:22:22:0", "24:23:23:0", "25:24:24:0"}));
+                                    "23:22:22:0", "24:23:23:0", "25:24:24:0", "26:25:25:0"}));
         QCOMPARE(QDir(f->Folder()).entryList({"*.new*", "*.part*"}, QDir::Files), QStringList());
     }
 
@@ -576,7 +583,7 @@ private slots:
         QVERIFY(db.CreateDatabase());
         {
             TestConnection c(f->databaseFile);
-            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 26");
+            c.Exec("UPDATE SYSTEM_VERSION SET VERSION_ID = 27");
             c.Exec("PRAGMA journal_mode = DELETE");
         }
         const QByteArray before = Digest(f->databaseFile);

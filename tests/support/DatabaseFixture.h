@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -58,8 +59,15 @@ public:
     }
 
     QString Folder() const { return QFileInfo(databaseFile).absolutePath(); }
+    // In the order they were taken: "_10" after "_9" within one second.
     QStringList Backups() const {
-        return QDir(Folder()).entryList({QStringLiteral("BRIVANO_BACKUP_*.db3")}, QDir::Files, QDir::Name);
+        QStringList names = QDir(Folder()).entryList({QStringLiteral("BRIVANO_BACKUP_*.db3")}, QDir::Files);
+        const auto key = [](const QString& name) {
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            return std::make_pair(name.left(cut), name.mid(cut + 1).chopped(4).toInt());
+        };
+        std::sort(names.begin(), names.end(), [&key](const QString& a, const QString& b) { return key(a) < key(b); });
+        return names;
     }
 
     QTemporaryDir dir;
