@@ -31,6 +31,8 @@ int RunBankCommand(CliContext& context);
 int RunExportCommand(CliContext& context);
 int RunReportCommand(CliContext& context);
 int RunCostcenterCommand(CliContext& context);
+int RunOfferCommand(CliContext& context);
+int RunRecurringCommand(CliContext& context);
 // "update check", "update download", "update sign": the online update.
 int RunUpdateCommand(CliContext& context);
 // "pattern expand": needs no database.

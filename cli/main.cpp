@@ -33,6 +33,7 @@ bool DrawsPages(int argc, char* argv[]) {
                                  (words[0] == QLatin1String("invoice") &&
                                   (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))) ||
                                  (words[0] == QLatin1String("dunning") && words[1] == QLatin1String("run")) ||
+                                 (words[0] == QLatin1String("offer") && words[1] == QLatin1String("pdf")) ||
                                  (words[0] == QLatin1String("export") && words[1] == QLatin1String("register") &&
                                   words.contains(QLatin1String("--pdf"))));
 }
@@ -131,6 +132,23 @@ int Usage(QTextStream& err) {
            "                                  Rechnung in einem der Ausgabeformate speichern\n"
            "  invoice pdf ID [--master INVOICE|OFFER|ANNULATION|REMINDER_1|REMINDER_2|REMINDER_3] -o DATEI\n"
            "                                  Rechnung (oder Angebot, Storno, Mahnung) als PDF speichern\n"
+           "  offer new --customer ID [--date JJJJ-MM-TT] [--valid-until JJJJ-MM-TT] [--costcenter ID]\n"
+           "                                  Angebotsentwurf anlegen, gibt OFFER_ID= aus\n"
+           "  offer add-line ANGEBOT --name TEXT --quantity MENGE (--net PREIS | --gross PREIS) --tax SATZ\n"
+           "                 [--unit CODE]    Position an einen Angebotsentwurf anfügen\n"
+           "  offer issue ID                  Angebot ausstellen, gibt die Angebotsnummer aus\n"
+           "  offer pdf ID -o DATEI           Angebot als PDF speichern\n"
+           "  offer accept ID                 Angebot annehmen: Rechnungsentwurf, gibt INVOICE_ID= aus\n"
+           "  offer decline ID                Angebot als abgelehnt vermerken\n"
+           "  offer delete ID                 Angebotsentwurf löschen\n"
+           "  offer list [--state open|accepted|declined|expired|draft] [--customer ID]\n"
+           "                                  Angebote ausgeben\n"
+           "  recurring add --from-invoice ID --every month|quarter|halfyear|year --start JJJJ-MM-TT\n"
+           "                [--end JJJJ-MM-TT] [--conclude]\n"
+           "                                  Plan für wiederkehrende Rechnungen, gibt RECURRING_ID= aus\n"
+           "  recurring run [--date JJJJ-MM-TT]\n"
+           "                                  fällige Rechnungen der Pläne erstellen, eine Zeile je Rechnung\n"
+           "  recurring list                  Pläne mit dem nächsten Termin ausgeben\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
            "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"
@@ -197,6 +215,10 @@ int main(int argc, char* argv[]) {
         return RunReportCommand(context);
     if (command == QLatin1String("costcenter"))
         return RunCostcenterCommand(context);
+    if (command == QLatin1String("offer"))
+        return RunOfferCommand(context);
+    if (command == QLatin1String("recurring"))
+        return RunRecurringCommand(context);
     if (command == QLatin1String("pattern"))
         return RunPatternCommand(context);
     if (command == QLatin1String("update"))

@@ -108,6 +108,14 @@ qint64 QueryRow::Integer(int column) const {
     return sqlite3_column_int64(statement_, column);
 }
 
+int QueryRow::Count() const {
+    return sqlite3_column_count(statement_);
+}
+
+QString QueryRow::Name(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(statement_, column));
+}
+
 bool ForEachRow(sqlite3* db, const QString& sql, const QMap<QString, QVariant>& parameters,
                 const std::function<void(const QueryRow&)>& visit) {
     const QByteArray text = sql.toUtf8();

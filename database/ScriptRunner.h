@@ -67,6 +67,8 @@ public:
         : statement_(statement) {}
     QByteArrayView Text(int column) const; // UTF-8
     qint64 Integer(int column) const;
+    int Count() const;
+    QString Name(int column) const;
 
 private:
     sqlite3_stmt* statement_;

@@ -46,10 +46,6 @@ QString WithoutBlanks(QString text) {
     return text.remove(QLatin1Char(' ')).toUpper();
 }
 
-QString WithoutBlanks(const RowSet& rows, const char* field) {
-    return WithoutBlanks(rows.AsString(QString::fromLatin1(field)));
-}
-
 QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
@@ -97,18 +93,28 @@ void SetKind(Doc* d, const QString& masterId, bool annulation) {
     }
 }
 
-Doc::Taxation TaxationOf(TInvoice& invoice, const Doc& d) {
-    RowSet& rows = invoice.ClientDataSet();
-    if (const auto chosen = TaxTreatment::FromName(Trimmed(rows, "INVOICE_TAX_TREATMENT")))
+namespace {
+// The treatment chosen for a document by name, else what the older flags said, else the one that
+// follows from the company and the document's buyer and lines.
+Doc::Taxation TaxationFrom(const QString& chosenName, bool smallBusinessFlag, bool taxfreeFlag, const Doc& d) {
+    if (const auto chosen = TaxTreatment::FromName(chosenName.trimmed()))
         return *chosen;
     const bool smallBusiness = TSettingDB::IsTrue(TSettingDB::GetInstance().CompanyIsSmallBusiness);
-    if (smallBusiness || rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1)
+    if (smallBusiness || smallBusinessFlag)
         return Doc::Taxation::SmallBusiness;
-    if (rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1)
+    if (taxfreeFlag)
         return Doc::Taxation::TaxfreeDelivery;
     const bool goods = std::any_of(d.lines.begin(), d.lines.end(),
                                    [](const Doc::Line& line) { return TaxTreatment::IsGoodsUnit(line.unitCode); });
     return TaxTreatment::DefaultFor(false, d.seller.country, d.buyer.country, d.buyer.vatId, goods);
+}
+} // namespace
+
+Doc::Taxation TaxationOf(TInvoice& invoice, const Doc& d) {
+    RowSet& rows = invoice.ClientDataSet();
+    return TaxationFrom(rows.AsString(QStringLiteral("INVOICE_TAX_TREATMENT")),
+                        rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1,
+                        rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1, d);
 }
 
 QString UnitCodeOf(const QString& unitCode) {
@@ -212,6 +218,213 @@ bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QStr
     return true;
 }
 
+namespace {
+// A column of the row a document is made from (an invoice's row set, an offer's row as read), as text.
+using Column = std::function<QString(const char* name)>;
+
+// The seller (the company of the row's cost centre and the one who issues the document), its bank
+// account, the buyer (the customer) and the layout as it stands. The customer's own Skonto terms
+// go to *customerDiscount (percent and days as stored). False with a German message when the
+// customer is not found.
+bool FillParties(sqlite3* db, const Column& column, const QString& customerId, Doc& d, QStringList* customerDiscount,
+                 QString* error) {
+    const auto trimmed = [&column](const char* name) {
+        return column(name).trimmed();
+    };
+    Doc::Party& s = d.seller;
+    s.name = trimmed("COMPANY_ACRONYM");
+    s.street = trimmed("COMPANY_STREET");
+    s.addition = trimmed("COMPANY_ADDRESS");
+    s.zip = trimmed("COMPANY_ZIPCODE");
+    s.city = trimmed("COMPANY_CITY");
+    s.country = trimmed("COUNTRY_CODEISO2").toUpper();
+    s.countryName = trimmed("COUNTRYNAME_ACRONYM");
+    s.vatId = WithoutBlanks(column("COMPANY_UID"));
+    s.taxNumber = trimmed("COMPANY_TAXNUMBER");
+    s.legalForm = trimmed("COMPANY_LEGALFORM");
+    s.principalOffice = trimmed("COMPANY_PRINCIPALOFFICE");
+    s.registerCourt = trimmed("COMPANY_REGISTER_COURT");
+    s.registerNumber = trimmed("COMPANY_REGISTER_NUMBER");
+    s.contactName = trimmed("COMPANY_CONTACT");
+    s.phone = trimmed("COMPANY_PHONE");
+    s.email = trimmed("COMPANY_EMAIL");
+    s.website = trimmed("COMPANY_WEBSITE");
+    QString userId = TAuthentication::GetInstance().CurrentUserId();
+    if (userId.isEmpty())
+        userId = column("AUTHENTICATION_ID");
+    PersonOf(userId, &d.sellerPersonName, &d.sellerPersonEmail);
+    d.account.bankName = trimmed("ACCOUNT_BANKNAME");
+    d.account.iban = WithoutBlanks(column("ACCOUNT_IBAN"));
+    d.account.bic = WithoutBlanks(column("ACCOUNT_BIC"));
+    d.account.owner = s.name;
+
+    const std::vector<QStringList> customers = QueryRows(
+        db,
+        QStringLiteral("SELECT CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ADDRESS, CUSTOMER_ZIPCODE, CUSTOMER_CITY,\n"
+                       "DATA_CUSTOMER.COUNTRY_CODEISO2, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, CUSTOMER_UID,\n"
+                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER, CUSTOMER_BUYER_REFERENCE,\n"
+                       "CUSTOMER_DISCOUNT_PERCENT, CUSTOMER_DISCOUNT_DAYS\n"
+                       "FROM DATA_CUSTOMER\n"
+                       "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
+                       "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
+                       "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+                       "WHERE CUSTOMER_ID = :CUSTOMER_ID"),
+        {{QStringLiteral("CUSTOMER_ID"), customerId},
+         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
+    if (customers.empty()) {
+        if (error)
+            *error = Texts::tr("Der Kunde der Rechnung wurde nicht gefunden.");
+        return false;
+    }
+    const QStringList& c = customers.front();
+    Doc::Party& b = d.buyer;
+    b.name = c.value(0).trimmed();
+    b.street = c.value(1).trimmed();
+    b.addition = c.value(2).trimmed();
+    b.zip = c.value(3).trimmed();
+    b.city = c.value(4).trimmed();
+    b.country = c.value(5).trimmed().toUpper();
+    b.countryName = c.value(6).trimmed();
+    b.vatId = WithoutBlanks(c.value(7));
+    b.email = c.value(8).trimmed();
+    b.contactName = c.value(9).trimmed();
+    b.identifier = c.value(10).trimmed();
+    // The document's own reference, else the customer's standing one.
+    if (d.buyerReference.isEmpty())
+        d.buyerReference = c.value(11).trimmed();
+    *customerDiscount = QStringList{c.value(12), c.value(13)};
+
+    // The layout as it stands, with the company's and the customer's printed blocks.
+    Doc::Layout& y = d.layout;
+    const auto on = [](const char* key) {
+        return LayoutSettings::IsOn(QString::fromLatin1(key));
+    };
+    const auto setting = [](const char* key) {
+        return LayoutSettings::Value(QString::fromLatin1(key));
+    };
+    y.linePricesNet = setting("INVOICE_POSITION_TAX_DISPLAY_TYPE") == QLatin1String("NET");
+    y.barcode = on("INVOICE_PRINT_INVOICE_NUMBER_BARCODE");
+    y.paymentCode = on("INVOICE_PRINT_PAYMENT_QRCODE");
+    y.respite = on("INVOICE_PRINT_DESIRED_RESPITE");
+    const QString companyId = column("COMPANY_ID");
+    // The program-wide lists are read again: a document is made of the data as they are now.
+    TCompanies& companies = TCompanies::GetInstance();
+    companies.RefreshData(false);
+    TAccounts::GetInstance().RefreshData(false);
+    const QString companyKey = QStringLiteral("COMPANY_ID");
+    if (on("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
+        y.companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
+    if (on("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
+        y.contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+    if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
+        y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
+    y.customerAddress =
+        Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
+    // The contact person goes under the name: "z. H. …".
+    if (!b.contactName.isEmpty()) {
+        const qsizetype afterName = y.customerAddress.indexOf(QStringLiteral("\r\n"));
+        if (afterName >= 0)
+            y.customerAddress.insert(afterName + 2, QStringLiteral("z. H. %1\r\n").arg(b.contactName));
+    }
+    if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
+        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
+    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
+        y.footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"), column("ACCOUNT_ID"),
+                                    QStringLiteral("ACCOUNT_PRINTABLE"));
+    if (on("INVOICE_PRINT_CONTACT_FOOTER"))
+        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+    if (on("INVOICE_PRINT_REGISTER_FOOTER"))
+        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
+    // A picture whose file is missing is passed over without a word.
+    const QString logo = setting("INVOICE_LOGO_PATH");
+    if (!logo.isEmpty() && QFileInfo::exists(logo)) {
+        y.logoPath = logo;
+        y.logoStretch = on("INVOICE_LOGO_STRETCH");
+    }
+    const QString background = setting("INVOICE_BACKGROUND_PATH");
+    if (!background.isEmpty() && QFileInfo::exists(background)) {
+        y.backgroundPath = background;
+        y.backgroundStretch = on("INVOICE_BACKGROUND_STRETCH");
+    }
+    y.settledText = setting("INVOICE_TEXT_SETTLED");
+    y.taxfreeText = TaxTreatment::Text(Doc::Taxation::TaxfreeDelivery, s.country);
+    y.smallBusinessText = TaxTreatment::Text(Doc::Taxation::SmallBusiness, s.country);
+    // The user's wording of the labels in the program's language, as the labels page keeps it.
+    std::map<QString, QString> worded;
+    for (const QStringList& row :
+         QueryRows(db,
+                   QStringLiteral("SELECT LABEL_ID, LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LANGUAGE_CODE = "
+                                  ":LANGUAGE_CODE"),
+                   {{QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}}))
+        worded[row.value(0)] = row.value(1);
+    for (const char* key : LabelKeys) {
+        y.labelKeys << QString::fromLatin1(key);
+        y.labelTexts << worded[y.labelKeys.back()];
+    }
+    return true;
+}
+
+// The lines with their stored amounts as the database holds them: the efforts of an invoice
+// (table DATA_EFFORT, prefix EFFORT) or the lines of an offer (DATA_LINE, LINE), in the order
+// given. AddUp turns them into cents and totals.
+void ReadLines(sqlite3* db, const QString& table, const QString& prefix, const QString& where, const QString& order,
+               const QMap<QString, QVariant>& parameters, Doc& d) {
+    QMap<QString, QVariant> bound = parameters;
+    bound.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    const std::vector<QStringList> lines = QueryRows(
+        db,
+        QStringLiteral("SELECT E.P_ACRONYM, E.P_DESCRIPTION, E.P_DESCRIPTION_VISIBILITY, E.P_QUANTITY,\n"
+                       "SYSTEM_UNIT.UNIT_CODE, COALESCE( NULLIF( N.UNITNAME_ABBREVIATION, '' ), N.UNITNAME_ACRONYM ),\n"
+                       "E.P_PRICE_NET, E.P_PRICE_TAX, E.P_PRICE_GROSS, E.TAXRATE_VALUE, E.P_TOTAL_CALC_TYPE,\n"
+                       "E.P_TOTAL_NET,\n"
+                       "CASE WHEN E.P_TOTAL_CALC_TYPE = 0 THEN E.P_TOTAL_TAX_AS ELSE E.P_TOTAL_TAX_PS END\n"
+                       "FROM TABLE AS E\n"
+                       "LEFT JOIN SYSTEM_UNIT ON SYSTEM_UNIT.UNIT_ID = E.UNIT_ID\n"
+                       "LEFT JOIN SYSTEM_UNITNAME AS N ON N.UNIT_ID = E.UNIT_ID AND N.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+                       "WHERE WHERE\n"
+                       "ORDER BY ORDER")
+            .replace(QLatin1String("P_"), prefix + QLatin1Char('_'))
+            .replace(QLatin1String("TABLE"), table)
+            .replace(QLatin1String("WHERE WHERE"), QLatin1String("WHERE ") + where)
+            .replace(QLatin1String("BY ORDER"), QLatin1String("BY ") + order),
+        bound);
+    const auto money = [](const QString& text) {
+        return CurrencyOf(text.isEmpty() ? QVariant(0) : QVariant(text));
+    };
+    for (const QStringList& e : lines) {
+        Doc::Line line;
+        line.position = int(d.lines.size()) + 1;
+        line.name = e.value(0);
+        line.description = e.value(1);
+        line.descriptionPrinted = e.value(2).toLongLong() != 0;
+        line.quantity = money(e.value(3));
+        line.unitCode = UnitCodeOf(e.value(4));
+        line.unitName = e.value(5);
+        line.unitNet = money(e.value(6));
+        line.unitTax = money(e.value(7));
+        line.unitGross = money(e.value(8));
+        line.rate = money(e.value(9));
+        line.calculationType = e.value(10).toInt();
+        line.net = money(e.value(11));
+        line.tax = money(e.value(12));
+        d.lines.push_back(line);
+    }
+}
+
+// The company's side of a row joined to its cost centre (alias CC): company, its country's name
+// and the default active account, as the invoice list reads them.
+const char* const SellerJoins = "JOIN USER_COSTCENTER AS CC ON CC.COSTCENTER_ID = O.COSTCENTER_ID\n"
+                                "LEFT JOIN USER_COMPANY ON USER_COMPANY.COMPANY_ID = CC.COMPANY_ID\n"
+                                "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
+                                "USER_COMPANY.COUNTRY_CODEISO2 AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
+                                "LEFT JOIN USER_ACCOUNT AS ACCOUNT ON ACCOUNT.ACCOUNT_ID = (\n"
+                                "SELECT ACCOUNT_ID FROM USER_ACCOUNT\n"
+                                "WHERE USER_ACCOUNT.COMPANY_ID = USER_COMPANY.COMPANY_ID AND "
+                                "USER_ACCOUNT.ACCOUNT_ACTIVE = 1\n"
+                                "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
+                                "LEFT JOIN SYSTEM_CURRENCY ON SYSTEM_CURRENCY.CURRENCY_ID = O.CURRENCY_ID\n";
+} // namespace
+
 bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString* error, TPrintout* printout) {
     const auto refuse = [error](const QString& text) {
         if (error)
@@ -261,73 +474,19 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
                 .toString());
     }
 
-    // The seller: the company of the invoice's cost centre, and the one who issues the document.
-    Doc::Party& s = d.seller;
-    s.name = Trimmed(inv, "COMPANY_ACRONYM");
-    s.street = Trimmed(inv, "COMPANY_STREET");
-    s.addition = Trimmed(inv, "COMPANY_ADDRESS");
-    s.zip = Trimmed(inv, "COMPANY_ZIPCODE");
-    s.city = Trimmed(inv, "COMPANY_CITY");
-    s.country = Trimmed(inv, "COUNTRY_CODEISO2").toUpper();
-    s.countryName = Trimmed(inv, "COUNTRYNAME_ACRONYM");
-    s.vatId = WithoutBlanks(inv, "COMPANY_UID");
-    s.taxNumber = Trimmed(inv, "COMPANY_TAXNUMBER");
-    s.legalForm = Trimmed(inv, "COMPANY_LEGALFORM");
-    s.principalOffice = Trimmed(inv, "COMPANY_PRINCIPALOFFICE");
-    s.registerCourt = Trimmed(inv, "COMPANY_REGISTER_COURT");
-    s.registerNumber = Trimmed(inv, "COMPANY_REGISTER_NUMBER");
-    s.contactName = Trimmed(inv, "COMPANY_CONTACT");
-    s.phone = Trimmed(inv, "COMPANY_PHONE");
-    s.email = Trimmed(inv, "COMPANY_EMAIL");
-    s.website = Trimmed(inv, "COMPANY_WEBSITE");
-    QString userId = TAuthentication::GetInstance().CurrentUserId();
-    if (userId.isEmpty())
-        userId = inv.AsString(QStringLiteral("AUTHENTICATION_ID"));
-    PersonOf(userId, &d.sellerPersonName, &d.sellerPersonEmail);
-    d.account.bankName = Trimmed(inv, "ACCOUNT_BANKNAME");
-    d.account.iban = WithoutBlanks(inv, "ACCOUNT_IBAN");
-    d.account.bic = WithoutBlanks(inv, "ACCOUNT_BIC");
-    d.account.owner = s.name;
-
-    // The buyer: the invoice's customer.
-    const std::vector<QStringList> customers = QueryRows(
-        db,
-        QStringLiteral("SELECT CUSTOMER_ACRONYM, CUSTOMER_STREET, CUSTOMER_ADDRESS, CUSTOMER_ZIPCODE, CUSTOMER_CITY,\n"
-                       "DATA_CUSTOMER.COUNTRY_CODEISO2, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM, CUSTOMER_UID,\n"
-                       "CUSTOMER_EMAIL, CUSTOMER_CONTACT, CUSTOMER_NUMBER, CUSTOMER_BUYER_REFERENCE,\n"
-                       "CUSTOMER_DISCOUNT_PERCENT, CUSTOMER_DISCOUNT_DAYS\n"
-                       "FROM DATA_CUSTOMER\n"
-                       "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
-                       "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
-                       "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
-                       "WHERE CUSTOMER_ID = :CUSTOMER_ID"),
-        {{QStringLiteral("CUSTOMER_ID"), customerId},
-         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
-    if (customers.empty())
-        return refuse(Texts::tr("Der Kunde der Rechnung wurde nicht gefunden."));
-    const QStringList& c = customers.front();
-    Doc::Party& b = d.buyer;
-    b.name = c.value(0).trimmed();
-    b.street = c.value(1).trimmed();
-    b.addition = c.value(2).trimmed();
-    b.zip = c.value(3).trimmed();
-    b.city = c.value(4).trimmed();
-    b.country = c.value(5).trimmed().toUpper();
-    b.countryName = c.value(6).trimmed();
-    b.vatId = WithoutBlanks(c.value(7));
-    b.email = c.value(8).trimmed();
-    b.contactName = c.value(9).trimmed();
-    b.identifier = c.value(10).trimmed();
-    // The invoice's own reference, else the customer's standing one.
-    if (d.buyerReference.isEmpty())
-        d.buyerReference = c.value(11).trimmed();
+    QStringList customerDiscount;
+    const Column column = [&inv](const char* name) {
+        return inv.AsString(QString::fromLatin1(name));
+    };
+    if (!FillParties(db, column, customerId, d, &customerDiscount, error))
+        return false;
     // Skonto: the invoice's own terms, else the customer's, else the program's default.
     {
         QString percent = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_PERCENT"));
         QString days = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_DAYS"));
         if (days.isEmpty()) {
-            percent = c.value(12);
-            days = c.value(13);
+            percent = customerDiscount.value(0);
+            days = customerDiscount.value(1);
         }
         if (days.isEmpty()) {
             percent = StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT"));
@@ -337,115 +496,82 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         d.discountDays = rate > Currency() ? std::max(0, days.toInt()) : 0;
         d.discountPercent = d.discountDays > 0 ? rate : Currency();
     }
-
-    // The layout as it stands, with the company's and the customer's printed blocks.
-    Doc::Layout& y = d.layout;
-    const auto on = [](const char* key) {
-        return LayoutSettings::IsOn(QString::fromLatin1(key));
-    };
-    const auto setting = [](const char* key) {
-        return LayoutSettings::Value(QString::fromLatin1(key));
-    };
-    y.linePricesNet = setting("INVOICE_POSITION_TAX_DISPLAY_TYPE") == QLatin1String("NET");
-    y.barcode = on("INVOICE_PRINT_INVOICE_NUMBER_BARCODE");
-    y.paymentCode = on("INVOICE_PRINT_PAYMENT_QRCODE");
-    y.respite = on("INVOICE_PRINT_DESIRED_RESPITE");
-    const QString companyId = inv.AsString(QStringLiteral("COMPANY_ID"));
-    // The program-wide lists are read again: a document is made of the data as they are now.
-    TCompanies& companies = TCompanies::GetInstance();
-    companies.RefreshData(false);
-    TAccounts::GetInstance().RefreshData(false);
-    const QString companyKey = QStringLiteral("COMPANY_ID");
-    if (on("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
-        y.companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
-    if (on("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
-        y.contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
-        y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
-    y.customerAddress =
-        Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
-    // The contact person goes under the name: "z. H. …".
-    if (!b.contactName.isEmpty()) {
-        const qsizetype afterName = y.customerAddress.indexOf(QStringLiteral("\r\n"));
-        if (afterName >= 0)
-            y.customerAddress.insert(afterName + 2, QStringLiteral("z. H. %1\r\n").arg(b.contactName));
-    }
-    if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
-    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
-        y.footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"),
-                                    inv.AsString(QStringLiteral("ACCOUNT_ID")), QStringLiteral("ACCOUNT_PRINTABLE"));
-    if (on("INVOICE_PRINT_CONTACT_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
-    if (on("INVOICE_PRINT_REGISTER_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
-    // A picture whose file is missing is passed over without a word.
-    const QString logo = setting("INVOICE_LOGO_PATH");
-    if (!logo.isEmpty() && QFileInfo::exists(logo)) {
-        y.logoPath = logo;
-        y.logoStretch = on("INVOICE_LOGO_STRETCH");
-    }
-    const QString background = setting("INVOICE_BACKGROUND_PATH");
-    if (!background.isEmpty() && QFileInfo::exists(background)) {
-        y.backgroundPath = background;
-        y.backgroundStretch = on("INVOICE_BACKGROUND_STRETCH");
-    }
-    y.settledText = setting("INVOICE_TEXT_SETTLED");
-    y.taxfreeText = TaxTreatment::Text(Doc::Taxation::TaxfreeDelivery, s.country);
-    y.smallBusinessText = TaxTreatment::Text(Doc::Taxation::SmallBusiness, s.country);
-    // The user's wording of the labels in the program's language, as the labels page keeps it.
-    std::map<QString, QString> worded;
-    for (const QStringList& row :
-         QueryRows(db,
-                   QStringLiteral("SELECT LABEL_ID, LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LANGUAGE_CODE = "
-                                  ":LANGUAGE_CODE"),
-                   {{QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}}))
-        worded[row.value(0)] = row.value(1);
-    for (const char* key : LabelKeys) {
-        y.labelKeys << QString::fromLatin1(key);
-        y.labelTexts << worded[y.labelKeys.back()];
-    }
-
-    // The lines with their stored amounts as the database holds them, in the order the invoice's
-    // effort list shows them; AddUp turns them into cents and totals.
-    const std::vector<QStringList> efforts = QueryRows(
-        db,
-        QStringLiteral(
-            "SELECT E.EFFORT_ACRONYM, E.EFFORT_DESCRIPTION, E.EFFORT_DESCRIPTION_VISIBILITY, E.EFFORT_QUANTITY,\n"
-            "SYSTEM_UNIT.UNIT_CODE, COALESCE( NULLIF( N.UNITNAME_ABBREVIATION, '' ), N.UNITNAME_ACRONYM ),\n"
-            "E.EFFORT_PRICE_NET, E.EFFORT_PRICE_TAX, E.EFFORT_PRICE_GROSS, E.TAXRATE_VALUE, E.EFFORT_TOTAL_CALC_TYPE,\n"
-            "E.EFFORT_TOTAL_NET,\n"
-            "CASE WHEN E.EFFORT_TOTAL_CALC_TYPE = 0 THEN E.EFFORT_TOTAL_TAX_AS ELSE E.EFFORT_TOTAL_TAX_PS END\n"
-            "FROM DATA_EFFORT AS E\n"
-            "LEFT JOIN SYSTEM_UNIT ON SYSTEM_UNIT.UNIT_ID = E.UNIT_ID\n"
-            "LEFT JOIN SYSTEM_UNITNAME AS N ON N.UNIT_ID = E.UNIT_ID AND N.LANGUAGE_CODE = :LANGUAGE_CODE\n"
-            "WHERE E.INVOICE_ID = :INVOICE_ID\n"
-            "ORDER BY E.ROWID"),
-        {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()},
-         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
-    const auto money = [](const QString& text) {
-        return CurrencyOf(text.isEmpty() ? QVariant(0) : QVariant(text));
-    };
-    for (const QStringList& e : efforts) {
-        Doc::Line line;
-        line.position = int(d.lines.size()) + 1;
-        line.name = e.value(0);
-        line.description = e.value(1);
-        line.descriptionPrinted = e.value(2).toLongLong() != 0;
-        line.quantity = money(e.value(3));
-        line.unitCode = UnitCodeOf(e.value(4));
-        line.unitName = e.value(5);
-        line.unitNet = money(e.value(6));
-        line.unitTax = money(e.value(7));
-        line.unitGross = money(e.value(8));
-        line.rate = money(e.value(9));
-        line.calculationType = e.value(10).toInt();
-        line.net = money(e.value(11));
-        line.tax = money(e.value(12));
-        d.lines.push_back(line);
-    }
+    ReadLines(db, QStringLiteral("DATA_EFFORT"), QStringLiteral("EFFORT"), QStringLiteral("E.INVOICE_ID = :INVOICE_ID"),
+              QStringLiteral("E.ROWID"), {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}}, d);
     d.taxation = TaxationOf(invoice, d);
-    d.exemptionText = TaxTreatment::Text(d.taxation, s.country);
+    d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
+    if (!d.AddUp(error))
+        return false;
+    *out = std::move(d);
+    return true;
+}
+
+bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
+    const auto refuse = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    sqlite3* db = TDatabase::GetInstance().Handle();
+    const QString language = TSettingSystem::GetInstance().GetLanguageCode();
+    // The offer's row with its seller's columns, by name.
+    QMap<QString, QString> row;
+    const QString sql = QStringLiteral("SELECT O.*, USER_COMPANY.*, SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM,\n"
+                                       "ACCOUNT.ACCOUNT_ID, ACCOUNT.ACCOUNT_BANKNAME, ACCOUNT.ACCOUNT_BIC, "
+                                       "ACCOUNT.ACCOUNT_IBAN, SYSTEM_CURRENCY.CURRENCY_SYMBOL\n"
+                                       "FROM DATA_OFFER AS O\n") +
+                        QLatin1String(SellerJoins) + QStringLiteral("WHERE O.OFFER_ID = :OFFER_ID");
+    const bool found =
+        ForEachRow(db, sql, {{QStringLiteral("OFFER_ID"), offerId}, {QStringLiteral("LANGUAGE_CODE"), language}},
+                   [&row](const QueryRow& r) {
+                       for (int k = 0; k < r.Count(); ++k)
+                           row.insert(r.Name(k), QString::fromUtf8(r.Text(k)));
+                   });
+    if (!found || row.isEmpty())
+        return refuse(Texts::tr("Das Angebot wurde nicht gefunden."));
+    const QString customerId = row.value(QStringLiteral("CUSTOMER_ID"));
+    if (customerId.isEmpty())
+        return refuse(Texts::tr("Das Angebot hat keinen Kunden."));
+    Doc d;
+    d.kind = Doc::Kind::Offer;
+    // The offer master's caption and texts; the offer's own header and footer where it has them.
+    const std::vector<QStringList> masters = QueryRows(
+        db,
+        QStringLiteral("SELECT MASTER_CAPTION, MASTER_HEADER, MASTER_FOOTER FROM SYSTEM_MASTER WHERE MASTER_ID = "
+                       ":MASTER_ID"),
+        {{QStringLiteral("MASTER_ID"), QVariant(QStringLiteral("OFFER"))}});
+    const QStringList master = masters.empty() ? QStringList{Texts::tr("Angebot")} : masters.front();
+    d.number = row.value(QStringLiteral("OFFER_NUMBER")).trimmed();
+    d.master.id = QStringLiteral("OFFER");
+    d.master.caption = TPrintout::Caption(master.value(0), d.number);
+    const QString header = row.value(QStringLiteral("OFFER_HEADER"));
+    const QString footer = row.value(QStringLiteral("OFFER_FOOTER"));
+    d.master.header = header.isEmpty() ? master.value(1) : header;
+    d.master.footer = footer.isEmpty() ? master.value(2) : footer;
+    d.master.printDate = true;
+    d.master.printPeriod = false;
+    d.master.printAnnulation = false;
+    d.master.printRespite = false;
+    d.master.printTaxfree = true;
+    d.issueDate = DateOf(row.value(QStringLiteral("OFFER_DATE")));
+    d.createdDate = DateOf(row.value(QStringLiteral("OFFER_DATECREATED")));
+    if (!d.issueDate.isValid())
+        d.issueDate = Now().date();
+    d.validUntil = DateOf(row.value(QStringLiteral("OFFER_VALIDUNTIL")));
+    d.currency = row.value(QStringLiteral("CURRENCY_ID")).trimmed();
+    if (d.currency.isEmpty())
+        d.currency = QStringLiteral("EUR");
+    d.currencySymbol = row.value(QStringLiteral("CURRENCY_SYMBOL"));
+    QStringList customerDiscount;
+    const Column column = [&row](const char* name) {
+        return row.value(QString::fromLatin1(name));
+    };
+    if (!FillParties(db, column, customerId, d, &customerDiscount, error))
+        return false;
+    ReadLines(db, QStringLiteral("DATA_LINE"), QStringLiteral("LINE"), QStringLiteral("E.OFFER_ID = :OFFER_ID"),
+              QStringLiteral("E.LINE_POSITION, E.ROWID"), {{QStringLiteral("OFFER_ID"), offerId}}, d);
+    d.taxation = TaxationFrom(QString(), false, false, d);
+    d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
     if (!d.AddUp(error))
         return false;
     *out = std::move(d);

@@ -19,6 +19,12 @@ namespace DocumentBuilder {
 bool Build(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, QString* error,
            TPrintout* printout = nullptr);
 
+// The document of an offer as it would be issued now: its lines, its customer and the company of
+// its cost centre, the offer master's caption and texts (the offer's own header and footer where
+// it has them), its date and validity. False with a German message when the offer or its customer
+// is missing or a total is out of range.
+bool BuildOffer(const QString& offerId, InvoiceDocument* document, QString* error);
+
 // The print master of the invoice document itself: ANNULATION for an annulation, else INVOICE.
 QString OwnMaster(TInvoice& invoice);
 

@@ -405,6 +405,9 @@ QByteArray InvoiceDocument::Serialize() const {
         .Text("currencySymbol", currencySymbol)
         .Text("taxation", NameOf(TaxationNames, int(taxation)))
         .Text("exemptionText", exemptionText);
+    // Only an offer has a validity; invoices keep the form they always had.
+    if (kind == Kind::Offer)
+        w.Day("validUntil", validUntil);
     WriteParty(w, "seller", seller);
     WriteParty(w, "buyer", buyer);
     w.Text("sellerPersonName", sellerPersonName)
@@ -525,6 +528,7 @@ bool InvoiceDocument::Parse(const QByteArray& text, InvoiceDocument* document, Q
     d.serviceFrom = r.Date("serviceFrom");
     d.serviceTo = r.Date("serviceTo");
     d.dueDate = r.Date("dueDate");
+    d.validUntil = r.Date("validUntil");
     d.paymentDays = r.Number("paymentDays");
     // Documents before format 3 carry no Skonto.
     d.discountDays = r.Number("discountDays");

@@ -102,6 +102,7 @@ struct InvoiceDocument {
     QString servicePeriod;        // the period text as entered
     QDate serviceFrom, serviceTo; // serviceTo stays invalid for a single service date
     QDate dueDate;
+    QDate validUntil; // an offer: the last day it may be accepted
     int paymentDays = 0;
     // Skonto: this percentage off when paid within discountDays of the issue date (0: none).
     int discountDays = 0;

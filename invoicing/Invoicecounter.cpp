@@ -14,15 +14,16 @@ QString Lines(std::initializer_list<const char*> lines) {
     return text;
 }
 
-const QString Reading = QStringLiteral("INVOICECOUNTER_READING");
-const QString Counter = QStringLiteral("USER_INVOICECOUNTER");
 const QString Costcenter = QStringLiteral("USER_COSTCENTER");
 } // namespace
 
-Invoicecounter::Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date)
+Invoicecounter::Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date, Range range)
     : costcenterId_(costcenterId)
     , resetInterval_(resetInterval)
+    , prefix_(range == Range::Offers ? QStringLiteral("OFFERCOUNTER") : QStringLiteral("INVOICECOUNTER"))
     , date_(date) {
+    const QString Reading = Named(QStringLiteral("INVOICECOUNTER_READING"));
+    const QString Counter = Named(QStringLiteral("USER_INVOICECOUNTER"));
     SLQuery& query = Query();
     query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_ID"), Costcenter));
     query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN"), Costcenter));
@@ -30,9 +31,13 @@ Invoicecounter::Invoicecounter(const QString& costcenterId, int resetInterval, c
     query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_RESETINTERVAL"), Costcenter));
     query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_ISDEFAULT"), Costcenter));
     query.AddField(std::make_unique<IntegerField>(Reading, Counter));
-    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_YEAR"), Counter));
-    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_MONTH"), Counter));
-    query.AddField(std::make_unique<IntegerField>(QStringLiteral("INVOICECOUNTER_DAY"), Counter));
+    query.AddField(std::make_unique<IntegerField>(Named(QStringLiteral("INVOICECOUNTER_YEAR")), Counter));
+    query.AddField(std::make_unique<IntegerField>(Named(QStringLiteral("INVOICECOUNTER_MONTH")), Counter));
+    query.AddField(std::make_unique<IntegerField>(Named(QStringLiteral("INVOICECOUNTER_DAY")), Counter));
+}
+
+QString Invoicecounter::Named(const QString& text) const {
+    return QString(text).replace(QLatin1String("INVOICECOUNTER"), prefix_);
 }
 
 QString Invoicecounter::SelectSQL() const {
@@ -61,7 +66,7 @@ QString Invoicecounter::SelectSQL() const {
         "USER_INVOICECOUNTER.INVOICECOUNTER_DAY = :INVOICECOUNTER_DAY ",
         " ) )",
     });
-    return text;
+    return Named(text);
 }
 
 QString Invoicecounter::InsertSQL() const {
@@ -80,7 +85,7 @@ QString Invoicecounter::InsertSQL() const {
         ":INVOICECOUNTER_DAY",
         ")",
     });
-    return text;
+    return Named(text);
 }
 
 QString Invoicecounter::UpdateSQL() const {
@@ -95,19 +100,19 @@ QString Invoicecounter::UpdateSQL() const {
         "INVOICECOUNTER_DAY IS NULL ) ) ",
         "AND COSTCENTER_ID = :COSTCENTER_ID ",
     });
-    return text;
+    return Named(text);
 }
 
 // Period parts the interval does not use are bound as NULL.
 void Invoicecounter::AddPeriodParams(SLQuery& query) const {
-    auto part = [&](const char* name, int value, int fromInterval) {
-        query.AddParam(std::make_unique<IntegerParam>(QLatin1String(name), value,
-                                                      resetInterval_ < fromInterval ? ParamBase::Null : 0));
+    auto part = [&](const QString& name, int value, int fromInterval) {
+        query.AddParam(
+            std::make_unique<IntegerParam>(name, value, resetInterval_ < fromInterval ? ParamBase::Null : 0));
     };
     query.AddParam(std::make_unique<StringParam>(QStringLiteral("COSTCENTER_ID"), costcenterId_));
-    part("INVOICECOUNTER_YEAR", date_.year(), 1);
-    part("INVOICECOUNTER_MONTH", date_.month(), 2);
-    part("INVOICECOUNTER_DAY", date_.day(), 3);
+    part(Named(QStringLiteral("INVOICECOUNTER_YEAR")), date_.year(), 1);
+    part(Named(QStringLiteral("INVOICECOUNTER_MONTH")), date_.month(), 2);
+    part(Named(QStringLiteral("INVOICECOUNTER_DAY")), date_.day(), 3);
 }
 
 bool Invoicecounter::RunSelect() {
@@ -122,7 +127,8 @@ int Invoicecounter::Read(bool addOne) {
         throw Error(Query().LastError());
     int reading = 0;
     if (Query().First())
-        if (const FieldBase* field = Query().FindCurrentField(Reading, Counter))
+        if (const FieldBase* field = Query().FindCurrentField(Named(QStringLiteral("INVOICECOUNTER_READING")),
+                                                              Named(QStringLiteral("USER_INVOICECOUNTER"))))
             reading = field->AsInteger();
     return addOne ? reading + 1 : reading;
 }
@@ -133,7 +139,7 @@ bool Invoicecounter::Store(int reading) {
             return false;
         SLQuery writer(this, TableText(), &SLConnection::Shared());
         AddPeriodParams(writer);
-        writer.AddParam(std::make_unique<IntegerParam>(Reading, reading));
+        writer.AddParam(std::make_unique<IntegerParam>(Named(QStringLiteral("INVOICECOUNTER_READING")), reading));
         const QString text = Query().RowCount() == 0 ? InsertSQL() : UpdateSQL();
         if (writer.ExecuteDirect(text) != SQLITE_DONE)
             return false;

@@ -5,13 +5,14 @@
 #include <QDate>
 #include <QString>
 
-// The reading of a cost centre's invoice counter for the period a date falls into. Short-lived:
-// create one for a single read or store. Its statements run on the program's connection, so a
-// caller's open transaction covers them.
+// The reading of a cost centre's invoice counter (or its offer counter, a range of its own) for the
+// period a date falls into. Short-lived: create one for a single read or store. Its statements run
+// on the program's connection, so a caller's open transaction covers them.
 class Invoicecounter : public SQLiteDB::Record {
 public:
+    enum class Range { Invoices, Offers };
     // resetInterval: 0 never, 1 yearly, 2 monthly, 3 daily.
-    Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date);
+    Invoicecounter(const QString& costcenterId, int resetInterval, const QDate& date, Range range = Range::Invoices);
 
     // The stored reading of the period (0 without a row), plus one when addOne is set. Raises
     // SQLiteDB::Error when the select fails; its text has been shown to the user already.
@@ -29,7 +30,11 @@ private:
     void AddPeriodParams(SQLiteDB::SLQuery& query) const;
     bool RunSelect();
 
+    // The counter's table and column names for the range: "INVOICECOUNTER" or "OFFERCOUNTER".
+    QString Named(const QString& text) const;
+
     QString costcenterId_;
     int resetInterval_;
+    QString prefix_;
     QDate date_;
 };

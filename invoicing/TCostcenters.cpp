@@ -108,12 +108,18 @@ std::optional<QString> TCostcenters::GetInvoiceNumber(const QDate& date) {
                              date);
 }
 
-std::optional<TCostcenters::Numbering> TCostcenters::StoredNumbering(sqlite3* db, const QString& costcenterId) {
+std::optional<TCostcenters::Numbering> TCostcenters::StoredNumbering(sqlite3* db, const QString& costcenterId,
+                                                                     Invoicecounter::Range range) {
     if (!db)
         return std::nullopt;
-    static const QByteArray sql =
+    const bool offers = range == Invoicecounter::Range::Offers;
+    static const QByteArray invoiceSql =
         "SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_INVOICENUMBERPATTERN FROM "
         "USER_COSTCENTER WHERE COSTCENTER_ID = ?1";
+    static const QByteArray offerSql =
+        "SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_OFFERNUMBERPATTERN FROM "
+        "USER_COSTCENTER WHERE COSTCENTER_ID = ?1";
+    const QByteArray& sql = offers ? offerSql : invoiceSql;
     sqlite3_stmt* statement = StatementPool::Take(db, sql);
     if (!statement)
         return std::nullopt;
@@ -125,7 +131,7 @@ std::optional<TCostcenters::Numbering> TCostcenters::StoredNumbering(sqlite3* db
             return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                      sqlite3_column_bytes(statement, column));
         };
-        numbering = Numbering{text(0), sqlite3_column_int(statement, 1), text(2)};
+        numbering = Numbering{text(0), sqlite3_column_int(statement, 1), text(2), range};
     }
     StatementPool::Give(db, sql, statement);
     return numbering;
@@ -139,9 +145,9 @@ std::optional<QString> TCostcenters::NextInvoiceNumber(sqlite3* db, const Number
     if (!savepoint.Begun())
         return std::nullopt;
     try {
-        if (!Invoicecounter(numbering.id, numbering.resetInterval, date).Advance())
+        if (!Invoicecounter(numbering.id, numbering.resetInterval, date, numbering.range).Advance())
             return std::nullopt;
-        const int reading = Invoicecounter(numbering.id, numbering.resetInterval, date).Read(false);
+        const int reading = Invoicecounter(numbering.id, numbering.resetInterval, date, numbering.range).Read(false);
         const QString number = ExpandInvoiceNumberPattern(numbering.pattern, reading, date);
         if (number.isEmpty() || !savepoint.Release())
             return std::nullopt;

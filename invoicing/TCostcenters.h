@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/Invoicecounter.h"
+
 #include "data/TDataModuleBase.h"
 
 #include <QDate>
@@ -51,10 +53,12 @@ public:
         QString id;
         int resetInterval = 0;
         QString pattern;
+        Invoicecounter::Range range = Invoicecounter::Range::Invoices;
     };
-    // The stored numbering of the cost centre the list's Locate would find; none without such a
-    // row. Reads the one row, not the list.
-    static std::optional<Numbering> StoredNumbering(sqlite3* db, const QString& costcenterId);
+    // The stored numbering of the cost centre the list's Locate would find, of its invoices or of
+    // its offers; none without such a row. Reads the one row, not the list.
+    static std::optional<Numbering> StoredNumbering(sqlite3* db, const QString& costcenterId,
+                                                    Invoicecounter::Range range = Invoicecounter::Range::Invoices);
     // GetInvoiceNumber for a stored numbering, without the list.
     static std::optional<QString> NextInvoiceNumber(sqlite3* db, const Numbering& numbering, const QDate& date);
 

@@ -274,7 +274,13 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
     d->customerAddress = layout.customerAddress;
     if (!doc.number.isEmpty() && layout.barcode)
         d->barcodeDigits = BarcodeDigits(doc.number);
-    if (master.printDate)
+    if (doc.kind == Kind::Offer && doc.validUntil.isValid()) {
+        // An offer names its number, its day and how long it stands.
+        d->dateLine =
+            (doc.number.isEmpty() ? Texts::tr("Angebotsdatum: %1").arg(GermanDate(doc.issueDate))
+                                  : Texts::tr("Angebot Nr. %1 vom %2").arg(doc.number, GermanDate(doc.issueDate))) +
+            QLatin1Char('\n') + Texts::tr("Gültig bis: %1").arg(GermanDate(doc.validUntil));
+    } else if (master.printDate)
         d->dateLine =
             doc.Label(QStringLiteral("INVOICE_DATE"), QStringLiteral("Rechnungsdatum: %s"), GermanDate(doc.issueDate));
 

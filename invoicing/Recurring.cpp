@@ -1,0 +1,366 @@
+#include "invoicing/Recurring.h"
+
+#include "core/Clock.h"
+#include "core/Keys.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
+#include "efforts/Effortbase.h"
+#include "invoicing/Offers.h"
+#include "invoicing/TInvoice.h"
+
+#include <QCoreApplication>
+#include <sqlite3.h>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(Recurring)
+};
+
+using Recurring::Interval;
+
+sqlite3* Db() {
+    return TDatabase::GetInstance().Handle();
+}
+
+bool Refuse(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+QString DayText(const QDate& day) {
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+QDate DayOf(const QString& text) {
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+QString German(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+const char* const PlanSql =
+    "SELECT R.RECURRING_ID, COALESCE(R.RECURRING_ACRONYM, ''), COALESCE(R.CUSTOMER_ID, ''),\n"
+    "COALESCE(C.CUSTOMER_ACRONYM, ''), COALESCE(R.SOURCE_INVOICE_ID, ''), R.RECURRING_INTERVAL, R.RECURRING_START,\n"
+    "COALESCE(R.RECURRING_END, ''), R.RECURRING_CONCLUDE, R.RECURRING_ACTIVE,\n"
+    "(SELECT COUNT(*) FROM DATA_RECURRINGRUN AS RR WHERE RR.RECURRING_ID = R.RECURRING_ID),\n"
+    "COALESCE((SELECT MAX(RR.RUN_PERIOD_START) FROM DATA_RECURRINGRUN AS RR WHERE RR.RECURRING_ID = "
+    "R.RECURRING_ID), '')\n"
+    "FROM DATA_RECURRING AS R\n"
+    "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = R.CUSTOMER_ID\n";
+
+// The period starts of the plan from its start on, up to and including the day (and its end).
+std::vector<QDate> StartsUpTo(const Recurring::Plan& plan, const QDate& day) {
+    std::vector<QDate> starts;
+    const int months = Recurring::MonthsOf(plan.interval);
+    for (int k = 0;; ++k) {
+        const QDate from = plan.start.addMonths(k * months);
+        if (!from.isValid() || from > day || (plan.end.isValid() && from > plan.end))
+            break;
+        starts.push_back(from);
+    }
+    return starts;
+}
+
+Recurring::Plan PlanOf(const QStringList& r) {
+    Recurring::Plan p;
+    p.id = r.value(0);
+    p.name = r.value(1);
+    p.customerId = r.value(2);
+    p.customerName = r.value(3);
+    p.sourceInvoiceId = r.value(4);
+    Recurring::IntervalFromName(r.value(5).toLower(), &p.interval);
+    p.start = DayOf(r.value(6));
+    p.end = DayOf(r.value(7));
+    p.conclude = r.value(8).toInt() != 0;
+    p.active = r.value(9).toInt() != 0;
+    p.made = r.value(10).toInt();
+    // The next period after the last one made (periods are made oldest first).
+    const QDate last = DayOf(r.value(11));
+    p.next = last.isValid() ? last.addMonths(Recurring::MonthsOf(p.interval)) : p.start;
+    if (p.end.isValid() && p.next > p.end)
+        p.next = QDate();
+    return p;
+}
+
+bool PeriodMade(sqlite3* db, const QString& planId, const QDate& from) {
+    return QueryValue(db,
+                      QStringLiteral("SELECT 1 FROM DATA_RECURRINGRUN WHERE RECURRING_ID = :ID AND RUN_PERIOD_START = "
+                                     ":FROM"),
+                      {{QStringLiteral("ID"), planId}, {QStringLiteral("FROM"), DayText(from)}})
+        .isValid();
+}
+
+// Makes the invoice of one period, or nothing when it was made already (by this process or
+// another one since the plan was read). False with the reason when it failed; *made stays
+// without an invoice when there was nothing to do.
+bool MakeOne(const Recurring::Plan& plan, const QDate& from, Recurring::Made* made, QString* error) {
+    sqlite3* db = Db();
+    QDate to;
+    Recurring::PeriodOf(plan.interval, from, &to);
+    made->planId = plan.id;
+    made->planName = plan.name;
+    made->from = from;
+    made->to = to;
+    TSavepoint savepoint(db, "recurring_period");
+    if (!savepoint.Begun())
+        return Refuse(error, savepoint.Error());
+    // The once-only step: the period's row. Another process that made it first leaves no row to insert.
+    if (!ExecuteBatch(db,
+                      QStringLiteral("INSERT OR IGNORE INTO DATA_RECURRINGRUN (RECURRING_ID, RUN_PERIOD_START, "
+                                     "RUN_PERIOD_END, RUN_DATE) VALUES (:ID, :FROM, :TO, :NOW)"),
+                      {{QStringLiteral("ID"), plan.id},
+                       {QStringLiteral("FROM"), DayText(from)},
+                       {QStringLiteral("TO"), DayText(to)},
+                       {QStringLiteral("NOW"), Effortbase::DateTimeText(Now())}},
+                      error))
+        return false;
+    if (sqlite3_changes(db) != 1)
+        return true;
+    const std::vector<QStringList> rows = QueryRows(
+        db,
+        QStringLiteral("SELECT COSTCENTER_ID, CURRENCY_ID, COALESCE(RECURRING_DESCRIPTION, ''), "
+                       "COALESCE(RECURRING_ORDER_CODE, ''), COALESCE(RECURRING_ORDER_DESCRIPTION, ''), "
+                       "RECURRING_DESIREDRESPITE, COALESCE(RECURRING_TAX_TREATMENT, ''), "
+                       "COALESCE(RECURRING_BUYER_REFERENCE, ''), RECURRING_DISCOUNT_PERCENT, RECURRING_DISCOUNT_DAYS "
+                       "FROM DATA_RECURRING WHERE RECURRING_ID = :ID"),
+        {{QStringLiteral("ID"), plan.id}});
+    if (rows.empty())
+        return Refuse(error, Texts::tr("Der Plan wurde nicht gefunden."));
+    const QStringList& r = rows.front();
+    TInvoice invoice(nullptr, plan.customerId, QString());
+    RowSet& inv = invoice.ClientDataSet();
+    const auto text = [](const QString& value) {
+        return value.isEmpty() ? QVariant() : QVariant(value);
+    };
+    inv.SetValue(QStringLiteral("COSTCENTER_ID"), r.value(0));
+    inv.SetValue(QStringLiteral("CURRENCY_ID"), r.value(1));
+    inv.SetValue(QStringLiteral("INVOICE_DATE"), DayText(from));
+    inv.SetValue(QStringLiteral("INVOICE_DESCRIPTION"), text(r.value(2)));
+    inv.SetValue(QStringLiteral("INVOICE_ORDER_CODE"), text(r.value(3)));
+    inv.SetValue(QStringLiteral("INVOICE_ORDER_DESCRIPTION"), text(r.value(4)));
+    inv.SetValue(QStringLiteral("INVOICE_DESIREDRESPITE"), r.value(5).toInt());
+    inv.SetValue(QStringLiteral("INVOICE_BUYER_REFERENCE"), text(r.value(7)));
+    inv.SetValue(QStringLiteral("INVOICE_DISCOUNT_PERCENT"), text(r.value(8)));
+    inv.SetValue(QStringLiteral("INVOICE_DISCOUNT_DAYS"), text(r.value(9)));
+    invoice.SetTaxTreatment(r.value(6));
+    // The service period of the interval, set after the date: a changed date would follow it.
+    inv.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"), 1);
+    inv.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), QStringLiteral("%1 - %2").arg(German(from), German(to)));
+    if (!plan.name.isEmpty())
+        inv.SetValue(QStringLiteral("INVOICE_ACRONYM"),
+                     QStringLiteral("%1 %2 - %3").arg(plan.name, German(from), German(to)));
+    if (!invoice.ExecuteSave())
+        return Refuse(error, Texts::tr("Die Rechnung des Plans „%1“ wurde nicht gespeichert.").arg(plan.name));
+    if (!DocumentLines::ToEfforts(db, "RECURRING_ID", plan.id, invoice.InvoiceId(), plan.customerId, error))
+        return false;
+    // The header and footer of the invoice the plan was made from.
+    if (!ExecuteBatch(db,
+                      QStringLiteral("INSERT INTO DATA_PRINTOUT (PRINTOUT_ID, PRINTOUT_HEADER, PRINTOUT_FOOTER, "
+                                     "INVOICE_ID, MASTER_ID) SELECT :PRINTOUT, RECURRING_HEADER, RECURRING_FOOTER, "
+                                     ":INVOICE, 'INVOICE' FROM DATA_RECURRING WHERE RECURRING_ID = :ID AND "
+                                     "(RECURRING_HEADER IS NOT NULL OR RECURRING_FOOTER IS NOT NULL)"),
+                      {{QStringLiteral("PRINTOUT"), NewGuid()},
+                       {QStringLiteral("INVOICE"), invoice.InvoiceId()},
+                       {QStringLiteral("ID"), plan.id}},
+                      error) ||
+        !ExecuteBatch(db,
+                      QStringLiteral("UPDATE DATA_RECURRINGRUN SET INVOICE_ID = :INVOICE WHERE RECURRING_ID = :ID AND "
+                                     "RUN_PERIOD_START = :FROM"),
+                      {{QStringLiteral("INVOICE"), invoice.InvoiceId()},
+                       {QStringLiteral("ID"), plan.id},
+                       {QStringLiteral("FROM"), DayText(from)}},
+                      error) ||
+        !savepoint.Release(error))
+        return false;
+    made->invoiceId = invoice.InvoiceId();
+    if (plan.conclude) {
+        // Its own step: a draft that cannot be concluded stays, made and recorded, and says why.
+        TInvoice made_(nullptr, plan.customerId, invoice.InvoiceId());
+        if (made_.Conclude(false))
+            made->number = made_.Number();
+        else
+            made->problem = Texts::tr("Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.");
+    }
+    return true;
+}
+} // namespace
+
+namespace Recurring {
+
+QString IntervalName(Interval interval) {
+    switch (interval) {
+    case Interval::Month:
+        return QStringLiteral("month");
+    case Interval::Quarter:
+        return QStringLiteral("quarter");
+    case Interval::HalfYear:
+        return QStringLiteral("halfyear");
+    case Interval::Year:
+        return QStringLiteral("year");
+    }
+    return {};
+}
+
+bool IntervalFromName(const QString& name, Interval* interval) {
+    for (Interval candidate : {Interval::Month, Interval::Quarter, Interval::HalfYear, Interval::Year})
+        if (IntervalName(candidate) == name) {
+            *interval = candidate;
+            return true;
+        }
+    return false;
+}
+
+QString IntervalCaption(Interval interval) {
+    switch (interval) {
+    case Interval::Month:
+        return Texts::tr("monatlich");
+    case Interval::Quarter:
+        return Texts::tr("vierteljährlich");
+    case Interval::HalfYear:
+        return Texts::tr("halbjährlich");
+    case Interval::Year:
+        return Texts::tr("jährlich");
+    }
+    return {};
+}
+
+int MonthsOf(Interval interval) {
+    switch (interval) {
+    case Interval::Month:
+        return 1;
+    case Interval::Quarter:
+        return 3;
+    case Interval::HalfYear:
+        return 6;
+    case Interval::Year:
+        return 12;
+    }
+    return 1;
+}
+
+void PeriodOf(Interval interval, const QDate& from, QDate* to) {
+    *to = from.addMonths(MonthsOf(interval)).addDays(-1);
+}
+
+bool Create(const QString& invoiceId, Interval interval, const QDate& start, const QDate& end, bool conclude,
+            QString* planId, QString* error) {
+    sqlite3* db = Db();
+    if (!start.isValid())
+        return Refuse(error, Texts::tr("Der Plan braucht einen Beginn."));
+    if (end.isValid() && end < start)
+        return Refuse(error, Texts::tr("Der Plan kann nicht vor seinem Beginn enden."));
+    const std::vector<QStringList> invoices = QueryRows(
+        db,
+        QStringLiteral("SELECT COALESCE(CUSTOMER_ID, ''), (SELECT COUNT(*) FROM DATA_EFFORT AS E WHERE E.INVOICE_ID = "
+                       "I.INVOICE_ID), COALESCE(ANNULATED_INVOICE_ID, '') FROM DATA_INVOICE AS I WHERE INVOICE_ID = "
+                       ":ID"),
+        {{QStringLiteral("ID"), invoiceId}});
+    if (invoices.empty())
+        return Refuse(error, Texts::tr("Rechnung nicht gefunden: %1").arg(invoiceId));
+    if (invoices.front().value(0).isEmpty())
+        return Refuse(error, Texts::tr("Die Rechnung hat keinen Kunden."));
+    if (invoices.front().value(1).toInt() == 0)
+        return Refuse(error, Texts::tr("Die Rechnung hat keine Leistungen, die sich wiederholen könnten."));
+    if (!invoices.front().value(2).isEmpty())
+        return Refuse(error, Texts::tr("Aus einer Stornorechnung wird kein Plan."));
+    const QString id = NewGuid();
+    TSavepoint savepoint(db, "recurring_create");
+    if (!savepoint.Begun())
+        return Refuse(error, savepoint.Error());
+    if (!ExecuteBatch(
+            db,
+            QStringLiteral(
+                "INSERT INTO DATA_RECURRING (RECURRING_ID, RECURRING_ACRONYM, RECURRING_INTERVAL, RECURRING_START, "
+                "RECURRING_END, RECURRING_CONCLUDE, RECURRING_ACTIVE, RECURRING_DATECREATED, RECURRING_DESCRIPTION, "
+                "RECURRING_ORDER_CODE, RECURRING_ORDER_DESCRIPTION, RECURRING_DESIREDRESPITE, "
+                "RECURRING_TAX_TREATMENT, RECURRING_BUYER_REFERENCE, RECURRING_DISCOUNT_PERCENT, "
+                "RECURRING_DISCOUNT_DAYS, RECURRING_HEADER, RECURRING_FOOTER, SOURCE_INVOICE_ID, CUSTOMER_ID, "
+                "COSTCENTER_ID, CURRENCY_ID)\n"
+                "SELECT :ID, COALESCE(C.CUSTOMER_ACRONYM, '') || ' (' || :CAPTION || ')', :INTERVAL, :START, :END, "
+                ":CONCLUDE, 1, :NOW, I.INVOICE_DESCRIPTION, I.INVOICE_ORDER_CODE, I.INVOICE_ORDER_DESCRIPTION, "
+                "I.INVOICE_DESIREDRESPITE, I.INVOICE_TAX_TREATMENT, I.INVOICE_BUYER_REFERENCE, "
+                "I.INVOICE_DISCOUNT_PERCENT, I.INVOICE_DISCOUNT_DAYS, P.PRINTOUT_HEADER, P.PRINTOUT_FOOTER, "
+                "I.INVOICE_ID, I.CUSTOMER_ID, I.COSTCENTER_ID, I.CURRENCY_ID\n"
+                "FROM DATA_INVOICE AS I\n"
+                "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = I.CUSTOMER_ID\n"
+                "LEFT JOIN DATA_PRINTOUT AS P ON P.INVOICE_ID = I.INVOICE_ID AND P.MASTER_ID = 'INVOICE'\n"
+                "WHERE I.INVOICE_ID = :INVOICE LIMIT 1"),
+            {{QStringLiteral("ID"), id},
+             {QStringLiteral("CAPTION"), IntervalCaption(interval)},
+             {QStringLiteral("INTERVAL"), IntervalName(interval).toUpper()},
+             {QStringLiteral("START"), DayText(start)},
+             {QStringLiteral("END"), end.isValid() ? QVariant(DayText(end)) : QVariant()},
+             {QStringLiteral("CONCLUDE"), conclude ? 1 : 0},
+             {QStringLiteral("NOW"), Effortbase::DateTimeText(Now())},
+             {QStringLiteral("INVOICE"), invoiceId}},
+            error) ||
+        !DocumentLines::FromEfforts(db, invoiceId, "RECURRING_ID", id, error) || !savepoint.Release(error))
+        return false;
+    if (planId)
+        *planId = id;
+    return true;
+}
+
+bool SetActive(const QString& planId, bool active, QString* error) {
+    return ExecuteBatch(Db(),
+                        QStringLiteral("UPDATE DATA_RECURRING SET RECURRING_ACTIVE = :ACTIVE WHERE RECURRING_ID = :ID"),
+                        {{QStringLiteral("ID"), planId}, {QStringLiteral("ACTIVE"), active ? 1 : 0}}, error);
+}
+
+bool Remove(const QString& planId, QString* error) {
+    return ExecuteBatch(Db(), QStringLiteral("DELETE FROM DATA_RECURRING WHERE RECURRING_ID = :ID"),
+                        {{QStringLiteral("ID"), planId}}, error);
+}
+
+Plan Read(const QString& planId) {
+    const std::vector<QStringList> rows =
+        QueryRows(Db(), QLatin1String(PlanSql) + "WHERE R.RECURRING_ID = :ID", {{QStringLiteral("ID"), planId}});
+    return rows.empty() ? Plan() : PlanOf(rows.front());
+}
+
+std::vector<Plan> List() {
+    std::vector<Plan> plans;
+    for (const QStringList& row : QueryRows(Db(), QLatin1String(PlanSql) + "ORDER BY R.RECURRING_ACRONYM, R.ROWID"))
+        plans.push_back(PlanOf(row));
+    return plans;
+}
+
+int DueCount(const QDate& day) {
+    sqlite3* db = Db();
+    int due = 0;
+    for (const Plan& plan : List())
+        if (plan.active)
+            for (const QDate& from : StartsUpTo(plan, day))
+                due += PeriodMade(db, plan.id, from) ? 0 : 1;
+    return due;
+}
+
+std::vector<Made> Run(const QDate& day, QStringList* errors, const std::function<void(const Made&)>& progress) {
+    std::vector<Made> made;
+    sqlite3* db = Db();
+    for (const Plan& plan : List()) {
+        if (!plan.active)
+            continue;
+        for (const QDate& from : StartsUpTo(plan, day)) {
+            if (PeriodMade(db, plan.id, from))
+                continue;
+            Recurring::Made one;
+            QString error;
+            if (!MakeOne(plan, from, &one, &error)) {
+                if (errors)
+                    *errors << Texts::tr("Plan „%1“, Zeitraum ab %2: %3").arg(plan.name, German(from), error);
+                continue;
+            }
+            if (one.invoiceId.isEmpty())
+                continue; // another process made it meanwhile
+            if (progress)
+                progress(one);
+            made.push_back(std::move(one));
+        }
+    }
+    return made;
+}
+
+} // namespace Recurring
