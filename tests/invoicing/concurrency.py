@@ -6,7 +6,9 @@ Each round starts N processes together on what may happen only once, and on what
   number, one "concluded" journal entry;
 - annul the same concluded invoice: exactly one annulation;
 - pay the same invoice: exactly one payment entry;
-- conclude different drafts of one cost centre while a customer import writes: every one succeeds.
+- conclude different drafts of one cost centre while a customer import writes: every one succeeds;
+- accept the same offer: exactly one invoice draft;
+- run the same recurring plan: each due period gets exactly one invoice.
 After every round the numbers of all concluded invoices are consecutive, with none twice, and the
 cost centre's counter stands at their count.
 
@@ -52,6 +54,27 @@ def consistent(db):
     if reading != len(numbers):
         found.append("counter at %d with %d concluded invoices" % (reading, len(numbers)))
     return found
+
+
+def customer(database):
+    db = sqlite3.connect(database)
+    try:
+        return db.execute("SELECT CUSTOMER_ID FROM DATA_CUSTOMER ORDER BY ROWID LIMIT 1").fetchone()[0]
+    finally:
+        db.close()
+
+
+def out_value(program, ini, key, *words):
+    """Runs one command that must succeed; the value of its KEY= line (or its output)."""
+    code, out, err = finish([start(program, ini, *words)])[0]
+    if code != 0:
+        sys.exit("%s failed: %s" % (" ".join(words), err))
+    if key is None:
+        return out.strip()
+    for line in out.splitlines():
+        if line.startswith(key + "="):
+            return line.split("=", 1)[1]
+    sys.exit("%s printed no %s: %s" % (" ".join(words), key, out))
 
 
 def exactly_one(results, refusal):
@@ -102,8 +125,38 @@ def main():
                 if code != 0:
                     found.append("refused while all may succeed (%d): %s" % (code, err.strip()))
 
+            # The same offer accepted by all: one draft. The same plan run by all: one invoice per period.
+            offer = out_value(options.cli, ini, "OFFER_ID", "offer", "new", "--customer", customer(database))
+            out_value(options.cli, ini, "LINE_ID", "offer", "add-line", offer, "--name", "Angebot", "--net", "10",
+                      "--tax", "20")
+            out_value(options.cli, ini, None, "offer", "issue", offer)
+            results = finish([start(options.cli, ini, "offer", "accept", offer) for _ in range(n)])
+            found += exactly_one(results, "bereits angenommen")
+            plan = out_value(options.cli, ini, "RECURRING_ID", "recurring", "add", "--from-invoice",
+                             "I%07d" % (base + 1), "--every", "month", "--start", "2026-01-01", "--end", "2026-06-30")
+            results = finish([start(options.cli, ini, "recurring", "run", "--date", "2026-12-31") for _ in range(n)])
+            lines = sum(len(out.strip().splitlines()) for code, out, err in results)
+            for code, out, err in results:
+                if code != 0:
+                    found.append("recurring run refused (%d): %s" % (code, err.strip()))
+            if lines != 6:
+                found.append("%d invoices reported for 6 periods" % lines)
+
             db = sqlite3.connect(database)
             try:
+                drafts = db.execute("SELECT COUNT(*) FROM DATA_OFFER WHERE OFFER_ID = ? AND INVOICE_ID IS NOT NULL",
+                                    (offer,)).fetchone()[0]
+                made = db.execute("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_DESCRIPTION LIKE ?",
+                                  ("%" + db.execute("SELECT OFFER_NUMBER FROM DATA_OFFER WHERE OFFER_ID = ?",
+                                                    (offer,)).fetchone()[0] + "%",)).fetchone()[0]
+                if drafts != 1 or made != 1:
+                    found.append("offer accepted into %d drafts" % made)
+                runs = db.execute("SELECT COUNT(*), COUNT(DISTINCT INVOICE_ID) FROM DATA_RECURRINGRUN WHERE "
+                                  "RECURRING_ID = ?", (plan,)).fetchone()
+                invoices = db.execute("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_ID IN (SELECT INVOICE_ID FROM "
+                                      "DATA_RECURRINGRUN WHERE RECURRING_ID = ?)", (plan,)).fetchone()[0]
+                if tuple(runs) != (6, 6) or invoices != 6:
+                    found.append("plan made %r runs and %d invoices for 6 periods" % (tuple(runs), invoices))
                 annulations = db.execute("SELECT COUNT(*) FROM DATA_INVOICE WHERE ANNULATED_INVOICE_ID = ?",
                                          (shared,)).fetchone()[0]
                 if annulations != 1:
