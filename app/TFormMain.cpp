@@ -71,6 +71,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionInvoicesShow", QT_TRANSLATE_NOOP("TFormMain", "&Rechnungsübersicht"), QKeySequence(Qt::Key_F8), false},
     {"ActionOpenItemsShow", QT_TRANSLATE_NOOP("TFormMain", "&Offene Posten"), QKeySequence(Qt::CTRL | Qt::Key_F8),
      false},
+    {"ActionOffersShow", QT_TRANSLATE_NOOP("TFormMain", "An&gebote"), QKeySequence(Qt::SHIFT | Qt::Key_F8), false},
     {"ActionDunningShow", QT_TRANSLATE_NOOP("TFormMain", "&Mahnlauf"), {}, false},
     {"ActionBankImportShow", QT_TRANSLATE_NOOP("TFormMain", "Kontoauszug &importieren"), {}, false},
     {"ActionOverviewShow", QT_TRANSLATE_NOOP("TFormMain", "Ü&bersicht"), QKeySequence(Qt::CTRL | Qt::Key_F9), false},
@@ -81,6 +82,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionJournalsShow", QT_TRANSLATE_NOOP("TFormMain", "&Journal"), QKeySequence(Qt::Key_F11), false},
     {"ActionEffortAdd", QT_TRANSLATE_NOOP("TFormMain", "&Leistung"), {}, false},
     {"ActionInvoiceAdd", QT_TRANSLATE_NOOP("TFormMain", "&Rechnung"), {}, false},
+    {"ActionOfferAdd", QT_TRANSLATE_NOOP("TFormMain", "&Angebot"), {}, false},
     {"ActionCustomerAdd", QT_TRANSLATE_NOOP("TFormMain", "&Kunde"), {}, false},
     {"ActionSetup", QT_TRANSLATE_NOOP("TFormMain", "&Setup"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), false},
     {"ActionPrintEnvelopeC5", QT_TRANSLATE_NOOP("TFormMain", "Kuvert C5"), {}, false},
@@ -95,11 +97,11 @@ const ActionDefinition ActionDefinitions[] = {
 
 // The actions that open the window of a view; each stays disabled until its view registers.
 const char* const ViewActions[] = {
-    "ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
-    "ActionDunningShow",   "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
-    "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
-    "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
-    "ActionCheckForUpdate"};
+    "ActionSettings",       "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
+    "ActionDunningShow",    "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
+    "ActionCustomersShow",  "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
+    "ActionInvoiceAdd",     "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
+    "ActionCheckForUpdate", "ActionOffersShow",          "ActionOfferAdd"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -262,6 +264,7 @@ void TFormMain::CreateMenusAndToolBar() {
     menus_.insert(fileNew->objectName(), fileNew);
     fileNew->addAction(Action("ActionEffortAdd"));
     fileNew->addAction(Action("ActionInvoiceAdd"));
+    fileNew->addAction(Action("ActionOfferAdd"));
     fileNew->addAction(Action("ActionCustomerAdd"));
     file->addAction(Action("ActionFileOpen"));
     file->addAction(Action("ActionFileSave"));
@@ -280,6 +283,7 @@ void TFormMain::CreateMenusAndToolBar() {
     QMenu* view = menu("MenuView");
     view->addAction(Action("ActionEffortsShow"));
     view->addAction(Action("ActionInvoicesShow"));
+    view->addAction(Action("ActionOffersShow"));
     view->addAction(Action("ActionOpenItemsShow"));
     view->addAction(Action("ActionDunningShow"));
     view->addAction(Action("ActionBankImportShow"));

@@ -31,6 +31,8 @@
 #include "invoicing/views/TFormDunning.h"
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormInvoices.h"
+#include "invoicing/views/TFormOffer.h"
+#include "invoicing/views/TFormOffers.h"
 #include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFormOverview.h"
 #include "invoicing/views/TFrameInvoices.h"
@@ -256,6 +258,21 @@ void RegisterInvoiceViews(TFormMain& window) {
             },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
+    // Offers: the list, a new offer (of the customer chosen in the navigation) and each offer's window.
+    TFrameOffers::SetWindowHooks({
+        .show =
+            [](const QString& offerId, const QString& customerId) {
+                TFormMain* main = TFormMain::Instance();
+                if (!main || (!offerId.isEmpty() && BringToFront(OpenWindows<TFormOffer>(
+                                                        [&](TFormOffer& open) { return open.OfferId() == offerId; }))))
+                    return;
+                main->AddChild(new TFormOffer(offerId, customerId));
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionOffersShow"), [] { return new TFormOffers; });
+    window.RegisterView(QStringLiteral("ActionOfferAdd"), [&window]() -> TChildFormBase* {
+        return new TFormOffer(QString(), SelectedCustomerId(window));
+    });
     window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
     window.RegisterDockedFrame(QStringLiteral("TabSheetOpenItems"), [&window](QWidget* page) {
         return new TFrameOpenItems(page,

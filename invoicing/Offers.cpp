@@ -95,7 +95,8 @@ const char* const ListSql =
     "COALESCE((SELECT SUM(L.LINE_TOTAL_NET) FROM DATA_LINE AS L WHERE L.OFFER_ID = O.OFFER_ID), 0),\n"
     "COALESCE((SELECT SUM(CASE WHEN L.LINE_TOTAL_CALC_TYPE = 0 THEN L.LINE_TOTAL_GROSS_AS ELSE "
     "L.LINE_TOTAL_GROSS_PS END) FROM DATA_LINE AS L WHERE L.OFFER_ID = O.OFFER_ID), 0),\n"
-    "(SELECT COUNT(*) FROM DATA_LINE AS L WHERE L.OFFER_ID = O.OFFER_ID)\n"
+    "(SELECT COUNT(*) FROM DATA_LINE AS L WHERE L.OFFER_ID = O.OFFER_ID),\n"
+    "COALESCE(O.OFFER_HEADER, ''), COALESCE(O.OFFER_FOOTER, '')\n"
     "FROM DATA_OFFER AS O\n"
     "LEFT JOIN DATA_CUSTOMER AS C ON C.CUSTOMER_ID = O.CUSTOMER_ID\n"
     "LEFT JOIN DATA_INVOICE AS I ON I.INVOICE_ID = O.INVOICE_ID\n";
@@ -116,6 +117,8 @@ Offers::Offer OfferOf(const QStringList& r, const QDate& today) {
     o.net = CurrencyOf(r.value(11)).RoundedToCents();
     o.gross = CurrencyOf(r.value(12)).RoundedToCents();
     o.lines = r.value(13).toInt();
+    o.header = r.value(14);
+    o.footer = r.value(15);
     return o;
 }
 } // namespace
@@ -218,7 +221,7 @@ bool Create(const QString& customerId, const QDate& date, const QDate& validUnti
     return true;
 }
 
-bool Update(const Offer& offer, const QString& header, const QString& footer, QString* error) {
+bool Update(const Offer& offer, QString* error) {
     sqlite3* db = Db();
     TSavepoint savepoint(db, "offer_update");
     if (!DraftOnly(db, offer.id, error))
@@ -233,8 +236,8 @@ bool Update(const Offer& offer, const QString& header, const QString& footer, QS
               {QStringLiteral("NAME"), offer.name},
               {QStringLiteral("DATE"), DayText(offer.date)},
               {QStringLiteral("UNTIL"), DayText(offer.validUntil)},
-              {QStringLiteral("HEADER"), header},
-              {QStringLiteral("FOOTER"), footer},
+              {QStringLiteral("HEADER"), offer.header.isEmpty() ? QVariant() : QVariant(offer.header)},
+              {QStringLiteral("FOOTER"), offer.footer.isEmpty() ? QVariant() : QVariant(offer.footer)},
               {QStringLiteral("CUSTOMER"), offer.customerId}},
              error))
         return false;

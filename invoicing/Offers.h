@@ -39,6 +39,7 @@ struct Line {
 
 struct Offer {
     QString id, number, name, customerId, customerName, costcenterId, invoiceId, invoiceNumber;
+    QString header, footer; // the texts above and below the lines (empty: the offer master's)
     QDate date, validUntil;
     State state = State::Draft;
     Currency net, gross; // of the lines as they stand (an issued offer: as issued)
@@ -52,8 +53,8 @@ inline constexpr int DefaultValidityDays = 30;
 // DefaultValidityDays later), in the cost centre (else the customer's, else the default one).
 bool Create(const QString& customerId, const QDate& date, const QDate& validUntil, const QString& costcenterId,
             QString* offerId, QString* error);
-// Changes a draft's name, dates and texts; an issued offer stays as it was issued.
-bool Update(const Offer& offer, const QString& header, const QString& footer, QString* error);
+// Changes a draft's customer, name, dates and texts; an issued offer stays as it was issued.
+bool Update(const Offer& offer, QString* error);
 // Adds a line at the end of a draft; the line's identifier in *lineId.
 bool AddLine(const QString& offerId, const Line& line, QString* error, QString* lineId = nullptr);
 bool RemoveLine(const QString& lineId, QString* error);

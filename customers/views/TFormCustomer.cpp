@@ -13,6 +13,7 @@
 #include "gui/TSkontoEdit.h"
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoices.h"
+#include "invoicing/views/TFormOffers.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "journal/views/TFrameJournals.h"
 
@@ -124,6 +125,9 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     tabs_->addTab(effortsInvoices, icons.ActiveImages(IconEffortsInvoices), QString());
     tabs_->addTab(print, icons.ActiveImages(IconEnvelope), QString());
     tabs_->addTab(journalPage_, icons.ActiveImages(IconJournal), QString());
+    offersPage_ = new QWidget;
+    offersPage_->setObjectName(QStringLiteral("TabSheetOffers"));
+    tabs_->addTab(offersPage_, icons.ActiveImages(IconEffortsInvoices), QString());
     ContentLayout()->addWidget(tabs_, 1);
     // The effort list and the invoice list share their page once it is first shown.
     new QVBoxLayout(effortsInvoices);
@@ -138,8 +142,10 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     StatusBar()->addWidget(customerId_);
 
     // A new customer has no efforts or invoices before it is saved.
-    if (customer_->NewRecordPending)
+    if (customer_->NewRecordPending) {
         tabs_->setTabVisible(PageEffortsInvoices, false);
+        tabs_->setTabVisible(PageOffers, false);
+    }
     GetRegistry<CustomerRestatedObserver>().Add(this);
     GetRegistry<CompanySavedObserver>().Add(this);
     // The caption names the customer as it is typed, not as it was when the first change came.
@@ -272,6 +278,7 @@ void TFormCustomer::Retranslate() {
     tabs_->setTabText(PageEffortsInvoices, tr("Leistungen && Rechnungen"));
     tabs_->setTabText(PagePrint, tr("Druck"));
     tabs_->setTabText(PageJournal, tr("Journal"));
+    tabs_->setTabText(PageOffers, tr("Angebote"));
     envelopes_->setTabText(PageEnvelopeC5, tr("Kuvert C5"));
     envelopes_->setTabText(PageEnvelopeDL, tr("Kuvert DIN Lang"));
     actionPrint_->setText(tr("&Drucken"));
@@ -303,6 +310,7 @@ void TFormCustomer::showEvent(QShowEvent* event) {
     if (customer_->NewRecordPending) {
         tabs_->setCurrentIndex(PageMasterData);
         tabs_->setTabVisible(PageEffortsInvoices, false);
+        tabs_->setTabVisible(PageOffers, false);
         acronym_->setFocus();
         acronym_->selectAll(); // typing replaces the default name
     } else {
@@ -329,6 +337,7 @@ void TFormCustomer::Restated(TCustomer*) {
 void TFormCustomer::Save() {
     if (customer_->ExecuteSave()) {
         tabs_->setTabVisible(PageEffortsInvoices, true);
+        tabs_->setTabVisible(PageOffers, true);
         if (invoices_)
             invoices_->Invoices().ApplyFilter();
     }
@@ -388,6 +397,11 @@ void TFormCustomer::PageShown(int index) {
         efforts_->Grid()->setFocus();
     if (index == PagePrint)
         ShowEnvelope();
+    if (index == PageOffers && !offersPage_->layout()) {
+        auto* layout = new QVBoxLayout(offersPage_);
+        layout->addWidget(new TFrameOffers(offersPage_, CustomerId()));
+        return;
+    }
     if (index != PageJournal || journalPage_->layout())
         return;
     auto* journal = new TFrameJournals(journalPage_, {}, CustomerId());

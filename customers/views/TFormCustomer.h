@@ -29,7 +29,7 @@ class TFormCustomer : public TChildFormBase,
     Q_OBJECT
 
 public:
-    enum Page { PageMasterData, PageEffortsInvoices, PagePrint, PageJournal };
+    enum Page { PageMasterData, PageEffortsInvoices, PagePrint, PageJournal, PageOffers };
     enum EnvelopePage { PageEnvelopeC5, PageEnvelopeDL };
 
     // An empty identifier makes a new customer named initialName (the default name when empty).
@@ -96,6 +96,7 @@ private:
     TCustomer* customer_;
     TFieldBinder* binder_ = nullptr;
     QTabWidget* tabs_;
+    QWidget* offersPage_ = nullptr;
     QWidget* journalPage_ = nullptr;
     TFrameEfforts* efforts_ = nullptr;
     TFrameInvoices* invoices_ = nullptr;
