@@ -7,8 +7,9 @@
 
 namespace {
 int CostcenterUsage(CliContext& context) {
-    return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] costcenter list | costcenter add NAME "
-                                          "--pattern MUSTER [--reset 0|1|2|3] [--company ID]"));
+    return Refuse(context,
+                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] costcenter list | costcenter add NAME "
+                                 "--pattern MUSTER [--reset 0|1|2|3] [--company ID] [--offer-pattern MUSTER]"));
 }
 
 int PatternUsage(CliContext& context) {
@@ -30,7 +31,7 @@ int ListCostcenters(CliContext& context) {
 
 int AddCostcenter(CliContext& context) {
     CliArguments arguments;
-    if (!ParseArguments(context.words, 2, {"--pattern", "--reset", "--company"}, {}, &arguments) ||
+    if (!ParseArguments(context.words, 2, {"--pattern", "--reset", "--company", "--offer-pattern"}, {}, &arguments) ||
         arguments.positional.size() != 1 || !arguments.values.contains("--pattern"))
         return CostcenterUsage(context);
     const QString name = arguments.positional.first().trimmed();
@@ -59,6 +60,13 @@ int AddCostcenter(CliContext& context) {
                           .arg(pattern));
     if (!TCostcenters::CheckPatternPlaceholders(pattern, reset.toInt(), &advice))
         return Refuse(context, QStringLiteral("Ungültige Mustervorlage: %1\n%2").arg(pattern, advice.trimmed()));
+    const QString offerPattern =
+        arguments.values.value("--offer-pattern", QString::fromLatin1(TCostcenters::DefaultOfferPattern));
+    if (offerPattern.size() > TCostcenters::MaxPatternLength || !PatternShowsCounter(offerPattern))
+        return Refuse(context, QStringLiteral("Ungültige Mustervorlage der Angebote: %1 (sie braucht einen Platzhalter "
+                                              "{counter} und höchstens %2 Zeichen)")
+                                   .arg(offerPattern)
+                                   .arg(TCostcenters::MaxPatternLength));
     if (!ConnectDatabase(context))
         return ExitUsage;
     QString companyId = arguments.values.value("--company").toUpper();
@@ -80,6 +88,7 @@ int AddCostcenter(CliContext& context) {
     const QString id = rows.AsString("COSTCENTER_ID");
     rows.SetValue("COSTCENTER_ACRONYM", name);
     rows.SetValue("COSTCENTER_INVOICENUMBERPATTERN", pattern);
+    rows.SetValue("COSTCENTER_OFFERNUMBERPATTERN", offerPattern);
     rows.SetValue("COSTCENTER_RESETINTERVAL", reset.toInt());
     rows.SetValue("COMPANY_ID", companyId);
     if (!costcenters.ExecuteSave())

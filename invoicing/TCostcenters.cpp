@@ -17,6 +17,7 @@ const QString Id = QStringLiteral("COSTCENTER_ID");
 const QString Code = QStringLiteral("COSTCENTER_CODE");
 const QString Acronym = QStringLiteral("COSTCENTER_ACRONYM");
 const QString Pattern = QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN");
+const QString OfferPattern = QStringLiteral("COSTCENTER_OFFERNUMBERPATTERN");
 const QString Interval = QStringLiteral("COSTCENTER_RESETINTERVAL");
 const QString IsDefault = QStringLiteral("COSTCENTER_ISDEFAULT");
 const QString Company = QStringLiteral("COMPANY_ID");
@@ -41,7 +42,8 @@ TCostcenters::TCostcenters(QObject* owner, bool doNotOpen)
                                           "USER_COSTCENTER.COSTCENTER_INVOICENUMBERPATTERN, "
                                           "USER_COSTCENTER.COSTCENTER_RESETINTERVAL, "
                                           "USER_COSTCENTER.COSTCENTER_ISDEFAULT, "
-                                          "USER_COSTCENTER.COMPANY_ID "
+                                          "USER_COSTCENTER.COMPANY_ID, "
+                                          "USER_COSTCENTER.COSTCENTER_OFFERNUMBERPATTERN "
                                           "FROM USER_COSTCENTER ");
     Provider().UpdateTable = QStringLiteral("USER_COSTCENTER");
     RowSet& rows = ClientDataSet();
@@ -53,6 +55,7 @@ TCostcenters::TCostcenters(QObject* owner, bool doNotOpen)
     rows.AddField(FieldDef::Of(Interval, FieldType::Integer).AsRequired().WithLabel(tr("Rückstellungsintervall")));
     rows.AddField(FieldDef::Of(IsDefault, FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
     rows.AddField(FieldDef::Of(Company, FieldType::String, 36).AsRequired().WithLabel(tr("Firma")));
+    rows.AddField(FieldDef::Of(OfferPattern, FieldType::String, MaxPatternLength).WithLabel(tr("Muster der Angebote")));
     connect(&rows, &RowSet::NewRecord, this, &TCostcenters::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TCostcenters::UpdateActions);
     connect(&rows, &RowSet::RowsReset, this, &TCostcenters::UpdateActions);
@@ -74,6 +77,7 @@ void TCostcenters::SetDefaults() {
     rows.SetValue(Id, NewGuid());
     rows.SetValue(Code, QStringLiteral("0000"));
     rows.SetValue(Pattern, QStringLiteral("00{counter.8}"));
+    rows.SetValue(OfferPattern, QString::fromLatin1(DefaultOfferPattern));
     rows.SetValue(Interval, 0);
     rows.SetValue(IsDefault, first ? 1 : 0);
     // The row cannot be saved without a company; the page may choose another.

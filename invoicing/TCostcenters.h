@@ -66,6 +66,8 @@ public:
     static QString DefaultCompanyId();
 
     static constexpr int MaxPatternLength = 250;
+    // The offers' number pattern of a new cost centre, as the schema's default.
+    static constexpr char DefaultOfferPattern[] = "AN{year}-{counter.5}";
 
 private:
     void SetDefaults();

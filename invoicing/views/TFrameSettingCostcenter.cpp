@@ -59,6 +59,14 @@ TFrameSettingCostcenter::TFrameSettingCostcenter(QWidget* parent)
     preview_->setObjectName(QStringLiteral("EditPreview"));
     preview_->setReadOnly(true);
     Form()->addRow(tr("Die nächste zu vergebende Rechnungsnummer lautet:"), preview_);
+    // Offers count in a range of their own, so an offer never takes an invoice number.
+    auto* offerPattern = new QLineEdit(this);
+    offerPattern->setObjectName(QStringLiteral("Edit_COSTCENTER_OFFERNUMBERPATTERN"));
+    offerPattern->setMaxLength(TCostcenters::MaxPatternLength);
+    offerPattern->setToolTip(tr("Die Angebote zählen in einem eigenen Nummernkreis mit eigenem Zähler; die Platzhalter "
+                                "sind dieselben wie bei den Rechnungen, z. B. AN{year}-{counter.5}."));
+    Form()->addRow(tr("Muster der Angebotsnummern"), offerPattern);
+    Binder().Bind(offerPattern, QStringLiteral("COSTCENTER_OFFERNUMBERPATTERN"));
 
     const QDate today = Now().date();
     year_ = NumberList(this, QStringLiteral("ComboYear"), today.year() - 1, today.year() + 1, today.year());

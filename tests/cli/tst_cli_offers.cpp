@@ -79,6 +79,21 @@ private slots:
         QCOMPARE(Column("SELECT COUNT(*) FROM DATA_INVOICE WHERE INVOICE_NUMBER LIKE 'AN%'"), QStringList{"0"});
     }
 
+    // Each cost centre numbers its offers by its own pattern; one without a counter is refused.
+    void offerPatternPerCostcenter() {
+        const QString branch =
+            Value(Ok({"costcenter", "add", "Filiale", "--pattern", "F{counter}", "--offer-pattern", "FA-{counter.3}"}),
+                  "COSTCENTER_ID");
+        QVERIFY(!branch.isEmpty());
+        const QString offer = Value(Ok({"offer", "new", "--customer", customer_, "--costcenter", branch}), "OFFER_ID");
+        Ok({"offer", "add-line", offer, "--name", "Filialarbeit", "--net", "10", "--tax", "20"});
+        QCOMPARE(Ok({"offer", "issue", offer}).trimmed(), QStringLiteral("FA-001"));
+        QString err;
+        QVERIFY(Fails({"costcenter", "add", "Falsch", "--pattern", "X{counter}", "--offer-pattern", "ANGEBOT"}, &err) !=
+                0);
+        QVERIFY2(err.contains(QStringLiteral("Angebote")), qPrintable(err));
+    }
+
     // The issued offer is frozen: its lines stay, and its PDF names number, date and validity.
     void issuedOfferIsFrozenAndPrinted() {
         QString number;
