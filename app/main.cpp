@@ -4,11 +4,34 @@
 #include "gui/TIcons.h"
 #include "gui/TWidgetPrompt.h"
 #include "invoicing/Payments.h"
+#include "users/views/TFormAuthentication.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+
+namespace {
+// For the start-up benchmark (the environment variable BRIVANO_QUIT_AT_LOGIN): the process ends
+// once the login window is on the display, or that many seconds later (for its resident memory).
+void QuitAtLogin(QObject* owner, int seconds) {
+    auto* poll = new QTimer(owner);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seconds] {
+        auto* login = qobject_cast<TFormAuthentication*>(QApplication::activeModalWidget());
+        if (!login || !login->windowHandle() || !login->windowHandle()->isExposed())
+            return;
+        poll->stop();
+        if (seconds <= 0)
+            std::_Exit(0);
+        QTimer::singleShot(seconds * 1000, [] { std::_Exit(0); });
+    });
+    poll->start();
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -42,6 +65,8 @@ int main(int argc, char* argv[]) {
     TFormMain window;
     TWidgetPrompt prompt(&window);
     SetPrompt(&prompt);
+    if (const QByteArray quit = qgetenv("BRIVANO_QUIT_AT_LOGIN"); !quit.isEmpty())
+        QuitAtLogin(&window, quit.toInt());
     window.show();
     const int result = application.exec();
     SetPrompt(nullptr);

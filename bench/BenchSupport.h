@@ -55,16 +55,27 @@ inline QString SourceDir() {
     return QStringLiteral(BRIVANO_SOURCE_DIR);
 }
 
-// Best times of a measurement and of the reference it is held against, printed side by side.
+// The times of a measurement and of the reference it is held against, round by round; their
+// medians are printed side by side. Memory figures print as they are given (scale 1).
 struct Comparison {
     const char* name;
-    double limit; // the largest allowed ratio own / reference
-    double own = 0;
-    double reference = 0;
+    double limit;        // the largest allowed ratio own / reference
+    double scale = 1000; // printed value per unit given (seconds as milliseconds)
+    std::vector<double> owns = {};
+    std::vector<double> references = {};
 
-    void Own(double seconds) { own = own == 0 ? seconds : std::min(own, seconds); }
-    void Reference(double seconds) { reference = reference == 0 ? seconds : std::min(reference, seconds); }
-    double Ratio() const { return reference > 0 ? own / reference : 0; }
+    void Own(double value) { owns.push_back(value); }
+    void Reference(double value) { references.push_back(value); }
+    static double Median(std::vector<double> values) {
+        if (values.empty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+    double OwnMedian() const { return Median(owns); }
+    double ReferenceMedian() const { return Median(references); }
+    double Ratio() const { return ReferenceMedian() > 0 ? OwnMedian() / ReferenceMedian() : 0; }
     bool Holds() const { return Ratio() <= limit; }
 };
 
@@ -73,8 +84,8 @@ inline int Report(const std::vector<Comparison*>& comparisons) {
     std::printf("\n%-28s %12s %12s %8s %8s\n", "measurement", "own [ms]", "reference", "ratio", "limit");
     bool all = true;
     for (const Comparison* c : comparisons) {
-        std::printf("%-28s %12.3f %12.3f %8.3f %8.3f %s\n", c->name, c->own * 1000, c->reference * 1000, c->Ratio(),
-                    c->limit, c->Holds() ? "ok" : "MISSED");
+        std::printf("%-28s %12.3f %12.3f %8.3f %8.3f %s\n", c->name, c->OwnMedian() * c->scale,
+                    c->ReferenceMedian() * c->scale, c->Ratio(), c->limit, c->Holds() ? "ok" : "MISSED");
         all = all && c->Holds();
     }
     return all ? 0 : 1;

@@ -1,5 +1,7 @@
-// Start-up of the main window on a database of 10,000 customers: from the start to the login
-// window, and from the login to the main window being ready, against a bare QMainWindow start.
+// Start-up of the program on a database of 10,000 customers, against a bare QMainWindow program:
+// the whole process from its start until the login window is on the display, its resident
+// memory 8 s after the start (both fresh processes, interleaved, medians), and the main window's
+// own work from the login to being ready (in this process).
 #include "app/TFormMain.h"
 #include "bench/BenchSupport.h"
 #include "database/ScriptRunner.h"
@@ -11,18 +13,79 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
-// Only the window's own work after the login is held to a limit; the password check is slow on
-// purpose (Argon2id) and is shown for information, as is the way to the login window.
-Comparison toLogin{"start to login window", 1e9};
+Comparison toLogin{"start to login window", 1.5};
+Comparison memory{"resident memory 8 s [MiB]", 1.5, 1};
 Comparison toReady{"logged in to window ready", 2.0};
-Comparison withCheck{"login click to ready", 1e9};
+QString settingsFile;
+
+// Starts a program and waits until it ends by itself; its wall-clock seconds from the start.
+double WholeProcess(const QString& program, const QStringList& arguments, const QByteArray& quitAfter) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BRIVANO_QUIT_AT_LOGIN"), QString::fromLatin1(quitAfter));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        qFatal("%s did not end by itself", qPrintable(program));
+    return clock.nsecsElapsed() / 1e9;
+}
+
+// The resident memory of a program in MiB, 8 s after its start (it ends by itself after 10 s).
+double ResidentAfter8s(const QString& program, const QStringList& arguments) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BRIVANO_QUIT_AT_LOGIN"), QStringLiteral("10"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, arguments);
+    if (!child.waitForStarted())
+        qFatal("%s did not start", qPrintable(program));
+    QThread::msleep(8000);
+    QFile status(QStringLiteral("/proc/%1/status").arg(child.processId()));
+    double mib = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                mib = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    child.waitForFinished(30000);
+    if (mib == 0)
+        qFatal("no resident memory of %s", qPrintable(program));
+    return mib;
+}
+
+void BM_StartToLogin(benchmark::State& state) {
+    for (auto _ : state) {
+        const double own = WholeProcess(QStringLiteral(BRIVANO_APP), {QStringLiteral("-config"), settingsFile}, "0");
+        const double bare = WholeProcess(QStringLiteral(BARE_WINDOW), {}, "0");
+        state.SetIterationTime(own);
+        toLogin.Own(own);
+        toLogin.Reference(bare);
+    }
+}
+
+void BM_Memory(benchmark::State& state) {
+    for (auto _ : state) {
+        const double own = ResidentAfter8s(QStringLiteral(BRIVANO_APP), {QStringLiteral("-config"), settingsFile});
+        const double bare =
+            ResidentAfter8s(QStringLiteral(BARE_WINDOW), {QStringLiteral("--stay"), QStringLiteral("10")});
+        state.SetIterationTime(own / 1000);
+        memory.Own(own);
+        memory.Reference(bare);
+    }
+}
 
 // Notes when the login has gone through.
 class LoginWatch : public IAuthenticationObserver {
@@ -64,7 +127,6 @@ void BM_Startup(benchmark::State& state) {
         TDatabase::GetInstance().Disconnect();
         QElapsedTimer clock;
         clock.start();
-        double login = 0;
         double ready = 0;
         LoginWatch watch(clock);
         {
@@ -77,7 +139,6 @@ void BM_Startup(benchmark::State& state) {
                 if (!dialog)
                     return;
                 poll.stop();
-                login = clock.nsecsElapsed() / 1e9;
                 dialog->findChild<QLineEdit*>("EditUserAcronym")->setText("anna");
                 dialog->findChild<QLineEdit*>("EditUserPassword")->setText("Apfel-1");
                 dialog->findChild<QPushButton*>("ButtonLogin")->click();
@@ -88,12 +149,8 @@ void BM_Startup(benchmark::State& state) {
             window.close();
         }
         state.SetIterationTime(ready);
-        toLogin.Own(login);
         toReady.Own(ready - watch.loggedIn);
-        withCheck.Own(ready - login);
-        const double bare = BareMainWindow();
-        for (Comparison* c : {&toLogin, &toReady, &withCheck})
-            c->Reference(bare);
+        toReady.Reference(BareMainWindow());
     }
 }
 } // namespace
@@ -104,8 +161,10 @@ int main(int argc, char** argv) {
     UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QTemporaryDir dir;
-    TSetting::SetCommandLine({"bench", "-config", dir.filePath("settings.ini")});
+    settingsFile = dir.filePath("settings.ini");
+    TSetting::SetCommandLine({"bench", "-config", settingsFile});
     TSettingSetup::GetInstance().SetSetupTimestamp(46000);
+    TSettingSystem::GetInstance().SetStatusReportURL("http://127.0.0.1:9/status");
     TSettingUpdate::GetInstance().SetUpdateOnStartup(false);
     TDatabase& database = TDatabase::GetInstance();
     database.SetDatabaseFilename(dir.filePath("BRIVANO.db3"));
@@ -125,6 +184,8 @@ int main(int argc, char** argv) {
     database.Disconnect();
     BareMainWindow(); // the platform's first window costs extra once
 
-    // own: the program's main window; reference: a bare QMainWindow shown on the same machine.
-    return RunAndReport(&argc, argv, {{"Startup", BM_Startup}}, {&toLogin, &toReady, &withCheck});
+    // own: the program; reference: a bare QMainWindow shown on the same machine.
+    return RunAndReport(&argc, argv,
+                        {{"StartToLogin", BM_StartToLogin, 7}, {"Memory", BM_Memory, 3}, {"Startup", BM_Startup}},
+                        {&toLogin, &memory, &toReady});
 }
