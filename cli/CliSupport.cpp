@@ -120,6 +120,13 @@ bool RowExists(const char* sql, const QString& value) {
     return found;
 }
 
+QString UnitIdOfCode(const QString& code) {
+    return QueryValue(TDatabase::GetInstance().Handle(),
+                      QStringLiteral("SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
+                      {{QStringLiteral("CODE"), code.trimmed().toUpper()}})
+        .toString();
+}
+
 QStringList WithOutputOption(QStringList words) {
     for (QString& word : words)
         if (word == QLatin1String("-o"))

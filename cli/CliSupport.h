@@ -29,6 +29,8 @@ bool ParseDecimal(const QString& text, qint64* tenThousandths);
 bool ParseSkonto(const QString& text, QVariant* percent, QVariant* days);
 // An amount with a point and two decimals ("-12.50"), as the lists print money.
 QString MoneyText(Currency amount);
+// The identifier of the unit with that code (HOURS, PIECES, … in any case), empty when none.
+QString UnitIdOfCode(const QString& code);
 // Whether a statement with one parameter, bound to the value, finds a row.
 bool RowExists(const char* sql, const QString& value);
 
