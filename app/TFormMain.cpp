@@ -78,8 +78,10 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionCustomersShow", QT_TRANSLATE_NOOP("TFormMain", "&Kundenübersicht"), QKeySequence(Qt::Key_F10), false},
     {"ActionEfforttemplatesShow", QT_TRANSLATE_NOOP("TFormMain", "Leistungsvorlagen"),
      QKeySequence(Qt::CTRL | Qt::Key_F7), false},
+    {"ActionArticlesShow", QT_TRANSLATE_NOOP("TFormMain", "&Artikel"), QKeySequence(Qt::CTRL | Qt::Key_F10), false},
     {"ActionJournalsShow", QT_TRANSLATE_NOOP("TFormMain", "&Journal"), QKeySequence(Qt::Key_F11), false},
     {"ActionEffortAdd", QT_TRANSLATE_NOOP("TFormMain", "&Leistung"), {}, false},
+    {"ActionEffortFromTemplate", QT_TRANSLATE_NOOP("TFormMain", "Leistung aus &Vorlage"), {}, false},
     {"ActionInvoiceAdd", QT_TRANSLATE_NOOP("TFormMain", "&Rechnung"), {}, false},
     {"ActionCustomerAdd", QT_TRANSLATE_NOOP("TFormMain", "&Kunde"), {}, false},
     {"ActionSetup", QT_TRANSLATE_NOOP("TFormMain", "&Setup"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), false},
@@ -99,7 +101,7 @@ const char* const ViewActions[] = {
     "ActionDunningShow",   "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
     "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
     "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
-    "ActionCheckForUpdate"};
+    "ActionCheckForUpdate", "ActionArticlesShow", "ActionEffortFromTemplate"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -261,6 +263,7 @@ void TFormMain::CreateMenusAndToolBar() {
     fileNew->setObjectName(QStringLiteral("MenuFileNew"));
     menus_.insert(fileNew->objectName(), fileNew);
     fileNew->addAction(Action("ActionEffortAdd"));
+    fileNew->addAction(Action("ActionEffortFromTemplate"));
     fileNew->addAction(Action("ActionInvoiceAdd"));
     fileNew->addAction(Action("ActionCustomerAdd"));
     file->addAction(Action("ActionFileOpen"));
@@ -289,6 +292,7 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addSeparator();
     view->addAction(Action("ActionCustomersShow"));
     view->addAction(Action("ActionEfforttemplatesShow"));
+    view->addAction(Action("ActionArticlesShow"));
     view->addSeparator();
     view->addAction(Action("ActionJournalsShow"));
     // The language, switched at once; each name in its own language.
