@@ -138,8 +138,12 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
         if (const QString id = TDialogChoose::ChooseTemplate(this); !id.isEmpty())
             AddFromTemplate(id);
     });
-    ToolBar()->addAction(actionFromArticle_);
-    ToolBar()->addAction(actionFromTemplate_);
+    // Named on their buttons: nothing else tells that efforts come from articles and templates.
+    for (QAction* action : {actionFromArticle_, actionFromTemplate_}) {
+        ToolBar()->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar()->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     ToolBar()->addAction(efforts_->ActionShowInactive());
     ToolBar()->addAction(efforts_->ActionDateWindow());
     dateBegin_ = new QDateEdit(QDate::currentDate().addMonths(-1), ToolBar());
