@@ -96,12 +96,25 @@ const ActionDefinition ActionDefinitions[] = {
 };
 
 // The actions that open the window of a view; each stays disabled until its view registers.
-const char* const ViewActions[] = {
-    "ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
-    "ActionDunningShow",   "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
-    "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
-    "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
-    "ActionCheckForUpdate", "ActionArticlesShow", "ActionEffortFromTemplate"};
+const char* const ViewActions[] = {"ActionSettings",
+                                   "ActionEffortsShow",
+                                   "ActionInvoicesShow",
+                                   "ActionOpenItemsShow",
+                                   "ActionDunningShow",
+                                   "ActionBankImportShow",
+                                   "ActionOverviewShow",
+                                   "ActionAccountingShow",
+                                   "ActionCustomersShow",
+                                   "ActionEfforttemplatesShow",
+                                   "ActionJournalsShow",
+                                   "ActionEffortAdd",
+                                   "ActionInvoiceAdd",
+                                   "ActionCustomerAdd",
+                                   "ActionSetup",
+                                   "ActionPrintEnvelopeC5",
+                                   "ActionCheckForUpdate",
+                                   "ActionArticlesShow",
+                                   "ActionEffortFromTemplate"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {

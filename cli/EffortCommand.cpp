@@ -62,9 +62,8 @@ int AddEffort(CliContext& context) {
     qint64 quantity = 0;
     qint64 price = article ? article->price.TenThousandths() : 0;
     qint64 tax = article ? DecimalOf(article->taxRate) : 0;
-    for (const auto& [option, target] :
-         {std::pair{QStringLiteral("--quantity"), &quantity}, std::pair{QStringLiteral("--tax"), &tax},
-          std::pair{priceOption, &price}})
+    for (const auto& [option, target] : {std::pair{QStringLiteral("--quantity"), &quantity},
+                                         std::pair{QStringLiteral("--tax"), &tax}, std::pair{priceOption, &price}})
         if ((values.contains(option) || option == QLatin1String("--quantity")) &&
             !ParseDecimal(values.value(option), target))
             return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
@@ -84,7 +83,8 @@ int AddEffort(CliContext& context) {
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
     if (!invoiceId.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoiceId))
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoiceId));
-    if (values.contains("--tax") && !RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
+    if (values.contains("--tax") &&
+        !RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
         return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
     // The unit by its code (HOURS, PIECES, …), the day the work was done.
     QString unitId;

@@ -67,8 +67,7 @@ QSet<QString> Values(sqlite3* db, const QString& sql, bool decimal) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK)
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            const QString value =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
             values.insert(decimal ? NumberText(DecimalOf(QVariant(value))) : value);
         }
     sqlite3_finalize(statement);
@@ -236,10 +235,13 @@ ImportTarget CustomerImporter::CustomerTarget(TCustomers& list) {
     target.idColumn = QStringLiteral("CUSTOMER_ID");
     target.defaults = {{QStringLiteral("CUSTOMER_ACTIVE"), 1},
                        {CountryColumn, TCountries::GetInstance().GetDefaultCountryCode()}};
-    target.references = {{CountryColumn, QStringLiteral("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY"), true},
-                         {QStringLiteral("COSTCENTER_ID"), QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER")}};
+    target.references = {
+        {CountryColumn, QStringLiteral("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY"), true},
+        {QStringLiteral("COSTCENTER_ID"), QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER")}};
     target.importedText = tr("%1 Kunden importiert.");
-    target.announce = [] { GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr)); };
+    target.announce = [] {
+        GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));
+    };
     return target;
 }
 
@@ -270,8 +272,8 @@ CustomerImporter::Result CustomerImporter::Import(const ImportTarget& importTarg
     std::vector<QSet<QString>> known(importTarget.references.size());
     for (qsizetype i = 0; i < importTarget.references.size(); ++i) {
         const int field = rows.FieldIndex(importTarget.references[i].column);
-        known[i] = Values(db, importTarget.references[i].sql,
-                          field >= 0 && rows.Fields()[field].type == FieldType::Decimal);
+        known[i] =
+            Values(db, importTarget.references[i].sql, field >= 0 && rows.Fields()[field].type == FieldType::Decimal);
     }
     // The values the unique column holds already.
     QSet<QString> taken;

@@ -48,9 +48,9 @@ class CustomerImporter {
 public:
     struct Result {
         int imported = 0;
-        int line = 0;    // the line (as an editor counts it) of the record that stopped the import
-        QString column;  // the column that stopped it
-        QString problem; // empty when the import went through
+        int line = 0;         // the line (as an editor counts it) of the record that stopped the import
+        QString column;       // the column that stopped it
+        QString problem;      // empty when the import went through
         QString importedText; // the target's text for the count
         bool Ok() const { return problem.isEmpty(); }
         // "12 Kunden importiert." or the line, the column and the problem.

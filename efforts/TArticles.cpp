@@ -286,7 +286,9 @@ ImportTarget TArticles::MakeImportTarget() {
     target.uniqueColumn = Code;
     target.uniqueTaken = tr("Die Artikelnummer \"%1\" ist bereits vergeben.");
     target.importedText = tr("%1 Artikel importiert.");
-    target.announce = [] { GetRegistry<ArticleSavedObserver>().Notify(static_cast<TArticle*>(nullptr)); };
+    target.announce = [] {
+        GetRegistry<ArticleSavedObserver>().Notify(static_cast<TArticle*>(nullptr));
+    };
     return target;
 }
 
@@ -370,8 +372,8 @@ ARTICLE_ACTION(ActionToggleActivity, actionToggleActivity_)
 
 QList<QAction*> TArticles::Actions() {
     CreateArticleActions();
-    return {ActionAdd(),     actionEdit_,    actionShowActive_,     actionShowInactive_,
-            actionShowAll_,  actionImport_,  ActionDelete(),        actionToggleActivity_};
+    return {ActionAdd(),    actionEdit_,   actionShowActive_, actionShowInactive_,
+            actionShowAll_, actionImport_, ActionDelete(),    actionToggleActivity_};
 }
 
 TArticle::TArticle(QObject* owner, const QString& articleId)

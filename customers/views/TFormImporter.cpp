@@ -335,8 +335,8 @@ void TFormImporter::StartImport() {
     progress_->setRange(0, 1);
     progress_->setValue(0);
     ShowResult(QString(), false);
-    const CustomerImporter::Result result =
-        CustomerImporter::Import(target_, records_, Columns(), skipFirstLine_->isChecked(), [this](int done, int total) {
+    const CustomerImporter::Result result = CustomerImporter::Import(
+        target_, records_, Columns(), skipFirstLine_->isChecked(), [this](int done, int total) {
             progress_->setRange(0, total);
             progress_->setValue(done);
             QCoreApplication::processEvents();

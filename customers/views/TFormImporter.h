@@ -16,10 +16,10 @@ class QTableView;
 class TCustomers;
 class ImportLinesModel;
 
-// "Importassistent": customers (or the rows of another import target) from a text file. The user opens a file, arranges the column list
-// so that its n-th entry names the column of the n-th value of a line, and starts the import into
-// the customer list. Modal; the file and the arrangement live as long as the window (the
-// arrangement can be saved to a file and loaded again).
+// "Importassistent": customers (or the rows of another import target) from a text file. The user opens a file, arranges
+// the column list so that its n-th entry names the column of the n-th value of a line, and starts the import into the
+// customer list. Modal; the file and the arrangement live as long as the window (the arrangement can be saved to a file
+// and loaded again).
 class TFormImporter : public QDialog {
     Q_OBJECT
 

@@ -291,7 +291,8 @@ void TFormEffort::Retranslate() {
     actionAdd_->setText(tr("&Hinzufügen"));
     actionRecalculate_->setText(tr("Neuberechnung Steuern"));
     actionArticle_->setText(tr("Artikel …"));
-    actionArticle_->setToolTip(tr("Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen"));
+    actionArticle_->setToolTip(
+        tr("Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen"));
     Refresh();
 }
 

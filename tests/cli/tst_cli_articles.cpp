@@ -48,13 +48,13 @@ private slots:
     // Added articles come back in the list as entered; a taken code, an unknown rate or unit is
     // refused and nothing is added.
     void addAndList() {
-        QVERIFY(!OutputValue(Ok({"article", "add", "BER-1", "Beratung", "--net", "80", "--tax", "20", "--unit",
-                                 "hours", "--description", "je Stunde"}),
+        QVERIFY(!OutputValue(Ok({"article", "add", "BER-1", "Beratung", "--net", "80", "--tax", "20", "--unit", "hours",
+                                 "--description", "je Stunde"}),
                              "ARTICLE_ID")
                      .isEmpty());
-        QVERIFY(!OutputValue(Ok({"article", "add", "BUCH-7", "Handbuch", "--gross", "33.33", "--tax", "10"}),
-                             "ARTICLE_ID")
-                     .isEmpty());
+        QVERIFY(
+            !OutputValue(Ok({"article", "add", "BUCH-7", "Handbuch", "--gross", "33.33", "--tax", "10"}), "ARTICLE_ID")
+                 .isEmpty());
         const QStringList expected = {"BER-1\tBeratung\tHOURS\t80.0000\t1\t20.00\t1\t0",
                                       "BUCH-7\tHandbuch\t\t33.3300\t0\t10.00\t1\t0"};
         QCOMPARE(Listed(), expected);
@@ -67,7 +67,8 @@ private slots:
             QStringList words;
             QString message;
         } refused[] = {
-            {{"BER-1", "Noch einmal", "--net", "1", "--tax", "20"}, "Die Artikelnummer \"BER-1\" ist bereits vergeben."},
+            {{"BER-1", "Noch einmal", "--net", "1", "--tax", "20"},
+             "Die Artikelnummer \"BER-1\" ist bereits vergeben."},
             {{" ber-1 ", "Klein", "--net", "1", "--tax", "20"}, "Die Artikelnummer \"ber-1\" ist bereits vergeben."},
             {{"NEU-1", "Neu", "--net", "1", "--tax", "7"}, "Unbekannter Steuersatz: 7"},
             {{"NEU-1", "Neu", "--net", "1", "--tax", "20", "--unit", "FASS"}, "Unbekannte Einheit: FASS"},
@@ -110,10 +111,10 @@ private slots:
             const std::optional<EffortAmounts> expected = CalculateAmounts(entered, c.net);
             QVERIFY(expected);
             const std::pair<const char*, Currency> columns[] = {
-                {"EFFORT_PRICE_NET", expected->priceNet},       {"EFFORT_PRICE_GROSS", expected->priceGross},
-                {"EFFORT_PRICE_TAX", expected->priceTax},       {"EFFORT_TOTAL_NET", expected->totalNet},
-                {"EFFORT_TOTAL_TAX_AS", expected->totalTaxAs},  {"EFFORT_TOTAL_GROSS_AS", expected->totalGrossAs},
-                {"EFFORT_TOTAL_TAX_PS", expected->totalTaxPs},  {"EFFORT_TOTAL_GROSS_PS", expected->totalGrossPs},
+                {"EFFORT_PRICE_NET", expected->priceNet},      {"EFFORT_PRICE_GROSS", expected->priceGross},
+                {"EFFORT_PRICE_TAX", expected->priceTax},      {"EFFORT_TOTAL_NET", expected->totalNet},
+                {"EFFORT_TOTAL_TAX_AS", expected->totalTaxAs}, {"EFFORT_TOTAL_GROSS_AS", expected->totalGrossAs},
+                {"EFFORT_TOTAL_TAX_PS", expected->totalTaxPs}, {"EFFORT_TOTAL_GROSS_PS", expected->totalGrossPs},
             };
             for (const auto& [column, amount] : columns)
                 QCOMPARE(Decimal(OutputValue(out, column)), amount.TenThousandths());
@@ -175,8 +176,8 @@ private slots:
         QString out, err;
         QCOMPARE(RunCli(Args({"article", "import", good, "--mapping", mapping, "--skip-first-line"}), &out, &err), 0);
         QCOMPARE(out.trimmed(), "2");
-        QCOMPARE(Listed({"--search", "K-"}), (QStringList{"K-1\tKabel\t\t1234.5000\t1\t20.00\t1\t0",
-                                                          "K-2\tStecker\t\t0.5000\t1\t10.00\t1\t0"}));
+        QCOMPARE(Listed({"--search", "K-"}),
+                 (QStringList{"K-1\tKabel\t\t1234.5000\t1\t20.00\t1\t0", "K-2\tStecker\t\t0.5000\t1\t10.00\t1\t0"}));
         // A file without rates: the default rate, a net price, active.
         const QString names = Write("names.txt", "ARTICLE_CODE\nARTICLE_ACRONYM\n");
         const QString plain = Write("plain.csv", "L-1,Leitung\n");

@@ -25,11 +25,23 @@
 
 namespace {
 // The stored columns an effort takes from an article or a template, and its amounts.
-const QStringList EffortColumns = {
-    "EFFORT_ACRONYM",        "EFFORT_DESCRIPTION",  "UNIT_ID",           "ARTICLE_ID",          "TAXRATE_VALUE",
-    "EFFORT_QUANTITY",       "EFFORT_PRICE_NET",    "EFFORT_PRICE_GROSS", "EFFORT_PRICE_TAX",   "EFFORT_TOTAL_NET",
-    "EFFORT_TOTAL_TAX_AS",   "EFFORT_TOTAL_GROSS_AS", "EFFORT_TOTAL_TAX_PS", "EFFORT_TOTAL_GROSS_PS",
-    "EFFORT_TOTAL_CALC_TYPE", "CUSTOMER_ID",         "INVOICE_ID"};
+const QStringList EffortColumns = {"EFFORT_ACRONYM",
+                                   "EFFORT_DESCRIPTION",
+                                   "UNIT_ID",
+                                   "ARTICLE_ID",
+                                   "TAXRATE_VALUE",
+                                   "EFFORT_QUANTITY",
+                                   "EFFORT_PRICE_NET",
+                                   "EFFORT_PRICE_GROSS",
+                                   "EFFORT_PRICE_TAX",
+                                   "EFFORT_TOTAL_NET",
+                                   "EFFORT_TOTAL_TAX_AS",
+                                   "EFFORT_TOTAL_GROSS_AS",
+                                   "EFFORT_TOTAL_TAX_PS",
+                                   "EFFORT_TOTAL_GROSS_PS",
+                                   "EFFORT_TOTAL_CALC_TYPE",
+                                   "CUSTOMER_ID",
+                                   "INVOICE_ID"};
 
 sqlite3* Db() {
     return TDatabase::GetInstance().Handle();
@@ -190,7 +202,8 @@ private slots:
         TFrameEfforts frame(nullptr, QString(), "C1");
         TDialogChoose::SetChooser([&](const QString&, const QList<std::pair<QString, QString>>& entries, QWidget*) {
             // The picker offers the active articles by code and name.
-            const QList<std::pair<QString, QString>> offered = {{"AN", "BER-1 – Beratung"}, {"AG", "BUCH-7 – Handbuch"}};
+            const QList<std::pair<QString, QString>> offered = {{"AN", "BER-1 – Beratung"},
+                                                                {"AG", "BUCH-7 – Handbuch"}};
             return entries == offered ? articleId : QString();
         });
         frame.ActionFromArticle()->trigger();
@@ -236,9 +249,8 @@ private slots:
         unassigned[EffortColumns.indexOf("CUSTOMER_ID")] = QString();
         QCOMPARE(StoredEfforts().last(), unassigned);
         // Cancelled, nothing is made.
-        TDialogChoose::SetChooser([](const QString&, const QList<std::pair<QString, QString>>&, QWidget*) {
-            return QString();
-        });
+        TDialogChoose::SetChooser(
+            [](const QString&, const QList<std::pair<QString, QString>>&, QWidget*) { return QString(); });
         frame.ActionFromTemplate()->trigger();
         fromTemplate->trigger();
         QCOMPARE(StoredEfforts().size(), 3);
