@@ -41,10 +41,8 @@ int AddArticle(CliContext& context) {
     if (net == values.contains("--gross") || !values.contains("--tax"))
         return ArticleUsage(context);
     qint64 price = 0, tax = 0;
-    for (const auto& [option, target] : {std::pair{net ? "--net" : "--gross", &price}, std::pair{"--tax", &tax}})
-        if (!ParseDecimal(values.value(QString::fromLatin1(option)), target))
-            return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
-                                       .arg(QString::fromLatin1(option), values.value(QString::fromLatin1(option))));
+    if (!ReadDecimalOptions(context, values, {{net ? "--net" : "--gross", &price}, {"--tax", &tax}}))
+        return ExitUsage;
     if (!ConnectDatabase(context))
         return ExitUsage;
     if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))

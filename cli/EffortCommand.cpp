@@ -62,12 +62,8 @@ int AddEffort(CliContext& context) {
     qint64 quantity = 0;
     qint64 price = article ? article->price.TenThousandths() : 0;
     qint64 tax = article ? DecimalOf(article->taxRate) : 0;
-    for (const auto& [option, target] : {std::pair{QStringLiteral("--quantity"), &quantity},
-                                         std::pair{QStringLiteral("--tax"), &tax}, std::pair{priceOption, &price}})
-        if ((values.contains(option) || option == QLatin1String("--quantity")) &&
-            !ParseDecimal(values.value(option), target))
-            return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
-                                       .arg(option, values.value(option)));
+    if (!ReadDecimalOptions(context, values, {{"--quantity", &quantity}, {"--tax", &tax}, {priceOption, &price}}))
+        return ExitUsage;
     EffortAmounts entered;
     entered.quantity = Currency::FromTenThousandths(quantity);
     entered.taxRate = Currency::FromTenThousandths(tax);

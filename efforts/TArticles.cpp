@@ -247,17 +247,8 @@ bool TArticles::DeleteArticle(const QString& articleId, QString* error) {
                      .arg(efforts);
         return false;
     }
-    if (!rows.Delete(error))
+    if (!DeleteAndApply(savepoint, error))
         return false;
-    const RowSetProvider::ApplyResult result = Provider().Apply(rows);
-    if (result.failed > 0 || !savepoint.Release(error)) {
-        if (result.failed > 0)
-            *error = result.errors.join(QLatin1Char('\n'));
-        for (Row* row : rows.ChangedRows())
-            if (row->status == Row::Deleted)
-                rows.RevertRow(row);
-        return false;
-    }
     GetRegistry<ArticleSavedObserver>().Notify(static_cast<TArticle*>(nullptr));
     return true;
 }

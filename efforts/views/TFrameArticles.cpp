@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QDrag>
 #include <QEvent>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -95,22 +94,11 @@ void TFrameArticles::changeEvent(QEvent* event) {
 }
 
 QStringList TFrameArticles::SelectedArticleIds() const {
-    QStringList ids;
-    const RowSet& rows = articles_->ClientDataSet();
-    if (!rows.IsActive() || rows.IsEmpty())
-        return ids;
-    const int field = rows.FieldIndex(Id);
-    for (const QModelIndex& index : Grid()->selectionModel()->selectedRows())
-        ids << rows.ValueAt(index.row(), field).toString();
-    if (ids.isEmpty() && rows.HasCurrentRow())
-        ids << rows.AsString(Id);
-    return ids;
+    return SelectedKeys(articles_->ClientDataSet(), Id);
 }
 
 QMimeData* TFrameArticles::MakeDragData(const QStringList& articleIds) {
-    auto* data = new QMimeData;
-    data->setData(MimeType, articleIds.join(QLatin1Char('\n')).toUtf8());
-    return data;
+    return KeysMimeData(MimeType, articleIds);
 }
 
 bool TFrameArticles::CarriesArticles(const QMimeData& data) {
@@ -118,7 +106,7 @@ bool TFrameArticles::CarriesArticles(const QMimeData& data) {
 }
 
 QStringList TFrameArticles::ArticleIds(const QMimeData& data) {
-    return QString::fromUtf8(data.data(MimeType)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return KeysOf(data, MimeType);
 }
 
 bool TFrameArticles::eventFilter(QObject* watched, QEvent* event) {

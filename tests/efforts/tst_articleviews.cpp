@@ -1,6 +1,7 @@
 #include "app/TFormMain.h"
 #include "customers/TCustomers.h"
 #include "customers/views/TFormImporter.h"
+#include "efforts/Effortbase.h"
 #include "efforts/TArticles.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
@@ -60,22 +61,18 @@ qint64 StoredDecimal(const QStringList& effort, const char* column) {
     return DecimalOf(QVariant(effort[EffortColumns.indexOf(QString::fromLatin1(column))]));
 }
 
-// The amounts an entered effort with the article's values gets.
-void CompareWithCalculation(const QStringList& effort, const ArticleValues& article) {
+// The stored effort has the article's values and the amounts an entered effort with them gets.
+void CompareWithCalculation(const QString& effortId, const ArticleValues& article) {
     const std::optional<EffortAmounts> expected = CalculateAmounts(article.Entered(), article.priceIsNet);
     QVERIFY(expected);
-    const std::pair<const char*, Currency> columns[] = {
-        {"EFFORT_PRICE_NET", expected->priceNet},      {"EFFORT_PRICE_GROSS", expected->priceGross},
-        {"EFFORT_PRICE_TAX", expected->priceTax},      {"EFFORT_TOTAL_NET", expected->totalNet},
-        {"EFFORT_TOTAL_TAX_AS", expected->totalTaxAs}, {"EFFORT_TOTAL_GROSS_AS", expected->totalGrossAs},
-        {"EFFORT_TOTAL_TAX_PS", expected->totalTaxPs}, {"EFFORT_TOTAL_GROSS_PS", expected->totalGrossPs},
-    };
-    for (const auto& [column, amount] : columns)
-        QCOMPARE(StoredDecimal(effort, column), amount.TenThousandths());
-    QCOMPARE(effort[0], article.name);
-    QCOMPARE(effort[1], article.description);
-    QCOMPARE(effort[2], article.unitId.toString());
-    QCOMPARE(effort[3], article.articleId);
+    TEffort effort(nullptr, QString(), QString(), effortId);
+    const RowSet& rows = effort.ClientDataSet();
+    QCOMPARE(rows.RecordCount(), 1);
+    QVERIFY(Effortbase::AmountsOf(rows) == *expected);
+    QCOMPARE(rows.AsString("EFFORT_ACRONYM"), article.name);
+    QCOMPARE(rows.AsString("EFFORT_DESCRIPTION"), article.description);
+    QCOMPARE(rows.AsString("UNIT_ID"), article.unitId.toString());
+    QCOMPARE(rows.AsString("ARTICLE_ID"), article.articleId);
 }
 } // namespace
 
@@ -217,10 +214,10 @@ private slots:
 
         const QList<QStringList> stored = StoredEfforts();
         QCOMPARE(stored.size(), 3);
-        for (const QStringList& effort : stored) {
-            CompareWithCalculation(effort, *article);
+        for (const QStringList& effort : stored)
             QCOMPARE(effort, stored.first());
-        }
+        for (const QStringList& row : QueryRows(Db(), "SELECT EFFORT_ID FROM DATA_EFFORT"))
+            CompareWithCalculation(row.first(), *article);
         QCOMPARE(stored.first()[EffortColumns.indexOf("CUSTOMER_ID")], "C1");
     }
 
