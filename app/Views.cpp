@@ -198,7 +198,6 @@ void RegisterArticleViews(TFormMain& window) {
         .openImporter =
             [&window] {
                 TFormImporter dialog(TArticles::GetInstance().MakeImportTarget(), &window);
-                dialog.setWindowTitle(TFormImporter::tr("Artikel importieren"));
                 dialog.exec();
             },
     });

@@ -368,7 +368,7 @@ void TFormEffort::Refresh() {
 
 bool TFormEffort::TakeArticle(const QString& articleId) {
     const std::optional<ArticleValues> article = ReadArticle(articleId);
-    if (!article || effort_->IsBilled())
+    if (!article || !article->active || effort_->IsBilled())
         return false;
     binder_->Commit();
     effort_->TakeArticle(*article);

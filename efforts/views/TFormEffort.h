@@ -36,7 +36,7 @@ public:
     // "Artikel …": a choice of an active article, whose values the effort takes over.
     QAction* ActionArticle() const { return actionArticle_; }
     // The effort takes over name, description, unit, price, tax rate and the link of the article
-    // (not saved yet); false when there is no such article or the effort is billed.
+    // (not saved yet); false when there is no such active article or the effort is billed.
     bool TakeArticle(const QString& articleId);
 
     void Save() override;

@@ -300,8 +300,9 @@ bool TFrameEfforts::AcceptsDrops() {
 }
 
 bool TFrameEfforts::AddFromArticle(const QString& articleId) {
+    // An inactive article is no longer offered, not even by a drop from a list showing it.
     const std::optional<ArticleValues> article = ReadArticle(articleId);
-    if (!article || !AcceptsDrops())
+    if (!article || !article->active || !AcceptsDrops())
         return false;
     TEffort effort(nullptr, efforts_->CustomerId(), efforts_->InvoiceId(), QString());
     return effort.ApplyArticle(*article);

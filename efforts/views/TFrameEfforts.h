@@ -62,8 +62,8 @@ public:
     // customer and invoice.
     QAction* ActionFromArticle() const { return actionFromArticle_; }
     QAction* ActionFromTemplate() const { return actionFromTemplate_; }
-    // A new effort from the article, saved; false when none was made (a list bound to a concluded
-    // invoice takes none).
+    // A new effort from the article, saved; false when none was made (an inactive article makes
+    // none, a list bound to a concluded invoice takes none).
     bool AddFromArticle(const QString& articleId);
     // A new effort from the template, as a template dropped onto the list makes it.
     bool AddFromTemplate(const QString& templateId);

@@ -174,6 +174,11 @@ private slots:
         QVERIFY(articles.ToggleActivity());
         QCOMPARE(articles.RecordCount(), 1);
         QVERIFY(!ReadArticleByCode("BER-1")->active);
+        // An inactive article makes no more efforts.
+        QVERIFY(!efforts.AddFromArticle("AN"));
+        TFormEffort form("C1", QString(), QString());
+        QVERIFY(!form.TakeArticle("AN"));
+        QCOMPARE(QueryValue(Db(), "SELECT COUNT(*) FROM DATA_EFFORT").toInt(), 1);
         articles.ActionShowInactive()->trigger();
         QCOMPARE(articles.RecordCount(), 1);
         articles.ActionShowAll()->trigger();
