@@ -79,8 +79,10 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionCustomersShow", QT_TRANSLATE_NOOP("TFormMain", "&Kundenübersicht"), QKeySequence(Qt::Key_F10), false},
     {"ActionEfforttemplatesShow", QT_TRANSLATE_NOOP("TFormMain", "Leistungsvorlagen"),
      QKeySequence(Qt::CTRL | Qt::Key_F7), false},
+    {"ActionArticlesShow", QT_TRANSLATE_NOOP("TFormMain", "&Artikel"), QKeySequence(Qt::CTRL | Qt::Key_F10), false},
     {"ActionJournalsShow", QT_TRANSLATE_NOOP("TFormMain", "&Journal"), QKeySequence(Qt::Key_F11), false},
     {"ActionEffortAdd", QT_TRANSLATE_NOOP("TFormMain", "&Leistung"), {}, false},
+    {"ActionEffortFromTemplate", QT_TRANSLATE_NOOP("TFormMain", "Leistung aus &Vorlage"), {}, false},
     {"ActionInvoiceAdd", QT_TRANSLATE_NOOP("TFormMain", "&Rechnung"), {}, false},
     {"ActionOfferAdd", QT_TRANSLATE_NOOP("TFormMain", "&Angebot"), {}, false},
     {"ActionCustomerAdd", QT_TRANSLATE_NOOP("TFormMain", "&Kunde"), {}, false},
@@ -96,12 +98,27 @@ const ActionDefinition ActionDefinitions[] = {
 };
 
 // The actions that open the window of a view; each stays disabled until its view registers.
-const char* const ViewActions[] = {
-    "ActionSettings",       "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
-    "ActionDunningShow",    "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
-    "ActionCustomersShow",  "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
-    "ActionInvoiceAdd",     "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
-    "ActionCheckForUpdate", "ActionOffersShow",          "ActionOfferAdd"};
+const char* const ViewActions[] = {"ActionSettings",
+                                   "ActionEffortsShow",
+                                   "ActionInvoicesShow",
+                                   "ActionOpenItemsShow",
+                                   "ActionDunningShow",
+                                   "ActionBankImportShow",
+                                   "ActionOverviewShow",
+                                   "ActionAccountingShow",
+                                   "ActionCustomersShow",
+                                   "ActionEfforttemplatesShow",
+                                   "ActionJournalsShow",
+                                   "ActionEffortAdd",
+                                   "ActionInvoiceAdd",
+                                   "ActionCustomerAdd",
+                                   "ActionSetup",
+                                   "ActionPrintEnvelopeC5",
+                                   "ActionCheckForUpdate",
+                                   "ActionArticlesShow",
+                                   "ActionEffortFromTemplate",
+                                   "ActionOffersShow",
+                                   "ActionOfferAdd"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -263,6 +280,7 @@ void TFormMain::CreateMenusAndToolBar() {
     fileNew->setObjectName(QStringLiteral("MenuFileNew"));
     menus_.insert(fileNew->objectName(), fileNew);
     fileNew->addAction(Action("ActionEffortAdd"));
+    fileNew->addAction(Action("ActionEffortFromTemplate"));
     fileNew->addAction(Action("ActionInvoiceAdd"));
     fileNew->addAction(Action("ActionOfferAdd"));
     fileNew->addAction(Action("ActionCustomerAdd"));
@@ -293,6 +311,7 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addSeparator();
     view->addAction(Action("ActionCustomersShow"));
     view->addAction(Action("ActionEfforttemplatesShow"));
+    view->addAction(Action("ActionArticlesShow"));
     view->addSeparator();
     view->addAction(Action("ActionJournalsShow"));
     // The language, switched at once; each name in its own language.

@@ -14,8 +14,12 @@
 #include "database/views/TFramePanelDatabase.h"
 #include "database/views/TFrameSettingDatabase.h"
 #include "database/wizard/TFormSetup.h"
+#include "efforts/TArticles.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEfforttemplates.h"
+#include "efforts/views/TDialogChoose.h"
+#include "efforts/views/TFormArticle.h"
+#include "efforts/views/TFormArticles.h"
 #include "efforts/views/TFormEffort.h"
 #include "efforts/views/TFormEfforts.h"
 #include "efforts/views/TFormEfforttemplate.h"
@@ -154,6 +158,12 @@ void RegisterTemplateViews(TFormMain& window) {
             },
     });
     window.RegisterView(QStringLiteral("ActionEfforttemplatesShow"), [] { return new TFormEfforttemplates; });
+    // "Leistung aus Vorlage": what a template dropped onto the selected customer makes.
+    window.RegisterView(QStringLiteral("ActionEffortFromTemplate"), [&window]() -> TChildFormBase* {
+        if (const QString id = TDialogChoose::ChooseTemplate(&window); !id.isEmpty())
+            TFrameEfforttemplates::CreateEfforts({id}, SelectedCustomerId(window));
+        return nullptr;
+    });
     window.RegisterDockedFrame(QStringLiteral("TabSheetEfforttemplates"), [](QWidget* page) {
         auto* frame = new TFrameEfforttemplates(page);
         frame->SetCompact();
@@ -173,6 +183,27 @@ void RegisterTemplateViews(TFormMain& window) {
         .drop = [](const QMimeData& data,
                    const QString& customerId) { TFrameEfforts::MoveDropped(data, customerId, QString()); },
     });
+}
+
+void RegisterArticleViews(TFormMain& window) {
+    TArticles::SetWindowHooks({
+        .open =
+            [](const QString& articleId) {
+                TFormMain* main = TFormMain::Instance();
+                if (!main)
+                    return;
+                if (!articleId.isEmpty() && BringToFront(OpenWindows<TFormArticle>(
+                                                [&](auto& window) { return window.ArticleId() == articleId; })))
+                    return;
+                main->AddChild(new TFormArticle(articleId));
+            },
+        .openImporter =
+            [&window] {
+                TFormImporter dialog(TArticles::GetInstance().MakeImportTarget(), &window);
+                dialog.exec();
+            },
+    });
+    window.RegisterView(QStringLiteral("ActionArticlesShow"), [] { return new TFormArticles; });
 }
 
 QList<TFormEffort*> EffortWindows(const QString& effortId) {
@@ -327,6 +358,7 @@ void LinkListsToInvoices() {
 void RegisterViews(TFormMain& window) {
     RegisterCustomerViews(window);
     RegisterTemplateViews(window);
+    RegisterArticleViews(window);
     RegisterEffortViews(window);
     RegisterInvoiceViews(window);
     TFormSetting::RegisterPage(TFormSetting::Database,

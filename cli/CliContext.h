@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+struct ImportTarget;
+
 // What a command of the command-line tool works with: its words (the program name and any
 // "-config FILE" removed) and the two output streams.
 struct CliContext {
@@ -39,3 +41,7 @@ int RunUpdateCommand(CliContext& context);
 int RunPatternCommand(CliContext& context);
 // "customer import FILE [--mapping FILE] [--skip-first-line]".
 int RunCustomerImport(CliContext& context);
+// "NOUN import FILE [--mapping FILE] [--skip-first-line]" into the target's table, connected.
+int RunImport(CliContext& context, const ImportTarget& target, const QString& noun);
+// "article list", "article add", "article import".
+int RunArticleCommand(CliContext& context);

@@ -120,6 +120,24 @@ bool RowExists(const char* sql, const QString& value) {
     return found;
 }
 
+bool ReadDecimalOptions(CliContext& context, const QMap<QString, QString>& values,
+                        const QList<std::pair<QString, qint64*>>& options) {
+    for (const auto& [option, target] : options)
+        if (values.contains(option) && !ParseDecimal(values.value(option), target)) {
+            Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
+                                .arg(option, values.value(option)));
+            return false;
+        }
+    return true;
+}
+
+QString UnitIdOfCode(const QString& code) {
+    return QueryValue(TDatabase::GetInstance().Handle(),
+                      QStringLiteral("SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
+                      {{QStringLiteral("CODE"), code.trimmed().toUpper()}})
+        .toString();
+}
+
 QStringList WithOutputOption(QStringList words) {
     for (QString& word : words)
         if (word == QLatin1String("-o"))

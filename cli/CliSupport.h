@@ -24,11 +24,17 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
 // A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any
 // other text (a comma included) or more than four decimals.
 bool ParseDecimal(const QString& text, qint64* tenThousandths);
+// Reads the options as numbers (ParseDecimal) into their targets; an option not given leaves its
+// target as it is. False after a message naming the first option whose value is no number.
+bool ReadDecimalOptions(CliContext& context, const QMap<QString, QString>& values,
+                        const QList<std::pair<QString, qint64*>>& options);
 // Skonto terms as typed: "2:7" (2 % within 7 days, the percentage with a point), "none" (no Skonto:
 // 0 and 0) or "auto" (taken from elsewhere: both null). False for anything else.
 bool ParseSkonto(const QString& text, QVariant* percent, QVariant* days);
 // An amount with a point and two decimals ("-12.50"), as the lists print money.
 QString MoneyText(Currency amount);
+// The identifier of the unit with that code (HOURS, PIECES, … in any case), empty when none.
+QString UnitIdOfCode(const QString& code);
 // Whether a statement with one parameter, bound to the value, finds a row.
 bool RowExists(const char* sql, const QString& value);
 

@@ -2,20 +2,19 @@
 
 #include "customers/CustomerImporter.h"
 #include "customers/TCustomers.h"
+#include "data/TDataModuleBase.h"
 
-int RunCustomerImport(CliContext& context) {
+int RunImport(CliContext& context, const ImportTarget& target, const QString& noun) {
     CliArguments arguments;
     if (!ParseArguments(context.words, 2, {"--mapping"}, {"--skip-first-line"}, &arguments) ||
         arguments.positional.size() != 1)
-        return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer import DATEI "
-                                              "[--mapping DATEI] [--skip-first-line]"));
-    if (!ConnectDatabase(context))
-        return ExitUsage;
+        return Refuse(context, QStringLiteral("Aufruf: brivano-cli [-config DATEI] %1 import DATEI "
+                                              "[--mapping DATEI] [--skip-first-line]")
+                                   .arg(noun));
     // The list only lends its columns; it is not read. Without a mapping the file holds the
     // table's own columns in their order: the read-only ones of the list can never be imported.
-    TCustomers list(nullptr, true);
     QStringList columns;
-    const RowSet& rows = list.ClientDataSet();
+    const RowSet& rows = target.list->ClientDataSet();
     for (const QString& column : CustomerImporter::DataColumns(rows))
         if (!rows.Fields()[rows.FieldIndex(column)].readOnly)
             columns << column;
@@ -28,9 +27,16 @@ int RunCustomerImport(CliContext& context) {
     if (!CustomerImporter::ReadFile(file, &records, &error))
         return Refuse(context, QStringLiteral("%1: %2").arg(file, error));
     const CustomerImporter::Result result =
-        CustomerImporter::Import(list, records, columns, arguments.switches.contains("--skip-first-line"));
+        CustomerImporter::Import(target, records, columns, arguments.switches.contains("--skip-first-line"));
     if (!result.Ok())
         return Refuse(context, result.Text());
     context.out << result.imported << Qt::endl;
     return ExitOk;
+}
+
+int RunCustomerImport(CliContext& context) {
+    if (!ConnectDatabase(context))
+        return ExitUsage;
+    TCustomers list(nullptr, true);
+    return RunImport(context, CustomerImporter::CustomerTarget(list), QStringLiteral("customer"));
 }

@@ -4,6 +4,7 @@
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/EffortAmounts.h"
+#include "efforts/TArticles.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
 
@@ -13,6 +14,7 @@ int EffortUsage(CliContext& context) {
                   QStringLiteral("Aufruf: brivano-cli [-config DATEI] effort add --customer ID [--invoice ID] "
                                  "--name TEXT --quantity MENGE (--net PREIS | --gross PREIS) --tax SATZ "
                                  "[--calc single|total] [--description TEXT] [--unit CODE] [--date JJJJ-MM-TT] "
+                                 "| effort add --customer ID --article CODE --quantity MENGE [wie oben] "
                                  "| effort list [--customer ID] [--invoice ID] "
                                  "[--orphans]"));
 }
@@ -30,24 +32,38 @@ int AddEffort(CliContext& context) {
     CliArguments arguments;
     if (!ParseArguments(context.words, 2,
                         {"--customer", "--invoice", "--name", "--quantity", "--net", "--gross", "--tax", "--calc",
-                         "--description", "--unit", "--date"},
+                         "--description", "--unit", "--date", "--article"},
                         {}, &arguments) ||
         !arguments.positional.isEmpty())
         return EffortUsage(context);
     const auto& values = arguments.values;
-    const bool net = values.contains("--net");
-    if (!values.contains("--customer") || !values.contains("--name") || !values.contains("--quantity") ||
-        !values.contains("--tax") || net == values.contains("--gross"))
+    // An article gives the name, the price and its mode, the tax rate and the unit that are not given.
+    const bool fromArticle = values.contains("--article");
+    if (!values.contains("--customer") || !values.contains("--quantity") ||
+        (values.contains("--net") && values.contains("--gross")) ||
+        (!fromArticle && (!values.contains("--name") || !values.contains("--tax") ||
+                          values.contains("--net") == values.contains("--gross"))))
         return EffortUsage(context);
     const QString calc = values.value("--calc", QStringLiteral("total"));
     if (calc != QLatin1String("single") && calc != QLatin1String("total"))
         return EffortUsage(context);
-    qint64 quantity = 0, price = 0, tax = 0;
-    for (const auto& [option, target] :
-         {std::pair{"--quantity", &quantity}, std::pair{"--tax", &tax}, std::pair{net ? "--net" : "--gross", &price}})
-        if (!ParseDecimal(values.value(QString::fromLatin1(option)), target))
-            return Refuse(context, QStringLiteral("Keine Zahl für %1: %2 (Dezimalpunkt, höchstens vier Stellen)")
-                                       .arg(QString::fromLatin1(option), values.value(QString::fromLatin1(option))));
+    std::optional<ArticleValues> article;
+    if (fromArticle) {
+        if (!ConnectDatabase(context))
+            return ExitUsage;
+        article = ReadArticleByCode(values.value("--article"));
+        if (!article)
+            return Refuse(context, QStringLiteral("Unbekannter Artikel: %1").arg(values.value("--article")));
+        if (!article->active)
+            return Refuse(context, QStringLiteral("Der Artikel %1 ist nicht aktiv.").arg(article->code));
+    }
+    const bool net = values.contains("--net") || (!values.contains("--gross") && article && article->priceIsNet);
+    const QString priceOption = net ? QStringLiteral("--net") : QStringLiteral("--gross");
+    qint64 quantity = 0;
+    qint64 price = article ? article->price.TenThousandths() : 0;
+    qint64 tax = article ? DecimalOf(article->taxRate) : 0;
+    if (!ReadDecimalOptions(context, values, {{"--quantity", &quantity}, {"--tax", &tax}, {priceOption, &price}}))
+        return ExitUsage;
     EffortAmounts entered;
     entered.quantity = Currency::FromTenThousandths(quantity);
     entered.taxRate = Currency::FromTenThousandths(tax);
@@ -55,7 +71,7 @@ int AddEffort(CliContext& context) {
     QString refusal;
     if (!CalculateAmounts(entered, net, &refusal))
         return Refuse(context, refusal);
-    if (!ConnectDatabase(context))
+    if (!fromArticle && !ConnectDatabase(context))
         return ExitUsage;
     const QString customerId = values.value("--customer").toUpper();
     const QString invoiceId = values.value("--invoice").toUpper();
@@ -63,15 +79,13 @@ int AddEffort(CliContext& context) {
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
     if (!invoiceId.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoiceId))
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoiceId));
-    if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
+    if (values.contains("--tax") &&
+        !RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
         return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
     // The unit by its code (HOURS, PIECES, …), the day the work was done.
     QString unitId;
     if (values.contains("--unit")) {
-        unitId = QueryValue(TDatabase::GetInstance().Handle(),
-                            QStringLiteral("SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
-                            {{QStringLiteral("CODE"), values.value("--unit").toUpper()}})
-                     .toString();
+        unitId = UnitIdOfCode(values.value("--unit"));
         if (unitId.isEmpty())
             return Refuse(context, QStringLiteral("Unbekannte Einheit: %1").arg(values.value("--unit")));
     }
@@ -83,8 +97,11 @@ int AddEffort(CliContext& context) {
     RowSet& rows = effort.ClientDataSet();
     if (!rows.IsActive())
         return Refuse(context, QStringLiteral("Die Leistung konnte nicht angelegt werden."));
+    if (article)
+        effort.TakeArticle(*article);
     effort.SetPriceIsNet(net);
-    rows.SetValue("EFFORT_ACRONYM", values.value("--name"));
+    if (values.contains("--name"))
+        rows.SetValue("EFFORT_ACRONYM", values.value("--name"));
     rows.SetValue("EFFORT_TOTAL_CALC_TYPE", calc == QLatin1String("single") ? 0 : 1);
     rows.SetDecimal("TAXRATE_VALUE", tax);
     rows.SetDecimal("EFFORT_QUANTITY", quantity);

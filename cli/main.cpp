@@ -77,9 +77,19 @@ int Usage(QTextStream& err) {
            "                                  erste Firma der Firmenliste als Absender)\n"
            "  effort add --customer ID [--invoice ID] --name TEXT --quantity MENGE\n"
            "             (--net PREIS | --gross PREIS) --tax SATZ [--calc single|total]\n"
-           "                                  Leistung anlegen, gibt die gespeicherte Zeile aus\n"
+           "             [--description TEXT] [--unit CODE] [--date JJJJ-MM-TT] [--article CODE]\n"
+           "                                  Leistung anlegen, gibt die gespeicherte Zeile aus (mit --article:\n"
+           "                                  Bezeichnung, Preis, Steuersatz und Einheit vom Artikel, soweit\n"
+           "                                  nicht angegeben)\n"
            "  effort list [--customer ID] [--invoice ID] [--orphans]\n"
            "                                  Leistungen ausgeben (--orphans: noch nicht zugeordnete)\n"
+           "  article list [--search TEXT] [--all|--inactive]\n"
+           "                                  Artikel ausgeben (ohne Schalter: die aktiven)\n"
+           "  article add CODE NAME (--net PREIS | --gross PREIS) --tax SATZ [--unit CODE]\n"
+           "              [--description TEXT]\n"
+           "                                  Artikel anlegen, gibt ARTICLE_ID=... aus\n"
+           "  article import DATEI [--mapping DATEI] [--skip-first-line]\n"
+           "                                  Artikel aus einer CSV-Datei importieren\n"
            "  invoice new --customer ID [--costcenter ID] [--date JJJJ-MM-TT]\n"
            "                                  Rechnungsentwurf anlegen, gibt die ID aus\n"
            "  invoice add-effort RECHNUNG LEISTUNG\n"
@@ -202,6 +212,8 @@ int main(int argc, char* argv[]) {
         return RunCustomerCommand(context);
     if (command == QLatin1String("effort"))
         return RunEffortCommand(context);
+    if (command == QLatin1String("article"))
+        return RunArticleCommand(context);
     if (command == QLatin1String("invoice"))
         return RunInvoiceCommand(context);
     if (command == QLatin1String("payment"))

@@ -7,6 +7,7 @@
 #include <QString>
 
 // Subject classes; their modules declare them fully.
+class TArticle;
 class TCompanies;
 class TCostcenters;
 class TCustomer;
@@ -26,6 +27,7 @@ class DataRow;
 class SLQuery;
 } // namespace SQLiteDB
 
+using ArticleSavedObserver = TObservers<TArticle, IObservationReceiverSaved<TArticle>>;
 using CompanySavedObserver = TObservers<TCompanies, IObservationReceiverSaved<TCompanies>>;
 using CostcenterChangedObserver = TObservers<TCostcenters, IObservationReceiverChanged<TCostcenters>>;
 using CustomerChangedObserver = TObservers<TCustomer, IObservationReceiverChanged<TCustomer>>;

@@ -6,6 +6,8 @@
 #include "core/Registries.h"
 #include "customers/TCountries.h"
 #include "customers/TCustomers.h"
+#include "data/Field.h"
+#include "data/TDataModuleBase.h"
 #include "database/ScriptRunner.h"
 
 #include <QDate>
@@ -16,10 +18,7 @@
 #include <sqlite3.h>
 
 namespace {
-const QString IdColumn = QStringLiteral("CUSTOMER_ID");
-const QString ActiveColumn = QStringLiteral("CUSTOMER_ACTIVE");
 const QString CountryColumn = QStringLiteral("COUNTRY_CODEISO2");
-const QString CostCentreColumn = QStringLiteral("COSTCENTER_ID");
 // How often the progress is told: often enough for a smooth bar, seldom enough to cost nothing.
 constexpr int ProgressStep = 500;
 
@@ -28,15 +27,49 @@ struct Target {
     int position; // of the value in a record
     const FieldDef* field;
     const QSet<QString>* known = nullptr; // the values a referencing column may take
+    bool upperCase = false;               // the values are kept in capitals
 };
 
-// Every value of the first column of a statement.
-QSet<QString> Values(sqlite3* db, const char* sql) {
+// A number as users type it ("12,50", "1.234,50", "12.5"), as ten-thousandths; false for other
+// texts and more than four decimals.
+bool ParseNumber(QStringView typed, qint64* tenThousandths) {
+    QString text = typed.trimmed().toString();
+    if (text.contains(QLatin1Char(','))) {
+        text.remove(QLatin1Char('.'));
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,14}(\\.[0-9]{1,4})?$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    *tenThousandths = DecimalOf(QVariant(text));
+    return true;
+}
+
+// Ten-thousandths as the engine reads a number: "12.5", "20".
+QString NumberText(qint64 tenThousandths) {
+    const QString sign = tenThousandths < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;
+    QString places = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    while (places.endsWith(QLatin1Char('0')))
+        places.chop(1);
+    return sign + QString::number(magnitude / 10000) + (places.isEmpty() ? QString() : QLatin1Char('.') + places);
+}
+
+// A value as the unique column compares it.
+QString UniqueKey(const QString& value) {
+    return value.trimmed().toCaseFolded();
+}
+
+// Every value of the first column of a statement; numbers of a decimal column as NumberText
+// writes them.
+QSet<QString> Values(sqlite3* db, const QString& sql, bool decimal) {
     QSet<QString> values;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            values.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            values.insert(decimal ? NumberText(DecimalOf(QVariant(value))) : value);
+        }
     sqlite3_finalize(statement);
     return values;
 }
@@ -120,7 +153,7 @@ QString ColumnOfMessage(const QString& message, const QString& table) {
 
 QString CustomerImporter::Result::Text() const {
     if (Ok())
-        return tr("%1 Kunden importiert.").arg(imported);
+        return (importedText.isEmpty() ? tr("%1 Kunden importiert.") : importedText).arg(imported);
     if (line > 0 && !column.isEmpty())
         return tr("Zeile %1, Spalte %2: %3").arg(line).arg(column, problem);
     if (line > 0)
@@ -196,21 +229,59 @@ bool CustomerImporter::ReadFile(const QString& path, std::vector<CsvReader::Reco
     return true;
 }
 
+ImportTarget CustomerImporter::CustomerTarget(TCustomers& list) {
+    ImportTarget target;
+    target.list = &list;
+    target.idColumn = QStringLiteral("CUSTOMER_ID");
+    target.defaults = {{QStringLiteral("CUSTOMER_ACTIVE"), 1},
+                       {CountryColumn, TCountries::GetInstance().GetDefaultCountryCode()}};
+    target.references = {
+        {CountryColumn, QStringLiteral("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY"), true},
+        {QStringLiteral("COSTCENTER_ID"), QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER")}};
+    target.importedText = tr("%1 Kunden importiert.");
+    target.announce = [] {
+        GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));
+    };
+    return target;
+}
+
 CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::vector<CsvReader::Record>& records,
                                                   const QStringList& columns, bool skipFirstLine,
                                                   const Progress& progress) {
+    return Import(CustomerTarget(list), records, columns, skipFirstLine, progress);
+}
+
+CustomerImporter::Result CustomerImporter::Import(const ImportTarget& importTarget,
+                                                  const std::vector<CsvReader::Record>& records,
+                                                  const QStringList& columns, bool skipFirstLine,
+                                                  const Progress& progress) {
     Result result;
+    result.importedText = importTarget.importedText;
     const auto refuse = [&result](int line, const QString& column, const QString& problem) {
         result.line = line;
         result.column = column;
         result.problem = problem;
         return result;
     };
+    TDataModuleBase& list = *importTarget.list;
     const RowSet& rows = list.ClientDataSet();
     sqlite3* db = list.Provider().Connection();
     const QString table = list.Provider().UpdateTable;
-    const QSet<QString> countries = Values(db, "SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY");
-    const QSet<QString> costCentres = Values(db, "SELECT COSTCENTER_ID FROM USER_COSTCENTER");
+    const QString& IdColumn = importTarget.idColumn;
+    // The values each referencing column may take.
+    std::vector<QSet<QString>> known(importTarget.references.size());
+    for (qsizetype i = 0; i < importTarget.references.size(); ++i) {
+        const int field = rows.FieldIndex(importTarget.references[i].column);
+        known[i] =
+            Values(db, importTarget.references[i].sql, field >= 0 && rows.Fields()[field].type == FieldType::Decimal);
+    }
+    // The values the unique column holds already.
+    QSet<QString> taken;
+    if (!importTarget.uniqueColumn.isEmpty())
+        for (const QString& value :
+             Values(db, QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(importTarget.uniqueColumn, table),
+                    false))
+            taken.insert(UniqueKey(value));
 
     // The entries: known, writable columns, each named once.
     std::vector<Target> targets;
@@ -229,10 +300,11 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
             return refuse(0, field.name, tr("Diese Spalte ist mehrfach zugeordnet."));
         mapped.insert(field.name);
         Target target{position, &field};
-        if (field.name == CountryColumn)
-            target.known = &countries;
-        else if (field.name == CostCentreColumn)
-            target.known = &costCentres;
+        for (qsizetype i = 0; i < importTarget.references.size(); ++i)
+            if (field.name == importTarget.references[i].column) {
+                target.known = &known[i];
+                target.upperCase = importTarget.references[i].upperCase;
+            }
         targets.push_back(target);
     }
 
@@ -260,6 +332,13 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
             }
             return true;
         }
+        const auto checkKnown = [&](const QString& shown) {
+            if (target.known && !target.known->contains(value->text)) {
+                refuse(record.line, field.name, tr("\"%1\" ist nicht vorhanden.").arg(shown));
+                return false;
+            }
+            return true;
+        };
         switch (field.type) {
         case FieldType::Integer: {
             bool ok = false;
@@ -270,6 +349,15 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
                 return false;
             }
             return true;
+        }
+        case FieldType::Decimal: {
+            qint64 number = 0;
+            if (!ParseNumber(text, &number)) {
+                refuse(record.line, field.name, tr("\"%1\" ist keine Zahl.").arg(text));
+                return false;
+            }
+            value->text = NumberText(number);
+            return checkKnown(text);
         }
         case FieldType::Date:
         case FieldType::DateTime:
@@ -285,27 +373,20 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
                        tr("Der Wert ist %1 Zeichen lang, die Spalte fasst %2.").arg(text.size()).arg(field.size));
                 return false;
             }
-            if (target.known) {
-                // Country codes are kept in capitals.
-                value->text = field.name == CountryColumn && !text.isUpper() ? text.toUpper() : text;
-                if (!target.known->contains(value->text)) {
-                    refuse(record.line, field.name, tr("\"%1\" ist nicht vorhanden.").arg(text));
-                    return false;
-                }
-                return true;
-            }
-            value->text = text;
-            return true;
+            value->text = target.upperCase && !text.isUpper() ? text.toUpper() : text;
+            return checkKnown(text);
         }
     };
 
     // Checking every record first: nothing is written while one of them is refused.
-    const int idTarget = [&targets] {
+    const auto targetOf = [&targets](const QString& column) {
         for (std::size_t i = 0; i < targets.size(); ++i)
-            if (targets[i].field->name == IdColumn)
+            if (targets[i].field->name == column)
                 return static_cast<int>(i);
         return -1;
-    }();
+    };
+    const int idTarget = targetOf(IdColumn);
+    const int uniqueTarget = importTarget.uniqueColumn.isEmpty() ? -1 : targetOf(importTarget.uniqueColumn);
     QSet<QString> ids;
     std::vector<Value> values(targets.size());
     for (std::size_t i = first; i < records.size(); ++i) {
@@ -319,32 +400,45 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
                 return refuse(record.line, IdColumn, tr("Die Kennung \"%1\" kommt mehrfach vor.").arg(id));
             ids.insert(id);
         }
+        // Values of the file count as taken for the lines after them.
+        if (uniqueTarget >= 0 && values[uniqueTarget].kind != Value::Null) {
+            const QString key = UniqueKey(values[uniqueTarget].text);
+            if (taken.contains(key))
+                return refuse(record.line, importTarget.uniqueColumn,
+                              importTarget.uniqueTaken.arg(values[uniqueTarget].text.trimmed()));
+            taken.insert(key);
+        }
         tell(static_cast<int>(i - first) + 1);
     }
 
-    // Columns the entries leave out: what a row appended to the list gets, and the default country.
+    // Columns the entries leave out: a new identifier and the target's defaults.
     QStringList names;
     for (const Target& target : targets)
         names << target.field->name;
-    const bool newId = !mapped.contains(IdColumn);
-    const bool defaultActive = !mapped.contains(ActiveColumn);
-    const bool defaultCountry = !mapped.contains(CountryColumn);
+    const bool newId = !IdColumn.isEmpty() && !mapped.contains(IdColumn);
     if (newId)
         names << IdColumn;
-    if (defaultActive)
-        names << ActiveColumn;
-    if (defaultCountry)
-        names << CountryColumn;
-    Value id, active, country;
-    active.kind = Value::Integer;
-    active.integer = 1;
-    if (defaultCountry) {
-        country.kind = Value::Text;
-        country.text = TCountries::GetInstance().GetDefaultCountryCode();
+    std::vector<Value> defaults;
+    for (const auto& [column, value] : importTarget.defaults) {
+        if (mapped.contains(column))
+            continue;
+        names << column;
+        Value fixed;
+        if (value.isNull() || !value.isValid()) {
+            fixed.kind = Value::Null;
+        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+            fixed.kind = Value::Integer;
+            fixed.integer = value.toLongLong();
+        } else {
+            fixed.kind = Value::Text;
+            fixed.text = value.typeId() == QMetaType::Double ? NumberText(DecimalOf(value)) : value.toString();
+        }
+        defaults.push_back(fixed);
     }
+    Value id;
     id.kind = Value::Text;
 
-    TSavepoint savepoint(db, "customer_import");
+    TSavepoint savepoint(db, "import");
     if (!savepoint.Begun())
         return refuse(0, {}, savepoint.Error());
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -364,10 +458,8 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
             id.text = NewGuid();
             Bind(insert, parameter++, id);
         }
-        if (defaultActive)
-            Bind(insert, parameter++, active);
-        if (defaultCountry)
-            Bind(insert, parameter++, country);
+        for (const Value& fixed : defaults)
+            Bind(insert, parameter++, fixed);
         if (sqlite3_step(insert) != SQLITE_DONE) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_finalize(insert);
@@ -382,7 +474,7 @@ CustomerImporter::Result CustomerImporter::Import(TCustomers& list, const std::v
         return refuse(0, {}, error);
     result.imported = count;
     // One announcement for the whole file: the lists read the new rows once.
-    if (count > 0)
-        GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));
+    if (count > 0 && importTarget.announce)
+        importTarget.announce();
     return result;
 }

@@ -192,17 +192,8 @@ bool TCustomers::DeleteCustomer(const QString& customerId, QString* error) {
                      .arg(invoices);
         return false;
     }
-    if (!rows.Delete(error))
+    if (!DeleteAndApply(savepoint, error))
         return false;
-    const RowSetProvider::ApplyResult result = Provider().Apply(rows);
-    if (result.failed > 0 || !savepoint.Release(error)) {
-        if (result.failed > 0)
-            *error = result.errors.join(QLatin1Char('\n'));
-        for (Row* row : rows.ChangedRows())
-            if (row->status == Row::Deleted)
-                rows.RevertRow(row);
-        return false;
-    }
     GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));
     return true;
 }

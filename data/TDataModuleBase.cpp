@@ -189,6 +189,21 @@ void TDataModuleBase::PostCurrent() {
         ReportDatabaseError(QStringLiteral("TDataModuleBase::ClientDataSetPostError"), error);
 }
 
+bool TDataModuleBase::DeleteAndApply(TSavepoint& savepoint, QString* error) {
+    RowSet& rows = *clientDataSet_;
+    if (!rows.Delete(error))
+        return false;
+    const RowSetProvider::ApplyResult result = provider_.Apply(rows);
+    if (result.failed == 0 && savepoint.Release(error))
+        return true;
+    if (result.failed > 0)
+        *error = result.errors.join(QLatin1Char('\n'));
+    for (Row* row : rows.ChangedRows())
+        if (row->status == Row::Deleted)
+            rows.RevertRow(row);
+    return false;
+}
+
 bool TDataModuleBase::ApplyChanges() {
     QString error;
     if (!clientDataSet_->Post(&error)) {

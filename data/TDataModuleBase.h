@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class TSavepoint;
 
 // Base of every list and record module: a select statement with named parameters, a provider,
 // an in-memory row set with change log, the four actions (add, save, delete, refresh), and the
@@ -115,6 +116,9 @@ protected:
     virtual bool BeforeDelete() { return true; }
     // The label of a field on printouts (the module's text for it).
     virtual QString FieldLabel(const QString& fieldName) const;
+    // Deletes the current row and writes the deletion inside the open savepoint, which it
+    // releases; on a failure the row comes back and *error says why.
+    bool DeleteAndApply(TSavepoint& savepoint, QString* error);
     // Further row sets of the module that follow the connection.
     void AddRowSet(RowSet* rows, RowSetProvider* provider);
     // Shows "Database Error: %s - %s".

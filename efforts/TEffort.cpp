@@ -8,6 +8,7 @@
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
+#include "efforts/TArticles.h"
 #include "efforts/TEfforts.h"
 #include "settings/TSetting.h"
 
@@ -199,6 +200,26 @@ bool TEffort::ApplyTemplate(const RowSet& effortTemplate) {
         rows.SetValue(CustomerIdField, customerId_);
     if (!invoiceId_.isEmpty())
         rows.SetValue(InvoiceIdField, invoiceId_);
+    return ExecuteSave();
+}
+
+void TEffort::TakeArticle(const ArticleValues& article) {
+    RowSet& rows = ClientDataSet();
+    if (!IsEditing())
+        EditCurrent();
+    // The mode first: the price set next is then the entered one and the other follows.
+    SetPriceIsNet(article.priceIsNet);
+    rows.SetValue(AcronymField, article.name);
+    rows.SetValue(QStringLiteral("EFFORT_DESCRIPTION"), article.description);
+    rows.SetValue(QStringLiteral("UNIT_ID"), article.unitId);
+    rows.SetValue(TaxRate, article.taxRate);
+    rows.SetValue(QStringLiteral("ARTICLE_ID"), article.articleId);
+    rows.SetDecimal(priceIsNet_ ? PriceNet : PriceGross, article.price.TenThousandths());
+    TEfforts::CalculateAmounts(rows, priceIsNet_);
+}
+
+bool TEffort::ApplyArticle(const ArticleValues& article) {
+    TakeArticle(article);
     return ExecuteSave();
 }
 

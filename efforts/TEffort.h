@@ -3,6 +3,7 @@
 #include "data/TDataModuleBase.h"
 
 class TTaxrates;
+struct ArticleValues;
 
 // One effort, opened by identifier or made new for a customer and/or an invoice. Trigger fields
 // recalculate the amounts at once, in net or gross entry. Saving refuses to change the name,
@@ -33,6 +34,11 @@ public:
     bool ExecuteSave() override;
     // Fills a new effort from a template row (EFFORTTEMPLATE_* columns) and saves it.
     bool ApplyTemplate(const RowSet& effortTemplate);
+    // Takes over an article's name, description, unit, price (in its price mode), tax rate and
+    // identifier, without saving; the amounts follow at once.
+    void TakeArticle(const ArticleValues& article);
+    // Fills a new effort from an article and saves it.
+    bool ApplyArticle(const ArticleValues& article);
     // Fills a new effort from the current row of an effort list and saves it ("Duplizieren"). A
     // copy of a billed effort stays with the customer but off the concluded invoice.
     bool CopyFrom(const RowSet& source);

@@ -1276,11 +1276,38 @@ EN = {
     'eine innergemeinschaftliche Lieferung geht in ein anderes Land der EU.': 'an intra-community supply goes to another EU country.',
     'eine Ausfuhrlieferung geht in ein Land außerhalb der EU.': 'an export goes to a country outside the EU.',
     'eine im Inland nicht steuerbare Leistung geht an einen Kunden im Ausland.': 'a supply not taxable in this country goes to a customer abroad.',
+    # articles
+    "%1 Artikel importiert.": "%1 articles imported.",
+    "&Artikel": "&Articles",
+    "Aktiv (wird zur Auswahl angeboten)": "Active (offered for selection)",
+    "Artikel": "Articles",
+    "Artikel importieren": "Import articles",
+    "Artikel wählen": "Choose an article",
+    "Artikel …": "Article …",
+    "Artikelnummer": "Article number",
+    "Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen": "Take name, description, unit, price and tax rate from an article",
+    "Bitte geben Sie eine Artikelnummer an.": "Please enter an article number.",
+    "Der Artikel [ID: %1] ist nicht vorhanden.": "The article [ID: %1] does not exist.",
+    "Der Artikel \"%1\" kann nicht gelöscht werden: %2 Leistungen wurden aus ihm erstellt. Sie können ihn deaktivieren.": "The article \"%1\" cannot be deleted: %2 efforts were made from it. You can deactivate it.",
+    "Der Artikel ist nicht vorhanden.": "The article does not exist.",
+    "Der Artikel wurde nicht gespeichert.": "The article was not saved.",
+    "Die Artikelnummer \"%1\" ist bereits vergeben.": "The article number \"%1\" is already taken.",
+    "Eine neue Leistung aus einem Artikel des Katalogs": "A new effort from an article of the catalogue",
+    "Eine neue Leistung aus einer Leistungsvorlage (Vorlagen lassen sich auch auf die Liste ziehen)": "A new effort from an effort template (templates can also be dragged onto the list)",
+    "Leistung aus &Vorlage": "Effort from &template",
+    "Leistung aus Artikel": "Effort from article",
+    "Leistung aus Vorlage": "Effort from template",
+    "Leistungsvorlage wählen": "Choose an effort template",
+    "OK": "OK",
+    "Wollen Sie den Artikel \"%1\" wirklich löschen?": "Do you really want to delete the article \"%1\"?",
+    "\"%1\" ist keine Zahl.": "\"%1\" is not a number.",
 }
 
 # (context, German source text) -> English text, for a German text whose English
 # depends on the class it appears in. Takes precedence over EN.
 EN_IN_CONTEXT = {
+    # articles
+    ("TFormArticle", "Artikel"): "Article",
 }
 
 PLACEHOLDER = re.compile(r"%L?\d+")

@@ -125,8 +125,11 @@ private:
 };
 
 TFormImporter::TFormImporter(TCustomers& list, QWidget* parent)
+    : TFormImporter(CustomerImporter::CustomerTarget(list), parent) {}
+
+TFormImporter::TFormImporter(ImportTarget target, QWidget* parent)
     : QDialog(parent)
-    , list_(list) {
+    , target_(std::move(target)) {
     setObjectName(QStringLiteral("FormImporter"));
     setModal(true);
     resize(1000, 640);
@@ -298,7 +301,7 @@ void TFormImporter::EraseEntry() {
 }
 
 void TFormImporter::RereadFields() {
-    SetColumns(CustomerImporter::DataColumns(list_.ClientDataSet()));
+    SetColumns(CustomerImporter::DataColumns(target_.list->ClientDataSet()));
 }
 
 void TFormImporter::LoadSettings() {
@@ -332,8 +335,8 @@ void TFormImporter::StartImport() {
     progress_->setRange(0, 1);
     progress_->setValue(0);
     ShowResult(QString(), false);
-    const CustomerImporter::Result result =
-        CustomerImporter::Import(list_, records_, Columns(), skipFirstLine_->isChecked(), [this](int done, int total) {
+    const CustomerImporter::Result result = CustomerImporter::Import(
+        target_, records_, Columns(), skipFirstLine_->isChecked(), [this](int done, int total) {
             progress_->setRange(0, total);
             progress_->setValue(done);
             QCoreApplication::processEvents();

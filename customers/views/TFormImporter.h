@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/CustomerImporter.h"
 #include "database/CsvReader.h"
 
 #include <QDialog>
@@ -15,15 +16,17 @@ class QTableView;
 class TCustomers;
 class ImportLinesModel;
 
-// "Importassistent": customers from a text file. The user opens a file, arranges the column list
-// so that its n-th entry names the column of the n-th value of a line, and starts the import into
-// the customer list. Modal; the file and the arrangement live as long as the window (the
-// arrangement can be saved to a file and loaded again).
+// "Importassistent": customers (or the rows of another import target) from a text file. The user opens a file, arranges
+// the column list so that its n-th entry names the column of the n-th value of a line, and starts the import into the
+// customer list. Modal; the file and the arrangement live as long as the window (the arrangement can be saved to a file
+// and loaded again).
 class TFormImporter : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFormImporter(TCustomers& list, QWidget* parent = nullptr);
+    // The same for the list of any import target (the article list's, for one).
+    explicit TFormImporter(ImportTarget target, QWidget* parent = nullptr);
     ~TFormImporter() override;
 
     // Loads the file's lines; false (after a message) when it cannot be read.
@@ -56,7 +59,7 @@ private:
     void Retranslate();
     void changeEvent(QEvent* event) override;
 
-    TCustomers& list_;
+    ImportTarget target_;
     std::vector<CsvReader::Record> records_;
     ImportLinesModel* linesModel_;
     QTableView* fileList_;

@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
@@ -271,4 +273,26 @@ void TFrameTemplateStandardList::PaintOnColor(QStyleOptionViewItem* option, cons
     // Black on light colours, white on dark ones (a marked row is darker): readable in every state.
     const int brightness = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
     option->palette = brightness < 128 ? whiteText_ : blackText_;
+}
+
+QStringList TFrameTemplateStandardList::SelectedKeys(const RowSet& rows, const QString& keyField) const {
+    QStringList keys;
+    if (!rows.IsActive() || rows.IsEmpty())
+        return keys;
+    const int field = rows.FieldIndex(keyField);
+    for (const QModelIndex& index : grid_->selectionModel()->selectedRows())
+        keys << rows.ValueAt(index.row(), field).toString();
+    if (keys.isEmpty() && rows.HasCurrentRow())
+        keys << rows.AsString(keyField);
+    return keys;
+}
+
+QMimeData* TFrameTemplateStandardList::KeysMimeData(const QString& mimeType, const QStringList& keys) {
+    auto* data = new QMimeData;
+    data->setData(mimeType, keys.join(QLatin1Char('\n')).toUtf8());
+    return data;
+}
+
+QStringList TFrameTemplateStandardList::KeysOf(const QMimeData& data, const QString& mimeType) {
+    return QString::fromUtf8(data.data(mimeType)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -9,6 +9,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QPainter;
 class QToolBar;
 class QToolButton;
@@ -58,6 +59,13 @@ public:
     // The colour stored in the row's colour field (invalid when it has none), 80 steps darker for
     // a marked row.
     static QColor StoredRowColor(const RowSet& rows, int row, int colorField, bool marked);
+
+    // The key field's values of the selected rows of the shown rows, in selection order; the
+    // current row's without a selection (a click drags the row it is on).
+    QStringList SelectedKeys(const RowSet& rows, const QString& keyField) const;
+    // Drag data of the program's own: identifiers under a MIME type, one a line.
+    static QMimeData* KeysMimeData(const QString& mimeType, const QStringList& keys);
+    static QStringList KeysOf(const QMimeData& data, const QString& mimeType);
 
     TDBGridOlvesk* Grid() const { return grid_; }
     QLabel* PanelHeader() const { return panelHeader_; }

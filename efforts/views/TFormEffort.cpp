@@ -4,8 +4,10 @@
 #include "customers/TTaxrates.h"
 #include "customers/TUnitsDm.h"
 #include "data/TSettingDB.h"
+#include "efforts/TArticles.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
+#include "efforts/views/TDialogChoose.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 
@@ -64,12 +66,17 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     connect(actionSave_, &QAction::triggered, this, &TFormEffort::Save);
     connect(actionAdd_, &QAction::triggered, this, &TFormEffort::AddNew);
     connect(actionRecalculate_, &QAction::triggered, this, [this] { effort_->Recalculate(); });
+    actionArticle_ = MakeAction("ActionArticle", QIcon::fromTheme(QStringLiteral("insert-object")), {});
+    connect(actionArticle_, &QAction::triggered, this, [this] {
+        if (const QString id = TDialogChoose::ChooseArticle(this); !id.isEmpty())
+            TakeArticle(id);
+    });
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toolBar->addActions({actionSave_, actionAdd_, actionRecalculate_});
+    toolBar->addActions({actionSave_, actionAdd_, actionRecalculate_, actionArticle_});
     ContentLayout()->addWidget(toolBar);
 
     // The groups scroll when the window is lower than they are.
@@ -283,6 +290,9 @@ void TFormEffort::Retranslate() {
     actionSave_->setText(tr("&Speichern"));
     actionAdd_->setText(tr("&Hinzufügen"));
     actionRecalculate_->setText(tr("Neuberechnung Steuern"));
+    actionArticle_->setText(tr("Artikel …"));
+    actionArticle_->setToolTip(
+        tr("Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen"));
     Refresh();
 }
 
@@ -329,6 +339,7 @@ void TFormEffort::Refresh() {
     for (QWidget* control : QList<QWidget*>{acronym_, quantity_, unit_, taxrate_, priceNet_, priceGross_})
         control->setEnabled(!billed);
     actionRecalculate_->setEnabled(!billed);
+    actionArticle_->setEnabled(!billed);
     customer_->setEnabled(customerId_.isEmpty() && invoiceId_.isEmpty());
     invoiceButton_->setEnabled(TEfforts::WindowHooks().showInvoice && !rows.IsNull(QStringLiteral("INVOICE_ID")));
     groups_[2]->setVisible(TSettingDB::GetInstance().CompanyIsSmallBusiness->Value() != QLatin1String("TRUE"));
@@ -353,6 +364,17 @@ void TFormEffort::Refresh() {
     shade(totalsAs_, calcType == 0);
     shade(totalsPs_, calcType == 1);
     integrity_->setVisible(!effort_->TaxMethodsAgree());
+}
+
+bool TFormEffort::TakeArticle(const QString& articleId) {
+    const std::optional<ArticleValues> article = ReadArticle(articleId);
+    if (!article || !article->active || effort_->IsBilled())
+        return false;
+    binder_->Commit();
+    effort_->TakeArticle(*article);
+    binder_->Refresh();
+    Refresh();
+    return true;
 }
 
 void TFormEffort::SetCalcType(int type) {

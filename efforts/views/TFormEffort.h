@@ -33,6 +33,11 @@ public:
     QAction* ActionSave() const { return actionSave_; }
     QAction* ActionAdd() const { return actionAdd_; }
     QAction* ActionRecalculate() const { return actionRecalculate_; }
+    // "Artikel …": a choice of an active article, whose values the effort takes over.
+    QAction* ActionArticle() const { return actionArticle_; }
+    // The effort takes over name, description, unit, price, tax rate and the link of the article
+    // (not saved yet); false when there is no such active article or the effort is billed.
+    bool TakeArticle(const QString& articleId);
 
     void Save() override;
     void AddNew() override;
@@ -77,4 +82,5 @@ private:
     QAction* actionSave_;
     QAction* actionAdd_;
     QAction* actionRecalculate_;
+    QAction* actionArticle_;
 };

@@ -3,9 +3,13 @@
 #include "core/IPrompt.h"
 #include "data/TSettingDB.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "efforts/TArticles.h"
+#include "efforts/TEffort.h"
 #include "efforts/TEffortOrphans.h"
 #include "efforts/TEfforts.h"
 #include "efforts/TEffortstates.h"
+#include "efforts/views/TDialogChoose.h"
+#include "efforts/views/TFrameArticles.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "gui/TIcons.h"
 
@@ -122,6 +126,24 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     }
     ToolBar()->addSeparator();
     ToolBar()->addAction(efforts_->ActionDuplicate());
+    actionFromArticle_ = new QAction(QIcon::fromTheme(QStringLiteral("insert-object")), QString(), this);
+    actionFromArticle_->setObjectName(QStringLiteral("ActionFromArticle"));
+    actionFromTemplate_ = new QAction(QIcon::fromTheme(QStringLiteral("insert-text")), QString(), this);
+    actionFromTemplate_->setObjectName(QStringLiteral("ActionFromTemplate"));
+    connect(actionFromArticle_, &QAction::triggered, this, [this] {
+        if (const QString id = TDialogChoose::ChooseArticle(this); !id.isEmpty())
+            AddFromArticle(id);
+    });
+    connect(actionFromTemplate_, &QAction::triggered, this, [this] {
+        if (const QString id = TDialogChoose::ChooseTemplate(this); !id.isEmpty())
+            AddFromTemplate(id);
+    });
+    // Named on their buttons: nothing else tells that efforts come from articles and templates.
+    for (QAction* action : {actionFromArticle_, actionFromTemplate_}) {
+        ToolBar()->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar()->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     ToolBar()->addAction(efforts_->ActionShowInactive());
     ToolBar()->addAction(efforts_->ActionDateWindow());
     dateBegin_ = new QDateEdit(QDate::currentDate().addMonths(-1), ToolBar());
@@ -149,6 +171,8 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     popup->setToolTipsVisible(true);
     popup->addAction(efforts_->ActionEdit());
     popup->addAction(efforts_->ActionDuplicate());
+    popup->addAction(actionFromArticle_);
+    popup->addAction(actionFromTemplate_);
     popup->addAction(efforts_->ActionDelete());
     if (invoiceId.isEmpty()) {
         // A customer's list has no orphans to show.
@@ -275,6 +299,20 @@ bool TFrameEfforts::AcceptsDrops() {
     return !efforts_->IsBoundToConcludedInvoice();
 }
 
+bool TFrameEfforts::AddFromArticle(const QString& articleId) {
+    // An inactive article is no longer offered, not even by a drop from a list showing it.
+    const std::optional<ArticleValues> article = ReadArticle(articleId);
+    if (!article || !article->active || !AcceptsDrops())
+        return false;
+    TEffort effort(nullptr, efforts_->CustomerId(), efforts_->InvoiceId(), QString());
+    return effort.ApplyArticle(*article);
+}
+
+bool TFrameEfforts::AddFromTemplate(const QString& templateId) {
+    return AcceptsDrops() &&
+           TFrameEfforttemplates::CreateEfforts({templateId}, efforts_->CustomerId(), efforts_->InvoiceId()) == 1;
+}
+
 QMimeData* TFrameEfforts::MakeDragData(TEfforts& source, const QStringList& effortIds) {
     auto* data = new QMimeData;
     data->setData(MimeType, effortIds.join(QLatin1Char('\n')).toUtf8());
@@ -322,6 +360,11 @@ void TFrameEfforts::Retranslate() {
         filterMenu_->setTitle(tr("Filter"));
     if (filterButton_)
         filterButton_->setToolTip(tr("Filter"));
+    actionFromArticle_->setText(tr("Leistung aus Artikel"));
+    actionFromArticle_->setToolTip(tr("Eine neue Leistung aus einem Artikel des Katalogs"));
+    actionFromTemplate_->setText(tr("Leistung aus Vorlage"));
+    actionFromTemplate_->setToolTip(
+        tr("Eine neue Leistung aus einer Leistungsvorlage (Vorlagen lassen sich auch auf die Liste ziehen)"));
     dateBegin_->setToolTip(tr("Beginn der Zeitspanne"));
     dateEnd_->setToolTip(tr("Ende der Zeitspanne"));
     UpdateSums();
@@ -371,7 +414,8 @@ bool TFrameEfforts::HandleDrag(QEvent* event) {
     const QMimeData* data = drag->mimeData();
     const bool efforts = data && CarriesEfforts(*data) && drag->source() != Grid();
     const bool templates = data && TFrameEfforttemplates::CarriesTemplates(*data);
-    if ((!efforts && !templates) || !AcceptsDrops()) {
+    const bool articles = data && TFrameArticles::CarriesArticles(*data);
+    if ((!efforts && !templates && !articles) || !AcceptsDrops()) {
         drag->ignore();
         return true;
     }
@@ -383,11 +427,15 @@ bool TFrameEfforts::HandleDrag(QEvent* event) {
         return true;
     }
     drag->acceptProposedAction();
-    if (efforts)
+    if (efforts) {
         MoveDropped(*data, efforts_->CustomerId(), efforts_->InvoiceId());
-    else
+    } else if (articles) {
+        for (const QString& id : TFrameArticles::ArticleIds(*data))
+            AddFromArticle(id);
+    } else {
         TFrameEfforttemplates::CreateEfforts(TFrameEfforttemplates::TemplateIds(*data), efforts_->CustomerId(),
                                              efforts_->InvoiceId());
+    }
     return true;
 }
 

@@ -16,7 +16,7 @@ class TEffortstates;
 // A list of efforts bound to a customer and/or an invoice (either may be empty), with its state
 // colours, state filter, date window and the sums of the rows shown. The frame works on a list of
 // its own, so that its filters leave the other effort views alone. Efforts not yet billed can be
-// dragged onto other effort lists and customers; efforts and templates dropped here join the
+// dragged onto other effort lists and customers; efforts, templates and articles dropped here join the
 // frame's customer and invoice. A frame bound to an open invoice offers the customer's efforts
 // on no invoice in its orphan box.
 class TFrameEfforts : public TFrameTemplateStandardList {
@@ -58,6 +58,16 @@ public:
     // a refusal is shown. False when nothing moved.
     static bool MoveDropped(const QMimeData& data, const QString& customerId, const QString& invoiceId);
 
+    // "Leistung aus Artikel" and "Leistung aus Vorlage": a choice, then a new effort of the frame's
+    // customer and invoice.
+    QAction* ActionFromArticle() const { return actionFromArticle_; }
+    QAction* ActionFromTemplate() const { return actionFromTemplate_; }
+    // A new effort from the article, saved; false when none was made (an inactive article makes
+    // none, a list bound to a concluded invoice takes none).
+    bool AddFromArticle(const QString& articleId);
+    // A new effort from the template, as a template dropped onto the list makes it.
+    bool AddFromTemplate(const QString& templateId);
+
     int FirstActionButtonIndex() const override { return 4; }
     QList<QAction*> ModuleActions() override;
 
@@ -89,4 +99,6 @@ private:
     TEffortOrphans* orphans_ = nullptr;
     QComboBox* orphanBox_ = nullptr;
     QList<QToolButton*> orphanButtons_;
+    QAction* actionFromArticle_ = nullptr;
+    QAction* actionFromTemplate_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QDrag>
 #include <QEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,23 +112,11 @@ void TFrameEfforttemplates::FilterEntered() {
 }
 
 QStringList TFrameEfforttemplates::SelectedTemplateIds() const {
-    QStringList ids;
-    const RowSet& rows = templates_->ClientDataSet();
-    if (!rows.IsActive() || rows.IsEmpty())
-        return ids;
-    const int field = rows.FieldIndex(Id);
-    for (const QModelIndex& index : Grid()->selectionModel()->selectedRows())
-        ids << rows.ValueAt(index.row(), field).toString();
-    // A click without a selection still drags the current template.
-    if (ids.isEmpty() && rows.HasCurrentRow())
-        ids << rows.AsString(Id);
-    return ids;
+    return SelectedKeys(templates_->ClientDataSet(), Id);
 }
 
 QMimeData* TFrameEfforttemplates::MakeDragData(const QStringList& templateIds) {
-    auto* data = new QMimeData;
-    data->setData(MimeType, templateIds.join(QLatin1Char('\n')).toUtf8());
-    return data;
+    return KeysMimeData(MimeType, templateIds);
 }
 
 bool TFrameEfforttemplates::CarriesTemplates(const QMimeData& data) {
@@ -137,7 +124,7 @@ bool TFrameEfforttemplates::CarriesTemplates(const QMimeData& data) {
 }
 
 QStringList TFrameEfforttemplates::TemplateIds(const QMimeData& data) {
-    return QString::fromUtf8(data.data(MimeType)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return KeysOf(data, MimeType);
 }
 
 int TFrameEfforttemplates::CreateEfforts(const QStringList& templateIds, const QString& customerId,
