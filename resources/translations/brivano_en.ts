@@ -4,83 +4,83 @@
 <context>
     <name>AccountantExports</name>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="146"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="164"/>
         <source>Die DATEV-Beraternummer fehlt oder liegt nicht zwischen 1001 und 9999999.</source>
         <translation>The DATEV consultant number is missing or not between 1001 and 9999999.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="148"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="166"/>
         <source>Die DATEV-Mandantennummer fehlt oder liegt nicht zwischen 1 und 99999.</source>
         <translation>The DATEV client number is missing or not between 1 and 99999.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="150"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="168"/>
         <source>Der Kontenrahmen ist SKR03 („03“) oder SKR04 („04“).</source>
         <translation>The chart of accounts is SKR03 (“03”) or SKR04 (“04”).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="152"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="170"/>
         <source>Der Beginn des Wirtschaftsjahres ist ein Tag als MMTT, z. B. 0101.</source>
         <translation>The start of the fiscal year is a day as MMDD, e.g. 0101.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="154"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="172"/>
         <source>Die Sachkontenlänge liegt zwischen 4 und 8.</source>
         <translation>The length of the general ledger accounts is between 4 and 8.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="156"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="174"/>
         <source>Das Sammel-Debitorenkonto hat %1 Stellen (eine mehr als die Sachkonten).</source>
         <translation>The collective debtor account has %1 digits (one more than the general ledger accounts).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="179"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="197"/>
         <source>Der Zeitraum muss in einem Wirtschaftsjahr liegen (ab %1).</source>
         <translation>The period must lie within one fiscal year (from %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="294"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="302"/>
         <source>Die Buchungen konnten nicht gelesen werden.</source>
         <translation>The bookings could not be read.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="303"/>
-        <location filename="../../invoicing/AccountantExports.cpp" line="443"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="311"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="440"/>
         <source>Der Zeitraum ist ungültig.</source>
         <translation>The period is not valid.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="388"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="385"/>
         <source>Storno</source>
         <translation>Cancellation</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="388"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="385"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="407"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="404"/>
         <source>Zwischen %1 und %2 fehlt eine Nummer.</source>
         <translation>One number is missing between %1 and %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="409"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="406"/>
         <source>Zwischen %1 und %2 fehlen %3 Nummern.</source>
         <translation>%3 numbers are missing between %1 and %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="424"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="421"/>
         <source>Rechnungsnummer;Datum;Art;Kunde;UID;Netto;Steuer;Brutto;Storno zu</source>
         <translation>Invoice number;Date;Kind;Customer;VAT ID;Net;Tax;Gross;Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="527"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="523"/>
         <source>Abgebrochen; es wurde nichts geschrieben.</source>
         <translation>Cancelled; nothing was written.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/AccountantExports.cpp" line="666"/>
+        <location filename="../../invoicing/AccountantExports.cpp" line="658"/>
         <source>Die Beschreibung gdpdu-01-09-2004.dtd fehlt im Programm.</source>
         <translation>The description gdpdu-01-09-2004.dtd is missing from the program.</translation>
     </message>
@@ -169,77 +169,83 @@
 <context>
     <name>CustomerImporter</name>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="123"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="156"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="241"/>
         <source>%1 Kunden importiert.</source>
         <translation>%1 customers imported.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="125"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="158"/>
         <source>Zeile %1, Spalte %2: %3</source>
         <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="127"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="160"/>
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="129"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="162"/>
         <source>Spalte %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="149"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="182"/>
         <source>Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.</source>
         <translation>Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="193"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="226"/>
         <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
         <translation>Line %1: the quotation mark is not closed.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="224"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="295"/>
         <source>Diese Spalte gibt es nicht.</source>
         <translation>There is no such column.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="227"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="298"/>
         <source>Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.</source>
         <translation>This column is read-only: remove or clear the entry.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="229"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="300"/>
         <source>Diese Spalte ist mehrfach zugeordnet.</source>
         <translation>This column is assigned more than once.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="258"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="330"/>
         <source>Diese Spalte braucht einen Wert.</source>
         <translation>This column needs a value.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="269"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="348"/>
         <source>&quot;%1&quot; ist keine ganze Zahl.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="278"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="356"/>
+        <source>&quot;%1&quot; ist keine Zahl.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/CustomerImporter.cpp" line="366"/>
         <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
         <translation>&quot;%1&quot; is not a date and time.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="285"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="373"/>
         <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
         <translation>The value is %1 characters long, the column holds %2.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="292"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="337"/>
         <source>&quot;%1&quot; ist nicht vorhanden.</source>
         <translation>&quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="319"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="400"/>
         <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
         <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
     </message>
@@ -361,27 +367,42 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="157"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="163"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="161"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="167"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="199"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="205"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="224"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="437"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="307"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="531"/>
+        <source>Das Angebot wurde nicht gefunden.</source>
+        <translation>The quotation was not found.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="534"/>
+        <source>Das Angebot hat keinen Kunden.</source>
+        <translation>The quotation has no customer.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="543"/>
+        <source>Angebot</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="276"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -971,17 +992,17 @@
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="503"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="506"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="508"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="511"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="618"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="622"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -997,112 +1018,127 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="294"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="300"/>
         <source>Ihre Bestellung: %1</source>
         <translation>Your order: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="296"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="302"/>
         <source>Leitweg-ID: %1</source>
         <translation>Leitweg-ID: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="297"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="303"/>
         <source>Ihre Referenz: %1</source>
         <translation>Your reference: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="305"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="311"/>
         <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
         <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="314"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
         <source>Rechnungsbetrag: %1</source>
         <translation>Invoice amount: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="316"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="322"/>
         <source>bereits bezahlt: %1</source>
         <translation>paid so far: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="318"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="324"/>
         <source>Mahngebühren: %1</source>
         <translation>Reminder fees: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="326"/>
         <source>Verzugszinsen (%1): %2</source>
         <translation>Default interest (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="323"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="329"/>
         <source>Pauschale (%1): %2</source>
         <translation>Flat fee (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="325"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="331"/>
         <source>Offener Betrag: %1</source>
         <translation>Amount open: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="362"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="368"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="379"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="385"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="382"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="388"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="392"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="398"/>
         <source>%1 % Skonto bei Zahlung bis %2: %3 statt %4</source>
         <translation>%1 % discount for payment by %2: %3 instead of %4</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="578"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="584"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="598"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="604"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="661"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="667"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="710"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="716"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="723"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="729"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="702"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="708"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="769"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="280"/>
+        <source>Angebotsdatum: %1</source>
+        <translation>Quotation date: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="281"/>
+        <source>Angebot Nr. %1 vom %2</source>
+        <translation>Quotation no. %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="282"/>
+        <source>Gültig bis: %1</source>
+        <translation>Valid until: %1</translation>
+    </message>
+    <message>
+        <location filename="../../output/InvoicePrintout.cpp" line="775"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="794"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="800"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
@@ -1226,6 +1262,144 @@
     </message>
 </context>
 <context>
+    <name>Offers</name>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="83"/>
+        <location filename="../../invoicing/Offers.cpp" line="378"/>
+        <location filename="../../invoicing/Offers.cpp" line="421"/>
+        <source>Das Angebot wurde nicht gefunden: %1</source>
+        <translation>The quotation was not found: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="87"/>
+        <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
+        <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="156"/>
+        <source>Entwurf</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="158"/>
+        <source>Offen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="160"/>
+        <source>Angenommen</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="162"/>
+        <source>Abgelehnt</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="164"/>
+        <source>Abgelaufen</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="186"/>
+        <source>Kunde nicht gefunden: %1</source>
+        <translation>Customer not found: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="198"/>
+        <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
+        <translation>There is no cost centre for the quotation; create one first.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="202"/>
+        <location filename="../../invoicing/Offers.cpp" line="230"/>
+        <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
+        <translation>The quotation cannot expire before its date.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="204"/>
+        <source>Angebot vom %1</source>
+        <translation>Quotation of %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="250"/>
+        <source>Die Position braucht eine Bezeichnung.</source>
+        <translation>The line needs a name.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="254"/>
+        <source>Unbekannter Steuersatz: %1</source>
+        <translation>Unknown tax rate: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="309"/>
+        <source>Die Position wurde nicht gefunden.</source>
+        <translation>The line was not found.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="327"/>
+        <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
+        <translation>A quotation without lines is not issued.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="330"/>
+        <location filename="../../invoicing/Offers.cpp" line="389"/>
+        <source>Das Angebot hat keinen Kunden.</source>
+        <translation>The quotation has no customer.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="335"/>
+        <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
+        <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="338"/>
+        <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
+        <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="343"/>
+        <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
+        <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="380"/>
+        <location filename="../../invoicing/Offers.cpp" line="423"/>
+        <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
+        <translation>The quotation is still a draft; issue it first.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="384"/>
+        <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
+        <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="386"/>
+        <source>Das Angebot %1 wurde abgelehnt.</source>
+        <translation>The quotation %1 was declined.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="397"/>
+        <source>Das Angebot %1 wurde bereits angenommen.</source>
+        <translation>The quotation %1 has been accepted already.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="403"/>
+        <source>Zum Angebot %1 vom %2</source>
+        <translation>For quotation %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="405"/>
+        <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
+        <translation>The invoice for the quotation was not saved.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Offers.cpp" line="425"/>
+        <source>Das Angebot %1 ist bereits entschieden.</source>
+        <translation>The quotation %1 has been decided already.</translation>
+    </message>
+</context>
+<context>
     <name>Payments</name>
     <message>
         <location filename="../../invoicing/Payments.cpp" line="68"/>
@@ -1314,6 +1488,79 @@
     </message>
 </context>
 <context>
+    <name>Recurring</name>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="130"/>
+        <source>Der Plan wurde nicht gefunden.</source>
+        <translation>The plan was not found.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="155"/>
+        <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
+        <translation>The invoice of the plan “%1” was not saved.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="184"/>
+        <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
+        <translation>The invoice was not concluded; it stays a draft.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="218"/>
+        <source>monatlich</source>
+        <translation>monthly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="220"/>
+        <source>vierteljährlich</source>
+        <translation>quarterly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="222"/>
+        <source>halbjährlich</source>
+        <translation>half-yearly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="224"/>
+        <source>jährlich</source>
+        <translation>yearly</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="251"/>
+        <source>Der Plan braucht einen Beginn.</source>
+        <translation>The plan needs a start.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="253"/>
+        <source>Der Plan kann nicht vor seinem Beginn enden.</source>
+        <translation>The plan cannot end before its start.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="261"/>
+        <source>Rechnung nicht gefunden: %1</source>
+        <translation>Invoice not found: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="263"/>
+        <source>Die Rechnung hat keinen Kunden.</source>
+        <translation>The invoice has no customer.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="265"/>
+        <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
+        <translation>The invoice has no efforts that could recur.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="267"/>
+        <source>Aus einer Stornorechnung wird kein Plan.</source>
+        <translation>An annulment invoice makes no plan.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="353"/>
+        <source>Plan „%1“, Zeitraum ab %2: %3</source>
+        <translation>Plan “%1”, period from %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RegisterPrintout</name>
     <message>
         <location filename="../../output/RegisterPrintout.cpp" line="24"/>
@@ -1390,37 +1637,37 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="203"/>
+        <location filename="../../invoicing/Reports.cpp" line="213"/>
         <source>Die Umsatzsteuervoranmeldung gibt es für Firmen in Österreich und Deutschland; die Firma hat das Land „%1“.</source>
         <translation>VAT returns are made for companies in Austria and Germany; the company&apos;s country is “%1”.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="211"/>
+        <location filename="../../invoicing/Reports.cpp" line="221"/>
         <source>U 30 2026 (Österreich)</source>
         <translation>U 30 2026 (Austria)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="211"/>
+        <location filename="../../invoicing/Reports.cpp" line="221"/>
         <source>UStVA 2026 (Deutschland)</source>
         <translation>UStVA 2026 (Germany)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="240"/>
+        <location filename="../../invoicing/Reports.cpp" line="250"/>
         <source>Umsätze als Kleinunternehmer (§ 19 UStG, %1) gehören nicht in die Voranmeldung.</source>
         <translation>Turnover as a small business (§ 19 UStG, %1) is not part of the return.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="244"/>
+        <location filename="../../invoicing/Reports.cpp" line="254"/>
         <source>Leistungen an Unternehmer in anderen EU-Ländern (%1) sind im Inland nicht steuerbar und stehen nur in der Zusammenfassenden Meldung.</source>
         <translation>Services to businesses in other EU countries (%1) are not taxable at home and appear only in the recapitulative statement.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="248"/>
+        <location filename="../../invoicing/Reports.cpp" line="258"/>
         <source>Im Inland nicht steuerbare Umsätze (%1) stehen nicht in der U 30.</source>
         <translation>Turnover not taxable at home (%1) is not part of the U 30.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="251"/>
+        <location filename="../../invoicing/Reports.cpp" line="261"/>
         <source>Für den Steuersatz %1 % (%2) hat das Formular keine Kennzahl.</source>
         <translation>The form has no code for the rate %1 % (%2).</translation>
     </message>
@@ -1428,42 +1675,42 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="545"/>
+        <location filename="../../data/RowSet.cpp" line="603"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="551"/>
+        <location filename="../../data/RowSet.cpp" line="609"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="558"/>
+        <location filename="../../data/RowSet.cpp" line="616"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="577"/>
+        <location filename="../../data/RowSet.cpp" line="635"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="589"/>
+        <location filename="../../data/RowSet.cpp" line="647"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="608"/>
+        <location filename="../../data/RowSet.cpp" line="666"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="677"/>
+        <location filename="../../data/RowSet.cpp" line="735"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="683"/>
+        <location filename="../../data/RowSet.cpp" line="741"/>
         <source>Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht gelöscht werden.</source>
         <translation>The record is being edited in another window and cannot be deleted.</translation>
     </message>
@@ -1485,7 +1732,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="154"/>
+        <location filename="../../database/ScriptRunner.cpp" line="162"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -1579,6 +1826,128 @@
         <location filename="../../users/TUsers.cpp" line="221"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
+    </message>
+</context>
+<context>
+    <name>TArticle</name>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="407"/>
+        <source>Der Artikel ist nicht vorhanden.</source>
+        <translation>The article does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="426"/>
+        <source>Der Artikel wurde nicht gespeichert.</source>
+        <translation>The article was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TArticles</name>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="86"/>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="87"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="88"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="91"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="92"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="93"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="104"/>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="104"/>
+        <source>Brutto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="142"/>
+        <source>Bitte geben Sie eine Artikelnummer an.</source>
+        <translation>Please enter an article number.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="145"/>
+        <location filename="../../efforts/TArticles.cpp" line="278"/>
+        <source>Die Artikelnummer &quot;%1&quot; ist bereits vergeben.</source>
+        <translation>The article number &quot;%1&quot; is already taken.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="218"/>
+        <source>Wollen Sie den Artikel &quot;%1&quot; wirklich löschen?</source>
+        <translation>Do you really want to delete the article &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="233"/>
+        <source>Der Artikel [ID: %1] ist nicht vorhanden.</source>
+        <translation>The article [ID: %1] does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="244"/>
+        <source>Der Artikel &quot;%1&quot; kann nicht gelöscht werden: %2 Leistungen wurden aus ihm erstellt. Sie können ihn deaktivieren.</source>
+        <translation>The article &quot;%1&quot; cannot be deleted: %2 efforts were made from it. You can deactivate it.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="279"/>
+        <source>%1 Artikel importiert.</source>
+        <translation>%1 articles imported.</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="327"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="328"/>
+        <source>Artikel importieren</source>
+        <translation>Import articles</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="329"/>
+        <source>Aktive zeigen</source>
+        <translation>Show active</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="330"/>
+        <source>Inaktive zeigen</source>
+        <translation>Show inactive</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="331"/>
+        <source>Alle zeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="342"/>
+        <source>Deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/TArticles.cpp" line="342"/>
+        <source>Aktivieren</source>
+        <translation>Activate</translation>
     </message>
 </context>
 <context>
@@ -1729,87 +2098,92 @@
 <context>
     <name>TCostcenters</name>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="48"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="56"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="57"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="183"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="58"/>
+        <source>Muster der Angebote</source>
+        <translation>Pattern of the quotations</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/TCostcenters.cpp" line="193"/>
         <source>In der Mustervorlage fehlt &quot;{counter}&quot; als Platzhalter für den Rechnungszähler.</source>
         <translation>The pattern lacks &quot;{counter}&quot; as the placeholder for the invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="185"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="195"/>
         <source>In der Mustervorlage fehlt &quot;{year}&quot; als Platzhalter für die Jahreszahl.</source>
         <translation>The pattern lacks &quot;{year}&quot; as the placeholder for the year.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="187"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="197"/>
         <source>In der Mustervorlage fehlt &quot;{month}&quot; als Platzhalter für den Monat.</source>
         <translation>The pattern lacks &quot;{month}&quot; as the placeholder for the month.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="189"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="199"/>
         <source>In der Mustervorlage fehlt &quot;{day}&quot; als Platzhalter für den Tag.</source>
         <translation>The pattern lacks &quot;{day}&quot; as the placeholder for the day.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="201"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="211"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="202"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="212"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;jährlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;yearly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="204"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="214"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot; und &quot;{month}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot; and &quot;{month}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="205"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="215"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;monatlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;monthly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="207"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="217"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;, &quot;{month}&quot; und &quot;{day}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;, &quot;{month}&quot; and &quot;{day}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="208"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="218"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;täglich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;daily&quot;.</translation>
     </message>
@@ -1921,47 +2295,47 @@
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="332"/>
+        <location filename="../../customers/TCustomers.cpp" line="323"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="333"/>
+        <location filename="../../customers/TCustomers.cpp" line="324"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="334"/>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="335"/>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="336"/>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="337"/>
+        <location filename="../../customers/TCustomers.cpp" line="328"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="338"/>
+        <location filename="../../customers/TCustomers.cpp" line="329"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="354"/>
+        <location filename="../../customers/TCustomers.cpp" line="345"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="354"/>
+        <location filename="../../customers/TCustomers.cpp" line="345"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -1999,39 +2373,39 @@
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="203"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="218"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="204"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="219"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="298"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="313"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="308"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="309"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="315"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="323"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="324"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="330"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="322"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="337"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="327"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="342"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="422"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="441"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -2039,7 +2413,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="489"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="508"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -2310,6 +2684,82 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
 </context>
 <context>
+    <name>TDialogChoose</name>
+    <message>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="40"/>
+        <source>Filtern</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="49"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="50"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="90"/>
+        <source>Artikel wählen</source>
+        <translation>Choose an article</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="102"/>
+        <source>Leistungsvorlage wählen</source>
+        <translation>Choose an effort template</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogOfferLine</name>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="55"/>
+        <source>Position</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="60"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="64"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="75"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="80"/>
+        <source>netto</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="83"/>
+        <source>brutto</source>
+        <translation>gross</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="89"/>
+        <source>Einzelpreis</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="92"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="97"/>
+        <source>Die Position braucht eine Bezeichnung.</source>
+        <translation>The line needs a name.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogPayment</name>
     <message>
         <location filename="../../invoicing/views/TDialogPayment.cpp" line="32"/>
@@ -2394,17 +2844,17 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEffort</name>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="69"/>
+        <location filename="../../efforts/TEffort.cpp" line="70"/>
         <source>Neue Leistung</source>
         <translation>New effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="150"/>
+        <location filename="../../efforts/TEffort.cpp" line="151"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="173"/>
+        <location filename="../../efforts/TEffort.cpp" line="174"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
@@ -2626,251 +3076,328 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TFormAccounting</name>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="30"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="29"/>
         <source>Zeitraum</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="31"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="30"/>
         <source>von</source>
         <translation>from</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="32"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="31"/>
         <source>bis</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="33"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="32"/>
         <source>Versteuerung</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="181"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="180"/>
         <source>%1 · %2 bis %3</source>
         <translation>%1 · %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="182"/>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="308"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="181"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="304"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="216"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="215"/>
         <source>DATEV-Buchungsstapel speichern</source>
         <translation>Save DATEV booking batch</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="219"/>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="244"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="218"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="243"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="231"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="230"/>
         <source>Der DATEV-Export wurde nicht geschrieben.
 %1</source>
         <translation>The DATEV export was not written.
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="235"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="234"/>
         <source>%1 Buchungen nach %2 geschrieben.</source>
         <translation>%1 bookings written to %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="216"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="215"/>
         <source>BMD-Buchungsimport speichern</source>
         <translation>Save BMD booking import</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="230"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="229"/>
         <source>Der BMD-Export wurde nicht geschrieben.
 %1</source>
         <translation>The BMD export was not written.
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="240"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="239"/>
         <source>Rechnungsausgangsbuch speichern</source>
         <translation>Save invoice register</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="244"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="243"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="260"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="256"/>
         <source>Das Rechnungsausgangsbuch wurde nicht geschrieben.
 %1</source>
         <translation>The invoice register was not written.
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="265"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="261"/>
         <source>Das Rechnungsausgangsbuch hat Lücken in den Nummern:
 %1</source>
         <translation>The invoice register has gaps in its numbers:
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="267"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="263"/>
         <source>%1 Belege nach %2 geschrieben.</source>
         <translation>%1 documents written to %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="271"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="267"/>
         <source>Ordner für die Daten der Betriebsprüfung</source>
         <translation>Folder for the tax audit data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="277"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="273"/>
         <source>Die Rechnungsbelege werden gelesen …</source>
         <translation>Reading the invoice documents …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="277"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="273"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="290"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="286"/>
         <source>Die Daten für die Betriebsprüfung wurden nicht geschrieben.
 %1</source>
         <translation>The tax audit data was not written.
 %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="294"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="290"/>
         <source>%1 Dateien nach %2 geschrieben.</source>
         <translation>%1 files written to %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="298"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="294"/>
         <source>Buchhaltung</source>
         <translation>Accounting</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="297"/>
         <source>Voriger Monat</source>
         <translation>Last month</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="297"/>
         <source>Voriges Quartal</source>
         <translation>Last quarter</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="297"/>
         <source>Voriges Jahr</source>
         <translation>Last year</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="297"/>
         <source>Dieses Jahr</source>
         <translation>This year</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="302"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="298"/>
         <source>Frei gewählt</source>
         <translation>Chosen freely</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="305"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="301"/>
         <source>Soll (nach Rechnungsdatum)</source>
         <translation>Accrual basis (by invoice date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="306"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="302"/>
         <source>Ist (nach Zahlungseingang)</source>
         <translation>Cash basis (by payment)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="309"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="305"/>
         <source>Kennzahl</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="309"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="305"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="309"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="305"/>
         <source>Bemessungsgrundlage</source>
         <translation>Tax base</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="309"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="305"/>
         <source>Steuer</source>
         <translation>Tax</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="310"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="306"/>
         <source>Zusammenfassende Meldung</source>
         <translation>Recapitulative statement</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="312"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="308"/>
         <source>UID des Abnehmers</source>
         <translation>Buyer&apos;s VAT ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="312"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="308"/>
         <source>Abnehmer</source>
         <translation>Buyer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="312"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="308"/>
         <source>Innergemeinschaftliche Lieferungen</source>
         <translation>Intra-community supplies</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="312"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="308"/>
         <source>Sonstige Leistungen</source>
         <translation>Services</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="313"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="309"/>
         <source>DATEV-Export …</source>
         <translation>DATEV export …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="314"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="310"/>
         <source>Buchungsstapel (EXTF) für DATEV und andere deutsche Buchhaltungsprogramme; Berater- und Mandantennummer in den Einstellungen, Seite „Buchhaltung“</source>
         <translation>Booking batch (EXTF) for DATEV and other German accounting programs; consultant and client number in the settings, page “Accounting”</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="316"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="312"/>
         <source>BMD-Export …</source>
         <translation>BMD export …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="317"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="313"/>
         <source>Buchungsimport für BMD NTCS (Österreich)</source>
         <translation>Booking import for BMD NTCS (Austria)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="318"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="314"/>
         <source>Rechnungsausgangsbuch (CSV) …</source>
         <translation>Invoice register (CSV) …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="319"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="315"/>
         <source>Rechnungsausgangsbuch (PDF) …</source>
         <translation>Invoice register (PDF) …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="320"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="316"/>
         <source>Betriebsprüfung (GDPdU) …</source>
         <translation>Tax audit (GDPdU) …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormAccounting.cpp" line="321"/>
+        <location filename="../../invoicing/views/TFormAccounting.cpp" line="317"/>
         <source>Rechnungen, Positionen, Zahlungen und Journal als CSV mit index.xml nach dem Beschreibungsstandard (GDPdU) für die Prüfsoftware</source>
         <translation>Invoices, lines, payments and journal as CSV with an index.xml after the description standard (GDPdU) for the auditors&apos; software</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArticle</name>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="29"/>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="29"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="140"/>
+        <source>Der angegebene Preis ist ein...</source>
+        <translation>The price given is a...</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="141"/>
+        <source>Bruttobetrag</source>
+        <translation>Gross amount</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="142"/>
+        <source>Nettobetrag</source>
+        <translation>Net amount</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="143"/>
+        <source>Aktiv (wird zur Auswahl angeboten)</source>
+        <translation>Active (offered for selection)</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="144"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="145"/>
+        <source>&amp;Hinzufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="158"/>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArticles</name>
+    <message>
+        <location filename="../../efforts/views/TFormArticles.cpp" line="14"/>
+        <location filename="../../efforts/views/TFormArticles.cpp" line="19"/>
+        <source>Artikel</source>
+        <translation>Articles</translation>
     </message>
 </context>
 <context>
@@ -3053,203 +3580,208 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="52"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
         <source>Verbraucher (kein Unternehmen)</source>
         <translation>Consumer (not a business)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="69"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="174"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="180"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="262"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
         <source>Die Umsatzsteuer-Identifikationsnummer (UID) des Kunden, z. B. ATU12345678 oder DE123456789. Nötig für innergemeinschaftliche Lieferungen und Reverse Charge; sie wird auf der Rechnung gedruckt.</source>
         <translation>The customer&apos;s VAT identification number, such as ATU12345678 or DE123456789. Needed for intra-community supplies and the reverse charge; it is printed on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="266"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
         <source>Ohne eigene Angabe gilt das Skonto der Einstellungen (Seite „Mahnwesen“).</source>
         <translation>Without terms of its own, the discount of the settings applies (page “Dunning”).</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an diesen Kunden stehen soll.</source>
         <translation>A public buyer&apos;s Leitweg-ID (such as 04011000-1234512345-06; its check digits are checked) or another reference to appear on every invoice to this customer.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="271"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="277"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="278"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="273"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="280"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="275"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="281"/>
+        <source>Angebote</source>
+        <translation>Quotations</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="282"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="276"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="283"/>
         <source>Kuvert DIN Lang</source>
         <translation>DL envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="277"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="284"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="518"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="286"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="532"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="518"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="532"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="280"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="287"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="281"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="288"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="282"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="289"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="283"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="290"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="284"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="291"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="285"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="292"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="286"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="293"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="287"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="294"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="318"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="326"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="398"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="412"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -3380,192 +3912,202 @@ an.</source>
 <context>
     <name>TFormEffort</name>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
         <source>Preise</source>
         <translation>Prices</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="41"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
         <source>Besteuerung</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="42"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
         <source>Verknüpfungen</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="47"/>
         <source>Die Berechnung der USt. wurde vor der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated before adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="47"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="49"/>
         <source>Die Berechnung der USt. wurde nach der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated after adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="106"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="113"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="110"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="117"/>
         <source>Beschreibungstext</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="114"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="121"/>
         <source>ist auf der Rechnung sichtbar</source>
         <translation>is shown on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="119"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="126"/>
         <source>Menge:</source>
         <translation>Quantity:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="124"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="131"/>
         <source>Einheit:</source>
         <translation>Unit:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="126"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
         <source>Nettopreis:</source>
         <translation>Net price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="127"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="134"/>
         <source>Netto gesamt:</source>
         <translation>Net total:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="136"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="143"/>
         <source>Steuersatz:</source>
         <translation>Tax rate:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="138"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="145"/>
         <source>Bruttopreis:</source>
         <translation>Gross price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="139"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="146"/>
         <source>Steuern:</source>
         <translation>Taxes:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="144"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="151"/>
         <source>USt. / Brutto gesamt (AS):</source>
         <translation>VAT / gross total (AS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="146"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="153"/>
         <source>USt. / Brutto gesamt (PS):</source>
         <translation>VAT / gross total (PS):</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="162"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="169"/>
         <source>Die USt wird berechnet mittels:</source>
         <translation>VAT is calculated by:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="187"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="194"/>
         <source>Kunde:</source>
         <translation>Customer:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="207"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="214"/>
         <source>Rechnung:</source>
         <translation>Invoice:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="211"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="218"/>
         <source>Erstellungsdatum:</source>
         <translation>Date created:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="212"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="219"/>
         <source>Rechnungsdatum:</source>
         <translation>Invoice date:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="213"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="220"/>
         <source>Zahlungseingang:</source>
         <translation>Payment received:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="214"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="221"/>
         <source>Druckdatum:</source>
         <translation>Print date:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="271"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="278"/>
         <source>Kurzbezeichnung, wird auf der Rechnung als Positionstext verwendet</source>
         <translation>Short name, used as the item text on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="273"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="280"/>
         <source>Beschreibungstext zur internen Verwendung. Ist auf der Rechnung nicht sichtbar.</source>
         <translation>Description for internal use. Not shown on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="278"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="285"/>
         <source>Einzelpositionen</source>
         <translation>Single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="279"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="286"/>
         <source>Gesamtsumme</source>
         <translation>Grand total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="280"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="287"/>
         <source>Die beiden Berechnungsarten der USt. ergeben verschiedene Beträge</source>
         <translation>The two ways of calculating VAT give different amounts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="281"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="288"/>
         <source>Die Rechnung der Leistung öffnen</source>
         <translation>Open the effort&apos;s invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="282"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="289"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="283"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="290"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="284"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="291"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="285"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="292"/>
         <source>Neuberechnung Steuern</source>
         <translation>Recalculate taxes</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="323"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="293"/>
+        <source>Artikel …</source>
+        <translation>Article …</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="295"/>
+        <source>Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen</source>
+        <translation>Take name, description, unit, price and tax rate from an article</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="333"/>
         <source>Leistung</source>
         <translation>Effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="326"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="336"/>
         <source>ID: %1</source>
         <translation>ID: %1</translation>
     </message>
@@ -3677,84 +4219,84 @@ an.</source>
         <translation>Content</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="253"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="256"/>
         <source>%1: %2 Datensätze gelesen.</source>
         <translation>%1: %2 records read.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="278"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="281"/>
         <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="309"/>
         <source>Einstellungen laden</source>
         <translation>Load settings</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="306"/>
-        <location filename="../../customers/views/TFormImporter.cpp" line="320"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="309"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="323"/>
         <source>Text-Dateien (*.txt);;Alle Dateien (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="319"/>
-        <location filename="../../customers/views/TFormImporter.cpp" line="377"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="322"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="380"/>
         <source>Einstellungen speichern</source>
         <translation>Save settings</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="371"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="374"/>
         <source>Importassistent</source>
         <translation>Import wizard</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="372"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="375"/>
         <source>&amp;Öffnen</source>
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="373"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="376"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="374"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="377"/>
         <source>Leeren</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="375"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="378"/>
         <source>&amp;Felder neu einlesen</source>
         <translation>Re-read &amp;fields</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="376"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="379"/>
         <source>Einstellungen Laden</source>
         <translation>Load settings</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="378"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="381"/>
         <source>Datei</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="379"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="382"/>
         <source>Markierter Eintrag</source>
         <translation>Selected record</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="380"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="383"/>
         <source>Felder in der Datenbanktabelle</source>
         <translation>Fields in the database table</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="381"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="384"/>
         <source>Erste Zeile auslassen</source>
         <translation>Ignore first row</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormImporter.cpp" line="382"/>
+        <location filename="../../customers/views/TFormImporter.cpp" line="385"/>
         <source>Import Starten</source>
         <translation>Start import</translation>
     </message>
@@ -4092,7 +4634,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="402"/>
+        <location filename="../../app/TFormMain.cpp" line="425"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -4188,189 +4730,209 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="74"/>
+        <source>An&amp;gebote</source>
+        <translation>&amp;Quotations</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>&amp;Mahnlauf</source>
         <translation>&amp;Dunning run</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>Kontoauszug &amp;importieren</source>
         <translation>&amp;Import bank statement</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>Ü&amp;bersicht</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>Buchh&amp;altung</source>
         <translation>&amp;Accounting</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
-        <location filename="../../app/TFormMain.cpp" line="412"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
+        <location filename="../../app/TFormMain.cpp" line="435"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <source>&amp;Artikel</source>
+        <translation>&amp;Articles</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Effort</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <source>Leistung aus &amp;Vorlage</source>
+        <translation>Effort from &amp;template</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="86"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="84"/>
+        <location filename="../../app/TFormMain.cpp" line="87"/>
+        <source>&amp;Angebot</source>
+        <translation>&amp;Quotation</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="88"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <location filename="../../app/TFormMain.cpp" line="89"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="86"/>
+        <location filename="../../app/TFormMain.cpp" line="90"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="87"/>
+        <location filename="../../app/TFormMain.cpp" line="91"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="89"/>
+        <location filename="../../app/TFormMain.cpp" line="93"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="91"/>
+        <location filename="../../app/TFormMain.cpp" line="95"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="92"/>
+        <location filename="../../app/TFormMain.cpp" line="96"/>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="93"/>
+        <location filename="../../app/TFormMain.cpp" line="97"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="400"/>
-        <location filename="../../app/TFormMain.cpp" line="541"/>
+        <location filename="../../app/TFormMain.cpp" line="423"/>
+        <location filename="../../app/TFormMain.cpp" line="564"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="400"/>
-        <location filename="../../app/TFormMain.cpp" line="541"/>
+        <location filename="../../app/TFormMain.cpp" line="423"/>
+        <location filename="../../app/TFormMain.cpp" line="564"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="401"/>
+        <location filename="../../app/TFormMain.cpp" line="424"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="403"/>
+        <location filename="../../app/TFormMain.cpp" line="426"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="404"/>
+        <location filename="../../app/TFormMain.cpp" line="427"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="405"/>
+        <location filename="../../app/TFormMain.cpp" line="428"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="406"/>
+        <location filename="../../app/TFormMain.cpp" line="429"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="407"/>
+        <location filename="../../app/TFormMain.cpp" line="430"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="408"/>
+        <location filename="../../app/TFormMain.cpp" line="431"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="409"/>
+        <location filename="../../app/TFormMain.cpp" line="432"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="413"/>
+        <location filename="../../app/TFormMain.cpp" line="436"/>
         <source>Offene Posten</source>
         <translation>Open items</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="429"/>
+        <location filename="../../app/TFormMain.cpp" line="452"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="456"/>
+        <location filename="../../app/TFormMain.cpp" line="479"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="554"/>
+        <location filename="../../app/TFormMain.cpp" line="577"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="615"/>
+        <location filename="../../app/TFormMain.cpp" line="638"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="622"/>
+        <location filename="../../app/TFormMain.cpp" line="645"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="626"/>
+        <location filename="../../app/TFormMain.cpp" line="649"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="627"/>
+        <location filename="../../app/TFormMain.cpp" line="650"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="667"/>
+        <location filename="../../app/TFormMain.cpp" line="690"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="658"/>
+        <location filename="../../app/TFormMain.cpp" line="681"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -4380,19 +4942,227 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="659"/>
+        <location filename="../../app/TFormMain.cpp" line="682"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="681"/>
+        <location filename="../../app/TFormMain.cpp" line="704"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="356"/>
+        <location filename="../../app/Views.cpp" line="405"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOffer</name>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="344"/>
+        <source>(wird beim Ausstellen vergeben)</source>
+        <translation>(assigned when issued)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="347"/>
+        <source> (Rechnung %1)</source>
+        <translation> (invoice %1)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="519"/>
+        <source>Entwurf</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="359"/>
+        <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
+        <translation>A quotation without lines is not issued.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="366"/>
+        <source>Summe netto: %1 · brutto: %2</source>
+        <translation>Total net: %1 · gross: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="367"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="375"/>
+        <source>Angebot</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="368"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="376"/>
+        <source>neu</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="416"/>
+        <source>Wählen Sie zuerst den Kunden des Angebots.</source>
+        <translation>Choose the customer of the quotation first.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="471"/>
+        <source>Angebot jetzt ausstellen? Es erhält seine Nummer und bleibt danach, wie es ist.</source>
+        <translation>Issue the quotation now? It gets its number and stays as it is from then on.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="484"/>
+        <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
+        <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="500"/>
+        <source>Angebot %1 als abgelehnt vermerken?</source>
+        <translation>Mark quotation %1 as declined?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="519"/>
+        <source>Angebot_%1.pdf</source>
+        <translation>Quotation_%1.pdf</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="520"/>
+        <source>Angebot als PDF speichern</source>
+        <translation>Save quotation as PDF</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="520"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="528"/>
+        <source>Das Angebot wurde gespeichert: %1</source>
+        <translation>The quotation was saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="534"/>
+        <source>Die Änderungen am Angebot speichern?</source>
+        <translation>Save the changes to the quotation?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="547"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="548"/>
+        <source>Angebotsnummer</source>
+        <translation>Quotation number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="549"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="550"/>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="551"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="552"/>
+        <source>Gültig bis</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="553"/>
+        <source>Kopftext (über den Positionen)</source>
+        <translation>Header text (above the lines)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="554"/>
+        <source>Schlusstext (unter den Positionen)</source>
+        <translation>Closing text (below the lines)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="557"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="558"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="559"/>
+        <source>Position &amp;hinzufügen …</source>
+        <translation>&amp;Add line …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="560"/>
+        <source>Position &amp;entfernen</source>
+        <translation>&amp;Remove line</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="561"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="562"/>
+        <source>&amp;Ausstellen</source>
+        <translation>&amp;Issue</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="563"/>
+        <source>&amp;PDF speichern …</source>
+        <translation>Save &amp;PDF …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="564"/>
+        <source>In &amp;Rechnung übernehmen</source>
+        <translation>Turn into &amp;invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="565"/>
+        <source>A&amp;blehnen</source>
+        <translation>&amp;Decline</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <source>Einzelpreis netto</source>
+        <translation>Unit price net</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <source>USt.</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <source>Gesamt netto</source>
+        <translation>Total net</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOffers</name>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="272"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="282"/>
+        <source>Angebote</source>
+        <translation>Quotations</translation>
     </message>
 </context>
 <context>
@@ -4760,6 +5530,54 @@ an.</source>
     </message>
 </context>
 <context>
+    <name>TFrameArticles</name>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="22"/>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="23"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="24"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="25"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="26"/>
+        <source>Netto/Brutto</source>
+        <translation>Net/Gross</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="27"/>
+        <source>Steuersatz</source>
+        <translation>Tax rate</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="28"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="82"/>
+        <source>Artikel</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="87"/>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>TFrameCustomers</name>
     <message>
         <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
@@ -4882,103 +5700,123 @@ an.</source>
 <context>
     <name>TFrameEfforts</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="47"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="50"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="53"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
         <source>Netto gesamt</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="58"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="59"/>
         <source>Brutto gesamt</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="60"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="59"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="60"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="61"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
         <source>Verrechnungsdatum</source>
         <translation>Billing date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="62"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="67"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="68"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="69"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="70"/>
         <source>Rechnungsbezeichnung</source>
         <translation>Invoice name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="316"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="354"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="322"/>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="324"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="360"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="362"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="325"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="363"/>
+        <source>Leistung aus Artikel</source>
+        <translation>Effort from article</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="364"/>
+        <source>Eine neue Leistung aus einem Artikel des Katalogs</source>
+        <translation>A new effort from an article of the catalogue</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="365"/>
+        <source>Leistung aus Vorlage</source>
+        <translation>Effort from template</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="367"/>
+        <source>Eine neue Leistung aus einer Leistungsvorlage (Vorlagen lassen sich auch auf die Liste ziehen)</source>
+        <translation>A new effort from an effort template (templates can also be dragged onto the list)</translation>
+    </message>
+    <message>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="368"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="326"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="369"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
@@ -4986,58 +5824,58 @@ an.</source>
 <context>
     <name>TFrameEfforttemplates</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="34"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="33"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="35"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="34"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="36"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="35"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Netto/Brutto</source>
         <translation>Net/Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="37"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="36"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="38"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="37"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Steuer</source>
         <translation>Tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="39"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="38"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="78"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Filtern</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="82"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="83"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="82"/>
         <source>Filter ein- oder ausschalten</source>
         <translation>Switch the filter on or off</translation>
     </message>
@@ -5251,6 +6089,130 @@ an.</source>
         <location filename="../../journal/views/TFrameJournals.cpp" line="64"/>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameOffers</name>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="133"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="136"/>
+        <source>(Entwurf)</source>
+        <translation>(draft)</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="145"/>
+        <source>Entwurf</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="166"/>
+        <source>Angebote: %1 · offen (netto): %2 · angenommen (netto): %3</source>
+        <translation>Quotations: %1 · open (net): %2 · accepted (net): %3</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="192"/>
+        <source>Das Angebot wurde mit der Nummer %1 ausgestellt.</source>
+        <translation>The quotation was issued with the number %1.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="199"/>
+        <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
+        <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="217"/>
+        <source>Angebot %1 als abgelehnt vermerken?</source>
+        <translation>Mark quotation %1 as declined?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="229"/>
+        <source>Den Angebotsentwurf „%1“ löschen?</source>
+        <translation>Delete the draft quotation “%1”?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="238"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="243"/>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="249"/>
+        <source>&amp;Neues Angebot</source>
+        <translation>&amp;New quotation</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="250"/>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="251"/>
+        <source>&amp;Ausstellen</source>
+        <translation>&amp;Issue</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="252"/>
+        <source>In &amp;Rechnung übernehmen</source>
+        <translation>Turn into &amp;invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="253"/>
+        <source>A&amp;blehnen</source>
+        <translation>&amp;Decline</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="254"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <source>Angebotsnummer</source>
+        <translation>Quotation number</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <source>Gültig bis</source>
+        <translation>Valid until</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <source>Netto</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <source>Brutto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
     </message>
 </context>
 <context>
@@ -5893,13 +6855,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="51"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="103"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="56"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="96"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="104"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
@@ -5909,47 +6871,57 @@ an.</source>
         <translation>The next invoice number to be given is:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="74"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="66"/>
+        <source>Die Angebote zählen in einem eigenen Nummernkreis mit eigenem Zähler; die Platzhalter sind dieselben wie bei den Rechnungen, z. B. AN{year}-{counter.5}.</source>
+        <translation>Quotations count in a number range with a counter of their own; the placeholders are those of the invoices, e.g. AN{year}-{counter.5}.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="68"/>
+        <source>Muster der Angebotsnummern</source>
+        <translation>Pattern of the quotation numbers</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="82"/>
         <source>Aktueller Rechnungszähler:</source>
         <translation>Current invoice counter:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
         <source>Nie</source>
         <translation>Never</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
         <source>Jährlich</source>
         <translation>Yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
         <source>Monatlich</source>
         <translation>Monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="78"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
         <source>Täglich</source>
         <translation>Daily</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="79"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
         <source>Anzahl verknüpfter Rechnungen:</source>
         <translation>Number of linked invoices:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="88"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="96"/>
         <source>Kostenstelle ist Standardkostenstelle</source>
         <translation>Cost centre is the default cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="97"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="105"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -6062,87 +7034,87 @@ an.</source>
 <context>
     <name>TFrameSettingDunning</name>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="24"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
         <source>1. Mahnstufe nach (Tagen nach Fälligkeit)</source>
         <translation>First reminder after (days past the due date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
         <source>Nächste Stufe nach (Tagen nach der letzten Mahnung)</source>
         <translation>Next level after (days after the last reminder)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
         <source>Mahngebühr 1. Stufe</source>
         <translation>Fee of level 1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
         <source>Mahngebühr 2. Stufe</source>
         <translation>Fee of level 2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
         <source>Mahngebühr 3. Stufe</source>
         <translation>Fee of level 3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="30"/>
         <source>Skonto für Rechnungen (%)</source>
         <translation>Early payment discount of invoices (%)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="30"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="31"/>
         <source>Skontofrist (Tage nach dem Rechnungsdatum)</source>
         <translation>Discount period (days after the invoice date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="180"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="181"/>
         <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
         <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="243"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="241"/>
         <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
         <translation>Charge statutory default interest and the flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="244"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="242"/>
         <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
         <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="247"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="245"/>
         <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
         <translation>Base rates (valid from the day given)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="246"/>
         <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
         <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
         <source>Gültig ab (JJJJ-MM-TT)</source>
         <translation>Valid from (YYYY-MM-DD)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
         <source>Basiszinssatz %</source>
         <translation>Base rate %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="251"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="249"/>
         <source>Zinssatz hinzufügen</source>
         <translation>Add rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="252"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
         <source>Zinssatz löschen</source>
         <translation>Delete rate</translation>
     </message>
@@ -7402,7 +8374,7 @@ an.</source>
 <context>
     <name>TSavepoint</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="200"/>
+        <location filename="../../database/ScriptRunner.cpp" line="208"/>
         <source>Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick noch einmal. (%1)</source>
         <translation>The database is being changed by another process; please try again in a moment. (%1)</translation>
     </message>
