@@ -3,6 +3,7 @@
 #include "core/FileWriting.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "efforts/TArticles.h"
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/Offers.h"
 #include "invoicing/Recurring.h"
@@ -12,12 +13,14 @@
 
 namespace {
 int OfferUsage(CliContext& context) {
-    return Refuse(context,
-                  QStringLiteral("Aufruf: brivano-cli [-config DATEI] offer new --customer ID [--date JJJJ-MM-TT] "
-                                 "[--valid-until JJJJ-MM-TT] [--costcenter ID] | offer add-line ANGEBOT --name TEXT "
-                                 "--quantity MENGE (--net PREIS|--gross PREIS) --tax SATZ [--unit CODE] | offer issue "
-                                 "ID | offer pdf ID -o DATEI | offer accept ID | offer decline ID | offer list "
-                                 "[--state open|accepted|declined|expired|draft]"));
+    return Refuse(
+        context,
+        QStringLiteral(
+            "Aufruf: brivano-cli [-config DATEI] offer new --customer ID [--date JJJJ-MM-TT] "
+            "[--valid-until JJJJ-MM-TT] [--costcenter ID] | offer add-line ANGEBOT (--article CODE | --name TEXT "
+            "(--net PREIS|--gross PREIS) --tax SATZ) [--quantity MENGE] [--unit CODE] | offer issue "
+            "ID | offer pdf ID -o DATEI | offer accept ID | offer decline ID | offer list "
+            "[--state open|accepted|declined|expired|draft]"));
 }
 
 int RecurringUsage(CliContext& context) {
@@ -65,30 +68,43 @@ int NewOffer(CliContext& context) {
 
 int AddLine(CliContext& context) {
     CliArguments arguments;
-    if (!ParseArguments(context.words, 2, {"--name", "--quantity", "--net", "--gross", "--tax", "--unit"}, {},
-                        &arguments) ||
-        arguments.positional.size() != 1 || !arguments.values.contains("--name") ||
-        !arguments.values.contains("--tax") ||
-        arguments.values.contains("--net") == arguments.values.contains("--gross"))
+    if (!ParseArguments(context.words, 2, {"--name", "--quantity", "--net", "--gross", "--tax", "--unit", "--article"},
+                        {}, &arguments) ||
+        arguments.positional.size() != 1 ||
+        (arguments.values.contains("--net") && arguments.values.contains("--gross")))
         return OfferUsage(context);
-    Offers::Line line;
-    line.name = arguments.values.value("--name");
-    line.priceIsNet = arguments.values.contains("--net");
-    qint64 quantity = Currency::Unit, price = 0, rate = 0;
-    if ((arguments.values.contains("--quantity") && !ParseDecimal(arguments.values.value("--quantity"), &quantity)) ||
-        !ParseDecimal(arguments.values.value(line.priceIsNet ? "--net" : "--gross"), &price) ||
-        !ParseDecimal(arguments.values.value("--tax"), &rate))
-        return Refuse(context, QStringLiteral("Menge, Preis und Steuersatz als Zahl mit Dezimalpunkt."));
-    line.quantity = Currency::FromTenThousandths(quantity);
-    line.price = Currency::FromTenThousandths(price);
-    line.taxRate = Currency::FromTenThousandths(rate);
+    const bool fromArticle = arguments.values.contains("--article");
+    if (!fromArticle && (!arguments.values.contains("--name") || !arguments.values.contains("--tax") ||
+                         (!arguments.values.contains("--net") && !arguments.values.contains("--gross"))))
+        return OfferUsage(context);
     if (!ConnectDatabase(context))
         return ExitUsage;
+    // An article gives what is not given on the line.
+    Offers::Line line;
+    if (fromArticle) {
+        const std::optional<ArticleValues> article = ReadArticleByCode(arguments.values.value("--article"));
+        if (!article || !article->active)
+            return Refuse(context, QStringLiteral("Kein aktiver Artikel: %1").arg(arguments.values.value("--article")));
+        line = Offers::LineOf(*article);
+    }
+    if (arguments.values.contains("--name"))
+        line.name = arguments.values.value("--name");
+    qint64 quantity = Currency::Unit, price = 0, rate = 0;
+    const bool pricedHere = arguments.values.contains("--net") || arguments.values.contains("--gross");
+    if ((arguments.values.contains("--quantity") && !ParseDecimal(arguments.values.value("--quantity"), &quantity)) ||
+        (pricedHere &&
+         !ParseDecimal(arguments.values.value(arguments.values.contains("--net") ? "--net" : "--gross"), &price)) ||
+        (arguments.values.contains("--tax") && !ParseDecimal(arguments.values.value("--tax"), &rate)))
+        return Refuse(context, QStringLiteral("Menge, Preis und Steuersatz als Zahl mit Dezimalpunkt."));
+    line.quantity = Currency::FromTenThousandths(quantity);
+    if (pricedHere) {
+        line.priceIsNet = arguments.values.contains("--net");
+        line.price = Currency::FromTenThousandths(price);
+    }
+    if (arguments.values.contains("--tax"))
+        line.taxRate = Currency::FromTenThousandths(rate);
     if (arguments.values.contains("--unit")) {
-        line.unitId = QueryValue(TDatabase::GetInstance().Handle(),
-                                 QStringLiteral("SELECT UNIT_ID FROM SYSTEM_UNIT WHERE UNIT_CODE = :CODE"),
-                                 {{QStringLiteral("CODE"), arguments.values.value("--unit").toUpper()}})
-                          .toString();
+        line.unitId = UnitIdOfCode(arguments.values.value("--unit"));
         if (line.unitId.isEmpty())
             return Refuse(context, QStringLiteral("Unbekannte Einheit: %1").arg(arguments.values.value("--unit")));
     }

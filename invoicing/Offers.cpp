@@ -7,6 +7,7 @@
 #include "database/TDatabase.h"
 #include "efforts/EffortAmounts.h"
 #include "efforts/Effortbase.h"
+#include "efforts/TArticles.h"
 #include "invoicing/DocumentBuilder.h"
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/TCostcenters.h"
@@ -174,6 +175,18 @@ State StateOf(const QString& storedState, const QString& number, const QDate& va
     if (number.isEmpty())
         return State::Draft;
     return validUntil.isValid() && validUntil < today ? State::Expired : State::Open;
+}
+
+Line LineOf(const ArticleValues& article) {
+    Line line;
+    line.name = article.name;
+    line.description = article.description;
+    line.price = article.price;
+    line.priceIsNet = article.priceIsNet;
+    line.taxRate = CurrencyOf(article.taxRate);
+    line.unitId = article.unitId.toString();
+    line.articleId = article.articleId;
+    return line;
 }
 
 bool Create(const QString& customerId, const QDate& date, const QDate& validUntil, const QString& costcenterId,

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+struct ArticleValues;
 struct InvoiceDocument;
 struct sqlite3;
 
@@ -36,6 +37,10 @@ struct Line {
     bool priceIsNet = true;
     QString unitId, articleId;
 };
+
+// A line of the article: its name, description, unit, price (as its net or gross price) and tax
+// rate, once.
+Line LineOf(const ArticleValues& article);
 
 struct Offer {
     QString id, number, name, customerId, customerName, costcenterId, invoiceId, invoiceNumber;

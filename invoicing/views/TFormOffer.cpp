@@ -6,6 +6,8 @@
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "efforts/TArticles.h"
+#include "efforts/views/TDialogChoose.h"
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/Payments.h"
 #include "invoicing/TInvoices.h"
@@ -91,6 +93,20 @@ TDialogOfferLine::TDialogOfferLine(QWidget* parent)
     tax_->setObjectName(QStringLiteral("ComboLineTax"));
     form->addRow(tr("Steuersatz"), tax_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // An article fills the line, which stays open to changes.
+    auto* fromArticle = buttons->addButton(tr("Artikel …"), QDialogButtonBox::ActionRole);
+    fromArticle->setObjectName(QStringLiteral("ButtonLineFromArticle"));
+    fromArticle->setToolTip(
+        tr("Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen"));
+    connect(fromArticle, &QPushButton::clicked, this, [this] {
+        const QString id = TDialogChoose::ChooseArticle(this);
+        if (const std::optional<ArticleValues> article = id.isEmpty() ? std::nullopt : ReadArticle(id)) {
+            Offers::Line line = Offers::LineOf(*article);
+            line.quantity = CurrencyOfDouble(quantity_->value(), 2);
+            Fill(line);
+            articleId_ = article->articleId;
+        }
+    });
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (name_->text().trimmed().isEmpty()) {
@@ -129,6 +145,7 @@ Offers::Line TDialogOfferLine::Line() const {
     line.price = CurrencyOfDouble(price_->value(), 4);
     line.priceIsNet = net_->isChecked();
     line.taxRate = CurrencyOfDouble(tax_->currentData().toDouble(), 2);
+    line.articleId = articleId_;
     return line;
 }
 

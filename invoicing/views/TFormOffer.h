@@ -37,6 +37,7 @@ private:
     QRadioButton* net_;
     QRadioButton* gross_;
     QComboBox* tax_;
+    QString articleId_;
 };
 
 // One offer: its customer, name, date, validity, header and footer texts and lines while it is a
