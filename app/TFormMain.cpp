@@ -69,6 +69,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionSettings", QT_TRANSLATE_NOOP("TFormMain", "&Einstellungen"), QKeySequence(Qt::Key_F4), false},
     {"ActionEffortsShow", QT_TRANSLATE_NOOP("TFormMain", "&Leistungsübersicht"), QKeySequence(Qt::Key_F7), false},
     {"ActionInvoicesShow", QT_TRANSLATE_NOOP("TFormMain", "&Rechnungsübersicht"), QKeySequence(Qt::Key_F8), false},
+    {"ActionRecurringShow", QT_TRANSLATE_NOOP("TFormMain", "&Wiederkehrende Rechnungen"), {}, false},
     {"ActionOpenItemsShow", QT_TRANSLATE_NOOP("TFormMain", "&Offene Posten"), QKeySequence(Qt::CTRL | Qt::Key_F8),
      false},
     {"ActionDunningShow", QT_TRANSLATE_NOOP("TFormMain", "&Mahnlauf"), {}, false},
@@ -95,11 +96,11 @@ const ActionDefinition ActionDefinitions[] = {
 
 // The actions that open the window of a view; each stays disabled until its view registers.
 const char* const ViewActions[] = {
-    "ActionSettings",      "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
-    "ActionDunningShow",   "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
-    "ActionCustomersShow", "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
-    "ActionInvoiceAdd",    "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
-    "ActionCheckForUpdate"};
+    "ActionSettings",       "ActionEffortsShow",         "ActionInvoicesShow", "ActionOpenItemsShow",
+    "ActionDunningShow",    "ActionBankImportShow",      "ActionOverviewShow", "ActionAccountingShow",
+    "ActionCustomersShow",  "ActionEfforttemplatesShow", "ActionJournalsShow", "ActionEffortAdd",
+    "ActionInvoiceAdd",     "ActionCustomerAdd",         "ActionSetup",        "ActionPrintEnvelopeC5",
+    "ActionCheckForUpdate", "ActionRecurringShow"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -280,6 +281,7 @@ void TFormMain::CreateMenusAndToolBar() {
     QMenu* view = menu("MenuView");
     view->addAction(Action("ActionEffortsShow"));
     view->addAction(Action("ActionInvoicesShow"));
+    view->addAction(Action("ActionRecurringShow"));
     view->addAction(Action("ActionOpenItemsShow"));
     view->addAction(Action("ActionDunningShow"));
     view->addAction(Action("ActionBankImportShow"));
@@ -589,6 +591,9 @@ void TFormMain::RunStartup() {
     if (!authentication.IsLoggedIn() && !authentication.AutoLogin())
         ShowLogin();
     CreateDockedFrames();
+    if (authentication.IsLoggedIn())
+        for (const std::function<void()>& check : startupChecks_)
+            check();
     CheckForUpdate();
     startupDone_ = true;
     emit StartupFinished();
@@ -630,6 +635,10 @@ void TFormMain::OpenDatabaseSettings() {
         database.SetDatabaseFilename(chosen);
         TDatabase::Connect();
     }
+}
+
+void TFormMain::RegisterStartupCheck(std::function<void()> check) {
+    startupChecks_.push_back(std::move(check));
 }
 
 void TFormMain::RegisterDockedFrame(const QString& pageName, std::function<QWidget*(QWidget* page)> factory) {

@@ -33,6 +33,7 @@
 #include "invoicing/views/TFormInvoices.h"
 #include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFormOverview.h"
+#include "invoicing/views/TFormRecurring.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "invoicing/views/TFrameOpenItems.h"
 #include "invoicing/views/TFrameSettingAccounting.h"
@@ -256,6 +257,8 @@ void RegisterInvoiceViews(TFormMain& window) {
             },
     });
     window.RegisterView(QStringLiteral("ActionInvoicesShow"), [] { return new TFormInvoices; });
+    window.RegisterView(QStringLiteral("ActionRecurringShow"), [] { return new TFormRecurring; });
+    window.RegisterStartupCheck([&window] { TFormRecurring::CheckAtStart(&window); });
     window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
     window.RegisterDockedFrame(QStringLiteral("TabSheetOpenItems"), [&window](QWidget* page) {
         return new TFrameOpenItems(page,
