@@ -313,6 +313,12 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     concludeButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     concludeButton_->setDefaultAction(actionConclude_);
     forms[0]->addRow(QString(), concludeButton_);
+    // Also here: on a narrow window the tool bar folds its last entries away.
+    auto* recurringButton = new QToolButton(group);
+    recurringButton->setObjectName(QStringLiteral("ButtonRecurring"));
+    recurringButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    recurringButton->setDefaultAction(actionRecurring_);
+    forms[0]->addRow(QString(), recurringButton);
 
     group = groups_[1];
     created_ = new QLineEdit(group);
