@@ -69,6 +69,7 @@ const ActionDefinition ActionDefinitions[] = {
     {"ActionSettings", QT_TRANSLATE_NOOP("TFormMain", "&Einstellungen"), QKeySequence(Qt::Key_F4), false},
     {"ActionEffortsShow", QT_TRANSLATE_NOOP("TFormMain", "&Leistungsübersicht"), QKeySequence(Qt::Key_F7), false},
     {"ActionInvoicesShow", QT_TRANSLATE_NOOP("TFormMain", "&Rechnungsübersicht"), QKeySequence(Qt::Key_F8), false},
+    {"ActionRecurringShow", QT_TRANSLATE_NOOP("TFormMain", "&Wiederkehrende Rechnungen"), {}, false},
     {"ActionOpenItemsShow", QT_TRANSLATE_NOOP("TFormMain", "&Offene Posten"), QKeySequence(Qt::CTRL | Qt::Key_F8),
      false},
     {"ActionOffersShow", QT_TRANSLATE_NOOP("TFormMain", "An&gebote"), QKeySequence(Qt::SHIFT | Qt::Key_F8), false},
@@ -118,7 +119,8 @@ const char* const ViewActions[] = {"ActionSettings",
                                    "ActionArticlesShow",
                                    "ActionEffortFromTemplate",
                                    "ActionOffersShow",
-                                   "ActionOfferAdd"};
+                                   "ActionOfferAdd",
+                                   "ActionRecurringShow"};
 
 // The small picture tiled over the empty area behind the child windows.
 QPixmap BackgroundTile() {
@@ -302,6 +304,7 @@ void TFormMain::CreateMenusAndToolBar() {
     view->addAction(Action("ActionEffortsShow"));
     view->addAction(Action("ActionInvoicesShow"));
     view->addAction(Action("ActionOffersShow"));
+    view->addAction(Action("ActionRecurringShow"));
     view->addAction(Action("ActionOpenItemsShow"));
     view->addAction(Action("ActionDunningShow"));
     view->addAction(Action("ActionBankImportShow"));
@@ -612,6 +615,9 @@ void TFormMain::RunStartup() {
     if (!authentication.IsLoggedIn() && !authentication.AutoLogin())
         ShowLogin();
     CreateDockedFrames();
+    if (authentication.IsLoggedIn())
+        for (const std::function<void()>& check : startupChecks_)
+            check();
     CheckForUpdate();
     startupDone_ = true;
     emit StartupFinished();
@@ -653,6 +659,10 @@ void TFormMain::OpenDatabaseSettings() {
         database.SetDatabaseFilename(chosen);
         TDatabase::Connect();
     }
+}
+
+void TFormMain::RegisterStartupCheck(std::function<void()> check) {
+    startupChecks_.push_back(std::move(check));
 }
 
 void TFormMain::RegisterDockedFrame(const QString& pageName, std::function<QWidget*(QWidget* page)> factory) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QDockWidget;
@@ -55,6 +56,8 @@ public:
     void RegisterView(const QString& actionName, std::function<TChildFormBase*()> factory);
     // The frame that fills a navigation page ("TabSheetCustomers", ...), made once the user is in.
     void RegisterDockedFrame(const QString& pageName, std::function<QWidget*(QWidget* page)> factory);
+    // What the start-up sequence does once the user is in (the due recurring invoices), in order.
+    void RegisterStartupCheck(std::function<void()> check);
     // The number of customers shown on the "Kunden" page.
     void SetCustomerCounter(std::function<int()> counter) { customerCount_ = std::move(counter); }
 
@@ -109,6 +112,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<TChildFormBase*()>> views_;
     QHash<QString, std::function<QWidget*(QWidget*)>> dockedFrames_;
+    std::vector<std::function<void()>> startupChecks_;
     std::function<int()> customerCount_;
     TFormAuthentication* loginWindow_;
     QSplashScreen* splash_;

@@ -39,6 +39,7 @@
 #include "invoicing/views/TFormOffers.h"
 #include "invoicing/views/TFormOpenItems.h"
 #include "invoicing/views/TFormOverview.h"
+#include "invoicing/views/TFormRecurring.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "invoicing/views/TFrameOpenItems.h"
 #include "invoicing/views/TFrameSettingAccounting.h"
@@ -304,6 +305,8 @@ void RegisterInvoiceViews(TFormMain& window) {
     window.RegisterView(QStringLiteral("ActionOfferAdd"), [&window]() -> TChildFormBase* {
         return new TFormOffer(QString(), SelectedCustomerId(window));
     });
+    window.RegisterView(QStringLiteral("ActionRecurringShow"), [] { return new TFormRecurring; });
+    window.RegisterStartupCheck([&window] { TFormRecurring::CheckAtStart(&window); });
     window.RegisterView(QStringLiteral("ActionOpenItemsShow"), [] { return new TFormOpenItems; });
     window.RegisterDockedFrame(QStringLiteral("TabSheetOpenItems"), [&window](QWidget* page) {
         return new TFrameOpenItems(page,

@@ -76,9 +76,13 @@ Recurring::Plan PlanOf(const QStringList& r) {
     p.conclude = r.value(8).toInt() != 0;
     p.active = r.value(9).toInt() != 0;
     p.made = r.value(10).toInt();
-    // The next period after the last one made (periods are made oldest first).
+    // The next period after the last one made (periods are made oldest first), counted from the
+    // start as the runs count them: a plan starting on the 31st goes on on the 31st after February.
     const QDate last = DayOf(r.value(11));
-    p.next = last.isValid() ? last.addMonths(Recurring::MonthsOf(p.interval)) : p.start;
+    const int months = Recurring::MonthsOf(p.interval);
+    p.next = p.start;
+    for (int k = 1; last.isValid() && p.next.isValid() && p.next <= last; ++k)
+        p.next = p.start.addMonths(k * months);
     if (p.end.isValid() && p.next > p.end)
         p.next = QDate();
     return p;

@@ -17,6 +17,7 @@
 #include "invoicing/TMaster.h"
 #include "invoicing/TPrintout.h"
 #include "invoicing/TaxTreatment.h"
+#include "invoicing/views/TDialogRecurring.h"
 #include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
 #include "output/views/TFrameInvoicePrintout.h"
@@ -91,6 +92,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     actionPayment_ = MakeAction("ActionPayment", icons.ActiveImages(IconPayment), {});
     actionManualNumber_ = MakeAction("ActionManualNumber", {}, {});
     actionResetManual_ = MakeAction("ActionResetManualNumber", {}, {});
+    actionRecurring_ = MakeAction("ActionRecurring", QIcon::fromTheme(QStringLiteral("view-refresh")), {});
     connect(actionSave_, &QAction::triggered, this, &TFormInvoice::Save);
     connect(actionConclude_, &QAction::triggered, this, [this] {
         invoice_->Conclude();
@@ -113,6 +115,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     });
     connect(actionManualNumber_, &QAction::triggered, this, &TFormInvoice::ToggleManualNumber);
     connect(actionResetManual_, &QAction::triggered, this, &TFormInvoice::ResetManualNumber);
+    connect(actionRecurring_, &QAction::triggered, this, &TFormInvoice::MakeRecurring);
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -124,6 +127,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     // The button only offers a choice: a click anywhere on it opens the menu.
     if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(eInvoiceMenu_->menuAction())))
         button->setPopupMode(QToolButton::InstantPopup);
+    toolBar->addAction(actionRecurring_);
     ContentLayout()->addWidget(toolBar);
 
     tabs_ = new QTabWidget(this);
@@ -309,6 +313,12 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     concludeButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     concludeButton_->setDefaultAction(actionConclude_);
     forms[0]->addRow(QString(), concludeButton_);
+    // Also here: on a narrow window the tool bar folds its last entries away.
+    auto* recurringButton = new QToolButton(group);
+    recurringButton->setObjectName(QStringLiteral("ButtonRecurring"));
+    recurringButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    recurringButton->setDefaultAction(actionRecurring_);
+    forms[0]->addRow(QString(), recurringButton);
 
     group = groups_[1];
     created_ = new QLineEdit(group);
@@ -401,6 +411,7 @@ void TFormInvoice::Retranslate() {
     actionPayment_->setToolTip(tr("Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen"));
     actionManualNumber_->setText(tr("Manuelle Rechnungsnummerneingabe zulassen"));
     actionResetManual_->setText(tr("Manuell gesetzte Rechnungsnummer zurücksetzen"));
+    actionRecurring_->setText(tr("Wiederkehrend …"));
     invoiceId_->setToolTip(tr("Doppelklick kopiert die Rechnungs-ID"));
     tabs_->setTabText(PageData, tr("Rechnungsdaten"));
     tabs_->setTabText(PagePrint, tr("Ansicht && Druck"));
@@ -502,6 +513,14 @@ void TFormInvoice::Refresh() {
     eInvoiceMenu_->setEnabled(numbered && !modified);
     actionManualNumber_->setEnabled(active && !numbered);
     actionResetManual_->setEnabled(numbered && rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) == 1);
+    const QString notRecurring =
+        TDialogRecurring::Refusal(active && !rows.AsString(CustomerIdField).isEmpty(), effortCount_,
+                                  !rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty());
+    actionRecurring_->setEnabled(active && notRecurring.isEmpty());
+    actionRecurring_->setToolTip(notRecurring.isEmpty()
+                                     ? tr("Aus dieser Rechnung jeden Monat, jedes Quartal, Halbjahr oder Jahr eine "
+                                          "neue erstellen")
+                                     : notRecurring);
     resetPrinted_->setEnabled(active && !rows.IsNull(DatePrinted));
     resetPayment_->setEnabled(active && !rows.IsNull(DatePayment));
     annulledHint_->setVisible(active && !rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
@@ -647,6 +666,19 @@ void TFormInvoice::PageChanged(int index) {
         auto* journal = new TFrameJournals(tabs_->widget(PageJournal), InvoiceId(), invoice_->CustomerId());
         journal->Attach();
     }
+}
+
+void TFormInvoice::MakeRecurring() {
+    binder_->Commit();
+    if (invoice_->NewRecordPending || invoice_->HasChanges()) {
+        if (Prompt().Ask(tr("Der Plan übernimmt die Rechnung, wie sie gespeichert ist. Möchten Sie Ihre Änderungen "
+                            "jetzt speichern?")) != IPrompt::Answer::Yes)
+            return;
+        Save();
+        if (invoice_->NewRecordPending || invoice_->HasChanges())
+            return; // the save has said why not
+    }
+    TDialogRecurring::MakePlan(InvoiceId(), this);
 }
 
 void TFormInvoice::ShowPayments() {

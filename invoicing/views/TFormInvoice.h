@@ -60,6 +60,7 @@ public:
     QAction* ActionPayment() const { return actionPayment_; }
     QAction* ActionManualNumber() const { return actionManualNumber_; }
     QAction* ActionResetManualNumber() const { return actionResetManual_; }
+    QAction* ActionRecurring() const { return actionRecurring_; }
     QCheckBox* SettledBox() const { return settled_; }
     QLineEdit* NumberEdit() const { return number_; }
     QLabel* AnnulledHint() const { return annulledHint_; }
@@ -105,6 +106,8 @@ private:
     // The payments page: what the invoice asks for, what came in, each payment.
     void ShowPayments();
     void DeleteSelectedPayment();
+    // A plan of invoices like this one, made from the invoice as stored.
+    void MakeRecurring();
 
     TInvoice* invoice_;
     TFieldBinder* binder_ = nullptr;
@@ -145,6 +148,7 @@ private:
     TEInvoiceMenu* eInvoiceMenu_ = nullptr;
     QAction* actionManualNumber_;
     QAction* actionResetManual_;
+    QAction* actionRecurring_;
     QString storedNumber_;
     int effortCount_ = 0;
     int journalCount_ = 0;

@@ -6,9 +6,11 @@
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "invoicing/Dunning.h"
+#include "invoicing/Recurring.h"
 #include "invoicing/Reports.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -29,6 +31,7 @@ const char* const Captions[] = {
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Mahngebühr 3. Stufe"),
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skonto für Rechnungen (%)"),
     QT_TRANSLATE_NOOP("TFrameSettingDunning", "Skontofrist (Tage nach dem Rechnungsdatum)"),
+    QT_TRANSLATE_NOOP("TFrameSettingDunning", "Wiederkehrende Rechnungen beim Start"),
 };
 
 double Units(Currency amount) {
@@ -78,6 +81,12 @@ TFrameSettingDunning::TFrameSettingDunning(QWidget* parent)
     form->addRow(label(), discountDays_);
     connect(discountPercent_, &QDoubleSpinBox::valueChanged, this, &TFrameSettingDunning::WriteDiscount);
     connect(discountDays_, &QSpinBox::valueChanged, this, &TFrameSettingDunning::WriteDiscount);
+    recurringAtStart_ = new QComboBox(Content());
+    recurringAtStart_->setObjectName(QStringLiteral("ComboRecurringAtStart"));
+    for (const char* mode : {"ask", "run", "off"})
+        recurringAtStart_->addItem(QString(), QString::fromLatin1(mode));
+    form->addRow(label(), recurringAtStart_);
+    connect(recurringAtStart_, &QComboBox::currentIndexChanged, this, &TFrameSettingDunning::WriteRecurringAtStart);
     interest_ = new QCheckBox(Content());
     interest_->setObjectName(QStringLiteral("CheckInterest"));
     form->addRow(interest_);
@@ -122,6 +131,9 @@ void TFrameSettingDunning::Load() {
     interest_->setChecked(settings.interest);
     discountPercent_->setValue(StoredSetting(db, QStringLiteral("DISCOUNT_PERCENT")).toDouble());
     discountDays_->setValue(StoredSetting(db, QStringLiteral("DISCOUNT_DAYS")).toInt());
+    // Unset, or a value this version does not know, asks.
+    recurringAtStart_->setCurrentIndex(
+        std::max(0, recurringAtStart_->findData(StoredSetting(db, QLatin1String(Recurring::AtStartSetting)))));
     const std::vector<QStringList> rows =
         QueryRows(db, QStringLiteral("SELECT COUNTRY_CODEISO2, BASERATE_FROM, BASERATE_PERCENT FROM SYSTEM_BASERATE "
                                      "ORDER BY COUNTRY_CODEISO2, BASERATE_FROM"));
@@ -166,6 +178,15 @@ void TFrameSettingDunning::WriteDiscount() {
           std::pair<QString, QString>{QStringLiteral("DISCOUNT_DAYS"), QString::number(discountDays_->value())}})
         ok = ok && StoreSetting(db, key, value, &error);
     if (!ok || !savepoint.Release(&error))
+        Prompt().Error(error);
+}
+
+void TFrameSettingDunning::WriteRecurringAtStart() {
+    if (loading_)
+        return;
+    QString error;
+    if (!StoreSetting(TDatabase::GetInstance().Handle(), QLatin1String(Recurring::AtStartSetting),
+                      recurringAtStart_->currentData().toString(), &error))
         Prompt().Error(error);
 }
 
@@ -238,6 +259,11 @@ void TFrameSettingDunning::DeleteRate() {
 void TFrameSettingDunning::Retranslate() {
     for (int i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(tr(Captions[i]));
+    recurringAtStart_->setItemText(0, tr("nachfragen"));
+    recurringAtStart_->setItemText(1, tr("automatisch erstellen"));
+    recurringAtStart_->setItemText(2, tr("nicht prüfen"));
+    recurringAtStart_->setToolTip(
+        tr("Was nach der Anmeldung geschieht, wenn Rechnungen wiederkehrender Pläne fällig sind"));
     interest_->setText(tr("Gesetzliche Verzugszinsen und Pauschale berechnen"));
     interest_->setToolTip(tr("Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen "
                              "und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem "

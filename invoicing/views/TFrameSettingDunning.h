@@ -3,6 +3,7 @@
 #include "gui/TFrameTemplateSetting.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -11,7 +12,8 @@ class QTableWidget;
 
 // "Mahnwesen": when the reminders of the dunning run are due, the fee of each level, whether the
 // statutory default interest and flat fee are charged, and the base rates the interest is
-// reckoned from. Every change is written at once.
+// reckoned from; beside the invoices' Skonto, what the start-up does with due recurring invoices.
+// Every change is written at once.
 class TFrameSettingDunning : public TFrameTemplateSettingBase {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ private:
     void Load();
     void WriteSettings();
     void WriteDiscount();
+    void WriteRecurringAtStart();
     void WriteRate(int row);
     void AddRate();
     void DeleteRate();
@@ -39,6 +42,7 @@ private:
     QCheckBox* interest_;
     QDoubleSpinBox* discountPercent_;
     QSpinBox* discountDays_;
+    QComboBox* recurringAtStart_;
     QTableWidget* rates_;
     QPushButton* addRate_;
     QPushButton* deleteRate_;
