@@ -101,8 +101,7 @@ bool PeriodMade(sqlite3* db, const QString& planId, const QDate& from) {
 // without an invoice when there was nothing to do.
 bool MakeOne(const Recurring::Plan& plan, const QDate& from, Recurring::Made* made, QString* error) {
     sqlite3* db = Db();
-    QDate to;
-    Recurring::PeriodOf(plan.interval, from, &to);
+    const QDate to = Recurring::PeriodEnd(plan.interval, plan.start, from);
     made->planId = plan.id;
     made->planName = plan.name;
     made->from = from;
@@ -244,8 +243,10 @@ int MonthsOf(Interval interval) {
     return 1;
 }
 
-void PeriodOf(Interval interval, const QDate& from, QDate* to) {
-    *to = from.addMonths(MonthsOf(interval)).addDays(-1);
+QDate PeriodEnd(Interval interval, const QDate& planStart, const QDate& from) {
+    const int months = MonthsOf(interval);
+    const int index = ((from.year() - planStart.year()) * 12 + from.month() - planStart.month()) / months;
+    return planStart.addMonths((index + 1) * months).addDays(-1);
 }
 
 bool Create(const QString& invoiceId, Interval interval, const QDate& start, const QDate& end, bool conclude,

@@ -32,8 +32,10 @@ struct Plan {
     int made = 0;
 };
 
-// The period of the plan's interval that starts on the day: [from, to].
-void PeriodOf(Interval interval, const QDate& from, QDate* to);
+// The last day of the plan's period that starts on `from`: the day before the next one starts,
+// both counted from the plan's start, so that no day falls between two periods (a monthly plan
+// from 31 January: 31.01.–27.02., 28.02.–30.03., 31.03.–29.04.).
+QDate PeriodEnd(Interval interval, const QDate& planStart, const QDate& from);
 
 // A plan from the invoice. False with a German message when the invoice has no customer or no
 // lines, or the dates are wrong.

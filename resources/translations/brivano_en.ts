@@ -1264,137 +1264,137 @@
 <context>
     <name>Offers</name>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="83"/>
-        <location filename="../../invoicing/Offers.cpp" line="378"/>
-        <location filename="../../invoicing/Offers.cpp" line="421"/>
+        <location filename="../../invoicing/Offers.cpp" line="84"/>
+        <location filename="../../invoicing/Offers.cpp" line="391"/>
+        <location filename="../../invoicing/Offers.cpp" line="434"/>
         <source>Das Angebot wurde nicht gefunden: %1</source>
         <translation>The quotation was not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="87"/>
+        <location filename="../../invoicing/Offers.cpp" line="88"/>
         <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
         <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="156"/>
+        <location filename="../../invoicing/Offers.cpp" line="157"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="158"/>
+        <location filename="../../invoicing/Offers.cpp" line="159"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="160"/>
+        <location filename="../../invoicing/Offers.cpp" line="161"/>
         <source>Angenommen</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="162"/>
+        <location filename="../../invoicing/Offers.cpp" line="163"/>
         <source>Abgelehnt</source>
         <translation>Declined</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="164"/>
+        <location filename="../../invoicing/Offers.cpp" line="165"/>
         <source>Abgelaufen</source>
         <translation>Expired</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="186"/>
+        <location filename="../../invoicing/Offers.cpp" line="199"/>
         <source>Kunde nicht gefunden: %1</source>
         <translation>Customer not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="198"/>
+        <location filename="../../invoicing/Offers.cpp" line="211"/>
         <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
         <translation>There is no cost centre for the quotation; create one first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="202"/>
-        <location filename="../../invoicing/Offers.cpp" line="230"/>
+        <location filename="../../invoicing/Offers.cpp" line="215"/>
+        <location filename="../../invoicing/Offers.cpp" line="243"/>
         <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
         <translation>The quotation cannot expire before its date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="204"/>
+        <location filename="../../invoicing/Offers.cpp" line="217"/>
         <source>Angebot vom %1</source>
         <translation>Quotation of %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="250"/>
+        <location filename="../../invoicing/Offers.cpp" line="263"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="254"/>
+        <location filename="../../invoicing/Offers.cpp" line="267"/>
         <source>Unbekannter Steuersatz: %1</source>
         <translation>Unknown tax rate: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="309"/>
+        <location filename="../../invoicing/Offers.cpp" line="322"/>
         <source>Die Position wurde nicht gefunden.</source>
         <translation>The line was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="327"/>
+        <location filename="../../invoicing/Offers.cpp" line="340"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="330"/>
-        <location filename="../../invoicing/Offers.cpp" line="389"/>
+        <location filename="../../invoicing/Offers.cpp" line="343"/>
+        <location filename="../../invoicing/Offers.cpp" line="402"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="335"/>
+        <location filename="../../invoicing/Offers.cpp" line="348"/>
         <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
         <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="338"/>
+        <location filename="../../invoicing/Offers.cpp" line="351"/>
         <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
         <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="343"/>
+        <location filename="../../invoicing/Offers.cpp" line="356"/>
         <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
         <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="380"/>
-        <location filename="../../invoicing/Offers.cpp" line="423"/>
+        <location filename="../../invoicing/Offers.cpp" line="393"/>
+        <location filename="../../invoicing/Offers.cpp" line="436"/>
         <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
         <translation>The quotation is still a draft; issue it first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="384"/>
+        <location filename="../../invoicing/Offers.cpp" line="397"/>
         <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
         <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="386"/>
+        <location filename="../../invoicing/Offers.cpp" line="399"/>
         <source>Das Angebot %1 wurde abgelehnt.</source>
         <translation>The quotation %1 was declined.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="397"/>
+        <location filename="../../invoicing/Offers.cpp" line="410"/>
         <source>Das Angebot %1 wurde bereits angenommen.</source>
         <translation>The quotation %1 has been accepted already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="403"/>
+        <location filename="../../invoicing/Offers.cpp" line="416"/>
         <source>Zum Angebot %1 vom %2</source>
         <translation>For quotation %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="405"/>
+        <location filename="../../invoicing/Offers.cpp" line="418"/>
         <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
         <translation>The invoice for the quotation was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="425"/>
+        <location filename="../../invoicing/Offers.cpp" line="438"/>
         <source>Das Angebot %1 ist bereits entschieden.</source>
         <translation>The quotation %1 has been decided already.</translation>
     </message>
@@ -1490,72 +1490,72 @@
 <context>
     <name>Recurring</name>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="130"/>
+        <location filename="../../invoicing/Recurring.cpp" line="133"/>
         <source>Der Plan wurde nicht gefunden.</source>
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="155"/>
+        <location filename="../../invoicing/Recurring.cpp" line="158"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="184"/>
+        <location filename="../../invoicing/Recurring.cpp" line="187"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="218"/>
+        <location filename="../../invoicing/Recurring.cpp" line="221"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="220"/>
+        <location filename="../../invoicing/Recurring.cpp" line="223"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="222"/>
+        <location filename="../../invoicing/Recurring.cpp" line="225"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="224"/>
+        <location filename="../../invoicing/Recurring.cpp" line="227"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="251"/>
+        <location filename="../../invoicing/Recurring.cpp" line="256"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="253"/>
+        <location filename="../../invoicing/Recurring.cpp" line="258"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="261"/>
+        <location filename="../../invoicing/Recurring.cpp" line="266"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="263"/>
+        <location filename="../../invoicing/Recurring.cpp" line="268"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="265"/>
+        <location filename="../../invoicing/Recurring.cpp" line="270"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="267"/>
+        <location filename="../../invoicing/Recurring.cpp" line="272"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="353"/>
+        <location filename="../../invoicing/Recurring.cpp" line="358"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -2714,47 +2714,57 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TDialogOfferLine</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="55"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="57"/>
         <source>Position</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="60"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="62"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="64"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="66"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="75"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="77"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="80"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="82"/>
         <source>netto</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="83"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="85"/>
         <source>brutto</source>
         <translation>gross</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="89"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="91"/>
         <source>Einzelpreis</source>
         <translation>Unit price</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="92"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="94"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormOffer.cpp" line="97"/>
+        <source>Artikel …</source>
+        <translation>Article …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="100"/>
+        <source>Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen</source>
+        <translation>Take name, description, unit, price and tax rate from an article</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="113"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
@@ -2826,6 +2836,90 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <location filename="../../invoicing/views/TDialogPayment.cpp" line="99"/>
         <source>Damit ist die Rechnung bezahlt.</source>
         <translation>This pays the invoice.</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogRecurring</name>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="25"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="110"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="34"/>
+        <source>Wiederkehrende Rechnung</source>
+        <translation>Recurring invoice</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="37"/>
+        <source>Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser Rechnung erstellt, datiert auf den ersten Tag des Zeitraums.</source>
+        <translation>For each period an invoice with the efforts, texts and customer of this invoice is made, dated on the first day of the period.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="50"/>
+        <source>Intervall</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="54"/>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="56"/>
+        <source>mit Ende</source>
+        <translation>with an end</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="62"/>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="63"/>
+        <source>Rechnungen sofort abschließen</source>
+        <translation>Conclude the invoices at once</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="65"/>
+        <source>Ohne Häkchen bleiben die erstellten Rechnungen Entwürfe, die Sie prüfen und selbst abschließen.</source>
+        <translation>Unticked, the invoices made stay drafts for you to check and conclude yourself.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="72"/>
+        <source>Plan anlegen</source>
+        <translation>Create plan</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="74"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="86"/>
+        <source>Der Plan wurde nicht angelegt: %1</source>
+        <translation>The plan was not created: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="94"/>
+        <source>Eine Rechnung ohne Kunden kann nicht wiederkehren.</source>
+        <translation>An invoice without a customer cannot recur.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="96"/>
+        <source>Eine Rechnung ohne Leistungen kann nicht wiederkehren.</source>
+        <translation>An invoice without efforts cannot recur.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="98"/>
+        <source>Eine Stornorechnung kann nicht wiederkehren.</source>
+        <translation>A cancellation invoice cannot recur.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="108"/>
+        <source>Der Plan „%1“ wurde angelegt. Die erste Rechnung ist am %2 fällig; Sie finden den Plan unter Ansicht › Wiederkehrende Rechnungen.</source>
+        <translation>The plan “%1” was created. Its first invoice is due on %2; you find the plan under View › Recurring invoices.</translation>
     </message>
 </context>
 <context>
@@ -4304,310 +4398,325 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="71"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="405"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="72"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="72"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="73"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="187"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="191"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="235"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="239"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="246"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="260"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="264"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="265"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="274"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="278"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="284"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="293"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="297"/>
         <source>Steuerfall</source>
         <translation>Tax treatment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="297"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="301"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
         <source>Bestellnummer des Kunden</source>
         <translation>Customer&apos;s order number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="318"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="324"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="338"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="349"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="351"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="695"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="727"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
         <source>Ohne eigene Angabe gilt das Skonto des Kunden, sonst das der Einstellungen (Seite „Mahnwesen“).</source>
         <translation>Without terms of its own, the customer&apos;s discount applies, else that of the settings (page “Dunning”).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="387"/>
         <source>Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum.</source>
         <translation>The day or period of the service, as the invoice must state it: DD.MM.YYYY or DD.MM.YYYY - DD.MM.YYYY. Unticked, it is the invoice date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="390"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="381"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="391"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="383"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="393"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="384"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="394"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="386"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="387"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="388"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="389"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="405"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="406"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
         <source>Rechnungsnummer &amp;erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="408"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="409"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
         <source>Zahlung erfassen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="401"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
         <source>Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen</source>
         <translation>Record a payment received (a part payment too) with its date and amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="404"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="414"/>
+        <source>Wiederkehrend …</source>
+        <translation>Recurring …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="415"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="406"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="417"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="457"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="468"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="458"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="469"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="459"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="470"/>
         <source>Zahlungen (%1)</source>
         <translation>Payments (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="470"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="481"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="471"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="482"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="488"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="554"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
+        <source>Aus dieser Rechnung jeden Monat, jedes Quartal, Halbjahr oder Jahr eine neue erstellen</source>
+        <translation>Make a new invoice like this one every month, quarter, half year or year</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="573"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="586"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="605"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="588"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="607"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="589"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="608"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="674"/>
+        <source>Der Plan übernimmt die Rechnung, wie sie gespeichert ist. Möchten Sie Ihre Änderungen jetzt speichern?</source>
+        <translation>The plan takes the invoice as it is saved. Do you want to save your changes now?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
         <source>Betrag</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
         <source>Zahlungsart</source>
         <translation>Payment method</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
         <source>Referenz</source>
         <translation>Reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="679"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="680"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="712"/>
         <source>Zahlung löschen</source>
         <translation>Delete payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="684"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="716"/>
         <source>Zahlungen werden erfasst, sobald die Rechnung abgeschlossen ist.</source>
         <translation>Payments are recorded once the invoice is concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="686"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="718"/>
         <source>Rechnungsbetrag %1, eingegangen %2: überzahlt um %3</source>
         <translation>Invoice amount %1, received %2: overpaid by %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="689"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="721"/>
         <source>Rechnungsbetrag %1, eingegangen %2, offen %3</source>
         <translation>Invoice amount %1, received %2, open %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="714"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="746"/>
         <source>Möchten Sie die Zahlung über %1 vom %2 wirklich löschen?</source>
         <translation>Do you really want to delete the payment of %1 of %2?</translation>
     </message>
@@ -4634,7 +4743,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="425"/>
+        <location filename="../../app/TFormMain.cpp" line="428"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -4725,214 +4834,219 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="72"/>
+        <source>&amp;Wiederkehrende Rechnungen</source>
+        <translation>&amp;Recurring invoices</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormMain.cpp" line="73"/>
         <source>&amp;Offene Posten</source>
         <translation>&amp;Open items</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="74"/>
+        <location filename="../../app/TFormMain.cpp" line="75"/>
         <source>An&amp;gebote</source>
         <translation>&amp;Quotations</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="75"/>
+        <location filename="../../app/TFormMain.cpp" line="76"/>
         <source>&amp;Mahnlauf</source>
         <translation>&amp;Dunning run</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="76"/>
+        <location filename="../../app/TFormMain.cpp" line="77"/>
         <source>Kontoauszug &amp;importieren</source>
         <translation>&amp;Import bank statement</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="77"/>
+        <location filename="../../app/TFormMain.cpp" line="78"/>
         <source>Ü&amp;bersicht</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="78"/>
+        <location filename="../../app/TFormMain.cpp" line="79"/>
         <source>Buchh&amp;altung</source>
         <translation>&amp;Accounting</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="79"/>
+        <location filename="../../app/TFormMain.cpp" line="80"/>
         <source>&amp;Kundenübersicht</source>
         <translation>&amp;Customer overview</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="80"/>
-        <location filename="../../app/TFormMain.cpp" line="435"/>
+        <location filename="../../app/TFormMain.cpp" line="81"/>
+        <location filename="../../app/TFormMain.cpp" line="438"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="82"/>
+        <location filename="../../app/TFormMain.cpp" line="83"/>
         <source>&amp;Artikel</source>
         <translation>&amp;Articles</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="83"/>
+        <location filename="../../app/TFormMain.cpp" line="84"/>
         <source>&amp;Journal</source>
         <translation>&amp;Journal</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="84"/>
+        <location filename="../../app/TFormMain.cpp" line="85"/>
         <source>&amp;Leistung</source>
         <translation>&amp;Effort</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="85"/>
+        <location filename="../../app/TFormMain.cpp" line="86"/>
         <source>Leistung aus &amp;Vorlage</source>
         <translation>Effort from &amp;template</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="86"/>
+        <location filename="../../app/TFormMain.cpp" line="87"/>
         <source>&amp;Rechnung</source>
         <translation>&amp;Invoice</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="87"/>
+        <location filename="../../app/TFormMain.cpp" line="88"/>
         <source>&amp;Angebot</source>
         <translation>&amp;Quotation</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="88"/>
+        <location filename="../../app/TFormMain.cpp" line="89"/>
         <source>&amp;Kunde</source>
         <translation>&amp;Customer</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="89"/>
+        <location filename="../../app/TFormMain.cpp" line="90"/>
         <source>&amp;Setup</source>
         <translation>Set&amp;up</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="90"/>
+        <location filename="../../app/TFormMain.cpp" line="91"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="91"/>
+        <location filename="../../app/TFormMain.cpp" line="92"/>
         <source>Benutzer wechseln / abmelden</source>
         <translation>Switch user / log out</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="93"/>
+        <location filename="../../app/TFormMain.cpp" line="94"/>
         <source>Debugger</source>
         <translation>Debugger</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="95"/>
+        <location filename="../../app/TFormMain.cpp" line="96"/>
         <source>Nach &amp;Updates suchen...</source>
         <translation>Check for &amp;updates...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="96"/>
+        <location filename="../../app/TFormMain.cpp" line="97"/>
         <source>&amp;Erste Schritte</source>
         <translation>&amp;First steps</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="97"/>
+        <location filename="../../app/TFormMain.cpp" line="98"/>
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="423"/>
-        <location filename="../../app/TFormMain.cpp" line="564"/>
+        <location filename="../../app/TFormMain.cpp" line="426"/>
+        <location filename="../../app/TFormMain.cpp" line="567"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="423"/>
-        <location filename="../../app/TFormMain.cpp" line="564"/>
+        <location filename="../../app/TFormMain.cpp" line="426"/>
+        <location filename="../../app/TFormMain.cpp" line="567"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="424"/>
+        <location filename="../../app/TFormMain.cpp" line="427"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="426"/>
+        <location filename="../../app/TFormMain.cpp" line="429"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="427"/>
+        <location filename="../../app/TFormMain.cpp" line="430"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="428"/>
+        <location filename="../../app/TFormMain.cpp" line="431"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="429"/>
+        <location filename="../../app/TFormMain.cpp" line="432"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="430"/>
+        <location filename="../../app/TFormMain.cpp" line="433"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="431"/>
+        <location filename="../../app/TFormMain.cpp" line="434"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="432"/>
+        <location filename="../../app/TFormMain.cpp" line="435"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="436"/>
+        <location filename="../../app/TFormMain.cpp" line="439"/>
         <source>Offene Posten</source>
         <translation>Open items</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="452"/>
+        <location filename="../../app/TFormMain.cpp" line="455"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="479"/>
+        <location filename="../../app/TFormMain.cpp" line="482"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="577"/>
+        <location filename="../../app/TFormMain.cpp" line="580"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="638"/>
+        <location filename="../../app/TFormMain.cpp" line="644"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="645"/>
+        <location filename="../../app/TFormMain.cpp" line="651"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="649"/>
+        <location filename="../../app/TFormMain.cpp" line="655"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="650"/>
+        <location filename="../../app/TFormMain.cpp" line="656"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="690"/>
+        <location filename="../../app/TFormMain.cpp" line="700"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="681"/>
+        <location filename="../../app/TFormMain.cpp" line="691"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -4942,17 +5056,17 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="682"/>
+        <location filename="../../app/TFormMain.cpp" line="692"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="704"/>
+        <location filename="../../app/TFormMain.cpp" line="714"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="405"/>
+        <location filename="../../app/Views.cpp" line="408"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -4960,198 +5074,198 @@ an.</source>
 <context>
     <name>TFormOffer</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="344"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="361"/>
         <source>(wird beim Ausstellen vergeben)</source>
         <translation>(assigned when issued)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="347"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="364"/>
         <source> (Rechnung %1)</source>
         <translation> (invoice %1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="347"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="519"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="536"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="359"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="376"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="366"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="383"/>
         <source>Summe netto: %1 · brutto: %2</source>
         <translation>Total net: %1 · gross: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="367"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="375"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="384"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="392"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="368"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="376"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="393"/>
         <source>neu</source>
         <translation>new</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="416"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="402"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="433"/>
         <source>Wählen Sie zuerst den Kunden des Angebots.</source>
         <translation>Choose the customer of the quotation first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="471"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="488"/>
         <source>Angebot jetzt ausstellen? Es erhält seine Nummer und bleibt danach, wie es ist.</source>
         <translation>Issue the quotation now? It gets its number and stays as it is from then on.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="484"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="501"/>
         <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
         <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="500"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="517"/>
         <source>Angebot %1 als abgelehnt vermerken?</source>
         <translation>Mark quotation %1 as declined?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="519"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="536"/>
         <source>Angebot_%1.pdf</source>
         <translation>Quotation_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="520"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="537"/>
         <source>Angebot als PDF speichern</source>
         <translation>Save quotation as PDF</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="520"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="537"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="528"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="545"/>
         <source>Das Angebot wurde gespeichert: %1</source>
         <translation>The quotation was saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="534"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="551"/>
         <source>Die Änderungen am Angebot speichern?</source>
         <translation>Save the changes to the quotation?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="547"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="564"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="548"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="565"/>
         <source>Angebotsnummer</source>
         <translation>Quotation number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="549"/>
         <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="550"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="551"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="568"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="552"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="569"/>
         <source>Gültig bis</source>
         <translation>Valid until</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="553"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="570"/>
         <source>Kopftext (über den Positionen)</source>
         <translation>Header text (above the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="554"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="571"/>
         <source>Schlusstext (unter den Positionen)</source>
         <translation>Closing text (below the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="557"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="558"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="574"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="575"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="559"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="576"/>
         <source>Position &amp;hinzufügen …</source>
         <translation>&amp;Add line …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="560"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="577"/>
         <source>Position &amp;entfernen</source>
         <translation>&amp;Remove line</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="561"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="578"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="562"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="579"/>
         <source>&amp;Ausstellen</source>
         <translation>&amp;Issue</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="563"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="580"/>
         <source>&amp;PDF speichern …</source>
         <translation>Save &amp;PDF …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="564"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="581"/>
         <source>In &amp;Rechnung übernehmen</source>
         <translation>Turn into &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="565"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="582"/>
         <source>A&amp;blehnen</source>
         <translation>&amp;Decline</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
         <source>Einzelpreis netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
         <source>Gesamt netto</source>
         <translation>Total net</translation>
     </message>
@@ -5322,6 +5436,195 @@ an.</source>
         <location filename="../../invoicing/views/TFormOverview.cpp" line="277"/>
         <source>Steuer</source>
         <translation>Tax</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRecurring</name>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="35"/>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="42"/>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="49"/>
+        <source>Es wurde keine Rechnung erstellt.</source>
+        <translation>No invoice was made.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="50"/>
+        <source>Eine Rechnung wurde erstellt.</source>
+        <translation>One invoice was made.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="51"/>
+        <source>%1 Rechnungen wurden erstellt.</source>
+        <translation>%1 invoices were made.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="57"/>
+        <source>%1: abgeschlossen als %2</source>
+        <translation>%1: concluded as %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="61"/>
+        <source>%1: Entwurf</source>
+        <translation>%1: draft</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="66"/>
+        <source>Nicht erstellt:</source>
+        <translation>Not made:</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="135"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="135"/>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="141"/>
+        <source>beendet</source>
+        <translation>ended</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="157"/>
+        <source>Eine Rechnung dieses Plans ist fällig.</source>
+        <translation>An invoice of this plan is due.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="166"/>
+        <source>Keine Rechnungen fällig.</source>
+        <translation>No invoices due.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="167"/>
+        <source>Eine Rechnung ist fällig.</source>
+        <translation>One invoice is due.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="168"/>
+        <source>%1 Rechnungen sind fällig.</source>
+        <translation>%1 invoices are due.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="183"/>
+        <source>Aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="183"/>
+        <source>Deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="202"/>
+        <source>Möchten Sie den Plan „%1“ wirklich löschen?</source>
+        <translation>Do you really want to delete the plan “%1”?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="203"/>
+        <source>Möchten Sie den Plan „%1“ wirklich löschen? Die %2 Rechnungen, die er erstellt hat, bleiben erhalten.</source>
+        <translation>Do you really want to delete the plan “%1”? The %2 invoices it made stay.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="227"/>
+        <source>Der Plan „%1“ hat noch keine Rechnung erstellt, und die Rechnung, aus der er angelegt wurde, gibt es nicht mehr.</source>
+        <translation>The plan “%1” has not made an invoice yet, and the invoice it was made from no longer exists.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="239"/>
+        <source>Es sind keine wiederkehrenden Rechnungen fällig.</source>
+        <translation>No recurring invoices are due.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="244"/>
+        <source>Wiederkehrende Rechnungen werden erstellt …</source>
+        <translation>Making recurring invoices …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="247"/>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="287"/>
+        <source>Wiederkehrende Rechnungen</source>
+        <translation>Recurring invoices</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="279"/>
+        <source>Es ist eine wiederkehrende Rechnung fällig. Jetzt erstellen?</source>
+        <translation>One recurring invoice is due. Make it now?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="280"/>
+        <source>Es sind %1 wiederkehrende Rechnungen fällig. Jetzt erstellen?</source>
+        <translation>%1 recurring invoices are due. Make them now?</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="288"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="288"/>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="288"/>
+        <source>Intervall</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="288"/>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="288"/>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="289"/>
+        <source>Nächster Termin</source>
+        <translation>Next date</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="289"/>
+        <source>Erstellt</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="289"/>
+        <source>Abschließen</source>
+        <translation>Conclude</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="289"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="290"/>
+        <source>Fällige Rechnungen erstellen</source>
+        <translation>Make due invoices</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="291"/>
+        <source>Erstellt je aktivem Plan die Rechnungen aller Zeiträume, die bis heute begonnen haben</source>
+        <translation>Makes, for each active plan, the invoices of every period that has begun by today</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormRecurring.cpp" line="292"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -7034,87 +7337,112 @@ an.</source>
 <context>
     <name>TFrameSettingDunning</name>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="25"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
         <source>1. Mahnstufe nach (Tagen nach Fälligkeit)</source>
         <translation>First reminder after (days past the due date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="26"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
         <source>Nächste Stufe nach (Tagen nach der letzten Mahnung)</source>
         <translation>Next level after (days after the last reminder)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="27"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
         <source>Mahngebühr 1. Stufe</source>
         <translation>Fee of level 1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="28"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="30"/>
         <source>Mahngebühr 2. Stufe</source>
         <translation>Fee of level 2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="29"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="31"/>
         <source>Mahngebühr 3. Stufe</source>
         <translation>Fee of level 3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="30"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="32"/>
         <source>Skonto für Rechnungen (%)</source>
         <translation>Early payment discount of invoices (%)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="31"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="33"/>
         <source>Skontofrist (Tage nach dem Rechnungsdatum)</source>
         <translation>Discount period (days after the invoice date)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="181"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="34"/>
+        <source>Wiederkehrende Rechnungen beim Start</source>
+        <translation>Recurring invoices at start-up</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="202"/>
         <source>Bitte geben Sie das Land (zwei Buchstaben, z. B. AT), den ersten Tag (JJJJ-MM-TT) und den Basiszinssatz in Prozent an.</source>
         <translation>Please give the country (two letters, such as AT), the first day (YYYY-MM-DD) and the base rate in percent.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="241"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="262"/>
+        <source>nachfragen</source>
+        <translation>ask</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="263"/>
+        <source>automatisch erstellen</source>
+        <translation>make automatically</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="264"/>
+        <source>nicht prüfen</source>
+        <translation>do not check</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="266"/>
+        <source>Was nach der Anmeldung geschieht, wenn Rechnungen wiederkehrender Pläne fällig sind</source>
+        <translation>What happens after the login when invoices of recurring plans are due</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="267"/>
         <source>Gesetzliche Verzugszinsen und Pauschale berechnen</source>
         <translation>Charge statutory default interest and the flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="242"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="268"/>
         <source>Deutschland: 5 Prozentpunkte über dem Basiszinssatz für Verbraucher, 9 für Unternehmen und 40 € Pauschale (§ 288 Abs. 1, 2, 5 BGB). Österreich: 9,2 Prozentpunkte über dem Basiszinssatz und 40 € (§ 456, § 458 UGB), 4 % für Verbraucher (§ 1000 ABGB).</source>
         <translation>Germany: 5 points over the base rate for consumers, 9 for businesses and a flat fee of 40 € (§ 288 (1), (2), (5) BGB). Austria: 9.2 points over the base rate and 40 € (§ 456, § 458 UGB), 4 % for consumers (§ 1000 ABGB).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="245"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="271"/>
         <source>Basiszinssätze (gültig ab dem genannten Tag)</source>
         <translation>Base rates (valid from the day given)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="246"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="272"/>
         <source>Quellen: Deutsche Bundesbank (Basiszinssatz nach § 247 BGB) und Oesterreichische Nationalbank (Basiszinssatz). Prüfen Sie die Werte nach jeder Änderung.</source>
         <translation>Sources: Deutsche Bundesbank (base rate under § 247 BGB) and Oesterreichische Nationalbank (base rate). Check the values after every change.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="274"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="274"/>
         <source>Gültig ab (JJJJ-MM-TT)</source>
         <translation>Valid from (YYYY-MM-DD)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="248"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="274"/>
         <source>Basiszinssatz %</source>
         <translation>Base rate %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="249"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="275"/>
         <source>Zinssatz hinzufügen</source>
         <translation>Add rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFrameSettingDunning.cpp" line="276"/>
         <source>Zinssatz löschen</source>
         <translation>Delete rate</translation>
     </message>
