@@ -31,7 +31,8 @@ bool DrawsPages(int argc, char* argv[]) {
     const QStringList words = CommandWords(arguments);
     return words.size() >= 2 && ((words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope")) ||
                                  (words[0] == QLatin1String("invoice") &&
-                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))) ||
+                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export") ||
+                                   words[1] == QLatin1String("mail"))) ||
                                  (words[0] == QLatin1String("dunning") && words[1] == QLatin1String("run")) ||
                                  (words[0] == QLatin1String("export") && words[1] == QLatin1String("register") &&
                                   words.contains(QLatin1String("--pdf"))));
@@ -131,6 +132,9 @@ int Usage(QTextStream& err) {
            "                                  Rechnung in einem der Ausgabeformate speichern\n"
            "  invoice pdf ID [--master INVOICE|OFFER|ANNULATION|REMINDER_1|REMINDER_2|REMINDER_3] -o DATEI\n"
            "                                  Rechnung (oder Angebot, Storno, Mahnung) als PDF speichern\n"
+           "  invoice mail ID [--to ADRESSE] [--format pdf|zugferd|xrechnung-cii|xrechnung-ubl]\n"
+           "                                  Abgeschlossene Rechnung per E-Mail senden (ohne --to/--format: wie beim\n"
+           "                                  Kunden hinterlegt; SMTP-Einstellungen mit settings set Smtp...)\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
            "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID]\n"
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma)\n"

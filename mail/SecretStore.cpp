@@ -1,0 +1,89 @@
+#include "mail/SecretStore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <qt6keychain/keychain.h>
+
+namespace {
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(SecretStore)
+};
+
+ISecretStore* installed = nullptr;
+
+// The keyring services are reached over the session bus; without one QtKeychain would only wait
+// for a time-out.
+bool HasSessionBus() {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
+ISecretStore::Status NoBus(QString* error) {
+    if (error)
+        *error = Texts::tr("Kein Schlüsselbund verfügbar (keine D-Bus-Sitzung).");
+    return ISecretStore::Status::Unavailable;
+}
+
+// Runs the job to its end and maps its outcome.
+ISecretStore::Status Run(QKeychain::Job& job, QString* error) {
+    job.setAutoDelete(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return ISecretStore::Status::Found;
+    case QKeychain::EntryNotFound:
+        return ISecretStore::Status::Missing;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        if (error)
+            *error = Texts::tr("Kein Schlüsselbund verfügbar: %1").arg(job.errorString());
+        return ISecretStore::Status::Unavailable;
+    default:
+        if (error)
+            *error = Texts::tr("Der Schlüsselbund hat nicht geantwortet: %1").arg(job.errorString());
+        return ISecretStore::Status::Failed;
+    }
+}
+} // namespace
+
+TKeychainStore::TKeychainStore(QString service)
+    : service_(std::move(service)) {}
+
+ISecretStore::Status TKeychainStore::Read(const QString& key, QString* secret, QString* error) {
+    if (!HasSessionBus())
+        return NoBus(error);
+    QKeychain::ReadPasswordJob job(service_);
+    job.setKey(key);
+    const Status status = Run(job, error);
+    if (status == Status::Found && secret)
+        *secret = job.textData();
+    return status;
+}
+
+ISecretStore::Status TKeychainStore::Write(const QString& key, const QString& secret, QString* error) {
+    if (!HasSessionBus())
+        return NoBus(error);
+    QKeychain::WritePasswordJob job(service_);
+    job.setKey(key);
+    job.setTextData(secret);
+    return Run(job, error);
+}
+
+ISecretStore::Status TKeychainStore::Remove(const QString& key, QString* error) {
+    if (!HasSessionBus())
+        return NoBus(error);
+    QKeychain::DeletePasswordJob job(service_);
+    job.setKey(key);
+    return Run(job, error);
+}
+
+ISecretStore& SecretStore() {
+    static TKeychainStore desktop;
+    return installed ? *installed : desktop;
+}
+
+void SetSecretStore(ISecretStore* store) {
+    installed = store;
+}
