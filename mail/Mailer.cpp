@@ -164,6 +164,8 @@ Smtp::Result Transmit(const Session& session, const Outgoing& mail) {
 }
 
 bool Record(const Outgoing& mail, QString* error) {
+    if (!mail.noted)
+        return true;
     const QString note = mail.fileName.isEmpty()
                              ? Texts::tr("E-Mail an %1").arg(mail.to.trimmed())
                              : Texts::tr("E-Mail an %1 mit %2").arg(mail.to.trimmed(), mail.fileName);

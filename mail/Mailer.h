@@ -55,6 +55,7 @@ struct Outgoing {
     QString fileName, mimeType;
     Kind kind = Kind::Invoice;
     QString invoiceId; // the journal entry's invoice; empty for none (an offer)
+    bool noted = true; // a journal entry once sent; not for a test mail
 };
 
 // The server and its password, read once for any number of mails.
@@ -67,7 +68,7 @@ struct Session {
 bool OpenSession(Session* session, QString* error);
 // Hands the mail to the server; runs on any thread (no database, no prompt).
 Smtp::Result Transmit(const Session& session, const Outgoing& mail);
-// The journal entry of a sent mail, naming the recipient.
+// The journal entry of a sent mail, naming the recipient (nothing for one not to be noted).
 bool Record(const Outgoing& mail, QString* error);
 
 // The whole send of one document: session, transmission and, on success, the journal entry. False

@@ -58,6 +58,8 @@ public:
     QAction* ActionConclude() const { return actionConclude_; }
     QAction* ActionAnnulate() const { return actionAnnulate_; }
     QAction* ActionPayment() const { return actionPayment_; }
+    // "Per E-Mail senden …": the dialog for the issued invoice's mail.
+    QAction* ActionMail() const { return actionMail_; }
     QAction* ActionManualNumber() const { return actionManualNumber_; }
     QAction* ActionResetManualNumber() const { return actionResetManual_; }
     QCheckBox* SettledBox() const { return settled_; }
@@ -105,6 +107,7 @@ private:
     // The payments page: what the invoice asks for, what came in, each payment.
     void ShowPayments();
     void DeleteSelectedPayment();
+    void SendMail();
 
     TInvoice* invoice_;
     TFieldBinder* binder_ = nullptr;
@@ -139,6 +142,7 @@ private:
     QAction* actionConclude_;
     QAction* actionAnnulate_;
     QAction* actionPayment_;
+    QAction* actionMail_;
     QTableWidget* payments_ = nullptr;
     QLabel* balance_ = nullptr;
     QPushButton* deletePayment_ = nullptr;

@@ -1,8 +1,5 @@
 #include "mail/InvoiceMail.h"
-#include "mail/Mailer.h"
-#include "mail/SecretStore.h"
-#include "tests/mail/SmtpTestServer.h"
-#include "tests/output/PrintoutRows.h"
+#include "tests/mail/MailRows.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -11,56 +8,6 @@
 #include <QTest>
 
 namespace {
-// A secret store of the test's own: what it holds, or no store at all.
-class FakeStore : public ISecretStore {
-public:
-    FakeStore() { SetSecretStore(this); }
-    ~FakeStore() override { SetSecretStore(nullptr); }
-
-    QMap<QString, QString> secrets;
-    bool available = true;
-
-    Status Read(const QString& key, QString* secret, QString* error) override {
-        if (!available)
-            return Unavailable(error);
-        if (!secrets.contains(key))
-            return Status::Missing;
-        *secret = secrets.value(key);
-        return Status::Found;
-    }
-    Status Write(const QString& key, const QString& secret, QString* error) override {
-        if (!available)
-            return Unavailable(error);
-        secrets.insert(key, secret);
-        return Status::Found;
-    }
-    Status Remove(const QString& key, QString* error) override {
-        if (!available)
-            return Unavailable(error);
-        return secrets.remove(key) ? Status::Found : Status::Missing;
-    }
-
-private:
-    static Status Unavailable(QString* error) {
-        *error = QStringLiteral("Kein Schlüsselbund verfügbar (Test).");
-        return Status::Unavailable;
-    }
-};
-
-qlonglong MailEntries() {
-    return Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL JOIN SYSTEM_JOURNALTYPE USING (JOURNALTYPE_ID) "
-                                "JOIN SYSTEM_JOURNALGROUP USING (JOURNALGROUP_ID) WHERE JOURNALGROUP_CODE = 'MAIL'"))
-        .toLongLong();
-}
-
-QString LastMailNote() {
-    return Value(QStringLiteral("SELECT JOURNALTYPE_CODE || ': ' || JOURNAL_NOTE FROM DATA_JOURNAL JOIN "
-                                "SYSTEM_JOURNALTYPE USING (JOURNALTYPE_ID) JOIN SYSTEM_JOURNALGROUP USING "
-                                "(JOURNALGROUP_ID) WHERE JOURNALGROUP_CODE = 'MAIL' ORDER BY JOURNAL_DATE DESC, "
-                                "DATA_JOURNAL.rowid DESC LIMIT 1"))
-        .toString();
-}
-
 // A port of 127.0.0.1 on which nothing listens.
 int ClosedPort() {
     QTcpServer probe;
@@ -95,15 +42,6 @@ class TestMail : public QObject {
     QStringList asked; // the reasons the password was asked with
     QString answer;    // what the user types; empty: cancelled
 
-    void UseServer(int port, const QString& caFile) {
-        TSettingMail& settings = TSettingMail::GetInstance();
-        settings.WriteText(SettingKeys::SmtpHost, QStringLiteral("127.0.0.1"));
-        settings.WriteInteger(SettingKeys::SmtpPort, port);
-        settings.WriteText(SettingKeys::SmtpSecurity, QStringLiteral("starttls"));
-        settings.WriteText(SettingKeys::SmtpUser, SmtpTestServer::User);
-        settings.WriteText(SettingKeys::SmtpFrom, QStringLiteral("rechnung@muster.example"));
-        settings.WriteText(SettingKeys::SmtpCaFile, caFile);
-    }
     QString Key() const { return Mail::PasswordKey(Mail::AccountOf()); }
 
 private slots:
@@ -112,16 +50,11 @@ private slots:
     void init() {
         f = BillingDatabase();
         QVERIFY(f);
-        // What XRechnung asks of the seller and the buyer; the customer takes e-invoices at its own address.
-        QVERIFY(Exec(QStringLiteral(
-            "UPDATE USER_COMPANY SET COMPANY_EMAIL = 'office@muster.example';"
-            "UPDATE DATA_CUSTOMER SET CUSTOMER_EMAIL = 'office@kunde.example', CUSTOMER_EINVOICE_EMAIL = "
-            "'rechnung@kunde.example', CUSTOMER_EINVOICE_FORMAT = 'xrechnung-cii' WHERE CUSTOMER_ID = 'A'")));
-        invoiceId = MakeInvoice(QStringLiteral("I1"), 14, 0, true);
-        QVERIFY(!invoiceId.isEmpty());
+        QVERIFY(AddMailRows());
+        invoiceId = QStringLiteral("I1");
         number = Value(QStringLiteral("SELECT INVOICE_NUMBER FROM DATA_INVOICE WHERE INVOICE_ID = 'I1'")).toString();
         QVERIFY(!number.isEmpty());
-        UseServer(server.port, server.caFile);
+        UseMailServer(server.port, server.caFile);
         store = std::make_unique<FakeStore>();
         store->secrets.insert(Key(), SmtpTestServer::Password);
         asked.clear();
@@ -303,7 +236,7 @@ private slots:
         QFETCH(QStringList, says);
         store->secrets.insert(Key(), password);
         const int port = closed ? ClosedPort() : server.port;
-        UseServer(port, trusted ? server.caFile : QString());
+        UseMailServer(port, trusted ? server.caFile : QString());
         TInvoice invoice(nullptr, QString(), invoiceId);
         Mail::Outgoing mail;
         QString error;
