@@ -292,9 +292,16 @@ private slots:
                  0);
         QCOMPARE(OutputValue(out, QStringLiteral("FILE")), QStringLiteral("Rechnung_%1.pdf").arg(number));
         QVERIFY(!(out + err).contains(SmtpTestServer::Password));
-        const QList<QJsonObject> mails = server.Mails();
-        QCOMPARE(mails.size(), before + 2);
-        QCOMPARE(mails.last().value("rcpt").toArray(), QJsonArray{"chef@kunde.example"});
+        QCOMPARE(server.Mails().last().value("rcpt").toArray(), QJsonArray{"chef@kunde.example"});
+        // The customer's choice, as customer set writes it.
+        QCOMPARE(RunCli({"-config", ini, "customer", "set", "A", "--einvoice-format", "ZUGFeRD", "--einvoice-email",
+                         "buchhaltung@kunde.example"}),
+                 0);
+        QCOMPARE(RunCli({"-config", ini, "customer", "set", "A", "--einvoice-format", "docx"}, &out, &err), 2);
+        QCOMPARE(RunCli({"-config", ini, "invoice", "mail", "I1"}, &out, &err, typed), 0);
+        QCOMPARE(OutputValue(out, QStringLiteral("TO")), QStringLiteral("buchhaltung@kunde.example"));
+        QCOMPARE(OutputValue(out, QStringLiteral("FORMAT")), QStringLiteral("zugferd"));
+        QCOMPARE(server.Mails().size(), before + 3);
         QCOMPARE(RunCli({"-config", ini, "invoice", "mail", "I1", "--format", "docx"}, &out, &err), 2);
         QVERIFY(err.contains(QStringLiteral("pdf|zugferd|xrechnung-cii|xrechnung-ubl")));
         QCOMPARE(RunCli({"-config", ini, "invoice", "mail", "I1"}, &out, &err, "falsch\n"), 2);
@@ -302,7 +309,7 @@ private slots:
         if (!bus.isEmpty())
             qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         QVERIFY(TDatabase::Connect());
-        QCOMPARE(MailEntries(), 2);
+        QCOMPARE(MailEntries(), 3);
     }
 };
 
