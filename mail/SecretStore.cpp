@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -10,6 +11,8 @@ class Texts {
 };
 
 ISecretStore* installed = nullptr;
+
+constexpr int StoreTimeoutMs = 30000;
 
 // The keyring services are reached over the session bus; without one QtKeychain would only wait
 // for a time-out.
@@ -27,9 +30,22 @@ ISecretStore::Status NoBus(QString* error) {
 ISecretStore::Status Run(QKeychain::Job& job, QString* error) {
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
+        finished = true;
+        loop.quit();
+    });
+    // A store that never answers must not hang the program.
+    QTimer::singleShot(StoreTimeoutMs, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
+    // Some failures are reported within start() already.
+    if (!finished)
+        loop.exec();
+    if (!finished) {
+        if (error)
+            *error = Texts::tr("Der Schlüsselbund hat nicht geantwortet.");
+        return ISecretStore::Status::Failed;
+    }
     switch (job.error()) {
     case QKeychain::NoError:
         return ISecretStore::Status::Found;

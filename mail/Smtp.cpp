@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QUuid>
+#include <cstdlib>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -153,13 +154,13 @@ Smtp::Result Explain(CURLcode code, const QString& curlText, long reply, const Q
     return result;
 }
 
-// The date header, in the English names RFC 5322 asks for.
+// The date header, in the English names and the numeric zone RFC 5322 asks for.
 QByteArray DateHeader() {
-    return "Date: " +
-           QLocale::c()
-               .toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss "))
-               .toLatin1() +
-           QDateTime::currentDateTime().toString(QStringLiteral("t")).toLatin1();
+    const QDateTime now = QDateTime::currentDateTime();
+    const int minutes = now.offsetFromUtc() / 60;
+    return "Date: " + QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1() +
+           (minutes < 0 ? '-' : '+') +
+           QByteArray::number(std::abs(minutes) / 60 * 100 + std::abs(minutes) % 60).rightJustified(4, '0');
 }
 } // namespace
 
@@ -238,7 +239,7 @@ Result Send(const Account& account, const QString& password, const Message& mess
         curl_easy_setopt(curl, CURLOPT_CAPATH, caPath.constData());
     }
     const QByteArray user = account.user.toUtf8();
-    const QByteArray secret = password.toUtf8();
+    QByteArray secret = password.toUtf8();
     if (!account.user.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData());
@@ -280,7 +281,6 @@ Result Send(const Account& account, const QString& password, const Message& mess
         curl_mime_encoder(part, "base64");
     }
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, easy.mime);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -290,6 +290,7 @@ Result Send(const Account& account, const QString& password, const Message& mess
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 
     const CURLcode code = curl_easy_perform(curl);
+    secret.fill('\0');
     long reply = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     if (code == CURLE_OK) {

@@ -193,6 +193,7 @@ void TDialogMail::Retranslate() {
     formatLabel_->setText(tr("Format"));
     subjectLabel_->setText(tr("Betreff"));
     send_->setText(tr("&Senden"));
+    buttons_->button(QDialogButtonBox::Close)->setText(tr("Schließen"));
     attachment_->setText(
         mail_.fileName.isEmpty()
             ? tr("Ohne Anhang")

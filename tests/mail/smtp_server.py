@@ -39,7 +39,7 @@ class Handler:
             f.write(content)
         message = email.message_from_bytes(content, policy=email.policy.default)
         summary = {"rcpt": envelope.rcpt_tos, "from": str(message["From"]), "to": str(message["To"]),
-                   "subject": str(message["Subject"]), "text": "", "attachments": []}
+                   "subject": str(message["Subject"]), "date": str(message["Date"]), "text": "", "attachments": []}
         body = message.get_body(preferencelist=("plain",))
         if body is not None:
             summary["text"] = body.get_content()

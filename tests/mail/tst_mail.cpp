@@ -189,6 +189,8 @@ private slots:
         QCOMPARE(got.value("to").toString(), QStringLiteral("rechnung@kunde.example"));
         QCOMPARE(got.value("from").toString(), QStringLiteral("rechnung@muster.example"));
         QCOMPARE(got.value("subject").toString(), QStringLiteral("Rechnung %1").arg(number));
+        QVERIFY2(QDateTime::fromString(got.value("date").toString(), Qt::RFC2822Date).isValid(),
+                 qPrintable(got.value("date").toString()));
         QVERIFY(got.value("text").toString().contains(QStringLiteral("Sehr geehrte Damen und Herren")));
         const QJsonArray attachments = got.value("attachments").toArray();
         QCOMPARE(attachments.size(), 1);
