@@ -71,6 +71,13 @@ TDialogMail::TDialogMail(const Mail::Outgoing& mail, QWidget* parent)
     Retranslate();
 }
 
+TDialogMail::~TDialogMail() {
+    disconnect(job_, nullptr, this, nullptr);
+    if (IsSending())
+        QApplication::restoreOverrideCursor();
+    job_->Wait();
+}
+
 TDialogMail* TDialogMail::ForInvoice(TInvoice& invoice, QWidget* parent) {
     const InvoiceMail::Preference preference = InvoiceMail::PreferenceOfInvoice(invoice.InvoiceId());
     Mail::Outgoing mail;

@@ -23,6 +23,8 @@ class TDialogMail : public QDialog {
 public:
     // Any document whose attachment is ready (an offer's PDF, a reminder).
     explicit TDialogMail(const Mail::Outgoing& mail, QWidget* parent = nullptr);
+    // Waits for a mail on its way (its window went away meanwhile); one sent is still noted.
+    ~TDialogMail() override;
     // A concluded invoice: recipient and format from the customer, subject and text from the
     // template; the attachment is made in the chosen format when sending.
     static TDialogMail* ForInvoice(TInvoice& invoice, QWidget* parent = nullptr);

@@ -183,6 +183,12 @@ TFrameSettingMail::TFrameSettingMail(QWidget* parent)
     Retranslate();
 }
 
+TFrameSettingMail::~TFrameSettingMail() {
+    // A test mail on its way ends without this page.
+    disconnect(job_, nullptr, this, nullptr);
+    job_->Wait();
+}
+
 void TFrameSettingMail::ShowStore() {
     const Smtp::Account account = Mail::AccountOf();
     QString secret, error;

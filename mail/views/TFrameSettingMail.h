@@ -23,6 +23,7 @@ class TFrameSettingMail : public TFrameTemplateSettingBase {
 
 public:
     explicit TFrameSettingMail(QWidget* parent = nullptr);
+    ~TFrameSettingMail() override;
 
     QLineEdit* EditHost() const { return host_; }
     QSpinBox* EditPort() const { return port_; }
