@@ -65,13 +65,11 @@ bool Attach(const InvoiceDocument& document, InvoiceMail::Format format, Mail::O
     return true;
 }
 
-void Address(const QString& invoiceId, const Mail::Template& mailTemplate, const InvoiceDocument& document,
-             Mail::Outgoing* mail) {
-    mail->to = InvoiceMail::PreferenceOfInvoice(invoiceId).address;
-    const Mail::Placeholders values = InvoiceMail::PlaceholdersOf(document);
-    mail->subject = Mail::Fill(mailTemplate.subject, values);
-    mail->text = Mail::Fill(mailTemplate.text, values);
-    mail->invoiceId = invoiceId;
+// The mail of the document of the kind, its attachment as made, to the customer's address.
+void Address(TInvoice& invoice, Mail::Kind kind, const InvoiceDocument& document, Mail::Outgoing* mail) {
+    *mail = Mail::Compose(kind, InvoiceMail::PlaceholdersOf(document),
+                          InvoiceMail::PreferenceOfInvoice(invoice.InvoiceId()).address, mail->attachment,
+                          mail->fileName, mail->mimeType, invoice.InvoiceId());
 }
 } // namespace
 
@@ -148,8 +146,7 @@ bool Compose(TInvoice& invoice, Format format, Mail::Outgoing* mail, QString* er
         return false;
     if (!Attach(document, format, mail, error))
         return false;
-    mail->kind = document.IsCreditNote() ? Mail::Kind::Annulation : Mail::Kind::Invoice;
-    Address(invoice.InvoiceId(), Mail::TemplateOf(mail->kind), document, mail);
+    Address(invoice, document.IsCreditNote() ? Mail::Kind::Annulation : Mail::Kind::Invoice, document, mail);
     return true;
 }
 
@@ -160,8 +157,7 @@ bool ComposeReminder(TInvoice& invoice, int level, Mail::Outgoing* mail, QString
     if (!Attach(document, Format::Pdf, mail, error))
         return false;
     mail->fileName = SafeFileName(Texts::tr("Mahnung_%1_%2.pdf").arg(document.number).arg(level));
-    mail->kind = Mail::ReminderKind(level);
-    Address(invoice.InvoiceId(), Mail::TemplateOf(mail->kind), document, mail);
+    Address(invoice, Mail::ReminderKind(level), document, mail);
     return true;
 }
 

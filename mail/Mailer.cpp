@@ -117,6 +117,21 @@ void SetPasswordAsker(PasswordAsker asker) {
     Asker() = std::move(asker);
 }
 
+Outgoing Compose(Kind kind, const Placeholders& values, const QString& to, const QByteArray& attachment,
+                 const QString& fileName, const QString& mimeType, const QString& invoiceId) {
+    const Template mailTemplate = TemplateOf(kind);
+    Outgoing mail;
+    mail.to = to.trimmed();
+    mail.subject = Fill(mailTemplate.subject, values);
+    mail.text = Fill(mailTemplate.text, values);
+    mail.attachment = attachment;
+    mail.fileName = fileName;
+    mail.mimeType = mimeType;
+    mail.kind = kind;
+    mail.invoiceId = invoiceId;
+    return mail;
+}
+
 bool OpenSession(Session* session, QString* error) {
     session->account = AccountOf();
     session->password.clear();

@@ -58,6 +58,12 @@ struct Outgoing {
     bool noted = true; // a journal entry once sent; not for a test mail
 };
 
+// A document's mail from the kind's template: subject and text with the placeholders filled, the
+// attachment as given (an offer: its PDF bytes, "Angebot_….pdf", "application/pdf"), the journal
+// entry for the invoice (none when empty).
+Outgoing Compose(Kind kind, const Placeholders& values, const QString& to, const QByteArray& attachment,
+                 const QString& fileName, const QString& mimeType, const QString& invoiceId = {});
+
 // The server and its password, read once for any number of mails.
 struct Session {
     Smtp::Account account;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QUuid>
 #include <cstdlib>
 #include <curl/curl.h>
@@ -191,6 +192,14 @@ QString SecurityName(Security security) {
     return QStringLiteral("starttls");
 }
 
+bool IsAddress(const QString& text) {
+    // One address, nothing the SMTP envelope or a header could read as more: no blanks, angle
+    // brackets, commas or control characters, one @ with something on either side.
+    static const QRegularExpression address(
+        QStringLiteral("^[^\\s<>,;:\"@\\x00-\\x1f\\x7f]+@[^\\s<>,;:\"@\\x00-\\x1f\\x7f]+$"));
+    return address.match(text.trimmed()).hasMatch();
+}
+
 QString SystemCaPath() {
     // The folder of hashed certificate links that Debian's libcurl and OpenSSL read.
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
@@ -209,6 +218,12 @@ Result Send(const Account& account, const QString& password, const Message& mess
                       Texts::tr("Es ist keine Absenderadresse eingestellt (Einstellungen → E-Mail)."));
     if (OneLine(message.to).isEmpty())
         return Failed(Failure::Recipient, Texts::tr("Es ist kein Empfänger angegeben."));
+    if (!IsAddress(message.to))
+        return Failed(Failure::Recipient,
+                      Texts::tr("„%1“ ist keine E-Mail-Adresse (name@beispiel.at).").arg(OneLine(message.to)));
+    if (!IsAddress(message.from))
+        return Failed(Failure::Settings,
+                      Texts::tr("Die Absenderadresse „%1“ ist keine E-Mail-Adresse.").arg(OneLine(message.from)));
     if (!account.caFile.isEmpty() && !QFileInfo(account.caFile).isReadable())
         return Failed(Failure::Settings, Texts::tr("Die CA-Datei %1 ist nicht lesbar.").arg(account.caFile));
     GlobalInit();

@@ -42,6 +42,9 @@ struct Result {
 // Sends the message; the password only goes to the server (never into a message or log).
 Result Send(const Account& account, const QString& password, const Message& message);
 
+// Whether the text is one e-mail address (local@domain, nothing around it).
+bool IsAddress(const QString& text);
+
 // The system's CA folder that an extra CA file is used beside.
 QString SystemCaPath();
 

@@ -1329,6 +1329,8 @@ EN = {
     "Der Port %1 des Mailservers ist ungültig.": "The mail server's port %1 is not valid.",
     "Es ist keine Absenderadresse eingestellt (Einstellungen → E-Mail).": "No sender address is set (Settings → E-mail).",
     "Es ist kein Empfänger angegeben.": "No recipient is given.",
+    "„%1“ ist keine E-Mail-Adresse (name@beispiel.at).": "“%1” is no e-mail address (name@example.com).",
+    "Die Absenderadresse „%1“ ist keine E-Mail-Adresse.": "The sender address “%1” is no e-mail address.",
     "Die CA-Datei %1 ist nicht lesbar.": "The CA file %1 cannot be read.",
     "Die E-Mail-Verbindung konnte nicht vorbereitet werden.": "The e-mail connection could not be prepared.",
     "Bitte geben Sie einen Empfänger an.": "Please enter a recipient.",

@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("recipient refused")
             << ok << SmtpTestServer::Refused << false << true
             << QStringList{"Empfänger " + SmtpTestServer::Refused + " abgelehnt", "Antwort des Servers: 550 5.1.1"};
+        QTest::newRow("not one address") << ok << "chef@kunde.example>, ander@kunde.example" << false << true
+                                         << QStringList{"ist keine E-Mail-Adresse"};
         QTest::newRow("unreachable") << ok << to << true << true << QStringList{"nicht erreichbar", "127.0.0.1:"};
         QTest::newRow("certificate not trusted")
             << ok << to << false << false << QStringList{"Zertifikat des Mailservers 127.0.0.1:", "nicht vertraut"};
@@ -253,6 +255,28 @@ private slots:
         QVERIFY(!error.contains(password));
         QCOMPARE(server.Mails().size(), before);
         QCOMPARE(MailEntries(), 0);
+    }
+
+    // Any document goes the same way: an offer's PDF as bytes, its mail from the offer template,
+    // noted without an invoice.
+    void anyDocument() {
+        const QByteArray pdf = QByteArray("%PDF-1.7\n") + QByteArray(3000, 'x') + QByteArray("\n%%EOF\n");
+        const Mail::Outgoing mail =
+            Mail::Compose(Mail::Kind::Offer, {"AN2027-007", "02.01.2027", "1.200,00 €", "31.01.2027", "Kunde GmbH"},
+                          QStringLiteral(" einkauf@kunde.example "), pdf, QStringLiteral("Angebot_AN2027-007.pdf"),
+                          QStringLiteral("application/pdf"));
+        QCOMPARE(mail.subject, QStringLiteral("Angebot AN2027-007"));
+        QString error;
+        QVERIFY2(Mail::SendDocument(mail, &error), qPrintable(error));
+        const QJsonObject got = server.Mails().last();
+        QCOMPARE(got.value("rcpt").toArray(), QJsonArray{"einkauf@kunde.example"});
+        QVERIFY(got.value("text").toString().contains(QStringLiteral("unser Angebot AN2027-007 vom 02.01.2027 über "
+                                                                     "1.200,00 €")));
+        const QJsonObject attachment = got.value("attachments").toArray().first().toObject();
+        QCOMPARE(attachment.value("filename").toString(), QStringLiteral("Angebot_AN2027-007.pdf"));
+        QCOMPARE(server.Attachment(attachment), pdf);
+        QCOMPARE(LastMailNote(), QStringLiteral("OFFER: E-Mail an einkauf@kunde.example mit Angebot_AN2027-007.pdf"));
+        QCOMPARE(Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL WHERE INVOICE_ID IS NULL")).toInt(), 1);
     }
 
     // The job sends on a worker thread and records each mail sent on the caller's.
