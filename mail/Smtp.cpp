@@ -108,7 +108,9 @@ Smtp::Result Explain(CURLcode code, const QString& curlText, long reply, const Q
     case CURLE_OPERATION_TIMEDOUT:
         result.failure = Failure::Unreachable;
         result.message =
-            Texts::tr("Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2).").arg(HostPort(account), detail);
+            Texts::tr("Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2). Passt die Verschlüsselung "
+                      "(STARTTLS oder TLS) zum Port?")
+                .arg(HostPort(account), detail);
         break;
     case CURLE_LOGIN_DENIED:
         result.failure = Failure::Login;

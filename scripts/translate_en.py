@@ -1315,7 +1315,7 @@ EN = {
     "Der Schlüsselbund hat nicht geantwortet: %1": "The keyring did not answer: %1",
     "Der Schlüsselbund hat nicht geantwortet.": "The keyring did not answer.",
     "Der Mailserver %1 ist nicht erreichbar (%2).": "The mail server %1 cannot be reached (%2).",
-    "Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2).": "The mail server %1 did not answer in time (%2).",
+    "Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2). Passt die Verschlüsselung (STARTTLS oder TLS) zum Port?": "The mail server %1 did not answer in time (%2). Does the encryption (STARTTLS or TLS) fit the port?",
     "Der Mailserver %1 hat die Anmeldung als „%2“ abgelehnt. Prüfen Sie Benutzer und Kennwort unter Einstellungen → E-Mail.": "The mail server %1 refused the login as “%2”. Check the user and password under Settings → E-mail.",
     "Dem Zertifikat des Mailservers %1 wird nicht vertraut (%2). Für einen eigenen Server nennen Sie dessen CA-Datei unter Einstellungen → E-Mail.": "The certificate of the mail server %1 is not trusted (%2). For a server of your own, name its CA file under Settings → E-mail.",
     "Die CA-Datei %1 ist kein lesbares Zertifikat (%2).": "The CA file %1 is no readable certificate (%2).",

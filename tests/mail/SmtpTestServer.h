@@ -18,8 +18,9 @@ public:
     static inline const QString Password = QStringLiteral("Sehr geheim 7");
     static inline const QString Refused = QStringLiteral("niemand@kunde.example");
 
-    // Makes the certificate (for 127.0.0.1) and starts the server; false with a warning.
-    bool Start() {
+    // Makes the certificate (for 127.0.0.1) and starts the server, with STARTTLS or TLS from the
+    // first byte; false with a warning.
+    bool Start(bool implicitTls = false) {
         const QString key = dir.filePath(QStringLiteral("key.pem"));
         caFile = dir.filePath(QStringLiteral("cert.pem"));
         QProcess openssl;
@@ -34,9 +35,22 @@ public:
         folder = dir.filePath(QStringLiteral("mails"));
         QDir().mkpath(folder);
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(BRIVANO_SOURCE_DIR "/tests/mail/smtp_server.py"), "--cert", caFile, "--key", key,
-                      "--user", User, "--password", Password, "--refuse", Refused, "--out", folder});
+        QStringList arguments{QStringLiteral(BRIVANO_SOURCE_DIR "/tests/mail/smtp_server.py"),
+                              "--cert",
+                              caFile,
+                              "--key",
+                              key,
+                              "--user",
+                              User,
+                              "--password",
+                              Password,
+                              "--refuse",
+                              Refused,
+                              "--out",
+                              folder};
+        if (implicitTls)
+            arguments << QStringLiteral("--implicit-tls");
+        server.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!server.waitForStarted() || !server.waitForReadyRead(20000)) {
             qWarning("the mail server did not start");
             return false;

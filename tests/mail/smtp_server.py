@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""A mail server for the tests, on aiosmtpd: STARTTLS with the given certificate, AUTH LOGIN and
-PLAIN for one user, one recipient address refused. Each accepted mail is written to the output
+"""A mail server for the tests, on aiosmtpd: STARTTLS with the given certificate (or, with
+--implicit-tls, TLS from the first byte), AUTH LOGIN and PLAIN for one user, one recipient address
+refused. Each accepted mail is written to the output
 folder as N.eml, with N.json: the envelope's recipients, the decoded subject, From, To and text,
 and each attachment's file name and type, its bytes in N-K.bin. Prints "READY <port>" once it listens on
 a free port of 127.0.0.1, and runs until stdin closes or it is killed."""
@@ -64,6 +65,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--refuse", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--implicit-tls", action="store_true", help="TLS from the first byte (smtps), no STARTTLS")
     args = parser.parse_args()
     # A refused handshake or login is what the tests ask for; its trace would only bury their output.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
@@ -82,11 +84,15 @@ def main():
     asyncio.set_event_loop(loop)
 
     def factory():
+        if args.implicit_tls:
+            return SMTP(handler, hostname="mail.test", authenticator=authenticate, auth_required=True,
+                        auth_require_tls=False, loop=loop)
         return SMTP(handler, hostname="mail.test", tls_context=context, require_starttls=True,
                     authenticator=authenticate, auth_required=True, auth_require_tls=True,
                     loop=loop)
 
-    server = loop.run_until_complete(loop.create_server(factory, host="127.0.0.1", port=0))
+    server = loop.run_until_complete(loop.create_server(
+        factory, host="127.0.0.1", port=0, ssl=context if args.implicit_tls else None))
     port = server.sockets[0].getsockname()[1]
     print("READY %d" % port, flush=True)
     # Ends when the test closes our stdin.

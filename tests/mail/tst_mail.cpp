@@ -279,6 +279,28 @@ private slots:
         QCOMPARE(Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL WHERE INVOICE_ID IS NULL")).toInt(), 1);
     }
 
+    // Implicit TLS (smtps): the same mail, encrypted from the first byte; TLS against a server that
+    // wants STARTTLS fails with its own message.
+    void implicitTls() {
+        SmtpTestServer tls;
+        QVERIFY(tls.Start(true));
+        UseMailServer(tls.port, tls.caFile);
+        TSettingMail::GetInstance().WriteText(SettingKeys::SmtpSecurity, QStringLiteral("tls"));
+        TInvoice invoice(nullptr, QString(), invoiceId);
+        Mail::Outgoing mail;
+        QString error;
+        QVERIFY(InvoiceMail::Compose(invoice, InvoiceMail::Format::Pdf, &mail, &error));
+        QVERIFY2(Mail::SendDocument(mail, &error), qPrintable(error));
+        QCOMPARE(tls.Mails().size(), 1);
+        QCOMPARE(tls.Mails().first().value("subject").toString(), QStringLiteral("Rechnung %1").arg(number));
+        // TLS where the server greets in plain text: the encryption does not fit the port.
+        UseMailServer(server.port, server.caFile);
+        TSettingMail::GetInstance().WriteText(SettingKeys::SmtpSecurity, QStringLiteral("tls"));
+        QVERIFY(!Mail::SendDocument(mail, &error));
+        QVERIFY2(error.contains(QStringLiteral("Passt die Verschlüsselung")), qPrintable(error));
+        QCOMPARE(MailEntries(), 1);
+    }
+
     // The job sends on a worker thread and records each mail sent on the caller's.
     void job() {
         TInvoice invoice(nullptr, QString(), invoiceId);
