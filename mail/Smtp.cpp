@@ -22,14 +22,30 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// A header value with anything beyond ASCII as an RFC 2047 encoded word.
-QByteArray EncodedWord(const QString& text) {
+// A header value with anything beyond ASCII as RFC 2047 encoded words: each at most 75
+// characters, so a long subject becomes several, split between characters.
+QByteArray EncodedWords(const QString& text) {
     bool ascii = true;
     for (const QChar c : text)
         ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
     if (ascii)
         return text.toLatin1();
-    return "=?UTF-8?B?" + text.toUtf8().toBase64() + "?=";
+    QList<QByteArray> words;
+    QByteArray chunk;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A surrogate pair stays in one word.
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        i += length - 1;
+        if (chunk.size() + character.size() > 45) {
+            words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
+            chunk.clear();
+        }
+        chunk += character;
+    }
+    if (!chunk.isEmpty())
+        words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
+    return words.join(' ');
 }
 
 // Line breaks and other control characters never reach a header: a subject typed with a line
@@ -272,7 +288,7 @@ Result Send(const Account& account, const QString& password, const Message& mess
         DateHeader(),
         "From: " + OneLine(message.from).toUtf8(),
         "To: " + OneLine(message.to).toUtf8(),
-        "Subject: " + EncodedWord(OneLine(message.subject)),
+        "Subject: " + EncodedWords(OneLine(message.subject)),
         "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' +
             (domain.isEmpty() ? QByteArray("brivano.invalid") : domain) + '>',
     };

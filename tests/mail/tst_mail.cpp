@@ -266,7 +266,13 @@ private slots:
                           QStringLiteral(" einkauf@kunde.example "), pdf, QStringLiteral("Angebot_AN2027-007.pdf"),
                           QStringLiteral("application/pdf"));
         QCOMPARE(mail.subject, QStringLiteral("Angebot AN2027-007"));
+        // A long subject beyond ASCII travels as several encoded words and reads back whole.
+        Mail::Outgoing edited = mail;
+        edited.subject = QStringLiteral("Ihr Angebot für Fenster und Türen im Bürogebäude an der Währinger Straße "
+                                        "– Nummer AN2027-007 😀 Grüße");
         QString error;
+        QVERIFY2(Mail::SendDocument(edited, &error), qPrintable(error));
+        QCOMPARE(server.Mails().last().value("subject").toString(), edited.subject);
         QVERIFY2(Mail::SendDocument(mail, &error), qPrintable(error));
         const QJsonObject got = server.Mails().last();
         QCOMPARE(got.value("rcpt").toArray(), QJsonArray{"einkauf@kunde.example"});
@@ -276,7 +282,7 @@ private slots:
         QCOMPARE(attachment.value("filename").toString(), QStringLiteral("Angebot_AN2027-007.pdf"));
         QCOMPARE(server.Attachment(attachment), pdf);
         QCOMPARE(LastMailNote(), QStringLiteral("OFFER: E-Mail an einkauf@kunde.example mit Angebot_AN2027-007.pdf"));
-        QCOMPARE(Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL WHERE INVOICE_ID IS NULL")).toInt(), 1);
+        QCOMPARE(Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL WHERE INVOICE_ID IS NULL")).toInt(), 2);
     }
 
     // Implicit TLS (smtps): the same mail, encrypted from the first byte; TLS against a server that
