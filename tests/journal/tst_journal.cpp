@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(kinds.LookupId("PRINT_INVOICE", "INVOICE"), QStringLiteral("F34D22BD-5B9F-4E5B-9F51-843AF555381F"));
         QCOMPARE(kinds.LookupId("EXPORT_INVOICE", "INVOICE"), QStringLiteral("22D7ADC3-4993-4BD2-9254-58F66024D1D3"));
         QCOMPARE(kinds.LookupId("CHANGE_STATE", "PRINTED"), QString());
-        QCOMPARE(kinds.RecordCount(), 28); // with the six kinds of sent mails (group MAIL)
+        QCOMPARE(kinds.LookupId("MAIL", "INVOICE"), QStringLiteral("7A3E9B12-4C8D-4F0A-B6E5-1D2C3B4A5F61"));
+        QCOMPARE(kinds.RecordCount(), 28);
         // The names of the current kind in both languages follow the kind.
         kinds.ClientDataSet().Locate("JOURNALTYPE_ID", "5552BBE4-509C-4BDE-A6B8-AF0FC878D047");
         QCOMPARE(kinds.Localized().RecordCount(), 2);
