@@ -219,6 +219,9 @@ bool IsAddress(const QString& text) {
 }
 
 QString SystemCaPath() {
+    // OpenSSL's own variable names another folder where a system keeps them elsewhere.
+    if (const QString folder = qEnvironmentVariable("SSL_CERT_DIR"); !folder.isEmpty())
+        return folder;
     // The folder of hashed certificate links that Debian's libcurl and OpenSSL read.
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
     if (info && info->age >= CURLVERSION_SEVENTH && info->capath)
@@ -266,11 +269,11 @@ Result Send(const Account& account, const QString& password, const Message& mess
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray caFile = QFile::encodeName(account.caFile);
     const QByteArray caPath = QFile::encodeName(SystemCaPath());
-    if (!account.caFile.isEmpty()) {
-        // The file replaces curl's bundle, the system's CA folder stays: OpenSSL reads both.
+    // The extra file takes the place of curl's bundle; the system's CA folder stays beside it, and
+    // OpenSSL trusts what either holds.
+    if (!account.caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, caPath.constData());
-    }
+    curl_easy_setopt(curl, CURLOPT_CAPATH, caPath.constData());
     const QByteArray user = account.user.toUtf8();
     QByteArray secret = password.toUtf8();
     if (!account.user.isEmpty()) {

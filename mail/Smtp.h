@@ -45,7 +45,7 @@ Result Send(const Account& account, const QString& password, const Message& mess
 // Whether the text is one e-mail address (local@domain, nothing around it).
 bool IsAddress(const QString& text);
 
-// The system's CA folder that an extra CA file is used beside.
+// The system's CA folder that an extra CA file is used beside: $SSL_CERT_DIR, else libcurl's.
 QString SystemCaPath();
 
 } // namespace Smtp

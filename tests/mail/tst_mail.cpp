@@ -285,6 +285,42 @@ private slots:
         QCOMPARE(Value(QStringLiteral("SELECT count(*) FROM DATA_JOURNAL WHERE INVOICE_ID IS NULL")).toInt(), 2);
     }
 
+    // The extra CA file counts beside the system's CA folder, not instead of it: with an unrelated
+    // extra CA the server is trusted through the folder, and without it in the folder it is not.
+    void extraCaBesideSystem() {
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", dir.filePath("other.key"), "-out",
+                       other, "-days", "2", "-subj", "/CN=Andere CA"});
+        QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+        const QString system = dir.filePath(QStringLiteral("system"));
+        const QString empty = dir.filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(system) && QDir().mkpath(empty));
+        QVERIFY(QFile::copy(server.caFile, system + QStringLiteral("/server.pem")));
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"), {"rehash", system}), 0);
+        UseMailServer(server.port, other);
+        TInvoice invoice(nullptr, QString(), invoiceId);
+        Mail::Outgoing mail;
+        QString error;
+        QVERIFY(InvoiceMail::Compose(invoice, InvoiceMail::Format::Pdf, &mail, &error));
+        const QByteArray before = qgetenv("SSL_CERT_DIR");
+        qputenv("SSL_CERT_DIR", QFile::encodeName(system));
+        const bool trusted = Mail::SendDocument(mail, &error);
+        qputenv("SSL_CERT_DIR", QFile::encodeName(empty));
+        QString refused;
+        const bool untrusted = Mail::SendDocument(mail, &refused);
+        if (before.isEmpty())
+            qunsetenv("SSL_CERT_DIR");
+        else
+            qputenv("SSL_CERT_DIR", before);
+        QVERIFY2(trusted, qPrintable(error));
+        QVERIFY(!untrusted);
+        QVERIFY2(refused.contains(QStringLiteral("nicht vertraut")), qPrintable(refused));
+        QCOMPARE(MailEntries(), 1);
+    }
+
     // Implicit TLS (smtps): the same mail, encrypted from the first byte; TLS against a server that
     // wants STARTTLS fails with its own message.
     void implicitTls() {
