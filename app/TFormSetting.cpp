@@ -45,6 +45,7 @@ const std::array<Node, TFormSetting::PageCount> Nodes{{
     {QT_TRANSLATE_NOOP("TFormSetting", "Journaltypen"), 102},
     {QT_TRANSLATE_NOOP("TFormSetting", "Mahnwesen"), 421},
     {QT_TRANSLATE_NOOP("TFormSetting", "Buchhaltung"), 241},
+    {QT_TRANSLATE_NOOP("TFormSetting", "E-Mail"), 728},
 }};
 
 std::array<TFormSetting::PageFactory, TFormSetting::PageCount>& Factories() {

@@ -42,6 +42,7 @@ public:
         Journaltype,
         Dunning,
         Accounting,
+        Mail,
         PageCount
     };
     using PageFactory = std::function<TFrameTemplateSettingBase*(QWidget* parent)>;

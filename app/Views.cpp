@@ -48,6 +48,8 @@
 #include "invoicing/views/TFrameSettingInvoicestate.h"
 #include "journal/views/TFormJournals.h"
 #include "journal/views/TFrameSettingJournaltype.h"
+#include "mail/views/TDialogMail.h"
+#include "mail/views/TFrameSettingMail.h"
 #include "output/Formats.h"
 #include "output/views/TFrameSettingInvoiceLayout.h"
 #include "output/views/TFrameSettingMaster.h"
@@ -401,6 +403,9 @@ void RegisterViews(TFormMain& window) {
                                [](QWidget* parent) { return new TFrameSettingAccounting(parent); });
     TFormSetting::RegisterPage(TFormSetting::Journaltype,
                                [](QWidget* parent) { return new TFrameSettingJournaltype(parent); });
+    TFormSetting::RegisterPage(TFormSetting::Mail, [](QWidget* parent) { return new TFrameSettingMail(parent); });
+    // Without a secret store the SMTP password is asked in a dialog at each send.
+    InstallMailPasswordDialog();
     window.RegisterView(QStringLiteral("ActionJournalsShow"), [] { return new TFormJournals; });
     window.RegisterView(QStringLiteral("ActionSetup"), [&window]() -> TChildFormBase* {
         // The wizard edits the administrator and may switch the database: administrators only.

@@ -10,7 +10,12 @@
 #include "settings/TSetting.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <iostream>
 #include <sqlite3.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 bool ConnectDatabase(CliContext& context) {
     // A database newer than the program ends the tool with an error instead of a silent exit 0.
@@ -191,4 +196,32 @@ bool ConnectForPeriod(CliContext& context, const CliArguments& arguments, QDate*
         return false;
     }
     return true;
+}
+
+// One line of standard input, never echoed when typed at a terminal; nothing when it is not
+// UTF-8 (decoding would turn every invalid byte into the same replacement character, and so
+// different passwords into one).
+std::optional<QString> ReadPassword(CliContext& context) {
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        context.err << "Kennwort: " << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        context.err << Qt::endl;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString password = utf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    return password;
 }

@@ -6,10 +6,14 @@
 #include <QMap>
 #include <QSet>
 #include <QVariant>
+#include <optional>
 
 class QDate;
 class RowSet;
 
+// One line of standard input (a password), not echoed at a terminal, where "Kennwort: " is asked on
+// stderr; nothing when it is not UTF-8.
+std::optional<QString> ReadPassword(CliContext& context);
 // Opens the configured database; false after a message on stderr.
 bool ConnectDatabase(CliContext& context);
 // A refusal: the message on stderr, the exit code for errors.

@@ -5,6 +5,7 @@
 #include "customers/TCustomers.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "mail/InvoiceMail.h"
 #include "output/Envelope.h"
 
 namespace {
@@ -14,7 +15,8 @@ int CustomerUsage(CliContext& context) {
         QStringLiteral("Aufruf: brivano-cli [-config DATEI] customer add NAME [--salutation S] [--contact K] "
                        "[--address A] [--street S] [--zip Z] [--city C] [--country ISO2] [--email E] [--phone P] "
                        "[--uid UID] [--number NR] [--buyer-reference R] [--consumer yes|no] [--skonto "
-                       "PROZENT:TAGE|none|auto] | customer set ID [--name "
+                       "PROZENT:TAGE|none|auto] [--einvoice-format pdf|zugferd|xrechnung-cii|xrechnung-ubl] "
+                       "[--einvoice-email E] | customer set ID [--name "
                        "NAME] [dieselben Angaben] | "
                        "customer list [--search TEXT] [--all|--inactive] | customer deactivate ID | "
                        "customer delete ID | customer import DATEI [--mapping DATEI] [--skip-first-line] | "
@@ -33,7 +35,8 @@ const QMap<QString, QString>& CustomerColumns() {
                                                 {"--phone", "CUSTOMER_PHONE"},
                                                 {"--uid", "CUSTOMER_UID"},
                                                 {"--number", "CUSTOMER_NUMBER"},
-                                                {"--buyer-reference", "CUSTOMER_BUYER_REFERENCE"}};
+                                                {"--buyer-reference", "CUSTOMER_BUYER_REFERENCE"},
+                                                {"--einvoice-email", "CUSTOMER_EINVOICE_EMAIL"}};
     return columns;
 }
 
@@ -43,7 +46,8 @@ int WriteCustomer(CliContext& context, const QString& id) {
     QStringList options = QStringList(CustomerColumns().keys()) << "--country"
                                                                 << "--number"
                                                                 << "--consumer"
-                                                                << "--skonto";
+                                                                << "--skonto"
+                                                                << "--einvoice-format";
     if (!id.isEmpty())
         options << "--name";
     if (!ParseArguments(context.words, id.isEmpty() ? 2 : 3, options, {}, &arguments) ||
@@ -56,6 +60,11 @@ int WriteCustomer(CliContext& context, const QString& id) {
     const QString consumer = arguments.values.value("--consumer");
     if (!consumer.isEmpty() && consumer != QLatin1String("yes") && consumer != QLatin1String("no"))
         return Refuse(context, QStringLiteral("--consumer erwartet yes oder no: %1").arg(consumer));
+    const QString mailFormat = arguments.values.value("--einvoice-format").trimmed().toLower();
+    InvoiceMail::Format format;
+    if (!mailFormat.isEmpty() && !InvoiceMail::ParseFormat(mailFormat, &format))
+        return Refuse(context, QStringLiteral("--einvoice-format erwartet %1: %2")
+                                   .arg(InvoiceMail::FormatNames().join(QLatin1Char('|')), mailFormat));
     QString country;
     if (const int refused = ConnectForAddress(context, arguments, &country))
         return refused;
@@ -75,6 +84,8 @@ int WriteCustomer(CliContext& context, const QString& id) {
     for (auto it = CustomerColumns().begin(); it != CustomerColumns().end(); ++it)
         if (arguments.values.contains(it.key()))
             rows.SetValue(it.value(), arguments.values.value(it.key()));
+    if (!mailFormat.isEmpty())
+        rows.SetValue("CUSTOMER_EINVOICE_FORMAT", mailFormat);
     if (!consumer.isEmpty())
         rows.SetValue("CUSTOMER_IS_CONSUMER", consumer == QLatin1String("yes") ? 1 : 0);
     if (arguments.values.contains("--skonto")) {

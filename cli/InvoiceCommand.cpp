@@ -11,6 +11,7 @@
 #include "invoicing/TInvoice.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/TaxTreatment.h"
+#include "mail/InvoiceMail.h"
 #include "output/EbInterface.h"
 #include "output/Formats.h"
 #include "output/InvoicePrintout.h"
@@ -39,7 +40,8 @@ int InvoiceUsage(CliContext& context) {
                                  "invoice xrechnung ID --syntax cii|ubl -o DATEI | "
                                  "invoice pdf ID [--master VORLAGE] [--zugferd] -o DATEI | "
                                  "invoice document ID | invoice verify ID|--all | invoice formats | "
-                                 "invoice export ID --format NAME -o DATEI"));
+                                 "invoice export ID --format NAME -o DATEI | "
+                                 "invoice mail ID [--to ADRESSE] [--format pdf|zugferd|xrechnung-cii|xrechnung-ubl]"));
 }
 
 bool ParseDate(const QString& text, QDate* date) {
@@ -488,6 +490,51 @@ int ExportAs(CliContext& context) {
     return ExitOk;
 }
 
+// Sends the invoice (its frozen document) by e-mail in the format the customer prefers, to the
+// customer's address unless --to names another. Without a secret store the SMTP password is one
+// line of standard input.
+int MailInvoice(CliContext& context) {
+    CliArguments arguments;
+    if (!ParseArguments(context.words, 2, {"--to", "--format"}, {}, &arguments) || arguments.positional.size() != 1)
+        return InvoiceUsage(context);
+    InvoiceMail::Format format = InvoiceMail::Format::Pdf;
+    const bool formatGiven = arguments.values.contains("--format");
+    if (formatGiven && !InvoiceMail::ParseFormat(arguments.values.value("--format"), &format))
+        return Refuse(context,
+                      QStringLiteral("Unbekanntes Format: %1 (%2)")
+                          .arg(arguments.values.value("--format"), InvoiceMail::FormatNames().join(QLatin1Char('|'))));
+    int refused = ExitOk;
+    const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, arguments.positional[0].toUpper(), &refused);
+    if (!invoice)
+        return refused;
+    if (!formatGiven)
+        format = InvoiceMail::PreferenceOfInvoice(invoice->InvoiceId()).format;
+    Mail::Outgoing mail;
+    QString error;
+    if (!InvoiceMail::Compose(*invoice, format, &mail, &error))
+        return Refuse(context, error);
+    if (arguments.values.contains("--to"))
+        mail.to = arguments.values.value("--to").trimmed();
+    if (mail.to.isEmpty())
+        return Refuse(context,
+                      QStringLiteral("Der Kunde hat keine E-Mail-Adresse; nennen Sie den Empfänger mit --to."));
+    Mail::SetPasswordAsker([&context](const QString& reason, QString* password) {
+        context.err << reason << Qt::endl;
+        const std::optional<QString> typed = ReadPassword(context);
+        if (typed)
+            *password = *typed;
+        return typed.has_value();
+    });
+    const bool sent = Mail::SendDocument(mail, &error);
+    Mail::SetPasswordAsker(nullptr);
+    if (!sent)
+        return Refuse(context, error);
+    context.out << "TO=" << mail.to << '\n'
+                << "FILE=" << mail.fileName << '\n'
+                << "FORMAT=" << InvoiceMail::FormatName(format) << Qt::endl;
+    return ExitOk;
+}
+
 int ShowInvoice(CliContext& context, const QString& id) {
     int refused = ExitOk;
     const std::unique_ptr<TInvoice> invoice = OpenInvoice(context, id, &refused);
@@ -536,7 +583,7 @@ int RunInvoiceCommand(CliContext& context) {
     }
     static const QStringList recording = {
         QStringLiteral("new"),      QStringLiteral("add-effort"), QStringLiteral("conclude"), QStringLiteral("pay"),
-        QStringLiteral("annulate"), QStringLiteral("pdf"),        QStringLiteral("export")};
+        QStringLiteral("annulate"), QStringLiteral("pdf"),        QStringLiteral("export"),   QStringLiteral("mail")};
     if (recording.contains(context.words.value(1))) {
         if (!ConnectDatabase(context))
             return ExitUsage;
@@ -579,5 +626,7 @@ int RunInvoiceCommand(CliContext& context) {
         return ListFormats(context);
     if (verb == QLatin1String("export"))
         return ExportAs(context);
+    if (verb == QLatin1String("mail"))
+        return MailInvoice(context);
     return InvoiceUsage(context);
 }

@@ -1,4 +1,5 @@
 #include "cli/CliContext.h"
+#include "cli/CliSupport.h"
 #include "core/Keys.h"
 
 #include "database/ScriptRunner.h"
@@ -6,13 +7,8 @@
 #include "users/TAuthentication.h"
 #include "users/TUsers.h"
 
-#include <QStringDecoder>
-#include <iostream>
 #include <optional>
 #include <sqlite3.h>
-#include <string>
-#include <termios.h>
-#include <unistd.h>
 #include <variant>
 
 namespace {
@@ -34,34 +30,6 @@ bool Connect() {
     // A database newer than the program ends the tool with an error instead of a silent exit 0.
     TDatabase::GetInstance().SetNewerDatabaseHandler([] { std::exit(ExitUsage); });
     return TDatabase::Connect();
-}
-
-// One line of standard input, never echoed when typed at a terminal; nothing when it is not
-// UTF-8 (decoding would turn every invalid byte into the same replacement character, and so
-// different passwords into one).
-std::optional<QString> ReadPassword(CliContext& context) {
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        context.err << "Kennwort: " << Qt::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios silent = saved;
-        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        context.err << Qt::endl;
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString password = utf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-    if (utf8.hasError())
-        return std::nullopt;
-    return password;
 }
 
 // The password for the user, or the exit code of the refusal.

@@ -31,7 +31,8 @@ bool DrawsPages(int argc, char* argv[]) {
     const QStringList words = CommandWords(arguments);
     return words.size() >= 2 && ((words[0] == QLatin1String("customer") && words[1] == QLatin1String("envelope")) ||
                                  (words[0] == QLatin1String("invoice") &&
-                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export"))) ||
+                                  (words[1] == QLatin1String("pdf") || words[1] == QLatin1String("export") ||
+                                   words[1] == QLatin1String("mail"))) ||
                                  (words[0] == QLatin1String("dunning") && words[1] == QLatin1String("run")) ||
                                  (words[0] == QLatin1String("offer") && words[1] == QLatin1String("pdf")) ||
                                  (words[0] == QLatin1String("export") && words[1] == QLatin1String("register") &&
@@ -65,7 +66,9 @@ int Usage(QTextStream& err) {
            "                                  Bankkonto einer Firma (Kennung oder Name) anlegen\n"
            "  customer add NAME [--salutation S] [--contact K] [--street S] [--zip Z] [--city C]\n"
            "               [--country ISO2] [--email E] [--phone P]\n"
-           "                                  Kunden anlegen, gibt die Kennung aus\n"
+           "               [--einvoice-format pdf|zugferd|xrechnung-cii|xrechnung-ubl] [--einvoice-email E]\n"
+           "                                  Kunden anlegen, gibt die Kennung aus (einvoice: wie und wohin\n"
+           "                                  Rechnungen per E-Mail gehen)\n"
            "  customer list [--search TEXT] [--all|--inactive]\n"
            "                                  Kunden ausgeben (ohne Schalter: die aktiven)\n"
            "  customer deactivate ID          Kunden deaktivieren\n"
@@ -161,6 +164,9 @@ int Usage(QTextStream& err) {
            "  recurring run [--date JJJJ-MM-TT]\n"
            "                                  fällige Rechnungen der Pläne erstellen, eine Zeile je Rechnung\n"
            "  recurring list                  Pläne mit dem nächsten Termin ausgeben\n"
+           "  invoice mail ID [--to ADRESSE] [--format pdf|zugferd|xrechnung-cii|xrechnung-ubl]\n"
+           "                                  Abgeschlossene Rechnung per E-Mail senden (ohne --to/--format: wie beim\n"
+           "                                  Kunden hinterlegt; SMTP-Einstellungen mit settings set Smtp...)\n"
            "  costcenter list                 Kostenstellen ausgeben\n"
            "  costcenter add NAME --pattern MUSTER [--reset 0|1|2|3] [--company ID] [--offer-pattern MUSTER]\n"
            "                                  Kostenstelle anlegen (ohne --company: die Standardfirma; ohne\n"

@@ -26,6 +26,12 @@ TCustomer::TCustomer(QObject* owner, const QString& customerId, const QString& i
     Provider().UpdateTable = QStringLiteral("DATA_CUSTOMER");
     RowSet& rows = ClientDataSet();
     Customerbase::DeclareFields(rows);
+    // How the customer takes invoices by mail: the format (empty: PDF) and the address (empty: the
+    // e-mail address). The record's own: the lists and their import leave them alone.
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_EINVOICE_FORMAT"), FieldType::String, 20)
+                      .WithLabel(tr("Rechnungsformat per E-Mail")));
+    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_EINVOICE_EMAIL"), FieldType::String, 250)
+                      .WithLabel(tr("E-Mail für Rechnungen")));
     rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_ADDRESSPRINTABLE"), FieldType::String, 1023).AsCalculated());
     // The long name and the outline are the list's; the record leaves them empty.
     rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {

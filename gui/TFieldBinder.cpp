@@ -30,7 +30,7 @@ TFieldBinder::TFieldBinder(RowSet& rows, QObject* parent)
 
 int TFieldBinder::Field(QWidget* widget, const QString& name) {
     const int field = rows_.FieldIndex(name);
-    bindings_.push_back({widget, field});
+    bindings_.push_back({widget, field, -1, QString()});
     widget->setProperty("field", name);
     return field;
 }
@@ -128,6 +128,15 @@ void TFieldBinder::Bind(QComboBox* box, const QString& name, TDataModuleBase& li
     connect(box, &QComboBox::activated, this, [this, box, field](int index) { Write(field, box->itemData(index)); });
 }
 
+void TFieldBinder::Bind(QComboBox* box, const QString& name, const std::vector<std::pair<QString, QString>>& entries,
+                        const QString& nullValue) {
+    const int field = Field(box, name);
+    bindings_.back().nullValue = nullValue;
+    for (const auto& [text, value] : entries)
+        box->addItem(text, value);
+    connect(box, &QComboBox::activated, this, [this, box, field](int index) { Write(field, box->itemData(index)); });
+}
+
 void TFieldBinder::Refresh() {
     if (refreshing_)
         return;
@@ -150,7 +159,8 @@ void TFieldBinder::Refresh() {
         } else if (auto* box = qobject_cast<QCheckBox*>(binding.widget)) {
             box->setChecked(value.toLongLong() == 1);
         } else if (auto* combo = qobject_cast<QComboBox*>(binding.widget)) {
-            combo->setCurrentIndex(combo->findData(value));
+            const bool empty = value.isNull() || value.toString().isEmpty();
+            combo->setCurrentIndex(combo->findData(empty && !binding.nullValue.isEmpty() ? binding.nullValue : value));
         } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(binding.widget)) {
             spin->setValue(static_cast<double>(DecimalOf(value)) / 10000.0);
         } else if (auto* whole = qobject_cast<QSpinBox*>(binding.widget)) {

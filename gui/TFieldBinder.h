@@ -52,6 +52,10 @@ public:
               const QString& keyField) {
         Bind(box, field, list, displayField, keyField, ChoiceOrder());
     }
+    // A choice of fixed entries (shown text, stored value); an empty field shows the entry of
+    // nullValue (a column whose NULL means one of the values).
+    void Bind(QComboBox* box, const QString& field, const std::vector<std::pair<QString, QString>>& entries,
+              const QString& nullValue);
     // Shows the current row in every control.
     void Refresh();
     // Writes what is typed into a number or date box but not yet taken (the box takes it when
@@ -64,7 +68,8 @@ private:
     struct Binding {
         QWidget* widget;
         int field;
-        int second = -1; // a control over two fields
+        int second = -1;   // a control over two fields
+        QString nullValue; // a fixed choice: the entry an empty field shows
     };
     int Field(QWidget* widget, const QString& name);
     void Write(int field, const QVariant& value);

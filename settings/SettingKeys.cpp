@@ -51,6 +51,60 @@ QVariant DefaultUpdatePublicKey() {
 QVariant DefaultStatusReportURL() {
     return QStringLiteral("https://update.olvesk.at/brivano/status.php");
 }
+QVariant SubmissionPort() {
+    return 587;
+}
+QVariant StartTls() {
+    return QStringLiteral("starttls");
+}
+// The mail templates a new installation starts with; {nummer}, {datum}, {betrag}, {faellig} and
+// {kunde} are filled in when a mail is made.
+QVariant InvoiceSubject() {
+    return QStringLiteral("Rechnung {nummer}");
+}
+QVariant InvoiceText() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie unsere Rechnung {nummer} vom {datum} "
+                          "über {betrag}, zahlbar bis {faellig}.\n\nMit freundlichen Grüßen");
+}
+QVariant AnnulationSubject() {
+    return QStringLiteral("Stornorechnung {nummer}");
+}
+QVariant AnnulationText() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die Stornorechnung {nummer} vom "
+                          "{datum} über {betrag}.\n\nMit freundlichen Grüßen");
+}
+QVariant OfferSubject() {
+    return QStringLiteral("Angebot {nummer}");
+}
+QVariant OfferText() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie unser Angebot {nummer} vom {datum} "
+                          "über {betrag}.\n\nMit freundlichen Grüßen");
+}
+QVariant Reminder1Subject() {
+    return QStringLiteral("Zahlungserinnerung zur Rechnung {nummer}");
+}
+QVariant Reminder1Text() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\nunsere Rechnung {nummer} vom {datum} war am {faellig} "
+                          "fällig. Sicher ist Ihnen die Zahlung nur entgangen: Bitte überweisen Sie den offenen "
+                          "Betrag von {betrag}.\n\nMit freundlichen Grüßen");
+}
+QVariant Reminder2Subject() {
+    return QStringLiteral("2. Mahnung zur Rechnung {nummer}");
+}
+QVariant Reminder2Text() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\nauf unsere Zahlungserinnerung zur Rechnung {nummer} vom "
+                          "{datum}, fällig am {faellig}, haben wir keine Zahlung erhalten. Bitte überweisen Sie den "
+                          "offenen Betrag von {betrag} umgehend.\n\nMit freundlichen Grüßen");
+}
+QVariant Reminder3Subject() {
+    return QStringLiteral("3. Mahnung zur Rechnung {nummer}");
+}
+QVariant Reminder3Text() {
+    return QStringLiteral("Sehr geehrte Damen und Herren,\n\ndie Rechnung {nummer} vom {datum}, fällig am {faellig}, "
+                          "ist trotz zweier Mahnungen offen. Bitte überweisen Sie den offenen Betrag von {betrag} "
+                          "binnen sieben Tagen; danach übergeben wir die Forderung ohne weitere Nachricht."
+                          "\n\nMit freundlichen Grüßen");
+}
 } // namespace
 
 namespace SettingKeys {
@@ -79,6 +133,24 @@ const SettingKey StatusReportURL{"StatusReportURL", SettingType::WideText, Defau
 const SettingKey UpdateURL{"UpdateURL", SettingType::WideText, DefaultUpdateURL};
 const SettingKey UpdateOnStartup{"UpdateOnStartup", SettingType::Boolean, True};
 const SettingKey UpdatePublicKey{"UpdatePublicKey", SettingType::WideText, DefaultUpdatePublicKey};
+const SettingKey SmtpHost{"SmtpHost", SettingType::WideText, Empty};
+const SettingKey SmtpPort{"SmtpPort", SettingType::Integer, SubmissionPort};
+const SettingKey SmtpSecurity{"SmtpSecurity", SettingType::WideText, StartTls};
+const SettingKey SmtpUser{"SmtpUser", SettingType::WideText, Empty};
+const SettingKey SmtpFrom{"SmtpFrom", SettingType::WideText, Empty};
+const SettingKey SmtpCaFile{"SmtpCaFile", SettingType::WideText, Empty};
+const SettingKey MailSubjectInvoice{"MailSubjectInvoice", SettingType::WideText, InvoiceSubject};
+const SettingKey MailTextInvoice{"MailTextInvoice", SettingType::WideText, InvoiceText};
+const SettingKey MailSubjectAnnulation{"MailSubjectAnnulation", SettingType::WideText, AnnulationSubject};
+const SettingKey MailTextAnnulation{"MailTextAnnulation", SettingType::WideText, AnnulationText};
+const SettingKey MailSubjectOffer{"MailSubjectOffer", SettingType::WideText, OfferSubject};
+const SettingKey MailTextOffer{"MailTextOffer", SettingType::WideText, OfferText};
+const SettingKey MailSubjectReminder1{"MailSubjectReminder1", SettingType::WideText, Reminder1Subject};
+const SettingKey MailTextReminder1{"MailTextReminder1", SettingType::WideText, Reminder1Text};
+const SettingKey MailSubjectReminder2{"MailSubjectReminder2", SettingType::WideText, Reminder2Subject};
+const SettingKey MailTextReminder2{"MailTextReminder2", SettingType::WideText, Reminder2Text};
+const SettingKey MailSubjectReminder3{"MailSubjectReminder3", SettingType::WideText, Reminder3Subject};
+const SettingKey MailTextReminder3{"MailTextReminder3", SettingType::WideText, Reminder3Text};
 } // namespace SettingKeys
 
 const QList<const SettingKey*>& AllSettingKeys() {
@@ -106,7 +178,25 @@ const QList<const SettingKey*>& AllSettingKeys() {
                                                &StatusReportURL,
                                                &UpdateURL,
                                                &UpdateOnStartup,
-                                               &UpdatePublicKey};
+                                               &UpdatePublicKey,
+                                               &SmtpHost,
+                                               &SmtpPort,
+                                               &SmtpSecurity,
+                                               &SmtpUser,
+                                               &SmtpFrom,
+                                               &SmtpCaFile,
+                                               &MailSubjectInvoice,
+                                               &MailTextInvoice,
+                                               &MailSubjectAnnulation,
+                                               &MailTextAnnulation,
+                                               &MailSubjectOffer,
+                                               &MailTextOffer,
+                                               &MailSubjectReminder1,
+                                               &MailTextReminder1,
+                                               &MailSubjectReminder2,
+                                               &MailTextReminder2,
+                                               &MailSubjectReminder3,
+                                               &MailTextReminder3};
     return keys;
 }
 

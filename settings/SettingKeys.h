@@ -50,6 +50,26 @@ extern const SettingKey StatusReportURL;
 extern const SettingKey UpdateURL;
 extern const SettingKey UpdateOnStartup;
 extern const SettingKey UpdatePublicKey;
+// TSettingMail: the SMTP server (its password lives in the desktop's secret store) and the mail
+// templates per kind of document
+extern const SettingKey SmtpHost;
+extern const SettingKey SmtpPort;
+extern const SettingKey SmtpSecurity;
+extern const SettingKey SmtpUser;
+extern const SettingKey SmtpFrom;
+extern const SettingKey SmtpCaFile;
+extern const SettingKey MailSubjectInvoice;
+extern const SettingKey MailTextInvoice;
+extern const SettingKey MailSubjectAnnulation;
+extern const SettingKey MailTextAnnulation;
+extern const SettingKey MailSubjectOffer;
+extern const SettingKey MailTextOffer;
+extern const SettingKey MailSubjectReminder1;
+extern const SettingKey MailTextReminder1;
+extern const SettingKey MailSubjectReminder2;
+extern const SettingKey MailTextReminder2;
+extern const SettingKey MailSubjectReminder3;
+extern const SettingKey MailTextReminder3;
 
 // Prefix of the per-request confirmation keys of TSettingRequest.
 inline constexpr const char* RequestPrefix = "__REQUEST_";

@@ -16,6 +16,7 @@
 #include "invoicing/views/TFormOffers.h"
 #include "invoicing/views/TFrameInvoices.h"
 #include "journal/views/TFrameJournals.h"
+#include "mail/InvoiceMail.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum class Control { Text, Country, Active, Skonto, Costcenter, Memo };
+enum class Control { Text, Country, Active, Skonto, Costcenter, Memo, MailFormat };
 
 // The master data, top to bottom.
 const struct {
@@ -61,6 +62,8 @@ const struct {
     {QT_TRANSLATE_NOOP("TFormCustomer", "UID"), "CUSTOMER_UID", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Leitweg-ID / Referenz des Kunden"), "CUSTOMER_BUYER_REFERENCE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "E-Mail"), "CUSTOMER_EMAIL", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "E-Mail für Rechnungen"), "CUSTOMER_EINVOICE_EMAIL", Control::Text},
+    {QT_TRANSLATE_NOOP("TFormCustomer", "Rechnungsformat per E-Mail"), "CUSTOMER_EINVOICE_FORMAT", Control::MailFormat},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Telefon"), "CUSTOMER_PHONE", Control::Text},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Verbraucher (kein Unternehmen)"), "CUSTOMER_IS_CONSUMER", Control::Active},
     {QT_TRANSLATE_NOOP("TFormCustomer", "Skonto"), "CUSTOMER_DISCOUNT_DAYS", Control::Skonto},
@@ -243,6 +246,20 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
                           QStringLiteral("COSTCENTER_ID"));
             control = costcenter_;
             break;
+        case Control::MailFormat: {
+            auto* format = new QComboBox(page);
+            format->setObjectName(QStringLiteral("Combo_") + field);
+            std::vector<std::pair<QString, QString>> entries;
+            for (const QString& name : InvoiceMail::FormatNames()) {
+                InvoiceMail::Format chosen;
+                InvoiceMail::ParseFormat(name, &chosen);
+                entries.emplace_back(InvoiceMail::FormatCaption(chosen), name);
+            }
+            // An empty column means PDF.
+            binder_->Bind(format, field, entries, InvoiceMail::FormatName(InvoiceMail::Format::Pdf));
+            control = format;
+            break;
+        }
         case Control::Memo: {
             auto* memo = new QPlainTextEdit(page);
             memo->setObjectName(QStringLiteral("Memo_") + field);
@@ -270,6 +287,18 @@ void TFormCustomer::Retranslate() {
                            "auf der Rechnung gedruckt."));
     if (auto* skonto = findChild<TSkontoEdit*>(QStringLiteral("Skonto_CUSTOMER_DISCOUNT_DAYS")))
         skonto->SetDefaultHint(tr("Ohne eigene Angabe gilt das Skonto der Einstellungen (Seite „Mahnwesen“)."));
+    if (auto* address = findChild<QLineEdit*>(QStringLiteral("Edit_CUSTOMER_EINVOICE_EMAIL")))
+        address->setToolTip(tr("Wohin Rechnungen per E-Mail gehen (z. B. die Adresse der Buchhaltung); leer: die "
+                               "E-Mail-Adresse oben."));
+    if (auto* format = findChild<QComboBox*>(QStringLiteral("Combo_CUSTOMER_EINVOICE_FORMAT"))) {
+        format->setToolTip(tr("In welcher Form Rechnungen per E-Mail gehen: PDF, ZUGFeRD-PDF (mit eingebetteter "
+                              "E-Rechnung) oder XRechnung als XML (CII oder UBL)."));
+        for (int i = 0; i < format->count(); ++i) {
+            InvoiceMail::Format chosen;
+            if (InvoiceMail::ParseFormat(format->itemData(i).toString(), &chosen))
+                format->setItemText(i, InvoiceMail::FormatCaption(chosen));
+        }
+    }
     if (auto* reference = findChild<QLineEdit*>(QStringLiteral("Edit_CUSTOMER_BUYER_REFERENCE")))
         reference->setToolTip(tr("Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre "
                                  "Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an "

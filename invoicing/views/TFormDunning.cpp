@@ -6,12 +6,15 @@
 #include "database/TDatabase.h"
 #include "invoicing/Payments.h"
 #include "invoicing/TInvoice.h"
+#include "mail/InvoiceMail.h"
 #include "output/InvoicePrintout.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +33,9 @@ TFormDunning::TFormDunning(QWidget* parent)
     day_->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     top->addWidget(day_);
     top->addStretch(1);
+    mail_ = new QCheckBox(this);
+    mail_->setObjectName(QStringLiteral("CheckMail"));
+    top->addWidget(mail_);
     run_ = new QPushButton(this);
     run_->setObjectName(QStringLiteral("ButtonRun"));
     top->addWidget(run_);
@@ -123,14 +129,66 @@ bool TFormDunning::Run() {
     }
     report.prepend(
         tr("Erfasste Mahnungen: %1, gespeichert in %2.").arg(chosen.size()).arg(QDir::toNativeSeparators(file)));
+    if (mail_->isChecked())
+        report << MailReminders(chosen);
     Prompt().Information(report.join(QLatin1Char('\n')));
     return true;
+}
+
+QStringList TFormDunning::MailReminders(const std::vector<Dunning::Proposal>& reminders) {
+    std::vector<Mail::Outgoing> mails;
+    QStringList unsent;
+    for (const Dunning::Proposal& p : reminders) {
+        TInvoice invoice(nullptr, QString(), p.invoiceId);
+        Mail::Outgoing mail;
+        QString error;
+        if (!InvoiceMail::ComposeReminder(invoice, p.level, &mail, &error))
+            unsent << QStringLiteral("%1: %2").arg(p.number, error);
+        else if (mail.to.isEmpty())
+            unsent << tr("%1: %2 hat keine E-Mail-Adresse.").arg(p.number, p.customer);
+        else
+            mails.push_back(std::move(mail));
+    }
+    QStringList lines;
+    Mail::Session session;
+    QString error;
+    if (!mails.empty() && !Mail::OpenSession(&session, &error)) {
+        lines << tr("Keine Mahnung wurde per E-Mail gesendet: %1").arg(error);
+        return lines;
+    }
+    int sent = 0;
+    if (!mails.empty()) {
+        // The mails go out on a worker thread; the window shows how far they are.
+        Mail::TMailJob job;
+        QEventLoop wait;
+        connect(&job, &Mail::TMailJob::Progress, this, [this](int done, int total) {
+            summary_->setText(tr("Mahnungen per E-Mail: %1 von %2 gesendet …").arg(done).arg(total));
+        });
+        connect(&job, &Mail::TMailJob::Finished, &wait, &QEventLoop::quit);
+        run_->setEnabled(false);
+        summary_->setText(tr("Mahnungen per E-Mail: 0 von %1 gesendet …").arg(mails.size()));
+        job.Start(session, mails);
+        if (job.IsRunning())
+            wait.exec();
+        for (std::size_t i = 0; i < mails.size(); ++i) {
+            const Smtp::Result& result = job.Results()[i];
+            if (result.Ok())
+                ++sent;
+            else
+                unsent << tr("An %1: %2").arg(mails[i].to, result.message);
+        }
+    }
+    lines << tr("Per E-Mail gesendet: %1, nicht gesendet: %2.").arg(sent).arg(unsent.size());
+    return lines + unsent;
 }
 
 void TFormDunning::Retranslate() {
     setWindowTitle(tr("Mahnlauf"));
     dayLabel_->setText(tr("Stichtag"));
     run_->setText(tr("Mahnlauf ausführen"));
+    mail_->setText(tr("Auch per E-Mail senden"));
+    mail_->setToolTip(tr("Jede Mahnung zusätzlich als PDF per E-Mail an die Adresse des Kunden senden (Vorlage "
+                         "unter Einstellungen → E-Mail); Kunden ohne Adresse werden genannt"));
     run_->setToolTip(tr("Die angehakten Mahnungen erfassen und alle in eine PDF-Datei schreiben"));
     day_->setDisplayFormat(tr("dd.MM.yyyy"));
     table_->setHorizontalHeaderLabels({tr("Rechnungsnummer"), tr("Kunde"), tr("Mahnstufe"), tr("Fällig am"),

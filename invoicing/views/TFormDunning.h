@@ -5,13 +5,15 @@
 
 #include <vector>
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 // "Mahnlauf": the reminders due on a day, each with its level, fee, interest and what is owed; the
-// user deselects any and runs: the reminders are recorded and their letters written into one PDF.
+// user deselects any and runs: the reminders are recorded and their letters written into one PDF,
+// and where chosen each is mailed to its customer.
 class TFormDunning : public TChildFormBase {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ public:
     bool Run();
     const std::vector<Dunning::Proposal>& Proposals() const { return proposals_; }
     QTableWidget* Table() const { return table_; }
+    // "Auch per E-Mail senden": the run also mails each reminder to its customer.
+    QCheckBox* MailBox() const { return mail_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,11 +40,14 @@ protected:
 private:
     void Retranslate();
     std::vector<Dunning::Proposal> Chosen() const;
+    // Mails each recorded reminder to its customer's address; the summary lines (sent, failed).
+    QStringList MailReminders(const std::vector<Dunning::Proposal>& reminders);
 
     QDateEdit* day_;
     QLabel* dayLabel_;
     QTableWidget* table_;
     QLabel* summary_;
     QPushButton* run_;
+    QCheckBox* mail_;
     std::vector<Dunning::Proposal> proposals_;
 };

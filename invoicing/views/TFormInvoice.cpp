@@ -20,6 +20,7 @@
 #include "invoicing/views/TDialogRecurring.h"
 #include "invoicing/views/TEInvoiceMenu.h"
 #include "journal/views/TFrameJournals.h"
+#include "mail/views/TDialogMail.h"
 #include "output/views/TFrameInvoicePrintout.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ constexpr int IconData = 765;
 constexpr int IconEfforts = 74;
 constexpr int IconPrint = TIcons::Print;
 constexpr int IconJournal = 102;
+constexpr int IconMail = 728;
 constexpr int IconConclude = 343;
 constexpr int IconAnnulate = 570;
 constexpr int IconPayment = 568;
@@ -90,6 +92,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     actionConclude_ = MakeAction("ActionConclude", icons.ActiveImages(IconConclude), {});
     actionAnnulate_ = MakeAction("ActionAnnulate", icons.ActiveImages(IconAnnulate), {});
     actionPayment_ = MakeAction("ActionPayment", icons.ActiveImages(IconPayment), {});
+    actionMail_ = MakeAction("ActionMail", icons.ActiveImages(IconMail), {});
     actionManualNumber_ = MakeAction("ActionManualNumber", {}, {});
     actionResetManual_ = MakeAction("ActionResetManualNumber", {}, {});
     actionRecurring_ = MakeAction("ActionRecurring", QIcon::fromTheme(QStringLiteral("view-refresh")), {});
@@ -113,6 +116,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
         UpdateCounts();
         ShowPayments();
     });
+    connect(actionMail_, &QAction::triggered, this, &TFormInvoice::SendMail);
     connect(actionManualNumber_, &QAction::triggered, this, &TFormInvoice::ToggleManualNumber);
     connect(actionResetManual_, &QAction::triggered, this, &TFormInvoice::ResetManualNumber);
     connect(actionRecurring_, &QAction::triggered, this, &TFormInvoice::MakeRecurring);
@@ -128,6 +132,7 @@ TFormInvoice::TFormInvoice(const QString& customerId, const QString& invoiceId, 
     if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(eInvoiceMenu_->menuAction())))
         button->setPopupMode(QToolButton::InstantPopup);
     toolBar->addAction(actionRecurring_);
+    toolBar->addAction(actionMail_);
     ContentLayout()->addWidget(toolBar);
 
     tabs_ = new QTabWidget(this);
@@ -408,6 +413,8 @@ void TFormInvoice::Retranslate() {
     actionConclude_->setToolTip(tr("Rechnungsnummer erzeugen und zuweisen"));
     actionAnnulate_->setText(tr("Diese Rechnung stornieren"));
     actionPayment_->setText(tr("Zahlung erfassen"));
+    actionMail_->setText(tr("Per E-Mail senden …"));
+    actionMail_->setToolTip(tr("Die Rechnung als PDF, ZUGFeRD-PDF oder XRechnung per E-Mail an den Kunden senden"));
     actionPayment_->setToolTip(tr("Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen"));
     actionManualNumber_->setText(tr("Manuelle Rechnungsnummerneingabe zulassen"));
     actionResetManual_->setText(tr("Manuell gesetzte Rechnungsnummer zurücksetzen"));
@@ -472,6 +479,18 @@ void TFormInvoice::UpdateCounts() {
 }
 
 // Caption, save state and what may be changed, after every change of the invoice.
+void TFormInvoice::SendMail() {
+    TDialogMail* dialog = TDialogMail::ForInvoice(*invoice_, this);
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TDialogMail::SendFinished, this, [this](bool sent) {
+        if (sent)
+            UpdateCounts();
+    });
+    dialog->open();
+}
+
 void TFormInvoice::Refresh() {
     if (!number_)
         return;
@@ -511,6 +530,8 @@ void TFormInvoice::Refresh() {
     // Only a concluded invoice, as stored, is an e-invoice.
     eInvoiceMenu_->menuAction()->setVisible(TEInvoiceMenu::Offered());
     eInvoiceMenu_->setEnabled(numbered && !modified);
+    // What is sent is the issued document: a concluded invoice with nothing unsaved.
+    actionMail_->setEnabled(numbered && !modified);
     actionManualNumber_->setEnabled(active && !numbered);
     actionResetManual_->setEnabled(numbered && rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) == 1);
     const QString notRecurring =

@@ -58,6 +58,8 @@ public:
     QAction* ActionConclude() const { return actionConclude_; }
     QAction* ActionAnnulate() const { return actionAnnulate_; }
     QAction* ActionPayment() const { return actionPayment_; }
+    // "Per E-Mail senden …": the dialog for the issued invoice's mail.
+    QAction* ActionMail() const { return actionMail_; }
     QAction* ActionManualNumber() const { return actionManualNumber_; }
     QAction* ActionResetManualNumber() const { return actionResetManual_; }
     QAction* ActionRecurring() const { return actionRecurring_; }
@@ -108,6 +110,7 @@ private:
     void DeleteSelectedPayment();
     // A plan of invoices like this one, made from the invoice as stored.
     void MakeRecurring();
+    void SendMail();
 
     TInvoice* invoice_;
     TFieldBinder* binder_ = nullptr;
@@ -142,6 +145,7 @@ private:
     QAction* actionConclude_;
     QAction* actionAnnulate_;
     QAction* actionPayment_;
+    QAction* actionMail_;
     QTableWidget* payments_ = nullptr;
     QLabel* balance_ = nullptr;
     QPushButton* deletePayment_ = nullptr;
