@@ -1016,6 +1016,39 @@
     </message>
 </context>
 <context>
+    <name>InvoiceMail</name>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="28"/>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="29"/>
+        <source>ZUGFeRD-PDF (mit E-Rechnung)</source>
+        <translation>ZUGFeRD PDF (with e-invoice)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="30"/>
+        <source>XRechnung (CII)</source>
+        <translation>XRechnung (CII)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="31"/>
+        <source>XRechnung (UBL)</source>
+        <translation>XRechnung (UBL)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="139"/>
+        <source>Nur abgeschlossene Rechnungen werden per E-Mail gesendet; diese Rechnung hat noch keine Rechnungsnummer.</source>
+        <translation>Only concluded invoices are sent by e-mail; this invoice has no invoice number yet.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/InvoiceMail.cpp" line="159"/>
+        <source>Mahnung_%1_%2.pdf</source>
+        <translation>Reminder_%1_%2.pdf</translation>
+    </message>
+</context>
+<context>
     <name>InvoicePrintout</name>
     <message>
         <location filename="../../output/InvoicePrintout.cpp" line="300"/>
@@ -1259,6 +1292,94 @@
         <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
         <source>Kunde</source>
         <translation>Customer</translation>
+    </message>
+</context>
+<context>
+    <name>Mail</name>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="26"/>
+        <source>Rechnung</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="27"/>
+        <source>Stornorechnung</source>
+        <translation>Cancellation invoice</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="28"/>
+        <source>Angebot</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="29"/>
+        <source>1. Mahnstufe</source>
+        <translation>1st reminder level</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="30"/>
+        <source>2. Mahnstufe</source>
+        <translation>2nd reminder level</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="31"/>
+        <source>3. Mahnstufe</source>
+        <translation>3rd reminder level</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="53"/>
+        <source>Ohne Kennwort wird keine E-Mail gesendet.</source>
+        <translation>Without a password no e-mail is sent.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="94"/>
+        <source>Platzhalter:
+{nummer} – Nummer des Dokuments
+{datum} – Datum des Dokuments
+{betrag} – Betrag (bei Mahnungen der offene Betrag)
+{faellig} – Fälligkeitsdatum
+{kunde} – Name des Kunden</source>
+        <translation>Placeholders:
+{nummer} – number of the document
+{datum} – date of the document
+{betrag} – amount (for reminders the amount owed)
+{faellig} – due date
+{kunde} – customer&apos;s name</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="141"/>
+        <source>Der Mailserver und die Absenderadresse sind noch nicht eingestellt (Einstellungen → E-Mail).</source>
+        <translation>The mail server and the sender address are not set yet (Settings → E-mail).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="157"/>
+        <source>Für %1 auf %2 ist kein Kennwort im Schlüsselbund gespeichert.</source>
+        <translation>No password for %1 on %2 is stored in the keyring.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="164"/>
+        <source>Das Kennwort für %1 auf %2 wird daher bei jedem Versand abgefragt.</source>
+        <translation>So the password for %1 on %2 is asked for at each send.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="185"/>
+        <source>E-Mail an %1</source>
+        <translation>E-mail to %1</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="186"/>
+        <source>E-Mail an %1 mit %2</source>
+        <translation>E-mail to %1 with %2</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="192"/>
+        <source>Die E-Mail wurde gesendet, aber nicht im Journal vermerkt.</source>
+        <translation>The e-mail was sent but not noted in the journal.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Mailer.cpp" line="212"/>
+        <source>Tragen Sie zuerst Mailserver und Benutzer ein.</source>
+        <translation>Enter the mail server and the user first.</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1856,127 @@
         <location filename="../../database/ScriptRunner.cpp" line="162"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <location filename="../../mail/SecretStore.cpp" line="25"/>
+        <source>Kein Schlüsselbund verfügbar (keine D-Bus-Sitzung).</source>
+        <translation>No keyring available (no D-Bus session).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/SecretStore.cpp" line="46"/>
+        <source>Der Schlüsselbund hat nicht geantwortet.</source>
+        <translation>The keyring did not answer.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/SecretStore.cpp" line="57"/>
+        <source>Kein Schlüsselbund verfügbar: %1</source>
+        <translation>No keyring available: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mail/SecretStore.cpp" line="61"/>
+        <source>Der Schlüsselbund hat nicht geantwortet: %1</source>
+        <translation>The keyring did not answer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Smtp</name>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="122"/>
+        <source>Der Mailserver %1 ist nicht erreichbar (%2).</source>
+        <translation>The mail server %1 cannot be reached (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="127"/>
+        <source>Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2). Passt die Verschlüsselung (STARTTLS oder TLS) zum Port?</source>
+        <translation>The mail server %1 did not answer in time (%2). Does the encryption (STARTTLS or TLS) fit the port?</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="133"/>
+        <source>Der Mailserver %1 hat die Anmeldung als „%2“ abgelehnt. Prüfen Sie Benutzer und Kennwort unter Einstellungen → E-Mail.</source>
+        <translation>The mail server %1 refused the login as “%2”. Check the user and password under Settings → E-mail.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="139"/>
+        <source>Dem Zertifikat des Mailservers %1 wird nicht vertraut (%2). Für einen eigenen Server nennen Sie dessen CA-Datei unter Einstellungen → E-Mail.</source>
+        <translation>The certificate of the mail server %1 is not trusted (%2). For a server of your own, name its CA file under Settings → E-mail.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="145"/>
+        <source>Die CA-Datei %1 ist kein lesbares Zertifikat (%2).</source>
+        <translation>The CA file %1 is no readable certificate (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="150"/>
+        <source>Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.</source>
+        <translation>The mail server %1 offers no encrypted connection (STARTTLS).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="154"/>
+        <source>Die verschlüsselte Verbindung zu %1 kam nicht zustande (%2). Passt die Verschlüsselung (STARTTLS oder TLS) zum Port?</source>
+        <translation>The encrypted connection to %1 failed (%2). Does the encryption (STARTTLS or TLS) fit the port?</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="162"/>
+        <source>Der Mailserver hat den Empfänger %1 abgelehnt.</source>
+        <translation>The mail server refused the recipient %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="165"/>
+        <source>Der Mailserver hat den Absender %1 abgelehnt.</source>
+        <translation>The mail server refused the sender %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="168"/>
+        <source>Die E-Mail wurde nicht gesendet: %1</source>
+        <translation>The e-mail was not sent: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="172"/>
+        <source>Antwort des Servers: %1</source>
+        <translation>The server&apos;s answer: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="234"/>
+        <source>Es ist kein Mailserver eingestellt (Einstellungen → E-Mail).</source>
+        <translation>No mail server is set (Settings → E-mail).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="236"/>
+        <source>Der Port %1 des Mailservers ist ungültig.</source>
+        <translation>The mail server&apos;s port %1 is not valid.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="239"/>
+        <source>Es ist keine Absenderadresse eingestellt (Einstellungen → E-Mail).</source>
+        <translation>No sender address is set (Settings → E-mail).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="241"/>
+        <source>Es ist kein Empfänger angegeben.</source>
+        <translation>No recipient is given.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="244"/>
+        <source>„%1“ ist keine E-Mail-Adresse (name@beispiel.at).</source>
+        <translation>“%1” is no e-mail address (name@example.com).</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="247"/>
+        <source>Die Absenderadresse „%1“ ist keine E-Mail-Adresse.</source>
+        <translation>The sender address “%1” is no e-mail address.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="249"/>
+        <source>Die CA-Datei %1 ist nicht lesbar.</source>
+        <translation>The CA file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/Smtp.cpp" line="254"/>
+        <source>Die E-Mail-Verbindung konnte nicht vorbereitet werden.</source>
+        <translation>The e-mail connection could not be prepared.</translation>
     </message>
 </context>
 <context>
@@ -2262,7 +2504,17 @@
 <context>
     <name>TCustomer</name>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="91"/>
+        <location filename="../../customers/TCustomer.cpp" line="32"/>
+        <source>Rechnungsformat per E-Mail</source>
+        <translation>Invoice format by e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomer.cpp" line="34"/>
+        <source>E-Mail für Rechnungen</source>
+        <translation>E-mail for invoices</translation>
+    </message>
+    <message>
+        <location filename="../../customers/TCustomer.cpp" line="97"/>
         <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
         <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
     </message>
@@ -2709,6 +2961,74 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
         <location filename="../../efforts/views/TDialogChoose.cpp" line="102"/>
         <source>Leistungsvorlage wählen</source>
         <translation>Choose an effort template</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogMail</name>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="148"/>
+        <source>Bitte geben Sie einen Empfänger an.</source>
+        <translation>Please enter a recipient.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="159"/>
+        <source>Die E-Mail an %1 wird gesendet …</source>
+        <translation>Sending the e-mail to %1 …</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="168"/>
+        <source>Die E-Mail an %1 wurde gesendet.</source>
+        <translation>The e-mail to %1 was sent.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="198"/>
+        <source>Per E-Mail senden</source>
+        <translation>Send by e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="199"/>
+        <source>Empfänger</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="200"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="201"/>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="202"/>
+        <source>&amp;Senden</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="203"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="206"/>
+        <source>Ohne Anhang</source>
+        <translation>No attachment</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="207"/>
+        <source>Anhang: %1 (%2 KB)</source>
+        <translation>Attachment: %1 (%2 KB)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="220"/>
+        <source>Kennwort des Mailservers</source>
+        <translation>Mail server password</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TDialogMail.cpp" line="221"/>
+        <source>Kennwort:</source>
+        <translation>Password:</translation>
     </message>
 </context>
 <context>
@@ -3674,208 +3994,228 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="53"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
+        <source>E-Mail für Rechnungen</source>
+        <translation>E-mail for invoices</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
+        <source>Rechnungsformat per E-Mail</source>
+        <translation>Invoice format by e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
         <source>Verbraucher (kein Unternehmen)</source>
         <translation>Consumer (not a business)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="69"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="70"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="71"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="69"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="72"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="180"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="183"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="268"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="285"/>
         <source>Die Umsatzsteuer-Identifikationsnummer (UID) des Kunden, z. B. ATU12345678 oder DE123456789. Nötig für innergemeinschaftliche Lieferungen und Reverse Charge; sie wird auf der Rechnung gedruckt.</source>
         <translation>The customer&apos;s VAT identification number, such as ATU12345678 or DE123456789. Needed for intra-community supplies and the reverse charge; it is printed on the invoice.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="272"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="289"/>
         <source>Ohne eigene Angabe gilt das Skonto der Einstellungen (Seite „Mahnwesen“).</source>
         <translation>Without terms of its own, the discount of the settings applies (page “Dunning”).</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="274"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="291"/>
+        <source>Wohin Rechnungen per E-Mail gehen (z. B. die Adresse der Buchhaltung); leer: die E-Mail-Adresse oben.</source>
+        <translation>Where invoices go by e-mail (such as the accounts department&apos;s address); empty: the e-mail address above.</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="294"/>
+        <source>In welcher Form Rechnungen per E-Mail gehen: PDF, ZUGFeRD-PDF (mit eingebetteter E-Rechnung) oder XRechnung als XML (CII oder UBL).</source>
+        <translation>How invoices go by e-mail: PDF, ZUGFeRD PDF (with the e-invoice embedded) or XRechnung as XML (CII or UBL).</translation>
+    </message>
+    <message>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="303"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers (z. B. 04011000-1234512345-06, ihre Prüfziffern werden geprüft) oder eine andere Referenz, die auf jeder Rechnung an diesen Kunden stehen soll.</source>
         <translation>A public buyer&apos;s Leitweg-ID (such as 04011000-1234512345-06; its check digits are checked) or another reference to appear on every invoice to this customer.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="277"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="306"/>
         <source>Stammdaten</source>
         <translation>Master data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="278"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="307"/>
         <source>Leistungen &amp;&amp; Rechnungen</source>
         <translation>Efforts &amp;&amp; Invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="279"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="308"/>
         <source>Druck</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="280"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="309"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="281"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="310"/>
         <source>Angebote</source>
         <translation>Quotations</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="282"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="311"/>
         <source>Kuvert C5</source>
         <translation>C5 envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="283"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="312"/>
         <source>Kuvert DIN Lang</source>
         <translation>DL envelope</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="284"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="313"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="286"/>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="532"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="315"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="561"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="532"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="561"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="287"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="316"/>
         <source>Als Standardland festlegen</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="288"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="317"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="289"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="318"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="290"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="319"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="291"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="320"/>
         <source>E&amp;ntfernen</source>
         <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="292"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="321"/>
         <source>Markierte Leistung ohne Rückfrage oder Rechnung mit Rückfrage löschen</source>
         <translation>Delete the selected effort without asking, or the selected invoice after asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="293"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="322"/>
         <source>Markierte Leistung mit Rückfrage oder Rechnung ohne Rückfrage löschen</source>
         <translation>Delete the selected effort after asking, or the selected invoice without asking</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="294"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="323"/>
         <source>Doppelklick kopiert die Kundennummer</source>
         <translation>Double-click copies the customer ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="326"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="355"/>
         <source>Kunde: %1%2</source>
         <translation>Customer: %1%2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="412"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="441"/>
         <source>Möchten Sie das gewählte Land als Standard festlegen?</source>
         <translation>Do you want to make the chosen country the default?</translation>
     </message>
@@ -3892,113 +4232,153 @@ an.</source>
 <context>
     <name>TFormDunning</name>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="58"/>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="135"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="64"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="193"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="63"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="69"/>
         <source>%1. Mahnstufe</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="85"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="91"/>
         <source>Am %1 ist keine Mahnung fällig.</source>
         <translation>No reminder is due on %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="92"/>
         <source>Vorgeschlagene Mahnungen: %1. Abgewählte Rechnungen werden nicht gemahnt.</source>
         <translation>Reminders proposed: %1. Deselected invoices are not reminded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="102"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="108"/>
         <source>Mahnungen speichern</source>
         <translation>Save reminders</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="102"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="108"/>
         <source>Mahnlauf_%1.pdf</source>
         <translation>Dunning_run_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="103"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="109"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="121"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="127"/>
         <source>Die Mahnungen sind erfasst, aber die Datei wurde nicht geschrieben: %1</source>
         <translation>The reminders are recorded, but the file was not written: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="125"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="131"/>
         <source>Erfasste Mahnungen: %1, gespeichert in %2.</source>
         <translation>Reminders recorded: %1, saved in %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="131"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="148"/>
+        <source>%1: %2 hat keine E-Mail-Adresse.</source>
+        <translation>%1: %2 has no e-mail address.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="156"/>
+        <source>Keine Mahnung wurde per E-Mail gesendet: %1</source>
+        <translation>No reminder was sent by e-mail: %1</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="165"/>
+        <source>Mahnungen per E-Mail: %1 von %2 gesendet …</source>
+        <translation>Reminders by e-mail: %1 of %2 sent …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="169"/>
+        <source>Mahnungen per E-Mail: 0 von %1 gesendet …</source>
+        <translation>Reminders by e-mail: 0 of %1 sent …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="178"/>
+        <source>An %1: %2</source>
+        <translation>To %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="181"/>
+        <source>Per E-Mail gesendet: %1, nicht gesendet: %2.</source>
+        <translation>Sent by e-mail: %1, not sent: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="186"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="132"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="187"/>
         <source>Stichtag</source>
         <translation>As of</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="133"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="188"/>
         <source>Mahnlauf ausführen</source>
         <translation>Run the dunning run</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="134"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="189"/>
+        <source>Auch per E-Mail senden</source>
+        <translation>Also send by e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="190"/>
+        <source>Jede Mahnung zusätzlich als PDF per E-Mail an die Adresse des Kunden senden (Vorlage unter Einstellungen → E-Mail); Kunden ohne Adresse werden genannt</source>
+        <translation>Also send each reminder as a PDF by e-mail to the customer&apos;s address (template under Settings → E-mail); customers without an address are named</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="192"/>
         <source>Die angehakten Mahnungen erfassen und alle in eine PDF-Datei schreiben</source>
         <translation>Record the ticked reminders and write them all into one PDF file</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="194"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="194"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="194"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="194"/>
         <source>Fällig am</source>
         <translation>Due on</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="195"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="195"/>
         <source>Mahngebühr</source>
         <translation>Reminder fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="195"/>
         <source>Verzugszinsen</source>
         <translation>Default interest</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="137"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="195"/>
         <source>Pauschale</source>
         <translation>Flat fee</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormDunning.cpp" line="138"/>
+        <location filename="../../invoicing/views/TFormDunning.cpp" line="196"/>
         <source>Neuer offener Betrag</source>
         <translation>New amount open</translation>
     </message>
@@ -4398,325 +4778,335 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="72"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="74"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="423"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="73"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="75"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="191"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="196"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="239"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="244"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="264"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="274"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="273"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="278"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="278"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="293"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="297"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="302"/>
         <source>Steuerfall</source>
         <translation>Tax treatment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="301"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="306"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="305"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="310"/>
         <source>Bestellnummer des Kunden</source>
         <translation>Customer&apos;s order number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="328"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="348"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="353"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="359"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="361"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="375"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="727"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="748"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="377"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="382"/>
         <source>Ohne eigene Angabe gilt das Skonto des Kunden, sonst das der Einstellungen (Seite „Mahnwesen“).</source>
         <translation>Without terms of its own, the customer&apos;s discount applies, else that of the settings (page “Dunning”).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="387"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
         <source>Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum.</source>
         <translation>The day or period of the service, as the invoice must state it: DD.MM.YYYY or DD.MM.YYYY - DD.MM.YYYY. Unticked, it is the invoice date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="390"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="391"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="393"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="394"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="401"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="404"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="405"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="406"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
         <source>Rechnungsnummer &amp;erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="408"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="409"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="414"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="415"/>
         <source>Zahlung erfassen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
+        <source>Per E-Mail senden …</source>
+        <translation>Send by e-mail …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="417"/>
+        <source>Die Rechnung als PDF, ZUGFeRD-PDF oder XRechnung per E-Mail an den Kunden senden</source>
+        <translation>Send the invoice to the customer by e-mail as a PDF, ZUGFeRD PDF or XRechnung</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="418"/>
         <source>Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen</source>
         <translation>Record a payment received (a part payment too) with its date and amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="420"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="414"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="421"/>
         <source>Wiederkehrend …</source>
         <translation>Recurring …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="415"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="422"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="417"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="424"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="468"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="475"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="469"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="476"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="470"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
         <source>Zahlungen (%1)</source>
         <translation>Payments (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="481"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="500"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="482"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="501"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="488"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="507"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="521"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="542"/>
         <source>Aus dieser Rechnung jeden Monat, jedes Quartal, Halbjahr oder Jahr eine neue erstellen</source>
         <translation>Make a new invoice like this one every month, quarter, half year or year</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="573"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="594"/>
         <source>Hiermit wird das Datum für den Zahlungseingang gesetzt und ein entsprechender Vermerk auf die Rechnung gedruckt. Wollen Sie fortfahren?</source>
         <translation>This sets the date of payment and prints a note saying so on the invoice. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="605"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="626"/>
         <source>Sind Sie sicher, dass Sie die Rechnungsnummer manuell eingeben möchten?</source>
         <translation>Are you sure you want to enter the invoice number by hand?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="607"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="628"/>
         <source>Bei einer manuellen Nummerneingabe findet der automatische Rechnungszähler keine Anwendung.</source>
         <translation>A number entered by hand does not use the automatic invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="608"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="629"/>
         <source>Diese Methode sollten Sie nur in Ausnahmefällen verwenden!</source>
         <translation>Use this only in exceptional cases!</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="674"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="695"/>
         <source>Der Plan übernimmt die Rechnung, wie sie gespeichert ist. Möchten Sie Ihre Änderungen jetzt speichern?</source>
         <translation>The plan takes the invoice as it is saved. Do you want to save your changes now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="732"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="732"/>
         <source>Betrag</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="732"/>
         <source>Zahlungsart</source>
         <translation>Payment method</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="732"/>
         <source>Referenz</source>
         <translation>Reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="711"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="732"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="712"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="733"/>
         <source>Zahlung löschen</source>
         <translation>Delete payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="716"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="737"/>
         <source>Zahlungen werden erfasst, sobald die Rechnung abgeschlossen ist.</source>
         <translation>Payments are recorded once the invoice is concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="718"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="739"/>
         <source>Rechnungsbetrag %1, eingegangen %2: überzahlt um %3</source>
         <translation>Invoice amount %1, received %2: overpaid by %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="721"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="742"/>
         <source>Rechnungsbetrag %1, eingegangen %2, offen %3</source>
         <translation>Invoice amount %1, received %2, open %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="746"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="767"/>
         <source>Möchten Sie die Zahlung über %1 vom %2 wirklich löschen?</source>
         <translation>Do you really want to delete the payment of %1 of %2?</translation>
     </message>
@@ -5066,7 +5456,7 @@ an.</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="408"/>
+        <location filename="../../app/Views.cpp" line="413"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -5730,7 +6120,12 @@ an.</source>
         <translation>Accounting</translation>
     </message>
     <message>
-        <location filename="../../app/TFormSetting.cpp" line="114"/>
+        <location filename="../../app/TFormSetting.cpp" line="48"/>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location filename="../../app/TFormSetting.cpp" line="115"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -7831,6 +8226,149 @@ an.</source>
         <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="238"/>
         <source>Aktiv</source>
         <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSettingMail</name>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="23"/>
+        <source>Mailserver (SMTP)</source>
+        <translation>Mail server (SMTP)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="24"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="25"/>
+        <source>Verschlüsselung</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="26"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="27"/>
+        <source>Kennwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="28"/>
+        <source>Absenderadresse</source>
+        <translation>Sender address</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="29"/>
+        <source>Zusätzliche CA-Datei</source>
+        <translation>Additional CA file</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="30"/>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="31"/>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="32"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="151"/>
+        <source>Die Test-E-Mail an %1 wurde gesendet.</source>
+        <translation>The test e-mail to %1 was sent.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="203"/>
+        <source>(im Schlüsselbund gespeichert)</source>
+        <translation>(stored in the keyring)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="206"/>
+        <source>Das Kennwort wird im Schlüsselbund des Desktops gespeichert, nie in den Einstellungen.</source>
+        <translation>The password is stored in the desktop&apos;s keyring, never in the settings.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="207"/>
+        <source>Das Kennwort wird daher bei jedem Versand abgefragt.</source>
+        <translation>So the password is asked for at each send.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="232"/>
+        <source>BRIVANO: Test-E-Mail</source>
+        <translation>BRIVANO: test e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="233"/>
+        <source>Diese E-Mail bestätigt die Einstellungen des Mailservers %1:%2.</source>
+        <translation>This e-mail confirms the settings of the mail server %1:%2.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="239"/>
+        <source>Die Test-E-Mail wird gesendet …</source>
+        <translation>Sending the test e-mail …</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="244"/>
+        <source>CA-Datei des Mailservers</source>
+        <translation>The mail server&apos;s CA file</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="245"/>
+        <source>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</source>
+        <translation>Certificates (*.pem *.crt *.cer);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="263"/>
+        <source>STARTTLS (meist Port 587)</source>
+        <translation>STARTTLS (usually port 587)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="264"/>
+        <source>TLS (meist Port 465)</source>
+        <translation>TLS (usually port 465)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="265"/>
+        <source>Keine (nur im eigenen Netz)</source>
+        <translation>None (only within your own network)</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="266"/>
+        <source>Im Schlüsselbund speichern</source>
+        <translation>Store in the keyring</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="267"/>
+        <source>Nur für einen Server mit eigenem Zertifikat: die Datei seiner Zertifizierungsstelle (PEM). Sie gilt zusätzlich zu den Zertifizierungsstellen des Systems; geprüft wird das Zertifikat immer.</source>
+        <translation>Only for a server with a certificate of its own: the file of its certificate authority (PEM). It counts in addition to the system&apos;s certificate authorities; the certificate is always checked.</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="270"/>
+        <source>CA-Datei wählen</source>
+        <translation>Choose CA file</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="271"/>
+        <source>Test-E-Mail senden</source>
+        <translation>Send test e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="272"/>
+        <source>Sendet eine E-Mail ohne Anhang an die Absenderadresse</source>
+        <translation>Sends an e-mail without attachment to the sender address</translation>
+    </message>
+    <message>
+        <location filename="../../mail/views/TFrameSettingMail.cpp" line="273"/>
+        <source>Vorlagen</source>
+        <translation>Templates</translation>
     </message>
 </context>
 <context>
