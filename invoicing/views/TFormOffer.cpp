@@ -12,6 +12,9 @@
 #include "invoicing/Payments.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TFormOffers.h"
+#include "mail/InvoiceMail.h"
+#include "mail/Mailer.h"
+#include "mail/views/TDialogMail.h"
 #include "output/FileNames.h"
 #include "output/InvoicePrintout.h"
 #include "settings/TSetting.h"
@@ -262,6 +265,7 @@ TFormOffer::TFormOffer(const QString& offerId, const QString& customerId, QWidge
     save_ = button("ButtonOfferSave");
     issue_ = button("ButtonOfferIssue");
     pdf_ = button("ButtonOfferPdf");
+    mail_ = button("ButtonOfferMail");
     accept_ = button("ButtonOfferAccept");
     decline_ = button("ButtonOfferDecline");
     actions->addStretch(1);
@@ -284,6 +288,7 @@ TFormOffer::TFormOffer(const QString& offerId, const QString& customerId, QWidge
     connect(save_, &QPushButton::clicked, this, &TFormOffer::SaveOffer);
     connect(issue_, &QPushButton::clicked, this, &TFormOffer::Issue);
     connect(pdf_, &QPushButton::clicked, this, &TFormOffer::ExportPdf);
+    connect(mail_, &QPushButton::clicked, this, &TFormOffer::SendMail);
     connect(accept_, &QPushButton::clicked, this, &TFormOffer::Accept);
     connect(decline_, &QPushButton::clicked, this, &TFormOffer::Decline);
     connect(addLine_, &QPushButton::clicked, this, [this] {
@@ -376,6 +381,8 @@ void TFormOffer::UpdateState() {
     issue_->setToolTip(draft && lines_->rowCount() == 0 ? tr("Ein Angebot ohne Positionen wird nicht ausgestellt.")
                                                         : QString());
     pdf_->setEnabled(stored && lines_->rowCount() > 0);
+    mail_->setEnabled(!offer_.number.isEmpty());
+    mail_->setToolTip(offer_.number.isEmpty() ? tr("Erst ein ausgestelltes Angebot wird gesendet.") : QString());
     const bool undecided = offer_.state == Offers::State::Open || offer_.state == Offers::State::Expired;
     accept_->setEnabled(undecided);
     decline_->setEnabled(undecided);
@@ -545,6 +552,29 @@ void TFormOffer::ExportPdf() {
     Prompt().Information(tr("Das Angebot wurde gespeichert: %1").arg(QDir::toNativeSeparators(file)));
 }
 
+void TFormOffer::SendMail() {
+    InvoiceDocument document;
+    QString error;
+    if (offer_.number.isEmpty() || !Offers::Document(offerId_, &document, &error)) {
+        Prompt().Error(error.isEmpty() ? tr("Erst ein ausgestelltes Angebot wird gesendet.") : error);
+        return;
+    }
+    const QByteArray pdf = InvoicePrintout::Pdf(document, InvoicePrintout::Carried::Nothing, &error);
+    if (pdf.isEmpty()) {
+        Prompt().Error(error);
+        return;
+    }
+    // The offer stands until its validity: that is the day its text names.
+    Mail::Placeholders values = InvoiceMail::PlaceholdersOf(document);
+    values.dueDate = document.validUntil.toString(QStringLiteral("dd.MM.yyyy"));
+    const Mail::Outgoing mail =
+        Mail::Compose(Mail::Kind::Offer, values, InvoiceMail::PreferenceOf(offer_.customerId).address, pdf,
+                      SafeFileName(tr("Angebot_%1.pdf").arg(offer_.number)), QStringLiteral("application/pdf"));
+    auto* dialog = new TDialogMail(mail, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 void TFormOffer::QueryClose(bool& canClose) {
     if (!modified_ || offer_.state != Offers::State::Draft)
         return;
@@ -578,6 +608,7 @@ void TFormOffer::Retranslate() {
     save_->setText(tr("&Speichern"));
     issue_->setText(tr("&Ausstellen"));
     pdf_->setText(tr("&PDF speichern …"));
+    mail_->setText(tr("Per &E-Mail senden …"));
     accept_->setText(tr("In &Rechnung übernehmen"));
     decline_->setText(tr("A&blehnen"));
     lines_->setHorizontalHeaderLabels({tr("Pos."), tr("Bezeichnung"), tr("Menge"), tr("Einheit"),

@@ -65,6 +65,8 @@ public:
     void Accept();
     void Decline();
     void ExportPdf();
+    // The issued offer's PDF by e-mail, in the mail dialog (recipient, subject and text editable).
+    void SendMail();
 
     QComboBox* CustomerBox() const { return customer_; }
     QLineEdit* NameEdit() const { return name_; }
@@ -103,6 +105,7 @@ private:
     QPushButton* save_;
     QPushButton* issue_;
     QPushButton* pdf_;
+    QPushButton* mail_;
     QPushButton* accept_;
     QPushButton* decline_;
     QList<QLabel*> labels_;

@@ -3034,57 +3034,57 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TDialogOfferLine</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="57"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="60"/>
         <source>Position</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="62"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="65"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="66"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="69"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="77"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="80"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="82"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="85"/>
         <source>netto</source>
         <translation>net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="85"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="88"/>
         <source>brutto</source>
         <translation>gross</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="91"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="94"/>
         <source>Einzelpreis</source>
         <translation>Unit price</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="94"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="97"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="97"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="100"/>
         <source>Artikel …</source>
         <translation>Article …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="100"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="103"/>
         <source>Bezeichnung, Beschreibung, Einheit, Preis und Steuersatz aus einem Artikel übernehmen</source>
         <translation>Take name, description, unit, price and tax rate from an article</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="113"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="116"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
@@ -5464,198 +5464,210 @@ an.</source>
 <context>
     <name>TFormOffer</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="361"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="366"/>
         <source>(wird beim Ausstellen vergeben)</source>
         <translation>(assigned when issued)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="369"/>
         <source> (Rechnung %1)</source>
         <translation> (invoice %1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="364"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="536"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="369"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="543"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="376"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="381"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="383"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="559"/>
+        <source>Erst ein ausgestelltes Angebot wird gesendet.</source>
+        <translation>Only an issued quotation is sent.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="390"/>
         <source>Summe netto: %1 · brutto: %2</source>
         <translation>Total net: %1 · gross: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="384"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="392"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="391"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="399"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="393"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="392"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="400"/>
         <source>neu</source>
         <translation>new</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="402"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="433"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="409"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="440"/>
         <source>Wählen Sie zuerst den Kunden des Angebots.</source>
         <translation>Choose the customer of the quotation first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="488"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="495"/>
         <source>Angebot jetzt ausstellen? Es erhält seine Nummer und bleibt danach, wie es ist.</source>
         <translation>Issue the quotation now? It gets its number and stays as it is from then on.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="501"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="508"/>
         <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
         <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="517"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="524"/>
         <source>Angebot %1 als abgelehnt vermerken?</source>
         <translation>Mark quotation %1 as declined?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="536"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="543"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="572"/>
         <source>Angebot_%1.pdf</source>
         <translation>Quotation_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="537"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="544"/>
         <source>Angebot als PDF speichern</source>
         <translation>Save quotation as PDF</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="537"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="544"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="545"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="552"/>
         <source>Das Angebot wurde gespeichert: %1</source>
         <translation>The quotation was saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="551"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="581"/>
         <source>Die Änderungen am Angebot speichern?</source>
         <translation>Save the changes to the quotation?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="564"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="594"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="565"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="595"/>
         <source>Angebotsnummer</source>
         <translation>Quotation number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="566"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="596"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="567"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="597"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="568"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="598"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="569"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="599"/>
         <source>Gültig bis</source>
         <translation>Valid until</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="570"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="600"/>
         <source>Kopftext (über den Positionen)</source>
         <translation>Header text (above the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="571"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="601"/>
         <source>Schlusstext (unter den Positionen)</source>
         <translation>Closing text (below the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="574"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="575"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="604"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="605"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="576"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="606"/>
         <source>Position &amp;hinzufügen …</source>
         <translation>&amp;Add line …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="577"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="607"/>
         <source>Position &amp;entfernen</source>
         <translation>&amp;Remove line</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="578"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="608"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="579"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="609"/>
         <source>&amp;Ausstellen</source>
         <translation>&amp;Issue</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="580"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="610"/>
         <source>&amp;PDF speichern …</source>
         <translation>Save &amp;PDF …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="581"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="611"/>
+        <source>Per &amp;E-Mail senden …</source>
+        <translation>Send by &amp;e-mail …</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="612"/>
         <source>In &amp;Rechnung übernehmen</source>
         <translation>Turn into &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="582"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="613"/>
         <source>A&amp;blehnen</source>
         <translation>&amp;Decline</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
         <source>Einzelpreis netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="584"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
         <source>Gesamt netto</source>
         <translation>Total net</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "invoicing/views/TFormInvoice.h"
 #include "invoicing/views/TFormOffer.h"
 #include "invoicing/views/TFormOffers.h"
+#include "mail/views/TDialogMail.h"
 #include "tests/support/ChildWindows.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/users/UserRows.h"
@@ -111,6 +112,15 @@ private slots:
         QVERIFY(!offer.NameEdit()->isEnabled());
         QCOMPARE(list.Grid()->item(0, 0)->text(), number);
         QCOMPARE(list.Grid()->item(0, 0)->foreground().color(), TFrameOffers::StateColor(Offers::State::Open));
+
+        // The issued offer goes by mail as its PDF, to the customer's address, with its number.
+        Exec(QStringLiteral("UPDATE DATA_CUSTOMER SET CUSTOMER_EMAIL = 'huber@example.at' WHERE CUSTOMER_ID = 'C1'"));
+        offer.SendMail();
+        auto* mail = offer.findChild<TDialogMail*>();
+        QVERIFY(mail);
+        QCOMPARE(mail->EditRecipient()->text(), QStringLiteral("huber@example.at"));
+        QVERIFY2(mail->EditSubject()->text().contains(number), qPrintable(mail->EditSubject()->text()));
+        mail->close();
 
         f->prompt.answers.enqueue(IPrompt::Answer::Yes);
         offer.Accept();
