@@ -99,7 +99,7 @@ bool PeriodMade(sqlite3* db, const QString& planId, const QDate& from) {
 // Makes the invoice of one period, or nothing when it was made already (by this process or
 // another one since the plan was read). False with the reason when it failed; *made stays
 // without an invoice when there was nothing to do.
-bool MakeOne(const Recurring::Plan& plan, const QDate& from, Recurring::Made* made, QString* error) {
+bool MakeOne(const Recurring::Plan& plan, const QDate& from, const QDate& day, Recurring::Made* made, QString* error) {
     sqlite3* db = Db();
     const QDate to = Recurring::PeriodEnd(plan.interval, plan.start, from);
     made->planId = plan.id;
@@ -139,7 +139,9 @@ bool MakeOne(const Recurring::Plan& plan, const QDate& from, Recurring::Made* ma
     };
     inv.SetValue(QStringLiteral("COSTCENTER_ID"), r.value(0));
     inv.SetValue(QStringLiteral("CURRENCY_ID"), r.value(1));
-    inv.SetValue(QStringLiteral("INVOICE_DATE"), DayText(from));
+    // Dated on the day it is made, never back: invoices concluded one after the other keep their
+    // dates in the order of their numbers, also when a run catches up on earlier periods.
+    inv.SetValue(QStringLiteral("INVOICE_DATE"), DayText(day));
     inv.SetValue(QStringLiteral("INVOICE_DESCRIPTION"), text(r.value(2)));
     inv.SetValue(QStringLiteral("INVOICE_ORDER_CODE"), text(r.value(3)));
     inv.SetValue(QStringLiteral("INVOICE_ORDER_DESCRIPTION"), text(r.value(4)));
@@ -353,7 +355,7 @@ std::vector<Made> Run(const QDate& day, QStringList* errors, const std::function
                 continue;
             Recurring::Made one;
             QString error;
-            if (!MakeOne(plan, from, &one, &error)) {
+            if (!MakeOne(plan, from, day, &one, &error)) {
                 if (errors)
                     *errors << Texts::tr("Plan „%1“, Zeitraum ab %2: %3").arg(plan.name, German(from), error);
                 continue;

@@ -10,7 +10,7 @@
 // makes one invoice per period of its interval, from its start to its end (none: for good). Each
 // period's invoice is recorded in DATA_RECURRINGRUN in the same transaction that makes it, so
 // running twice, or from two processes at once, never makes two. The invoice carries the service
-// period of its interval and is dated on the period's first day; the plan leaves it a draft or
+// period of its interval and is dated on the day it is made (the run's day); the plan leaves it a draft or
 // concludes it at once.
 namespace Recurring {
 

@@ -1391,7 +1391,7 @@ EN = {
     "&Wiederkehrende Rechnungen": "&Recurring invoices",
     "Wiederkehrende Rechnungen": "Recurring invoices",
     "Wiederkehrende Rechnung": "Recurring invoice",
-    "Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser Rechnung erstellt, datiert auf den ersten Tag des Zeitraums.": "For each period an invoice with the efforts, texts and customer of this invoice is made, dated on the first day of the period.",
+    "Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser Rechnung erstellt, mit dem Zeitraum als Leistungszeitraum und datiert auf den Tag, an dem sie erstellt wird.": "For each period an invoice with the efforts, texts and customer of this invoice is made, with the period as its service period and dated on the day it is made.",
     "Intervall": "Interval",
     "Beginn": "Start",
     "mit Ende": "with an end",

@@ -35,7 +35,8 @@ TDialogRecurring::TDialogRecurring(const QString& invoiceId, QWidget* parent)
     setMinimumWidth(440);
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(tr("Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser "
-                               "Rechnung erstellt, datiert auf den ersten Tag des Zeitraums."),
+                               "Rechnung erstellt, mit dem Zeitraum als Leistungszeitraum und datiert auf den Tag, an "
+                               "dem sie erstellt wird."),
                             this);
     hint->setObjectName(QStringLiteral("LabelHint"));
     hint->setWordWrap(true);

@@ -108,8 +108,13 @@ TFrameOffers::TFrameOffers(QWidget* parent, const QString& customerId)
     connect(decline_, &QPushButton::clicked, this, &TFrameOffers::DeclineCurrent);
     connect(delete_, &QPushButton::clicked, this, &TFrameOffers::DeleteCurrent);
     connect(&OfferSignals::Instance(), &OfferSignals::Changed, this, &TFrameOffers::Reload);
+    GetRegistry<InvoiceSavedObserver>().Add(this);
     Retranslate();
     Reload();
+}
+
+TFrameOffers::~TFrameOffers() {
+    GetRegistry<InvoiceSavedObserver>().Remove(this);
 }
 
 Offers::Offer TFrameOffers::Current() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Registries.h"
 #include "gui/TChildFormBase.h"
 #include "invoicing/Offers.h"
 
@@ -32,11 +33,15 @@ struct OfferWindowHooks {
 
 // The offers of one customer (or all), newest first, coloured by state, with a state filter and
 // the actions on the chosen offer: new, open, issue, accept into an invoice, decline, delete.
-class TFrameOffers : public QWidget {
+// It reads again when an offer or an invoice changes.
+class TFrameOffers : public QWidget, public IObservationReceiverSaved<TInvoice> {
     Q_OBJECT
 
 public:
     TFrameOffers(QWidget* parent, const QString& customerId);
+    ~TFrameOffers() override;
+    // An invoice an offer became may have been concluded: its number shows.
+    void Saved(TInvoice*) override { Reload(); }
 
     static void SetWindowHooks(OfferWindowHooks hooks);
     static const OfferWindowHooks& WindowHooks();

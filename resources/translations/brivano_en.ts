@@ -1616,67 +1616,67 @@
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="158"/>
+        <location filename="../../invoicing/Recurring.cpp" line="160"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="187"/>
+        <location filename="../../invoicing/Recurring.cpp" line="189"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="221"/>
+        <location filename="../../invoicing/Recurring.cpp" line="223"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="223"/>
+        <location filename="../../invoicing/Recurring.cpp" line="225"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="225"/>
+        <location filename="../../invoicing/Recurring.cpp" line="227"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="227"/>
+        <location filename="../../invoicing/Recurring.cpp" line="229"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="256"/>
+        <location filename="../../invoicing/Recurring.cpp" line="258"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="258"/>
+        <location filename="../../invoicing/Recurring.cpp" line="260"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="266"/>
+        <location filename="../../invoicing/Recurring.cpp" line="268"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="268"/>
+        <location filename="../../invoicing/Recurring.cpp" line="270"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="270"/>
+        <location filename="../../invoicing/Recurring.cpp" line="272"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="272"/>
+        <location filename="../../invoicing/Recurring.cpp" line="274"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="358"/>
+        <location filename="../../invoicing/Recurring.cpp" line="360"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -3162,7 +3162,7 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     <name>TDialogRecurring</name>
     <message>
         <location filename="../../invoicing/views/TDialogRecurring.cpp" line="25"/>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="110"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="111"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
@@ -3173,71 +3173,71 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
     </message>
     <message>
         <location filename="../../invoicing/views/TDialogRecurring.cpp" line="37"/>
-        <source>Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser Rechnung erstellt, datiert auf den ersten Tag des Zeitraums.</source>
-        <translation>For each period an invoice with the efforts, texts and customer of this invoice is made, dated on the first day of the period.</translation>
+        <source>Je Zeitraum wird eine Rechnung mit den Leistungen, Texten und dem Kunden dieser Rechnung erstellt, mit dem Zeitraum als Leistungszeitraum und datiert auf den Tag, an dem sie erstellt wird.</source>
+        <translation>For each period an invoice with the efforts, texts and customer of this invoice is made, with the period as its service period and dated on the day it is made.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="50"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="51"/>
         <source>Intervall</source>
         <translation>Interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="54"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="55"/>
         <source>Beginn</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="56"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="57"/>
         <source>mit Ende</source>
         <translation>with an end</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="62"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="63"/>
         <source>Ende</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="63"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="64"/>
         <source>Rechnungen sofort abschließen</source>
         <translation>Conclude the invoices at once</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="65"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="66"/>
         <source>Ohne Häkchen bleiben die erstellten Rechnungen Entwürfe, die Sie prüfen und selbst abschließen.</source>
         <translation>Unticked, the invoices made stay drafts for you to check and conclude yourself.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="72"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="73"/>
         <source>Plan anlegen</source>
         <translation>Create plan</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="74"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="75"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="86"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="87"/>
         <source>Der Plan wurde nicht angelegt: %1</source>
         <translation>The plan was not created: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="94"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="95"/>
         <source>Eine Rechnung ohne Kunden kann nicht wiederkehren.</source>
         <translation>An invoice without a customer cannot recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="96"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="97"/>
         <source>Eine Rechnung ohne Leistungen kann nicht wiederkehren.</source>
         <translation>An invoice without efforts cannot recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="98"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="99"/>
         <source>Eine Stornorechnung kann nicht wiederkehren.</source>
         <translation>A cancellation invoice cannot recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="108"/>
+        <location filename="../../invoicing/views/TDialogRecurring.cpp" line="109"/>
         <source>Der Plan „%1“ wurde angelegt. Die erste Rechnung ist am %2 fällig; Sie finden den Plan unter Ansicht › Wiederkehrende Rechnungen.</source>
         <translation>The plan “%1” was created. Its first invoice is due on %2; you find the plan under View › Recurring invoices.</translation>
     </message>

@@ -175,8 +175,8 @@ private slots:
                       &err) != 0);
     }
 
-    // Twelve months, twelve invoices with consecutive service periods and the plan's lines; the
-    // second run makes none.
+    // Twelve months, twelve invoices with consecutive service periods and the plan's lines, dated
+    // on the run's day; the second run makes none.
     void monthlyPlanMakesOneInvoicePerPeriod() {
         const QString source = Value(Ok({"invoice", "new", "--customer", customer_}), "INVOICE_ID");
         Ok({"effort", "add", "--customer", customer_, "--invoice", source, "--name", "Wartungsvertrag", "--quantity",
@@ -198,7 +198,7 @@ private slots:
             const QString expected =
                 QStringLiteral("%1 - %2|%3|Wartungsvertrag|80")
                     .arg(from.toString("dd.MM.yyyy"), from.addMonths(1).addDays(-1).toString("dd.MM.yyyy"),
-                         from.toString(Qt::ISODate));
+                         QStringLiteral("2027-06-30"));
             QCOMPARE(periods[month - 1], expected);
         }
         QVERIFY(Ok({"recurring", "run", "--date", "2027-06-30"}).trimmed().isEmpty());

@@ -132,6 +132,9 @@ private slots:
         QVERIFY(offer.StateLabel()->text().startsWith(QStringLiteral("Angenommen")));
         QCOMPARE(list.Grid()->item(0, 7)->text(), QStringLiteral("Angenommen"));
         QCOMPARE(list.Grid()->item(0, 8)->text(), QStringLiteral("Entwurf"));
+        // Concluded, the invoice's number shows in the list.
+        QVERIFY(invoices.first()->Invoice().Conclude(false));
+        QVERIFY(list.Grid()->item(0, 8)->text().startsWith(QStringLiteral("RE-")));
     }
 
     // The customer window lists the customer's offers, and only those; the list's filter keeps
