@@ -204,6 +204,14 @@ QString DateTimeText(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString DayText(const QDate& day) {
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+QDate DayOf(const QString& stored) {
+    return QDate::fromString(stored.left(10), Qt::ISODate);
+}
+
 bool IsConcludedInvoice(sqlite3* db, const QVariant& invoiceId) {
     if (IsNull(invoiceId) || invoiceId.toString().isEmpty())
         return false;

@@ -32,6 +32,9 @@ EffortAmounts AmountsOf(const RowSet& rows);
 
 // The text a moment is stored and compared as ("2026-03-31 23:59:00").
 QString DateTimeText(const QDateTime& moment);
+// The text a day is stored as ("2026-03-31"; empty for none), and the day of a stored date or moment.
+QString DayText(const QDate& day);
+QDate DayOf(const QString& stored);
 
 // Checks the change log against the database as it is now: an effort on an invoice with a number
 // keeps its amounts, name and invoice and is not deleted, and no effort joins such an invoice.

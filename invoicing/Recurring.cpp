@@ -28,13 +28,8 @@ bool Refuse(QString* error, const QString& text) {
     return false;
 }
 
-QString DayText(const QDate& day) {
-    return day.isValid() ? day.toString(Qt::ISODate) : QString();
-}
-
-QDate DayOf(const QString& text) {
-    return QDate::fromString(text.left(10), Qt::ISODate);
-}
+using Effortbase::DayOf;
+using Effortbase::DayText;
 
 QString German(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
