@@ -156,8 +156,8 @@ private slots:
         // A double click opens the newest invoice the plan made.
         const QString newest = Value("SELECT INVOICE_ID FROM DATA_RECURRINGRUN WHERE RUN_PERIOD_START = '2026-12-01'");
         emit table->cellDoubleClicked(0, 0);
-        QVERIFY(std::any_of(Windows<TFormInvoice>().cbegin(), Windows<TFormInvoice>().cend(),
-                            [&](TFormInvoice* open) { return open->InvoiceId() == newest; }));
+        const QList<TFormInvoice*> open = Windows<TFormInvoice>();
+        QVERIFY(std::any_of(open.cbegin(), open.cend(), [&](TFormInvoice* w) { return w->InvoiceId() == newest; }));
 
         table->selectRow(0);
         QCOMPARE(list.ActiveButton()->text(), QStringLiteral("Deaktivieren"));
