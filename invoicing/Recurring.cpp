@@ -9,6 +9,7 @@
 #include "invoicing/TInvoice.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -333,7 +334,7 @@ int DueCount(const QDate& day) {
     sqlite3* db = Db();
     int due = 0;
     for (const Plan& plan : List())
-        if (plan.active)
+        if (plan.active && !plan.customerId.isEmpty())
             for (const QDate& from : StartsUpTo(plan, day))
                 due += PeriodMade(db, plan.id, from) ? 0 : 1;
     return due;
@@ -345,6 +346,15 @@ std::vector<Made> Run(const QDate& day, QStringList* errors, const std::function
     for (const Plan& plan : List()) {
         if (!plan.active)
             continue;
+        // A plan whose customer was deleted bills nobody; it says so once and waits.
+        if (plan.customerId.isEmpty()) {
+            const std::vector<QDate> starts = StartsUpTo(plan, day);
+            if (errors && std::any_of(starts.begin(), starts.end(),
+                                      [&](const QDate& from) { return !PeriodMade(db, plan.id, from); }))
+                *errors
+                    << Texts::tr("Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.").arg(plan.name);
+            continue;
+        }
         for (const QDate& from : StartsUpTo(plan, day)) {
             if (PeriodMade(db, plan.id, from))
                 continue;

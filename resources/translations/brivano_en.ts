@@ -662,12 +662,12 @@
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="235"/>
+        <location filename="../../efforts/Effortbase.cpp" line="243"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung; Bezeichnung, Beträge und Rechnung bleiben unverändert.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice; its name, amounts and invoice stay unchanged.</translation>
     </message>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="241"/>
+        <location filename="../../efforts/Effortbase.cpp" line="249"/>
         <source>Die Leistung &apos;%1&apos; kann keiner abgeschlossenen Rechnung hinzugefügt werden.</source>
         <translation>The effort &apos;%1&apos; cannot be added to a concluded invoice.</translation>
     </message>
@@ -1385,137 +1385,137 @@
 <context>
     <name>Offers</name>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="84"/>
-        <location filename="../../invoicing/Offers.cpp" line="391"/>
-        <location filename="../../invoicing/Offers.cpp" line="434"/>
+        <location filename="../../invoicing/Offers.cpp" line="79"/>
+        <location filename="../../invoicing/Offers.cpp" line="386"/>
+        <location filename="../../invoicing/Offers.cpp" line="429"/>
         <source>Das Angebot wurde nicht gefunden: %1</source>
         <translation>The quotation was not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="88"/>
+        <location filename="../../invoicing/Offers.cpp" line="83"/>
         <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
         <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="157"/>
+        <location filename="../../invoicing/Offers.cpp" line="152"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="159"/>
+        <location filename="../../invoicing/Offers.cpp" line="154"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="161"/>
+        <location filename="../../invoicing/Offers.cpp" line="156"/>
         <source>Angenommen</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="163"/>
+        <location filename="../../invoicing/Offers.cpp" line="158"/>
         <source>Abgelehnt</source>
         <translation>Declined</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="165"/>
+        <location filename="../../invoicing/Offers.cpp" line="160"/>
         <source>Abgelaufen</source>
         <translation>Expired</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="199"/>
+        <location filename="../../invoicing/Offers.cpp" line="194"/>
         <source>Kunde nicht gefunden: %1</source>
         <translation>Customer not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="211"/>
+        <location filename="../../invoicing/Offers.cpp" line="206"/>
         <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
         <translation>There is no cost centre for the quotation; create one first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="215"/>
-        <location filename="../../invoicing/Offers.cpp" line="243"/>
+        <location filename="../../invoicing/Offers.cpp" line="210"/>
+        <location filename="../../invoicing/Offers.cpp" line="238"/>
         <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
         <translation>The quotation cannot expire before its date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="217"/>
+        <location filename="../../invoicing/Offers.cpp" line="212"/>
         <source>Angebot vom %1</source>
         <translation>Quotation of %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="263"/>
+        <location filename="../../invoicing/Offers.cpp" line="258"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="267"/>
+        <location filename="../../invoicing/Offers.cpp" line="262"/>
         <source>Unbekannter Steuersatz: %1</source>
         <translation>Unknown tax rate: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="322"/>
+        <location filename="../../invoicing/Offers.cpp" line="317"/>
         <source>Die Position wurde nicht gefunden.</source>
         <translation>The line was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="340"/>
+        <location filename="../../invoicing/Offers.cpp" line="335"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="343"/>
-        <location filename="../../invoicing/Offers.cpp" line="402"/>
+        <location filename="../../invoicing/Offers.cpp" line="338"/>
+        <location filename="../../invoicing/Offers.cpp" line="397"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="348"/>
+        <location filename="../../invoicing/Offers.cpp" line="343"/>
         <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
         <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="351"/>
+        <location filename="../../invoicing/Offers.cpp" line="346"/>
         <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
         <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="356"/>
+        <location filename="../../invoicing/Offers.cpp" line="351"/>
         <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
         <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="393"/>
-        <location filename="../../invoicing/Offers.cpp" line="436"/>
+        <location filename="../../invoicing/Offers.cpp" line="388"/>
+        <location filename="../../invoicing/Offers.cpp" line="431"/>
         <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
         <translation>The quotation is still a draft; issue it first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="397"/>
+        <location filename="../../invoicing/Offers.cpp" line="392"/>
         <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
         <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="399"/>
+        <location filename="../../invoicing/Offers.cpp" line="394"/>
         <source>Das Angebot %1 wurde abgelehnt.</source>
         <translation>The quotation %1 was declined.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="410"/>
+        <location filename="../../invoicing/Offers.cpp" line="405"/>
         <source>Das Angebot %1 wurde bereits angenommen.</source>
         <translation>The quotation %1 has been accepted already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="416"/>
+        <location filename="../../invoicing/Offers.cpp" line="411"/>
         <source>Zum Angebot %1 vom %2</source>
         <translation>For quotation %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="418"/>
+        <location filename="../../invoicing/Offers.cpp" line="413"/>
         <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
         <translation>The invoice for the quotation was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="438"/>
+        <location filename="../../invoicing/Offers.cpp" line="433"/>
         <source>Das Angebot %1 ist bereits entschieden.</source>
         <translation>The quotation %1 has been decided already.</translation>
     </message>
@@ -1611,72 +1611,77 @@
 <context>
     <name>Recurring</name>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="133"/>
+        <location filename="../../invoicing/Recurring.cpp" line="129"/>
         <source>Der Plan wurde nicht gefunden.</source>
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="160"/>
+        <location filename="../../invoicing/Recurring.cpp" line="156"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="189"/>
+        <location filename="../../invoicing/Recurring.cpp" line="185"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="223"/>
+        <location filename="../../invoicing/Recurring.cpp" line="219"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="225"/>
+        <location filename="../../invoicing/Recurring.cpp" line="221"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="227"/>
+        <location filename="../../invoicing/Recurring.cpp" line="223"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="229"/>
+        <location filename="../../invoicing/Recurring.cpp" line="225"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="258"/>
+        <location filename="../../invoicing/Recurring.cpp" line="254"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="260"/>
+        <location filename="../../invoicing/Recurring.cpp" line="256"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="268"/>
+        <location filename="../../invoicing/Recurring.cpp" line="264"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="270"/>
+        <location filename="../../invoicing/Recurring.cpp" line="266"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="272"/>
+        <location filename="../../invoicing/Recurring.cpp" line="268"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="274"/>
+        <location filename="../../invoicing/Recurring.cpp" line="270"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="360"/>
+        <location filename="../../invoicing/Recurring.cpp" line="355"/>
+        <source>Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.</source>
+        <translation>The plan “%1” has no customer any more; it makes no invoices.</translation>
+    </message>
+    <message>
+        <location filename="../../invoicing/Recurring.cpp" line="365"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -5675,8 +5680,8 @@ an.</source>
 <context>
     <name>TFormOffers</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="272"/>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="282"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="277"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="287"/>
         <source>Angebote</source>
         <translation>Quotations</translation>
     </message>
@@ -6804,123 +6809,123 @@ an.</source>
 <context>
     <name>TFrameOffers</name>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="133"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="138"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="136"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="141"/>
         <source>(Entwurf)</source>
         <translation>(draft)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="145"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="150"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="166"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="171"/>
         <source>Angebote: %1 · offen (netto): %2 · angenommen (netto): %3</source>
         <translation>Quotations: %1 · open (net): %2 · accepted (net): %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="192"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="197"/>
         <source>Das Angebot wurde mit der Nummer %1 ausgestellt.</source>
         <translation>The quotation was issued with the number %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="199"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="204"/>
         <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
         <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="217"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="222"/>
         <source>Angebot %1 als abgelehnt vermerken?</source>
         <translation>Mark quotation %1 as declined?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="229"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="234"/>
         <source>Den Angebotsentwurf „%1“ löschen?</source>
         <translation>Delete the draft quotation “%1”?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="238"/>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="243"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="261"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="243"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="248"/>
         <source>Alle</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="249"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="254"/>
         <source>&amp;Neues Angebot</source>
         <translation>&amp;New quotation</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="250"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
         <source>Ö&amp;ffnen</source>
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="251"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
         <source>&amp;Ausstellen</source>
         <translation>&amp;Issue</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="252"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="257"/>
         <source>In &amp;Rechnung übernehmen</source>
         <translation>Turn into &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="253"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="258"/>
         <source>A&amp;blehnen</source>
         <translation>&amp;Decline</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="254"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="259"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="260"/>
         <source>Angebotsnummer</source>
         <translation>Quotation number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="260"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="260"/>
         <source>Gültig bis</source>
         <translation>Valid until</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="260"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="261"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="261"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="261"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffers.cpp" line="256"/>
+        <location filename="../../invoicing/views/TFormOffers.cpp" line="261"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
