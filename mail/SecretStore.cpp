@@ -1,66 +1,15 @@
 #include "mail/SecretStore.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <qt6keychain/keychain.h>
+#include "mail/Transport.h"
 
 namespace {
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(SecretStore)
-};
-
 ISecretStore* installed = nullptr;
 
-constexpr int StoreTimeoutMs = 30000;
-
-// The keyring services are reached over the session bus; without one QtKeychain would only wait
-// for a time-out.
-bool HasSessionBus() {
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
-}
-
-ISecretStore::Status NoBus(QString* error) {
+// Without the transport module there is no store to reach: the secret is asked each time.
+ISecretStore::Status WithoutModule(const QString& reason, QString* error) {
     if (error)
-        *error = Texts::tr("Kein Schlüsselbund verfügbar (keine D-Bus-Sitzung).");
+        *error = reason;
     return ISecretStore::Status::Unavailable;
-}
-
-// Runs the job to its end and maps its outcome.
-ISecretStore::Status Run(QKeychain::Job& job, QString* error) {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
-        finished = true;
-        loop.quit();
-    });
-    // A store that never answers must not hang the program.
-    QTimer::singleShot(StoreTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    // Some failures are reported within start() already.
-    if (!finished)
-        loop.exec();
-    if (!finished) {
-        if (error)
-            *error = Texts::tr("Der Schlüsselbund hat nicht geantwortet.");
-        return ISecretStore::Status::Failed;
-    }
-    switch (job.error()) {
-    case QKeychain::NoError:
-        return ISecretStore::Status::Found;
-    case QKeychain::EntryNotFound:
-        return ISecretStore::Status::Missing;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-        if (error)
-            *error = Texts::tr("Kein Schlüsselbund verfügbar: %1").arg(job.errorString());
-        return ISecretStore::Status::Unavailable;
-    default:
-        if (error)
-            *error = Texts::tr("Der Schlüsselbund hat nicht geantwortet: %1").arg(job.errorString());
-        return ISecretStore::Status::Failed;
-    }
 }
 } // namespace
 
@@ -68,31 +17,21 @@ TKeychainStore::TKeychainStore(QString service)
     : service_(std::move(service)) {}
 
 ISecretStore::Status TKeychainStore::Read(const QString& key, QString* secret, QString* error) {
-    if (!HasSessionBus())
-        return NoBus(error);
-    QKeychain::ReadPasswordJob job(service_);
-    job.setKey(key);
-    const Status status = Run(job, error);
-    if (status == Status::Found && secret)
-        *secret = job.textData();
-    return status;
+    QString reason;
+    const MailTransportApi* transport = MailTransport(&reason);
+    return transport ? transport->read(service_, key, secret, error) : WithoutModule(reason, error);
 }
 
 ISecretStore::Status TKeychainStore::Write(const QString& key, const QString& secret, QString* error) {
-    if (!HasSessionBus())
-        return NoBus(error);
-    QKeychain::WritePasswordJob job(service_);
-    job.setKey(key);
-    job.setTextData(secret);
-    return Run(job, error);
+    QString reason;
+    const MailTransportApi* transport = MailTransport(&reason);
+    return transport ? transport->write(service_, key, secret, error) : WithoutModule(reason, error);
 }
 
 ISecretStore::Status TKeychainStore::Remove(const QString& key, QString* error) {
-    if (!HasSessionBus())
-        return NoBus(error);
-    QKeychain::DeletePasswordJob job(service_);
-    job.setKey(key);
-    return Run(job, error);
+    QString reason;
+    const MailTransportApi* transport = MailTransport(&reason);
+    return transport ? transport->remove(service_, key, error) : WithoutModule(reason, error);
 }
 
 ISecretStore& SecretStore() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 // One mail handed to an SMTP server through libcurl: a text part and one attachment, over
@@ -39,11 +40,18 @@ struct Result {
     bool Ok() const { return failure == Failure::None; }
 };
 
-// Sends the message; the password only goes to the server (never into a message or log).
+// Sends the message through the transport module (libcurl), loaded on the first mail; the password
+// only goes to the server (never into a message or log).
 Result Send(const Account& account, const QString& password, const Message& message);
 
-// Whether the text is one e-mail address (local@domain, nothing around it).
-bool IsAddress(const QString& text);
+// Whether the text is one e-mail address (local@domain, nothing around it): nothing the SMTP
+// envelope or a header could read as more, no blanks, angle brackets, commas or control
+// characters, one @ with something on either side. Inline: the transport module checks it too.
+inline bool IsAddress(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral("^[^\\s<>,;:\"@\\x00-\\x1f\\x7f]+@[^\\s<>,;:\"@\\x00-\\x1f\\x7f]+$"));
+    return address.match(text.trimmed()).hasMatch();
+}
 
 // The system's CA folder that an extra CA file is used beside: $SSL_CERT_DIR, else libcurl's.
 QString SystemCaPath();
