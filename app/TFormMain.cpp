@@ -160,8 +160,7 @@ TFormMain::TFormMain(QWidget* parent)
     mdiArea_->setBackground(QBrush(BackgroundTile()));
     setCentralWidget(mdiArea_);
     CreateActions();
-    CreateMenusAndToolBar();
-    CreateNavigationPane();
+    CreateMenus();
     RegisterViews(*this);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -198,21 +197,6 @@ void TFormMain::CreateActions() {
         action->setProperty("standard", definition.standard);
         actions_.insert(action->objectName(), action);
     }
-    const struct {
-        const char* name;
-        int icon;
-    } icons[] = {{"ActionFileSave", TIcons::Save}, {"ActionCustomerAdd", TIcons::Add}};
-    for (const auto& [name, icon] : icons)
-        Action(QString::fromLatin1(name))->setIcon(TIcons::GetInstance().ActiveImages(icon));
-    Action("ActionFileNew")->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
-    Action("ActionFileOpen")->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
-    Action("ActionFileSaveAll")->setIcon(QIcon::fromTheme(QStringLiteral("document-save-all")));
-    Action("ActionEditCut")->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
-    Action("ActionEditCopy")->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
-    Action("ActionEditPaste")->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
-    Action("WindowCascade")->setIcon(QIcon::fromTheme(QStringLiteral("window-duplicate")));
-    Action("WindowTileHorizontal")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-top-bottom")));
-    Action("WindowTileVertical")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-left-right")));
     Action("ActionFileSave")->setEnabled(false);
 
     auto on = [this](const char* name, auto slot) {
@@ -270,7 +254,7 @@ void TFormMain::CreateActions() {
     });
 }
 
-void TFormMain::CreateMenusAndToolBar() {
+void TFormMain::CreateMenus() {
     auto menu = [this](const char* name) {
         QMenu* m = menuBar()->addMenu(QString());
         m->setObjectName(QString::fromLatin1(name));
@@ -371,7 +355,28 @@ void TFormMain::CreateMenusAndToolBar() {
     help->addAction(Action("ActionHelpFirstSteps"));
     help->addAction(Action("ActionCheckForUpdate"));
     help->addAction(Action("ActionHelpAbout"));
+}
 
+// The tool bar and the actions' pictures come with the first login: the login window needs
+// neither, and the icon theme is the dearest part of the window to make.
+void TFormMain::CreateToolBar() {
+    if (toolBar_)
+        return;
+    const struct {
+        const char* name;
+        int icon;
+    } icons[] = {{"ActionFileSave", TIcons::Save}, {"ActionCustomerAdd", TIcons::Add}};
+    for (const auto& [name, icon] : icons)
+        Action(QString::fromLatin1(name))->setIcon(TIcons::GetInstance().ActiveImages(icon));
+    Action("ActionFileNew")->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+    Action("ActionFileOpen")->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+    Action("ActionFileSaveAll")->setIcon(QIcon::fromTheme(QStringLiteral("document-save-all")));
+    Action("ActionEditCut")->setIcon(QIcon::fromTheme(QStringLiteral("edit-cut")));
+    Action("ActionEditCopy")->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    Action("ActionEditPaste")->setIcon(QIcon::fromTheme(QStringLiteral("edit-paste")));
+    Action("WindowCascade")->setIcon(QIcon::fromTheme(QStringLiteral("window-duplicate")));
+    Action("WindowTileHorizontal")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-top-bottom")));
+    Action("WindowTileVertical")->setIcon(QIcon::fromTheme(QStringLiteral("view-split-left-right")));
     toolBar_ = addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
     for (const char* name : {"ActionFileNew", "ActionFileOpen", "ActionFileSave", "ActionFileSaveAll"})
@@ -390,9 +395,18 @@ void TFormMain::CreateMenusAndToolBar() {
         if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(Action(QString::fromLatin1(name)))))
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
+    toolBar_->setWindowTitle(tr("Werkzeugleiste"));
 }
 
+QTabWidget* TFormMain::NavigationPages() {
+    CreateNavigationPane();
+    return navigationPages_;
+}
+
+// The navigation is hidden until a login, so it is made then, not before the login window.
 void TFormMain::CreateNavigationPane() {
+    if (navigation_)
+        return;
     navigation_ = new QDockWidget(this);
     navigation_->setObjectName(QStringLiteral("NavigationPane"));
     navigation_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -416,7 +430,17 @@ void TFormMain::CreateNavigationPane() {
     navigationPages_->addTab(openItems, QString());
     navigation_->setWidget(navigationPages_);
     navigation_->setMinimumWidth(313);
+    navigation_->setVisible(TAuthentication::GetInstance().IsLoggedIn());
     addDockWidget(Qt::LeftDockWidgetArea, navigation_);
+    RetranslateNavigation();
+}
+
+void TFormMain::RetranslateNavigation() {
+    if (!navigationPages_)
+        return;
+    CountChanged(nullptr);
+    navigationPages_->setTabText(1, tr("Leistungsvorlagen"));
+    navigationPages_->setTabText(2, tr("Offene Posten"));
 }
 
 void TFormMain::Retranslate() {
@@ -432,11 +456,10 @@ void TFormMain::Retranslate() {
     menus_["MenuExtras"]->setTitle(tr("&Extras"));
     menus_["MenuWindow"]->setTitle(tr("&Fenster"));
     menus_["MenuHelp"]->setTitle(tr("&Hilfe"));
-    toolBar_->setWindowTitle(tr("Werkzeugleiste"));
+    if (toolBar_)
+        toolBar_->setWindowTitle(tr("Werkzeugleiste"));
     UpdateViewHints();
-    CountChanged(nullptr);
-    navigationPages_->setTabText(1, tr("Leistungsvorlagen"));
-    navigationPages_->setTabText(2, tr("Offene Posten"));
+    RetranslateNavigation();
     if (startupDone_)
         SetApplicationCaption();
 }
@@ -563,7 +586,14 @@ void TFormMain::TileChildren(Qt::Orientation orientation) {
 
 void TFormMain::AuthenticationChanged() {
     const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
-    navigation_->setVisible(loggedIn);
+    if (loggedIn) {
+        CreateToolBar();
+        CreateNavigationPane();
+    }
+    if (navigation_)
+        navigation_->setVisible(loggedIn);
+    if (toolBar_)
+        toolBar_->setVisible(loggedIn);
     Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
     EnableActions(loggedIn);
     // Only a log-out ends the session; a mistyped password leaves the login window as typed.
@@ -573,10 +603,15 @@ void TFormMain::AuthenticationChanged() {
         loginWindow_->ClearEdits();
     }
     wasLoggedIn_ = loggedIn;
+    if (loggedIn)
+        CountChanged(nullptr);
 }
 
 void TFormMain::CountChanged(TCustomers*) {
-    const int count = customerCount_ ? customerCount_() : 0;
+    if (!navigationPages_)
+        return;
+    // The navigation shows only after a login; the shared customer list is read for it then.
+    const int count = customerCount_ && TAuthentication::GetInstance().IsLoggedIn() ? customerCount_() : 0;
     navigationPages_->setTabText(0, tr("Kunden (%1)").arg(count));
 }
 
@@ -595,7 +630,6 @@ void TFormMain::RunStartup() {
     Action("ActionFileNew")->setVisible(false);
     Action("ActionFileOpen")->setVisible(false);
     Action("ActionFileSaveAs")->setVisible(false);
-    navigationPages_->setCurrentIndex(0);
 
     // The program's entry runs the wizard before this window exists; a window started otherwise
     // meets it here.
@@ -670,8 +704,9 @@ void TFormMain::RegisterDockedFrame(const QString& pageName, std::function<QWidg
 }
 
 void TFormMain::CreateDockedFrames() {
-    for (int index = 0; index < navigationPages_->count(); ++index) {
-        QWidget* page = navigationPages_->widget(index);
+    QTabWidget* pages = NavigationPages();
+    for (int index = 0; index < pages->count(); ++index) {
+        QWidget* page = pages->widget(index);
         const auto factory = dockedFrames_.constFind(page->objectName());
         // Made once: a second start-up sequence (after a new login) finds the page filled.
         if (factory != dockedFrames_.cend() && !page->layout())

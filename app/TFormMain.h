@@ -64,7 +64,8 @@ public:
     QAction* Action(const QString& name) const;
     QMdiArea* MdiArea() const { return mdiArea_; }
     TFormAuthentication* LoginWindow() const { return loginWindow_; }
-    QTabWidget* NavigationPages() const { return navigationPages_; }
+    // The navigation's pages, made with the first login (or when first asked for).
+    QTabWidget* NavigationPages();
     bool IsClosing() const { return Closing; }
     // Whether the start-up sequence has run.
     bool StartupDone() const { return startupDone_; }
@@ -82,8 +83,10 @@ protected:
 
 private:
     void CreateActions();
-    void CreateMenusAndToolBar();
+    void CreateMenus();
+    void CreateToolBar();
     void CreateNavigationPane();
+    void RetranslateNavigation();
     void Retranslate();
     void RunStartup();
     // Steps of the start-up sequence that later parts of the program take over.

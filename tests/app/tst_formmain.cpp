@@ -117,13 +117,16 @@ private slots:
             QVERIFY2(window->Action(name)->isEnabled(), qPrintable(name));
         QVERIFY(Enabled("ActionAuthenticate"));
         QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Anmelden"));
-        QVERIFY(window->findChild<QDockWidget*>("NavigationPane")->isHidden());
+        // Navigation and tool bar come with the first login: the login window needs neither.
+        QVERIFY(!window->findChild<QDockWidget*>("NavigationPane"));
+        QVERIFY(!window->findChild<QToolBar*>("ToolBar"));
 
         QVERIFY(auth.Login("anna@example.com", "Apfel-1"));
         for (const QString& name : plain)
             QVERIFY2(window->Action(name)->isEnabled(), qPrintable(name));
         QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Abmelden, Benutzer wechseln"));
         QVERIFY(!window->findChild<QDockWidget*>("NavigationPane")->isHidden());
+        QVERIFY(!window->findChild<QToolBar*>("ToolBar")->isHidden());
         QCOMPARE(window->NavigationPages()->tabText(0), QStringLiteral("Kunden (0)"));
 
         window->Action("ActionAuthenticate")->trigger(); // logs out
