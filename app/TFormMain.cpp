@@ -160,10 +160,8 @@ TFormMain::TFormMain(QWidget* parent)
     mdiArea_->setBackground(QBrush(BackgroundTile()));
     setCentralWidget(mdiArea_);
     CreateActions();
-    CreateMenus();
     RegisterViews(*this);
 
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusTimer_ = new QTimer(this);
     statusTimer_->setObjectName(QStringLiteral("TimerClearStatusBar"));
     statusTimer_->setInterval(10000);
@@ -174,7 +172,6 @@ TFormMain::TFormMain(QWidget* parent)
     GetRegistry<CustomersCountObserver>().Add(this);
     loginWindow_ = new TFormAuthentication(this);
     loginWindow_->setObjectName(QStringLiteral("FormAuthentication"));
-    splash_ = new QSplashScreen(SplashPicture());
     resize(1100, 750);
     Retranslate();
     AuthenticationChanged();
@@ -254,7 +251,11 @@ void TFormMain::CreateActions() {
     });
 }
 
+// The menus come after the login window, which is modal: while it is open nothing can be chosen
+// from them. A login that is cancelled finds them made.
 void TFormMain::CreateMenus() {
+    if (!menus_.isEmpty())
+        return;
     auto menu = [this](const char* name) {
         QMenu* m = menuBar()->addMenu(QString());
         m->setObjectName(QString::fromLatin1(name));
@@ -355,6 +356,7 @@ void TFormMain::CreateMenus() {
     help->addAction(Action("ActionHelpFirstSteps"));
     help->addAction(Action("ActionCheckForUpdate"));
     help->addAction(Action("ActionHelpAbout"));
+    RetranslateMenus();
 }
 
 // The tool bar and the actions' pictures come with the first login: the login window needs
@@ -435,6 +437,19 @@ void TFormMain::CreateNavigationPane() {
     RetranslateNavigation();
 }
 
+void TFormMain::RetranslateMenus() {
+    if (menus_.isEmpty())
+        return;
+    menus_["MenuFile"]->setTitle(tr("&Datei"));
+    menus_["MenuFileNew"]->setTitle(tr("&Neu"));
+    menus_["MenuEdit"]->setTitle(tr("&Bearbeiten"));
+    menus_["MenuView"]->setTitle(tr("&Ansicht"));
+    menus_["MenuLanguage"]->setTitle(tr("&Sprache / Language"));
+    menus_["MenuExtras"]->setTitle(tr("&Extras"));
+    menus_["MenuWindow"]->setTitle(tr("&Fenster"));
+    menus_["MenuHelp"]->setTitle(tr("&Hilfe"));
+}
+
 void TFormMain::RetranslateNavigation() {
     if (!navigationPages_)
         return;
@@ -448,14 +463,7 @@ void TFormMain::Retranslate() {
         Action(QString::fromLatin1(definition.name))->setText(tr(definition.caption));
     const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
     Action("ActionAuthenticate")->setText(loggedIn ? tr("Abmelden, Benutzer wechseln") : tr("Anmelden"));
-    menus_["MenuFile"]->setTitle(tr("&Datei"));
-    menus_["MenuFileNew"]->setTitle(tr("&Neu"));
-    menus_["MenuEdit"]->setTitle(tr("&Bearbeiten"));
-    menus_["MenuView"]->setTitle(tr("&Ansicht"));
-    menus_["MenuLanguage"]->setTitle(tr("&Sprache / Language"));
-    menus_["MenuExtras"]->setTitle(tr("&Extras"));
-    menus_["MenuWindow"]->setTitle(tr("&Fenster"));
-    menus_["MenuHelp"]->setTitle(tr("&Hilfe"));
+    RetranslateMenus();
     if (toolBar_)
         toolBar_->setWindowTitle(tr("Werkzeugleiste"));
     UpdateViewHints();
@@ -587,6 +595,7 @@ void TFormMain::TileChildren(Qt::Orientation orientation) {
 void TFormMain::AuthenticationChanged() {
     const bool loggedIn = TAuthentication::GetInstance().IsLoggedIn();
     if (loggedIn) {
+        CreateMenus();
         CreateToolBar();
         CreateNavigationPane();
     }
@@ -625,8 +634,6 @@ void TFormMain::showEvent(QShowEvent* event) {
 
 void TFormMain::RunStartup() {
     SetApplicationCaption();
-    splash_->show();
-    QCoreApplication::processEvents();
     Action("ActionFileNew")->setVisible(false);
     Action("ActionFileOpen")->setVisible(false);
     Action("ActionFileSaveAs")->setVisible(false);
@@ -634,20 +641,34 @@ void TFormMain::RunStartup() {
     // The program's entry runs the wizard before this window exists; a window started otherwise
     // meets it here.
     if (!TSettingSetup::GetInstance().IsSetupDone()) {
-        splash_->close(); // it would stand in front of the wizard
         if (!SetupBeforeStart(this)) {
             close();
             return;
         }
     }
+    // The splash shows while an upgrade makes opening the database take a while; an ordinary
+    // start is past it before it could be seen.
+    const QMetaObject::Connection upgrading = connect(&TDatabase::GetInstance(), &TDatabase::UpgradeStep, this, [this] {
+        if (!splash_)
+            splash_ = new QSplashScreen(SplashPicture());
+        if (!splash_->isVisible()) {
+            splash_->show();
+            QCoreApplication::processEvents();
+        }
+    });
     if (!TDatabase::Connect())
         OpenDatabaseSettings();
-    splash_->close();
+    disconnect(upgrading);
+    if (splash_)
+        splash_->close();
     TLanguages::GetInstance().ApplyStoredLanguage();
     // Whoever the setup wizard has just logged in is not asked again.
     TAuthentication& authentication = TAuthentication::GetInstance();
     if (!authentication.IsLoggedIn() && !authentication.AutoLogin())
         ShowLogin();
+    // Menus and status bar after the login window (it is modal), also when it was cancelled.
+    CreateMenus();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     CreateDockedFrames();
     if (authentication.IsLoggedIn())
         for (const std::function<void()>& check : startupChecks_)

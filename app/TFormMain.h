@@ -87,6 +87,7 @@ private:
     void CreateToolBar();
     void CreateNavigationPane();
     void RetranslateNavigation();
+    void RetranslateMenus();
     void Retranslate();
     void RunStartup();
     // Steps of the start-up sequence that later parts of the program take over.
@@ -118,6 +119,6 @@ private:
     std::vector<std::function<void()>> startupChecks_;
     std::function<int()> customerCount_;
     TFormAuthentication* loginWindow_;
-    QSplashScreen* splash_;
+    QSplashScreen* splash_ = nullptr; // made when an upgrade takes its time
     QTimer* statusTimer_;
 };

@@ -142,6 +142,10 @@ private slots:
     }
 
     void menusAndShortcuts() {
+        // The login window is modal: the menus come after it, with the first login.
+        QVERIFY(window->menuBar()->actions().isEmpty());
+        QVERIFY(!window->Action("ActionFileSave")->isEnabled());
+        QVERIFY(auth.Login("anna@example.com", "Apfel-1"));
         QStringList titles;
         for (QAction* menu : window->menuBar()->actions())
             titles << menu->text();
@@ -155,7 +159,6 @@ private slots:
             {"ActionOpenDebugForm", QKeySequence("Ctrl+Alt+D")}};
         for (const auto& [name, shortcut] : shortcuts)
             QCOMPARE(window->Action(name)->shortcut(), shortcut);
-        QVERIFY(!window->Action("ActionFileSave")->isEnabled());
         // Setup and debugger are in no menu.
         for (QMenu* menu : window->findChildren<QMenu*>())
             for (const char* name : {"ActionSetup", "ActionOpenDebugForm"})
@@ -405,10 +408,12 @@ private slots:
     }
 
     void languageSwitch() {
+        QVERIFY(TDatabase::Connect());
+        QVERIFY(auth.Login("anna@example.com", "Apfel-1")); // the menus come with the login
         TLanguages& languages = TLanguages::GetInstance();
         languages.ApplyLanguageByName("English");
         QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
-        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Log in"));
+        QCOMPARE(window->Action("ActionAuthenticate")->text(), QStringLiteral("Log out, switch user"));
         languages.ApplyLanguageByName("Deutsch");
         QTRY_COMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
         QVERIFY(languages.HasLanguage());
