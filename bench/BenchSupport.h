@@ -50,6 +50,27 @@ inline QList<double> RunFreshProcess(const QString& mode, const QString& kind, c
     return figures;
 }
 
+// Starts a program and waits until it ends by itself: its wall-clock seconds from the start, the
+// figure a user meets. Its standard output goes to nothing unless asked for; the environment may
+// add variables. A failure ends the benchmark.
+inline double WholeProcess(const QString& program, const QStringList& arguments,
+                           const QMap<QString, QString>& environment = {}, const QString& inputFile = {}) {
+    QProcess child;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        variables.insert(it.key(), it.value());
+    child.setProcessEnvironment(variables);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!inputFile.isEmpty())
+        child.setStandardInputFile(inputFile);
+    const auto start = std::chrono::steady_clock::now();
+    child.start(program, arguments);
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(' ')));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The folder of the project's sources, for fixtures.
 inline QString SourceDir() {
     return QStringLiteral(BRIVANO_SOURCE_DIR);

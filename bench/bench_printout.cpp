@@ -4,7 +4,6 @@
 // Fresh processes, interleaved, medians; the limit is 1.5 times the minimal program.
 #include "bench/BenchSupport.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,17 +53,6 @@ void Prepare() {
         Cli({"effort", "add", "--customer", customer, "--invoice", invoiceId, "--name",
              QStringLiteral("Leistung %1").arg(i), "--quantity", "2", "--unit", "HOURS", "--net", "95", "--tax", "20"});
     Cli({"invoice", "conclude", invoiceId});
-}
-
-double WholeProcess(const QString& program, const QStringList& arguments) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(program, arguments);
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        qFatal("%s failed", qPrintable(program));
-    return clock.nsecsElapsed() / 1e9;
 }
 
 void BM_InvoicePdf(benchmark::State& state) {

@@ -28,21 +28,6 @@ Comparison memory{"resident memory 8 s [MiB]", 1.5, 1};
 Comparison toReady{"logged in to window ready", 2.0};
 QString settingsFile;
 
-// Starts a program and waits until it ends by itself; its wall-clock seconds from the start.
-double WholeProcess(const QString& program, const QStringList& arguments, const QByteArray& quitAfter) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("BRIVANO_QUIT_AT_LOGIN"), QString::fromLatin1(quitAfter));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(program, arguments);
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        qFatal("%s did not end by itself", qPrintable(program));
-    return clock.nsecsElapsed() / 1e9;
-}
-
 // The resident memory of a program in MiB, 8 s after its start (it ends by itself after 10 s).
 double ResidentAfter8s(const QString& program, const QStringList& arguments) {
     QProcess child;
@@ -68,8 +53,10 @@ double ResidentAfter8s(const QString& program, const QStringList& arguments) {
 
 void BM_StartToLogin(benchmark::State& state) {
     for (auto _ : state) {
-        const double own = WholeProcess(QStringLiteral(BRIVANO_APP), {QStringLiteral("-config"), settingsFile}, "0");
-        const double bare = WholeProcess(QStringLiteral(BARE_WINDOW), {}, "0");
+        const QMap<QString, QString> quitAtLogin{{QStringLiteral("BRIVANO_QUIT_AT_LOGIN"), QStringLiteral("0")}};
+        const double own =
+            WholeProcess(QStringLiteral(BRIVANO_APP), {QStringLiteral("-config"), settingsFile}, quitAtLogin);
+        const double bare = WholeProcess(QStringLiteral(BARE_WINDOW), {});
         state.SetIterationTime(own);
         toLogin.Own(own);
         toLogin.Reference(bare);

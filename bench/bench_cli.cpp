@@ -1,0 +1,103 @@
+// The lists of the command line as a script meets them: the whole process of `brivano-cli effort
+// list` (100,000 efforts) and `brivano-cli invoice list` (20,000 invoices), against the sqlite3
+// shell running the same statement with the same parameters and writing its rows as text, both
+// into nothing. Fresh processes, interleaved, medians; the limit is 1.5 times the shell.
+#include "bench/BenchSupport.h"
+#include "bench/Fixtures.h"
+#include "efforts/TEfforts.h"
+#include "invoicing/TInvoices.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+Comparison efforts{"effort list, 100,000", 1.5};
+Comparison invoices{"invoice list, 20,000", 1.5};
+
+QString ini, database, effortScript, invoiceScript;
+
+// The lists as the command line makes them, not opened: their statement and what they bind.
+class EffortList : public TEfforts {
+public:
+    EffortList()
+        : TEfforts(nullptr, QString(), QString(), true, true, -1, true) {
+        SetShowInactive(true);
+    }
+    QMap<QString, QVariant> Parameters() {
+        BeforeOpen(ClientDataSet(), Provider());
+        return Provider().Params;
+    }
+};
+
+class InvoiceList : public TInvoices {
+public:
+    InvoiceList()
+        : TInvoices(nullptr, QString(), true) {
+        SetShowInactive(true);
+        SetStateMask(255);
+    }
+    QMap<QString, QVariant> Parameters() {
+        BeforeOpen(ClientDataSet(), Provider());
+        return Provider().Params;
+    }
+};
+
+// The sqlite3 shell's input: the parameters, tab-separated rows under a header, the statement.
+QString ShellScript(const QString& name, const QString& sql, const QMap<QString, QVariant>& parameters) {
+    QString script = QStringLiteral(".param init\n");
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        const QVariant& value = it.value();
+        const QString literal = value.isNull() ? QStringLiteral("NULL")
+                                : value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong
+                                    ? value.toString()
+                                    : QLatin1Char('\'') + value.toString().replace('\'', "''") + QLatin1Char('\'');
+        script += QStringLiteral(".param set :%1 \"%2\"\n").arg(it.key(), literal);
+    }
+    script += QStringLiteral(".mode tabs\n.headers on\n") + sql + QStringLiteral(";\n");
+    const QString path = QFileInfo(database).absolutePath() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void Compare(benchmark::State& state, Comparison& comparison, const QStringList& words, const QString& script) {
+    for (auto _ : state) {
+        const double own =
+            WholeProcess(QStringLiteral(BRIVANO_CLI), QStringList{QStringLiteral("-config"), ini} + words);
+        const double shell = WholeProcess(QStringLiteral("sqlite3"),
+                                          {QStringLiteral("-batch"), QStringLiteral("-bail"), database}, {}, script);
+        state.SetIterationTime(own);
+        comparison.Own(own);
+        comparison.Reference(shell);
+    }
+}
+
+void BM_EffortList(benchmark::State& state) {
+    Compare(state, efforts, {QStringLiteral("effort"), QStringLiteral("list")}, effortScript);
+}
+
+void BM_InvoiceList(benchmark::State& state) {
+    Compare(state, invoices, {QStringLiteral("invoice"), QStringLiteral("list")}, invoiceScript);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTemporaryDir dir;
+    MakeFilledDatabase(dir, QString::fromUtf8(InvoicesFixture));
+    ini = dir.filePath(QStringLiteral("BRIVANO.db3.ini"));
+    database = dir.filePath(QStringLiteral("BRIVANO.db3"));
+    TSettingSystem::GetInstance().SetStatusReportURL(QStringLiteral("http://127.0.0.1:9/status"));
+    {
+        EffortList effortList;
+        effortScript =
+            ShellScript(QStringLiteral("efforts.sql"), effortList.Provider().SelectSql, effortList.Parameters());
+        InvoiceList invoiceList;
+        invoiceScript =
+            ShellScript(QStringLiteral("invoices.sql"), invoiceList.Provider().SelectSql, invoiceList.Parameters());
+    }
+    return RunAndReport(&argc, argv, {{"EffortList", BM_EffortList, 7}, {"InvoiceList", BM_InvoiceList, 7}},
+                        {&efforts, &invoices});
+}
