@@ -14,15 +14,20 @@
 namespace {
 Comparison efforts{"effort list, 100,000", 1.5};
 Comparison invoices{"invoice list, 20,000", 1.5};
+Comparison million{"effort list, 1,000,000", 1.5};
+// The peak resident memory of the listing against the effort table's size on disk.
+Comparison millionMemory{"1,000,000: peak MiB / table", 2.0, 1};
 
 QString ini, database, effortScript, invoiceScript;
+QString millionIni, millionDatabase, millionScript;
+double millionTable = 0; // MiB
 
 // The lists as the command line makes them, not opened: their statement and what they bind.
 class EffortList : public TEfforts {
 public:
     EffortList()
         : TEfforts(nullptr, QString(), QString(), true, true, -1, true) {
-        SetShowInactive(true);
+        PresetShowInactive(true);
     }
     QMap<QString, QVariant> Parameters() {
         BeforeOpen(ClientDataSet(), Provider());
@@ -44,7 +49,8 @@ public:
 };
 
 // The sqlite3 shell's input: the parameters, tab-separated rows under a header, the statement.
-QString ShellScript(const QString& name, const QString& sql, const QMap<QString, QVariant>& parameters) {
+QString ShellScript(const QString& name, const QString& sql, const QMap<QString, QVariant>& parameters,
+                    const QString& beside = database) {
     QString script = QStringLiteral(".param init\n");
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
         const QVariant& value = it.value();
@@ -55,7 +61,7 @@ QString ShellScript(const QString& name, const QString& sql, const QMap<QString,
         script += QStringLiteral(".param set :%1 \"%2\"\n").arg(it.key(), literal);
     }
     script += QStringLiteral(".mode tabs\n.headers on\n") + sql + QStringLiteral(";\n");
-    const QString path = QFileInfo(database).absolutePath() + QLatin1Char('/') + name;
+    const QString path = QFileInfo(beside).absolutePath() + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
         qFatal("cannot write %s", qPrintable(path));
@@ -78,6 +84,33 @@ void BM_EffortList(benchmark::State& state) {
     Compare(state, efforts, {QStringLiteral("effort"), QStringLiteral("list")}, effortScript);
 }
 
+// The peak resident memory in MiB of a whole process, as /usr/bin/time reports it.
+double PeakMiB(const QStringList& command) {
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("time.txt"));
+    WholeProcess(QStringLiteral("/usr/bin/time"),
+                 QStringList{QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), report} + command);
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no memory report");
+    return file.readAll().trimmed().split('\n').last().toDouble() / 1024;
+}
+
+void BM_MillionEfforts(benchmark::State& state) {
+    const QStringList words{QStringLiteral("-config"), millionIni, QStringLiteral("effort"), QStringLiteral("list")};
+    for (auto _ : state) {
+        const double own = WholeProcess(QStringLiteral(BRIVANO_CLI), words);
+        const double shell =
+            WholeProcess(QStringLiteral("sqlite3"),
+                         {QStringLiteral("-batch"), QStringLiteral("-bail"), millionDatabase}, {}, millionScript);
+        state.SetIterationTime(own);
+        million.Own(own);
+        million.Reference(shell);
+    }
+    millionMemory.Own(PeakMiB(QStringList{QStringLiteral(BRIVANO_CLI)} + words));
+    millionMemory.Reference(millionTable);
+}
+
 void BM_InvoiceList(benchmark::State& state) {
     Compare(state, invoices, {QStringLiteral("invoice"), QStringLiteral("list")}, invoiceScript);
 }
@@ -98,6 +131,29 @@ int main(int argc, char** argv) {
         invoiceScript =
             ShellScript(QStringLiteral("invoices.sql"), invoiceList.Provider().SelectSql, invoiceList.Parameters());
     }
-    return RunAndReport(&argc, argv, {{"EffortList", BM_EffortList, 7}, {"InvoiceList", BM_InvoiceList, 7}},
-                        {&efforts, &invoices});
+    // The same data with ten times the efforts.
+    QTemporaryDir big;
+    MakeFilledDatabase(big, QString::fromUtf8(InvoicesFixture)
+                                .replace(QStringLiteral("WHERE i < 100000)"), QStringLiteral("WHERE i < 1000000)")));
+    millionIni = big.filePath(QStringLiteral("BRIVANO.db3.ini"));
+    millionDatabase = big.filePath(QStringLiteral("BRIVANO.db3"));
+    TSettingSystem::GetInstance().SetStatusReportURL(QStringLiteral("http://127.0.0.1:9/status"));
+    {
+        EffortList effortList;
+        millionScript = ShellScript(QStringLiteral("efforts.sql"), effortList.Provider().SelectSql,
+                                    effortList.Parameters(), millionDatabase);
+        TDatabase::GetInstance().SetDatabaseFilename(millionDatabase);
+        if (!TDatabase::Connect())
+            qFatal("no connection");
+        millionTable = QueryValue(TDatabase::GetInstance().Handle(),
+                                  QStringLiteral("SELECT SUM(pgsize) FROM dbstat WHERE name = 'DATA_EFFORT'"))
+                           .toDouble() /
+                       (1024 * 1024);
+        TDatabase::GetInstance().Disconnect();
+    }
+    return RunAndReport(&argc, argv,
+                        {{"EffortList", BM_EffortList, 7},
+                         {"InvoiceList", BM_InvoiceList, 7},
+                         {"MillionEfforts", BM_MillionEfforts, 3}},
+                        {&efforts, &invoices, &million, &millionMemory});
 }

@@ -1,5 +1,8 @@
 #include "cli/CliSupport.h"
 
+#include "data/TDataModuleBase.h"
+#include "database/ScriptRunner.h"
+
 #include <QDate>
 
 #include "core/Keys.h"
@@ -32,11 +35,9 @@ int Refuse(CliContext& context, const QString& message) {
     return ExitUsage;
 }
 
-QString CellText(const RowSet& rows, int position, int field) {
-    const QVariant value = rows.ValueAt(position, field);
+QString CellText(const QVariant& value, const FieldDef& def) {
     if (!value.isValid() || value.isNull())
         return {};
-    const FieldDef& def = rows.Fields()[field];
     if (def.type == FieldType::Decimal) {
         const qint64 number = DecimalOf(value);
         const int decimals = def.size > 0 && def.size <= 4 ? def.size : 4;
@@ -59,15 +60,59 @@ QString CellText(const RowSet& rows, int position, int field) {
     return text;
 }
 
+QString CellText(const RowSet& rows, int position, int field) {
+    return CellText(rows.ValueAt(position, field), rows.Fields()[field]);
+}
+
 void PrintTable(CliContext& context, const RowSet& rows, const QStringList& columns) {
     context.out << columns.join(u'\t') << '\n';
+    std::vector<int> fields;
+    for (const QString& column : columns)
+        fields.push_back(rows.FieldIndex(column));
+    QString line;
     for (int position = 0; position < rows.RecordCount(); ++position) {
-        QStringList cells;
-        for (const QString& column : columns)
-            cells << CellText(rows, position, rows.FieldIndex(column));
-        context.out << cells.join(u'\t') << '\n';
+        line.clear();
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            if (k > 0)
+                line += u'\t';
+            line += CellText(rows, position, fields[k]);
+        }
+        line += u'\n';
+        context.out << line;
     }
     context.out.flush();
+}
+
+bool StreamTable(CliContext& context, TDataModuleBase& list, const QStringList& columns) {
+    context.out << columns.join(u'\t') << '\n';
+    const RowSet& rows = list.ClientDataSet();
+    std::vector<const FieldDef*> fields;
+    for (const QString& column : columns)
+        fields.push_back(&rows.Fields()[rows.FieldIndex(column)]);
+    // The statement's column of each printed field, found in the first row ("NAME::TYPE" is NAME).
+    std::vector<int> at;
+    QString line;
+    const bool stepped = list.StreamRows([&](const QueryRow& row) {
+        if (at.empty())
+            for (const QString& column : columns) {
+                int found = -1;
+                for (int c = 0; c < row.Count() && found < 0; ++c)
+                    if (row.Name(c).section(QStringLiteral("::"), 0, 0).compare(column, Qt::CaseInsensitive) == 0)
+                        found = c;
+                at.push_back(found);
+            }
+        line.clear();
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (k > 0)
+                line += u'\t';
+            if (at[k] >= 0)
+                line += CellText(row.Value(at[k]), *fields[k]);
+        }
+        line += u'\n';
+        context.out << line;
+    });
+    context.out.flush();
+    return stepped;
 }
 
 void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& columns) {

@@ -10,6 +10,8 @@
 
 class QDate;
 class RowSet;
+class TDataModuleBase;
+struct FieldDef;
 
 // One line of standard input (a password), not echoed at a terminal, where "Kennwort: " is asked on
 // stderr; nothing when it is not UTF-8.
@@ -21,8 +23,12 @@ int Refuse(CliContext& context, const QString& message);
 // A field's value as a script reads it: decimals with a point and the field's decimals, texts
 // without tabs and line breaks, NULL as nothing.
 QString CellText(const RowSet& rows, int position, int field);
+QString CellText(const QVariant& value, const FieldDef& def);
 // The shown rows as tab-separated values under a header line of the column names.
 void PrintTable(CliContext& context, const RowSet& rows, const QStringList& columns);
+// The same for a list too long to hold, made not to open: its statement's rows are printed as they
+// come, formatted by the list's fields, and none is kept. False when the statement fails.
+bool StreamTable(CliContext& context, TDataModuleBase& list, const QStringList& columns);
 // The current row as COLUMN=value lines.
 void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& columns);
 // A number typed on the command line ("20", "5.5", "-3.25") in ten-thousandths; false for any

@@ -140,12 +140,14 @@ int ListEfforts(CliContext& context) {
     // Without --orphans every effort counts, those of inactive customers too; with it, the efforts
     // without customer (or, for a customer, its efforts on no invoice).
     TEfforts efforts(nullptr, customerId, invoiceId, !orphans, !orphans, -1, true);
-    efforts.SetShowInactive(true);
-    PrintTable(context, efforts.ClientDataSet(),
-               {"EFFORT_ID", "EFFORT_ACRONYM", "CUSTOMER_ID", "CUSTOMER_ACRONYM", "INVOICE_ID", "INVOICE_NUMBER",
-                "EFFORTSTATE_ID", "EFFORT_QUANTITY", "TAXRATE_VALUE", "EFFORT_PRICE_NET", "EFFORT_PRICE_GROSS",
-                "EFFORT_TOTAL_CALC_TYPE", "EFFORT_TOTAL_NET", "EFFORT_TOTAL_TAX", "EFFORT_TOTAL_GROSS",
-                "EFFORT_DATECREATED"});
+    efforts.PresetShowInactive(true);
+    // Streamed: a list of a million efforts is printed without being held.
+    if (!StreamTable(context, efforts,
+                     {"EFFORT_ID", "EFFORT_ACRONYM", "CUSTOMER_ID", "CUSTOMER_ACRONYM", "INVOICE_ID", "INVOICE_NUMBER",
+                      "EFFORTSTATE_ID", "EFFORT_QUANTITY", "TAXRATE_VALUE", "EFFORT_PRICE_NET", "EFFORT_PRICE_GROSS",
+                      "EFFORT_TOTAL_CALC_TYPE", "EFFORT_TOTAL_NET", "EFFORT_TOTAL_TAX", "EFFORT_TOTAL_GROSS",
+                      "EFFORT_DATECREATED"}))
+        return Refuse(context, QStringLiteral("Die Leistungen konnten nicht gelesen werden."));
     return ExitOk;
 }
 } // namespace

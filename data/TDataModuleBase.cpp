@@ -149,6 +149,11 @@ void TDataModuleBase::OpenData() {
         ToggleConnections(true);
 }
 
+bool TDataModuleBase::StreamRows(const std::function<void(const QueryRow&)>& visit) {
+    BeforeOpen(*clientDataSet_, provider_);
+    return ForEachRow(provider_.Connection(), provider_.SelectSql, provider_.Params, visit);
+}
+
 void TDataModuleBase::ToggleConnections(bool active) {
     if (applicationClosing)
         return;

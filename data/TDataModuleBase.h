@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class TSavepoint;
@@ -30,6 +31,10 @@ public:
     QAction* ActionRefresh();
 
     void OpenData();
+    // Steps the statement the list would open with, with the same parameters, and hands each row
+    // to visit without keeping it: for lists too long to hold (the command line prints them so).
+    // False when the statement fails.
+    bool StreamRows(const std::function<void(const class QueryRow&)>& visit);
     // Opens or closes every row set of the module; the first error stops and is shown.
     void ToggleConnections(bool active);
     void AppendRecord();

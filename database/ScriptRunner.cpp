@@ -108,6 +108,22 @@ qint64 QueryRow::Integer(int column) const {
     return sqlite3_column_int64(statement_, column);
 }
 
+QVariant QueryRow::Value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(Text(column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                   sqlite3_column_bytes(statement_, column)));
+    default:
+        return QVariant();
+    }
+}
+
 int QueryRow::Count() const {
     return sqlite3_column_count(statement_);
 }

@@ -69,6 +69,8 @@ public:
     qint64 Integer(int column) const;
     int Count() const;
     QString Name(int column) const;
+    // The value as a row set holds it: NULL invalid, an integer, a double, a text or bytes.
+    QVariant Value(int column) const;
 
 private:
     sqlite3_stmt* statement_;

@@ -72,6 +72,11 @@ public:
     bool ShowInactive() const { return showInactive_; }
     // "Deaktivierte anzeigen": the efforts of inactive customers too; reads the list again.
     void SetShowInactive(bool show);
+    // The same for a list made not to open, without opening it: its first open or stream uses it.
+    void PresetShowInactive(bool show) {
+        showInactive_ = show;
+        inactiveToggled_ = true;
+    }
 
     // The sums over the rows shown; none when a sum leaves Currency's range.
     std::optional<Currency> TotalGross() const;
