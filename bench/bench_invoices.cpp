@@ -44,7 +44,7 @@ void BM_OpenList(benchmark::State& state) {
         CompareFirstOpen(state, open, 20001);
 }
 
-// Twenty drafts concluded one after the other, each from its open record; the reference writes
+// Twenty drafts concluded one after the other, each read and concluded; the reference writes
 // the same rows (counter, invoice number and date, journal entry, the document with its hash
 // linked to the one before, its tax breakdown) in one transaction each.
 void BM_Conclude(benchmark::State& state) {
@@ -65,13 +65,13 @@ void BM_Conclude(benchmark::State& state) {
         if (drafts.size() < 40)
             qFatal("not enough drafts");
         double own = 0;
-        for (int i = 0; i < 20; ++i) {
-            TInvoice invoice(nullptr, QString(), drafts[i]);
+        // Each from its record read anew, as the command line and a newly opened window do.
+        for (int i = 0; i < 20; ++i)
             own += SecondsOf([&] {
+                TInvoice invoice(nullptr, QString(), drafts[i]);
                 if (!invoice.Conclude(false))
                     qFatal("conclusion failed");
             });
-        }
         const QString kind = QueryValue(db, "SELECT JOURNALTYPE_ID FROM SYSTEM_JOURNALTYPE WHERE JOURNALTYPE_CODE = "
                                             "'CONCLUDED'")
                                  .toString();
