@@ -120,5 +120,6 @@ private:
     std::function<int()> customerCount_;
     TFormAuthentication* loginWindow_;
     QSplashScreen* splash_ = nullptr; // made when an upgrade takes its time
+    static constexpr int WhileLoginWaitsMs = 150;
     QTimer* statusTimer_;
 };

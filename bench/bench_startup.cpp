@@ -1,7 +1,7 @@
 // Start-up of the program on a database of 10,000 customers, against a bare QMainWindow program:
 // the whole process from its start until the login window is on the display, its resident
 // memory 8 s after the start (both fresh processes, interleaved, medians), and the main window's
-// own work from the login to being ready (in this process).
+// own work from the login, typed in a third of a second, to being ready (in this process).
 #include "app/TFormMain.h"
 #include "bench/BenchSupport.h"
 #include "database/ScriptRunner.h"
@@ -120,10 +120,16 @@ void BM_Startup(benchmark::State& state) {
             TFormMain window;
             QObject::connect(&window, &TFormMain::StartupFinished, [&] { ready = clock.nsecsElapsed() / 1e9; });
             QTimer poll;
+            QElapsedTimer typing;
             poll.setInterval(1);
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 auto* dialog = qobject_cast<TFormAuthentication*>(QApplication::activeModalWidget());
                 if (!dialog)
+                    return;
+                // Nobody types a name and a password in less than a third of a second.
+                if (!typing.isValid())
+                    typing.start();
+                if (typing.elapsed() < 300)
                     return;
                 poll.stop();
                 dialog->findChild<QLineEdit*>("EditUserAcronym")->setText("anna");

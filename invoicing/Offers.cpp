@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Keys.h"
+#include "core/NamedValues.h"
 #include "data/Field.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
@@ -23,6 +24,12 @@ class Texts {
 };
 
 using Offers::State;
+
+const NamedValue<State> StateNames[] = {{State::Draft, "draft", QT_TRANSLATE_NOOP("Offers", "Entwurf")},
+                                        {State::Open, "open", QT_TRANSLATE_NOOP("Offers", "Offen")},
+                                        {State::Accepted, "accepted", QT_TRANSLATE_NOOP("Offers", "Angenommen")},
+                                        {State::Declined, "declined", QT_TRANSLATE_NOOP("Offers", "Abgelehnt")},
+                                        {State::Expired, "expired", QT_TRANSLATE_NOOP("Offers", "Abgelaufen")}};
 
 sqlite3* Db() {
     return TDatabase::GetInstance().Handle();
@@ -122,44 +129,15 @@ Offers::Offer OfferOf(const QStringList& r, const QDate& today) {
 namespace Offers {
 
 QString StateName(State state) {
-    switch (state) {
-    case State::Draft:
-        return QStringLiteral("draft");
-    case State::Open:
-        return QStringLiteral("open");
-    case State::Accepted:
-        return QStringLiteral("accepted");
-    case State::Declined:
-        return QStringLiteral("declined");
-    case State::Expired:
-        return QStringLiteral("expired");
-    }
-    return {};
+    return NameOf(StateNames, state);
 }
 
 bool StateFromName(const QString& name, State* state) {
-    for (State candidate : {State::Draft, State::Open, State::Accepted, State::Declined, State::Expired})
-        if (StateName(candidate) == name) {
-            *state = candidate;
-            return true;
-        }
-    return false;
+    return ValueOf(StateNames, name, state);
 }
 
 QString StateCaption(State state) {
-    switch (state) {
-    case State::Draft:
-        return Texts::tr("Entwurf");
-    case State::Open:
-        return Texts::tr("Offen");
-    case State::Accepted:
-        return Texts::tr("Angenommen");
-    case State::Declined:
-        return Texts::tr("Abgelehnt");
-    case State::Expired:
-        return Texts::tr("Abgelaufen");
-    }
-    return {};
+    return CaptionOf(StateNames, state, "Offers");
 }
 
 State StateOf(const QString& storedState, const QString& number, const QDate& validUntil, const QDate& today) {

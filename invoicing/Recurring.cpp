@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Keys.h"
+#include "core/NamedValues.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
@@ -18,6 +19,12 @@ class Texts {
 };
 
 using Recurring::Interval;
+
+const NamedValue<Interval> IntervalNames[] = {
+    {Interval::Month, "month", QT_TRANSLATE_NOOP("Recurring", "monatlich")},
+    {Interval::Quarter, "quarter", QT_TRANSLATE_NOOP("Recurring", "vierteljährlich")},
+    {Interval::HalfYear, "halfyear", QT_TRANSLATE_NOOP("Recurring", "halbjährlich")},
+    {Interval::Year, "year", QT_TRANSLATE_NOOP("Recurring", "jährlich")}};
 
 sqlite3* Db() {
     return TDatabase::GetInstance().Handle();
@@ -191,40 +198,15 @@ bool MakeOne(const Recurring::Plan& plan, const QDate& from, const QDate& day, R
 namespace Recurring {
 
 QString IntervalName(Interval interval) {
-    switch (interval) {
-    case Interval::Month:
-        return QStringLiteral("month");
-    case Interval::Quarter:
-        return QStringLiteral("quarter");
-    case Interval::HalfYear:
-        return QStringLiteral("halfyear");
-    case Interval::Year:
-        return QStringLiteral("year");
-    }
-    return {};
+    return NameOf(IntervalNames, interval);
 }
 
 bool IntervalFromName(const QString& name, Interval* interval) {
-    for (Interval candidate : {Interval::Month, Interval::Quarter, Interval::HalfYear, Interval::Year})
-        if (IntervalName(candidate) == name) {
-            *interval = candidate;
-            return true;
-        }
-    return false;
+    return ValueOf(IntervalNames, name, interval);
 }
 
 QString IntervalCaption(Interval interval) {
-    switch (interval) {
-    case Interval::Month:
-        return Texts::tr("monatlich");
-    case Interval::Quarter:
-        return Texts::tr("vierteljährlich");
-    case Interval::HalfYear:
-        return Texts::tr("halbjährlich");
-    case Interval::Year:
-        return Texts::tr("jährlich");
-    }
-    return {};
+    return CaptionOf(IntervalNames, interval, "Recurring");
 }
 
 int MonthsOf(Interval interval) {

@@ -809,13 +809,13 @@
 <context>
     <name>FacturXPdf</name>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="95"/>
+        <location filename="../../output/pdfa/FacturXQpdf.cpp" line="96"/>
         <source>Die ZUGFeRD-Rechnung konnte nicht erstellt werden: %1</source>
         <translation>The ZUGFeRD invoice could not be created: %1</translation>
     </message>
     <message>
-        <location filename="../../output/FacturXPdf.cpp" line="105"/>
-        <location filename="../../output/FacturXPdf.cpp" line="109"/>
+        <location filename="../../output/pdfa/FacturXQpdf.cpp" line="106"/>
+        <location filename="../../output/pdfa/FacturXQpdf.cpp" line="110"/>
         <source>Dem PDF fehlen die PDF/A-Metadaten.</source>
         <translation>The PDF lacks the PDF/A metadata.</translation>
     </message>
@@ -1383,139 +1383,152 @@
     </message>
 </context>
 <context>
+    <name>Modules</name>
+    <message>
+        <location filename="../../core/Modules.cpp" line="38"/>
+        <source>%1: falsche Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../core/Modules.cpp" line="42"/>
+        <source>Das Programmmodul %1 wurde nicht gefunden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Offers</name>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="79"/>
-        <location filename="../../invoicing/Offers.cpp" line="386"/>
-        <location filename="../../invoicing/Offers.cpp" line="429"/>
+        <location filename="../../invoicing/Offers.cpp" line="86"/>
+        <location filename="../../invoicing/Offers.cpp" line="364"/>
+        <location filename="../../invoicing/Offers.cpp" line="407"/>
         <source>Das Angebot wurde nicht gefunden: %1</source>
         <translation>The quotation was not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="83"/>
+        <location filename="../../invoicing/Offers.cpp" line="90"/>
         <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
         <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="152"/>
+        <location filename="../../invoicing/Offers.cpp" line="28"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="154"/>
+        <location filename="../../invoicing/Offers.cpp" line="29"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="156"/>
+        <location filename="../../invoicing/Offers.cpp" line="30"/>
         <source>Angenommen</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="158"/>
+        <location filename="../../invoicing/Offers.cpp" line="31"/>
         <source>Abgelehnt</source>
         <translation>Declined</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="160"/>
+        <location filename="../../invoicing/Offers.cpp" line="32"/>
         <source>Abgelaufen</source>
         <translation>Expired</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="194"/>
+        <location filename="../../invoicing/Offers.cpp" line="172"/>
         <source>Kunde nicht gefunden: %1</source>
         <translation>Customer not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="206"/>
+        <location filename="../../invoicing/Offers.cpp" line="184"/>
         <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
         <translation>There is no cost centre for the quotation; create one first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="210"/>
-        <location filename="../../invoicing/Offers.cpp" line="238"/>
+        <location filename="../../invoicing/Offers.cpp" line="188"/>
+        <location filename="../../invoicing/Offers.cpp" line="216"/>
         <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
         <translation>The quotation cannot expire before its date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="212"/>
+        <location filename="../../invoicing/Offers.cpp" line="190"/>
         <source>Angebot vom %1</source>
         <translation>Quotation of %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="258"/>
+        <location filename="../../invoicing/Offers.cpp" line="236"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="262"/>
+        <location filename="../../invoicing/Offers.cpp" line="240"/>
         <source>Unbekannter Steuersatz: %1</source>
         <translation>Unknown tax rate: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="317"/>
+        <location filename="../../invoicing/Offers.cpp" line="295"/>
         <source>Die Position wurde nicht gefunden.</source>
         <translation>The line was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="335"/>
+        <location filename="../../invoicing/Offers.cpp" line="313"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="338"/>
-        <location filename="../../invoicing/Offers.cpp" line="397"/>
+        <location filename="../../invoicing/Offers.cpp" line="316"/>
+        <location filename="../../invoicing/Offers.cpp" line="375"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="343"/>
+        <location filename="../../invoicing/Offers.cpp" line="321"/>
         <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
         <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="346"/>
+        <location filename="../../invoicing/Offers.cpp" line="324"/>
         <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
         <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="351"/>
+        <location filename="../../invoicing/Offers.cpp" line="329"/>
         <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
         <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="388"/>
-        <location filename="../../invoicing/Offers.cpp" line="431"/>
+        <location filename="../../invoicing/Offers.cpp" line="366"/>
+        <location filename="../../invoicing/Offers.cpp" line="409"/>
         <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
         <translation>The quotation is still a draft; issue it first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="392"/>
+        <location filename="../../invoicing/Offers.cpp" line="370"/>
         <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
         <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="394"/>
+        <location filename="../../invoicing/Offers.cpp" line="372"/>
         <source>Das Angebot %1 wurde abgelehnt.</source>
         <translation>The quotation %1 was declined.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="405"/>
+        <location filename="../../invoicing/Offers.cpp" line="383"/>
         <source>Das Angebot %1 wurde bereits angenommen.</source>
         <translation>The quotation %1 has been accepted already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="411"/>
+        <location filename="../../invoicing/Offers.cpp" line="389"/>
         <source>Zum Angebot %1 vom %2</source>
         <translation>For quotation %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="413"/>
+        <location filename="../../invoicing/Offers.cpp" line="391"/>
         <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
         <translation>The invoice for the quotation was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="433"/>
+        <location filename="../../invoicing/Offers.cpp" line="411"/>
         <source>Das Angebot %1 ist bereits entschieden.</source>
         <translation>The quotation %1 has been decided already.</translation>
     </message>
@@ -1611,77 +1624,77 @@
 <context>
     <name>Recurring</name>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="129"/>
+        <location filename="../../invoicing/Recurring.cpp" line="136"/>
         <source>Der Plan wurde nicht gefunden.</source>
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="156"/>
+        <location filename="../../invoicing/Recurring.cpp" line="163"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="185"/>
+        <location filename="../../invoicing/Recurring.cpp" line="192"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="219"/>
+        <location filename="../../invoicing/Recurring.cpp" line="24"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="221"/>
+        <location filename="../../invoicing/Recurring.cpp" line="25"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="223"/>
+        <location filename="../../invoicing/Recurring.cpp" line="26"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="225"/>
+        <location filename="../../invoicing/Recurring.cpp" line="27"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="254"/>
+        <location filename="../../invoicing/Recurring.cpp" line="236"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="256"/>
+        <location filename="../../invoicing/Recurring.cpp" line="238"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="264"/>
+        <location filename="../../invoicing/Recurring.cpp" line="246"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="266"/>
+        <location filename="../../invoicing/Recurring.cpp" line="248"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="268"/>
+        <location filename="../../invoicing/Recurring.cpp" line="250"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="270"/>
+        <location filename="../../invoicing/Recurring.cpp" line="252"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="355"/>
+        <location filename="../../invoicing/Recurring.cpp" line="337"/>
         <source>Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.</source>
         <translation>The plan “%1” has no customer any more; it makes no invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="365"/>
+        <location filename="../../invoicing/Recurring.cpp" line="347"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -1858,7 +1871,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="162"/>
+        <location filename="../../database/ScriptRunner.cpp" line="178"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -1866,22 +1879,22 @@
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../../mail/SecretStore.cpp" line="25"/>
+        <location filename="../../mail/transport/KeychainJobs.cpp" line="23"/>
         <source>Kein Schlüsselbund verfügbar (keine D-Bus-Sitzung).</source>
         <translation>No keyring available (no D-Bus session).</translation>
     </message>
     <message>
-        <location filename="../../mail/SecretStore.cpp" line="46"/>
+        <location filename="../../mail/transport/KeychainJobs.cpp" line="44"/>
         <source>Der Schlüsselbund hat nicht geantwortet.</source>
         <translation>The keyring did not answer.</translation>
     </message>
     <message>
-        <location filename="../../mail/SecretStore.cpp" line="57"/>
+        <location filename="../../mail/transport/KeychainJobs.cpp" line="55"/>
         <source>Kein Schlüsselbund verfügbar: %1</source>
         <translation>No keyring available: %1</translation>
     </message>
     <message>
-        <location filename="../../mail/SecretStore.cpp" line="61"/>
+        <location filename="../../mail/transport/KeychainJobs.cpp" line="59"/>
         <source>Der Schlüsselbund hat nicht geantwortet: %1</source>
         <translation>The keyring did not answer: %1</translation>
     </message>
@@ -1889,97 +1902,97 @@
 <context>
     <name>Smtp</name>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="122"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="122"/>
         <source>Der Mailserver %1 ist nicht erreichbar (%2).</source>
         <translation>The mail server %1 cannot be reached (%2).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="127"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="127"/>
         <source>Der Mailserver %1 hat nicht rechtzeitig geantwortet (%2). Passt die Verschlüsselung (STARTTLS oder TLS) zum Port?</source>
         <translation>The mail server %1 did not answer in time (%2). Does the encryption (STARTTLS or TLS) fit the port?</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="133"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="133"/>
         <source>Der Mailserver %1 hat die Anmeldung als „%2“ abgelehnt. Prüfen Sie Benutzer und Kennwort unter Einstellungen → E-Mail.</source>
         <translation>The mail server %1 refused the login as “%2”. Check the user and password under Settings → E-mail.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="139"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="139"/>
         <source>Dem Zertifikat des Mailservers %1 wird nicht vertraut (%2). Für einen eigenen Server nennen Sie dessen CA-Datei unter Einstellungen → E-Mail.</source>
         <translation>The certificate of the mail server %1 is not trusted (%2). For a server of your own, name its CA file under Settings → E-mail.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="145"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="145"/>
         <source>Die CA-Datei %1 ist kein lesbares Zertifikat (%2).</source>
         <translation>The CA file %1 is no readable certificate (%2).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="150"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="150"/>
         <source>Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.</source>
         <translation>The mail server %1 offers no encrypted connection (STARTTLS).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="154"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="154"/>
         <source>Die verschlüsselte Verbindung zu %1 kam nicht zustande (%2). Passt die Verschlüsselung (STARTTLS oder TLS) zum Port?</source>
         <translation>The encrypted connection to %1 failed (%2). Does the encryption (STARTTLS or TLS) fit the port?</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="162"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="162"/>
         <source>Der Mailserver hat den Empfänger %1 abgelehnt.</source>
         <translation>The mail server refused the recipient %1.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="165"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="165"/>
         <source>Der Mailserver hat den Absender %1 abgelehnt.</source>
         <translation>The mail server refused the sender %1.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="168"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="168"/>
         <source>Die E-Mail wurde nicht gesendet: %1</source>
         <translation>The e-mail was not sent: %1</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="172"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="172"/>
         <source>Antwort des Servers: %1</source>
         <translation>The server&apos;s answer: %1</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="234"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="201"/>
         <source>Es ist kein Mailserver eingestellt (Einstellungen → E-Mail).</source>
         <translation>No mail server is set (Settings → E-mail).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="236"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="203"/>
         <source>Der Port %1 des Mailservers ist ungültig.</source>
         <translation>The mail server&apos;s port %1 is not valid.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="239"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="206"/>
         <source>Es ist keine Absenderadresse eingestellt (Einstellungen → E-Mail).</source>
         <translation>No sender address is set (Settings → E-mail).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="241"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="208"/>
         <source>Es ist kein Empfänger angegeben.</source>
         <translation>No recipient is given.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="244"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="211"/>
         <source>„%1“ ist keine E-Mail-Adresse (name@beispiel.at).</source>
         <translation>“%1” is no e-mail address (name@example.com).</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="247"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="214"/>
         <source>Die Absenderadresse „%1“ ist keine E-Mail-Adresse.</source>
         <translation>The sender address “%1” is no e-mail address.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="249"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="216"/>
         <source>Die CA-Datei %1 ist nicht lesbar.</source>
         <translation>The CA file %1 cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../mail/Smtp.cpp" line="254"/>
+        <location filename="../../mail/transport/SmtpSend.cpp" line="221"/>
         <source>Die E-Mail-Verbindung konnte nicht vorbereitet werden.</source>
         <translation>The e-mail connection could not be prepared.</translation>
     </message>
@@ -2625,44 +2638,44 @@
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="177"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="182"/>
         <source>%1: Fehler beim Anfügen eines Eintrags: %2</source>
         <translation>%1: Error adding a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="218"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="223"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="219"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="224"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="313"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="318"/>
         <source>%1: Fehler beim Löschen eines Eintrags: %2</source>
         <translation>%1: Error deleting a record: %2</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="323"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="324"/>
-        <location filename="../../data/TDataModuleBase.cpp" line="330"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="328"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="329"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="335"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="337"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="342"/>
         <source>Der bearbeitete Datensatz wurde an anderer Stelle verworfen; die Änderungen daran wurden nicht übernommen.</source>
         <translation>The record being edited was discarded elsewhere; your changes to it were not kept.</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="342"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="347"/>
         <source>Möchten sie den Datensatz &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the record &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="441"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="446"/>
         <source>Unbekanntes Feld: %1</source>
         <translation>Unknown field: %1</translation>
     </message>
@@ -2670,7 +2683,7 @@
 <context>
     <name>TDataModuleCloneBase</name>
     <message>
-        <location filename="../../data/TDataModuleBase.cpp" line="508"/>
+        <location filename="../../data/TDataModuleBase.cpp" line="513"/>
         <source>dd.mm.yyyy</source>
         <translation>dd/mm/yyyy</translation>
     </message>
@@ -5138,7 +5151,7 @@ an.</source>
     <name>TFormMain</name>
     <message>
         <location filename="../../app/TFormMain.cpp" line="52"/>
-        <location filename="../../app/TFormMain.cpp" line="428"/>
+        <location filename="../../app/TFormMain.cpp" line="444"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -5269,7 +5282,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="81"/>
-        <location filename="../../app/TFormMain.cpp" line="438"/>
+        <location filename="../../app/TFormMain.cpp" line="457"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
@@ -5344,104 +5357,105 @@ an.</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="426"/>
-        <location filename="../../app/TFormMain.cpp" line="567"/>
+        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="616"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="426"/>
-        <location filename="../../app/TFormMain.cpp" line="567"/>
+        <location filename="../../app/TFormMain.cpp" line="465"/>
+        <location filename="../../app/TFormMain.cpp" line="616"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="427"/>
+        <location filename="../../app/TFormMain.cpp" line="443"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="429"/>
+        <location filename="../../app/TFormMain.cpp" line="445"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="430"/>
+        <location filename="../../app/TFormMain.cpp" line="446"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="431"/>
+        <location filename="../../app/TFormMain.cpp" line="447"/>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="432"/>
+        <location filename="../../app/TFormMain.cpp" line="448"/>
         <source>&amp;Extras</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="433"/>
+        <location filename="../../app/TFormMain.cpp" line="449"/>
         <source>&amp;Fenster</source>
         <translation>&amp;Window</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="434"/>
+        <location filename="../../app/TFormMain.cpp" line="450"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="435"/>
+        <location filename="../../app/TFormMain.cpp" line="400"/>
+        <location filename="../../app/TFormMain.cpp" line="468"/>
         <source>Werkzeugleiste</source>
         <translation>Toolbar</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="439"/>
+        <location filename="../../app/TFormMain.cpp" line="458"/>
         <source>Offene Posten</source>
         <translation>Open items</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="455"/>
+        <location filename="../../app/TFormMain.cpp" line="486"/>
         <source>BRIVANO %1 - Version %2%3</source>
         <translation>BRIVANO %1 - Version %2%3</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="482"/>
+        <location filename="../../app/TFormMain.cpp" line="513"/>
         <source>Noch nicht verfügbar</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="580"/>
+        <location filename="../../app/TFormMain.cpp" line="634"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="644"/>
+        <location filename="../../app/TFormMain.cpp" line="709"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="651"/>
+        <location filename="../../app/TFormMain.cpp" line="716"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="655"/>
+        <location filename="../../app/TFormMain.cpp" line="720"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="656"/>
+        <location filename="../../app/TFormMain.cpp" line="721"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="700"/>
+        <location filename="../../app/TFormMain.cpp" line="766"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="691"/>
+        <location filename="../../app/TFormMain.cpp" line="757"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -5451,12 +5465,12 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="692"/>
+        <location filename="../../app/TFormMain.cpp" line="758"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="714"/>
+        <location filename="../../app/TFormMain.cpp" line="780"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>
@@ -9257,7 +9271,7 @@ an.</source>
 <context>
     <name>TSavepoint</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="208"/>
+        <location filename="../../database/ScriptRunner.cpp" line="224"/>
         <source>Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick noch einmal. (%1)</source>
         <translation>The database is being changed by another process; please try again in a moment. (%1)</translation>
     </message>
