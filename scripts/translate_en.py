@@ -1360,6 +1360,8 @@ EN = {
     'Ö&ffnen': '&Open',
     'Die Angebote zählen in einem eigenen Nummernkreis mit eigenem Zähler; die Platzhalter sind dieselben wie bei den Rechnungen, z. B. AN{year}-{counter.5}.': 'Quotations count in a number range with a counter of their own; the placeholders are those of the invoices, e.g. AN{year}-{counter.5}.',
     'Muster der Angebotsnummern': 'Pattern of the quotation numbers',
+    '%1: falsche Version': '%1: wrong version',
+    'Das Programmmodul %1 wurde nicht gefunden: %2': 'The program module %1 was not found: %2',
     'Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.': 'The plan “%1” has no customer any more; it makes no invoices.',
     'Erst ein ausgestelltes Angebot wird gesendet.': 'Only an issued quotation is sent.',
     'Per &E-Mail senden …': 'Send by &e-mail …',

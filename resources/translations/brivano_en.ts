@@ -1387,12 +1387,12 @@
     <message>
         <location filename="../../core/Modules.cpp" line="38"/>
         <source>%1: falsche Version</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wrong version</translation>
     </message>
     <message>
         <location filename="../../core/Modules.cpp" line="42"/>
         <source>Das Programmmodul %1 wurde nicht gefunden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The program module %1 was not found: %2</translation>
     </message>
 </context>
 <context>
