@@ -121,6 +121,15 @@ void PrintRecord(CliContext& context, const RowSet& rows, const QStringList& col
     context.out.flush();
 }
 
+QString OneLine(QString text) {
+    return text.replace(u'\t', u' ').replace(u'\n', u' ');
+}
+
+bool ParseDate(const QString& text, QDate* date) {
+    *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return date->isValid();
+}
+
 bool ParseDecimal(const QString& text, qint64* tenThousandths) {
     static const QRegularExpression number(QStringLiteral("^(-?)(\\d{1,12})(?:\\.(\\d{1,4}))?$"));
     const QRegularExpressionMatch match = number.match(text.trimmed());

@@ -41,6 +41,10 @@ bool ReadDecimalOptions(CliContext& context, const QMap<QString, QString>& value
 // Skonto terms as typed: "2:7" (2 % within 7 days, the percentage with a point), "none" (no Skonto:
 // 0 and 0) or "auto" (taken from elsewhere: both null). False for anything else.
 bool ParseSkonto(const QString& text, QVariant* percent, QVariant* days);
+// A text for one cell of a tab-separated list: tabs and line breaks become blanks.
+QString OneLine(QString text);
+// A date typed on the command line (JJJJ-MM-TT); false for any other text.
+bool ParseDate(const QString& text, QDate* date);
 // An amount with a point and two decimals ("-12.50"), as the lists print money.
 QString MoneyText(Currency amount);
 // The identifier of the unit with that code (HOURS, PIECES, … in any case), empty when none.

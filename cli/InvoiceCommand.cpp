@@ -44,11 +44,6 @@ int InvoiceUsage(CliContext& context) {
                                  "invoice mail ID [--to ADRESSE] [--format pdf|zugferd|xrechnung-cii|xrechnung-ubl]"));
 }
 
-bool ParseDate(const QString& text, QDate* date) {
-    *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    return date->isValid();
-}
-
 // The invoice of the first argument, or a refusal.
 std::unique_ptr<TInvoice> OpenInvoice(CliContext& context, const QString& id, int* refused) {
     if (!ConnectDatabase(context)) {

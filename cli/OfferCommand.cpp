@@ -3,6 +3,7 @@
 #include "core/FileWriting.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "efforts/Effortbase.h"
 #include "efforts/TArticles.h"
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/Offers.h"
@@ -29,20 +30,13 @@ int RecurringUsage(CliContext& context) {
                                           "[--conclude] | recurring run --date JJJJ-MM-TT | recurring list"));
 }
 
-QString Cell(QString text) {
-    return text.replace(u'\t', u' ').replace(u'\n', u' ');
-}
-
-QString Day(const QDate& day) {
-    return day.isValid() ? day.toString(Qt::ISODate) : QString();
-}
+using Effortbase::DayText;
 
 // An optional date option; false after the message when it is given and no date.
 bool DateOption(CliContext& context, const CliArguments& arguments, const char* option, QDate* day) {
     if (!arguments.values.contains(QLatin1String(option)))
         return true;
-    *day = QDate::fromString(arguments.values.value(QLatin1String(option)), Qt::ISODate);
-    if (day->isValid())
+    if (ParseDate(arguments.values.value(QLatin1String(option)), day))
         return true;
     Refuse(context, QStringLiteral("Kein Datum (JJJJ-MM-TT): %1").arg(arguments.values.value(QLatin1String(option))));
     return false;
@@ -147,8 +141,8 @@ int OfferList(CliContext& context) {
         return ExitUsage;
     context.out << "OFFER_ID\tNUMBER\tDATE\tVALID_UNTIL\tSTATE\tCUSTOMER\tNET\tGROSS\tINVOICE_ID\n";
     for (const Offers::Offer& o : Offers::List(arguments.values.value("--customer").toUpper(), states))
-        context.out << o.id << '\t' << o.number << '\t' << Day(o.date) << '\t' << Day(o.validUntil) << '\t'
-                    << Offers::StateName(o.state) << '\t' << Cell(o.customerName) << '\t' << MoneyText(o.net) << '\t'
+        context.out << o.id << '\t' << o.number << '\t' << DayText(o.date) << '\t' << DayText(o.validUntil) << '\t'
+                    << Offers::StateName(o.state) << '\t' << OneLine(o.customerName) << '\t' << MoneyText(o.net) << '\t'
                     << MoneyText(o.gross) << '\t' << o.invoiceId << '\n';
     context.out.flush();
     return ExitOk;
@@ -188,8 +182,8 @@ int RecurringRun(CliContext& context) {
         return ExitUsage;
     QStringList errors;
     Recurring::Run(day, &errors, [&context](const Recurring::Made& made) {
-        context.out << made.planId << '\t' << Day(made.from) << '\t' << Day(made.to) << '\t' << made.invoiceId << '\t'
-                    << made.number << Qt::endl;
+        context.out << made.planId << '\t' << DayText(made.from) << '\t' << DayText(made.to) << '\t' << made.invoiceId
+                    << '\t' << made.number << Qt::endl;
         if (!made.problem.isEmpty())
             context.err << made.problem << Qt::endl;
     });
@@ -205,9 +199,9 @@ int RecurringList(CliContext& context) {
         return ExitUsage;
     context.out << "RECURRING_ID\tNAME\tCUSTOMER\tEVERY\tSTART\tEND\tNEXT\tMADE\tCONCLUDE\tACTIVE\n";
     for (const Recurring::Plan& p : Recurring::List())
-        context.out << p.id << '\t' << Cell(p.name) << '\t' << Cell(p.customerName) << '\t'
-                    << Recurring::IntervalName(p.interval) << '\t' << Day(p.start) << '\t' << Day(p.end) << '\t'
-                    << Day(p.next) << '\t' << p.made << '\t' << (p.conclude ? 1 : 0) << '\t' << (p.active ? 1 : 0)
+        context.out << p.id << '\t' << OneLine(p.name) << '\t' << OneLine(p.customerName) << '\t'
+                    << Recurring::IntervalName(p.interval) << '\t' << DayText(p.start) << '\t' << DayText(p.end) << '\t'
+                    << DayText(p.next) << '\t' << p.made << '\t' << (p.conclude ? 1 : 0) << '\t' << (p.active ? 1 : 0)
                     << '\n';
     context.out.flush();
     return ExitOk;

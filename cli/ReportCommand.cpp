@@ -12,10 +12,6 @@ int Usage(CliContext& context) {
                                           "accrual|cash] | report ic --from JJJJ-MM-TT --to JJJJ-MM-TT"));
 }
 
-QString Cell(QString text) {
-    return text.replace(u'\t', u' ').replace(u'\n', u' ');
-}
-
 int ReportRevenue(CliContext& context) {
     CliArguments arguments;
     if (!ParseArguments(context.words, 2, {"--year", "--by"}, {}, &arguments) || !arguments.positional.isEmpty())
@@ -58,10 +54,10 @@ int ReportVat(CliContext& context) {
     context.out << "FORM=" << result.form << "\nBASIS=" << (chosen == Reports::Basis::Cash ? "cash" : "accrual")
                 << "\nKENNZAHL\tTEXT\tBASE\tTAX\n";
     for (const Reports::Figure& f : result.figures)
-        context.out << f.number << '\t' << Cell(f.text) << '\t' << MoneyText(f.base) << '\t'
+        context.out << f.number << '\t' << OneLine(f.text) << '\t' << MoneyText(f.base) << '\t'
                     << (f.hasTax ? MoneyText(f.tax) : QString()) << '\n';
     for (const QString& note : result.notes)
-        context.out << "# " << Cell(note) << '\n';
+        context.out << "# " << OneLine(note) << '\n';
     context.out.flush();
     return ExitOk;
 }
@@ -76,7 +72,7 @@ int ReportIc(CliContext& context) {
         return refused;
     context.out << "VAT_ID\tBUYER\tSUPPLIES\tSERVICES\n";
     for (const Reports::IcLine& line : Reports::IcFigures(TDatabase::GetInstance().Handle(), from, to))
-        context.out << line.vatId << '\t' << Cell(line.buyer) << '\t' << MoneyText(line.supplies) << '\t'
+        context.out << line.vatId << '\t' << OneLine(line.buyer) << '\t' << MoneyText(line.supplies) << '\t'
                     << MoneyText(line.services) << '\n';
     context.out.flush();
     return ExitOk;

@@ -388,17 +388,19 @@ void TFormOffer::UpdateState() {
     decline_->setEnabled(undecided);
     sums_->setText(
         tr("Summe netto: %1 · brutto: %2").arg(Payments::MoneyText(offer_.net), Payments::MoneyText(offer_.gross)));
-    setWindowTitle(Caption(tr("Angebot"),
-                           offer_.number.isEmpty() ? (offer_.name.isEmpty() ? tr("neu") : offer_.name) : offer_.number,
-                           modified_));
+    UpdateTitle();
+}
+
+// "Angebot: [number]", before issuing "[name]" or "[neu]", with "*" while there are changes.
+void TFormOffer::UpdateTitle() {
+    const QString shown = offer_.number.isEmpty() ? (offer_.name.isEmpty() ? tr("neu") : offer_.name) : offer_.number;
+    setWindowTitle(Caption(tr("Angebot"), shown, modified_));
 }
 
 void TFormOffer::SetModified(bool modified) {
     modified_ = modified;
     emit SaveEnabled(modified);
-    setWindowTitle(Caption(tr("Angebot"),
-                           offer_.number.isEmpty() ? (offer_.name.isEmpty() ? tr("neu") : offer_.name) : offer_.number,
-                           modified_));
+    UpdateTitle();
 }
 
 bool TFormOffer::EnsureStored() {

@@ -83,6 +83,7 @@ private:
     void FillChoices();
     void UpdateState();
     void SetModified(bool modified);
+    void UpdateTitle();
     // Writes a new offer once it has a customer; false (with the reason shown) when it cannot.
     bool EnsureStored();
 
