@@ -13,6 +13,7 @@
 #include "invoicing/InvoiceDocument.h"
 #include "invoicing/TCostcenters.h"
 #include "invoicing/TInvoice.h"
+#include "settings/TSetting.h"
 #include "users/TAuthentication.h"
 
 #include <QCoreApplication>
@@ -465,9 +466,10 @@ std::vector<QStringList> Lines(const QString& offerId) {
         QStringLiteral("SELECT L.LINE_ID, L.LINE_ACRONYM, L.LINE_QUANTITY, COALESCE(NULLIF(N.UNITNAME_ABBREVIATION, "
                        "''), N.UNITNAME_ACRONYM, ''), L.LINE_PRICE_NET, L.TAXRATE_VALUE, L.LINE_TOTAL_NET\n"
                        "FROM DATA_LINE AS L\n"
-                       "LEFT JOIN SYSTEM_UNITNAME AS N ON N.UNIT_ID = L.UNIT_ID AND N.LANGUAGE_CODE = 'DE'\n"
+                       "LEFT JOIN SYSTEM_UNITNAME AS N ON N.UNIT_ID = L.UNIT_ID AND N.LANGUAGE_CODE = :LANGUAGE\n"
                        "WHERE L.OFFER_ID = :ID ORDER BY L.LINE_POSITION, L.ROWID"),
-        {{QStringLiteral("ID"), offerId}});
+        {{QStringLiteral("ID"), offerId},
+         {QStringLiteral("LANGUAGE"), TSettingSystem::GetInstance().GetLanguageCode()}});
 }
 
 } // namespace Offers

@@ -83,7 +83,8 @@ bool Document(const QString& offerId, InvoiceDocument* document, QString* error)
 Offer Read(const QString& offerId);
 // The offers, newest first, of one customer (empty: all), with one of the states (empty: any).
 std::vector<Offer> List(const QString& customerId = QString(), const std::vector<State>& states = {});
-// The lines of an offer in their order: identifier, name, quantity, unit name, net unit price,
+// The lines of an offer in their order: identifier, name, quantity, unit name (in the program's
+// language), net unit price,
 // tax rate, net total, each as text.
 std::vector<QStringList> Lines(const QString& offerId);
 
