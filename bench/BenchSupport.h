@@ -185,6 +185,17 @@ inline void MakeFilledDatabase(const QTemporaryDir& dir, const QString& script) 
     database.Disconnect();
 }
 
+// A list made without opening, which hands out what it would bind: the reference of a list's
+// benchmark runs the list's statement with these.
+template <class List> class ListProbe : public List {
+public:
+    using List::List;
+    QMap<QString, QVariant> Parameters() {
+        this->BeforeOpen(this->ClientDataSet(), this->Provider());
+        return this->Provider().Params;
+    }
+};
+
 // The fields a statement fills (the calculated ones are the program's own work).
 inline QStringList StoredFields(const RowSet& rows) {
     QStringList fields;

@@ -23,28 +23,20 @@ QString millionIni, millionDatabase, millionScript;
 double millionTable = 0; // MiB
 
 // The lists as the command line makes them, not opened: their statement and what they bind.
-class EffortList : public TEfforts {
+class EffortList : public ListProbe<TEfforts> {
 public:
     EffortList()
-        : TEfforts(nullptr, QString(), QString(), true, true, -1, true) {
+        : ListProbe(nullptr, QString(), QString(), true, true, -1, true) {
         PresetShowInactive(true);
-    }
-    QMap<QString, QVariant> Parameters() {
-        BeforeOpen(ClientDataSet(), Provider());
-        return Provider().Params;
     }
 };
 
-class InvoiceList : public TInvoices {
+class InvoiceList : public ListProbe<TInvoices> {
 public:
     InvoiceList()
-        : TInvoices(nullptr, QString(), true) {
+        : ListProbe(nullptr, QString(), true) {
         SetShowInactive(true);
         SetStateMask(255);
-    }
-    QMap<QString, QVariant> Parameters() {
-        BeforeOpen(ClientDataSet(), Provider());
-        return Provider().Params;
     }
 };
 

@@ -53,14 +53,10 @@ Comparison recalculate{"recalculate 100,000 efforts", 1.0};
 Comparison scroll{"scroll effort window", 2.0};
 
 // The list of every effort, whose parameters the reference binds the same way.
-class AllEfforts : public TEfforts {
+class AllEfforts : public ListProbe<TEfforts> {
 public:
     AllEfforts()
-        : TEfforts(nullptr, {}, {}, true, true, -1, true) {}
-    QMap<QString, QVariant> Parameters() {
-        BeforeOpen(ClientDataSet(), Provider());
-        return Provider().Params;
-    }
+        : ListProbe(nullptr, {}, {}, true, true, -1, true) {}
 };
 
 void BM_OpenList(benchmark::State& state) {

@@ -29,14 +29,10 @@ Comparison tax{"tax summary, 1,000 lines", 1.5};
 Comparison document{"invoice document, 100 lines", 1.5};
 
 // The list of every invoice, whose parameters the reference binds the same way.
-class AllInvoices : public TInvoices {
+class AllInvoices : public ListProbe<TInvoices> {
 public:
     AllInvoices()
-        : TInvoices(nullptr, QString(), true) {}
-    QMap<QString, QVariant> Parameters() {
-        BeforeOpen(ClientDataSet(), Provider());
-        return Provider().Params;
-    }
+        : ListProbe(nullptr, QString(), true) {}
 };
 
 void BM_OpenList(benchmark::State& state) {

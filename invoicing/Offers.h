@@ -84,8 +84,7 @@ Offer Read(const QString& offerId);
 // The offers, newest first, of one customer (empty: all), with one of the states (empty: any).
 std::vector<Offer> List(const QString& customerId = QString(), const std::vector<State>& states = {});
 // The lines of an offer in their order: identifier, name, quantity, unit name (in the program's
-// language), net unit price,
-// tax rate, net total, each as text.
+// language), net unit price, tax rate, net total, each as text.
 std::vector<QStringList> Lines(const QString& offerId);
 
 } // namespace Offers
