@@ -10,6 +10,7 @@
 #include "data/TSettingDB.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "invoicing/Invoicebase.h"
 #include "invoicing/LayoutSettings.h"
 #include "invoicing/TInvoice.h"
 #include "invoicing/TMaster.h"
@@ -411,18 +412,16 @@ void ReadLines(sqlite3* db, const QString& table, const QString& prefix, const Q
     }
 }
 
-// The company's side of a row joined to its cost centre (alias CC): company, its country's name
-// and the default active account, as the invoice list reads them.
-const char* const SellerJoins = "JOIN USER_COSTCENTER AS CC ON CC.COSTCENTER_ID = O.COSTCENTER_ID\n"
-                                "LEFT JOIN USER_COMPANY ON USER_COMPANY.COMPANY_ID = CC.COMPANY_ID\n"
-                                "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
-                                "USER_COMPANY.COUNTRY_CODEISO2 AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
-                                "LEFT JOIN USER_ACCOUNT AS ACCOUNT ON ACCOUNT.ACCOUNT_ID = (\n"
-                                "SELECT ACCOUNT_ID FROM USER_ACCOUNT\n"
-                                "WHERE USER_ACCOUNT.COMPANY_ID = USER_COMPANY.COMPANY_ID AND "
-                                "USER_ACCOUNT.ACCOUNT_ACTIVE = 1\n"
-                                "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
-                                "LEFT JOIN SYSTEM_CURRENCY ON SYSTEM_CURRENCY.CURRENCY_ID = O.CURRENCY_ID\n";
+// The company's side of an offer row (O) joined to its cost centre: company, its country's name
+// and its bank account, as the invoice list reads them, and the currency.
+QString SellerJoins() {
+    return QStringLiteral("JOIN USER_COSTCENTER AS CC ON CC.COSTCENTER_ID = O.COSTCENTER_ID\n"
+                          "LEFT JOIN USER_COMPANY ON USER_COMPANY.COMPANY_ID = CC.COMPANY_ID\n"
+                          "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = "
+                          "USER_COMPANY.COUNTRY_CODEISO2 AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n") +
+           Invoicebase::CompanyAccountJoin() +
+           QStringLiteral("LEFT JOIN SYSTEM_CURRENCY ON SYSTEM_CURRENCY.CURRENCY_ID = O.CURRENCY_ID\n");
+}
 } // namespace
 
 bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString* error, TPrintout* printout) {
@@ -520,7 +519,7 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
                                        "ACCOUNT.ACCOUNT_ID, ACCOUNT.ACCOUNT_BANKNAME, ACCOUNT.ACCOUNT_BIC, "
                                        "ACCOUNT.ACCOUNT_IBAN, SYSTEM_CURRENCY.CURRENCY_SYMBOL\n"
                                        "FROM DATA_OFFER AS O\n") +
-                        QLatin1String(SellerJoins) + QStringLiteral("WHERE O.OFFER_ID = :OFFER_ID");
+                        SellerJoins() + QStringLiteral("WHERE O.OFFER_ID = :OFFER_ID");
     const bool found =
         ForEachRow(db, sql, {{QStringLiteral("OFFER_ID"), offerId}, {QStringLiteral("LANGUAGE_CODE"), language}},
                    [&row](const QueryRow& r) {

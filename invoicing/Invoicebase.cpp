@@ -107,13 +107,11 @@ QString Statement() {
                "LEFT JOIN SYSTEM_COUNTRY ON SYSTEM_COUNTRY.COUNTRY_CODEISO2 = USER_COMPANY.COUNTRY_CODEISO2\n"
                "LEFT JOIN SYSTEM_COUNTRYNAME ON SYSTEM_COUNTRYNAME.COUNTRY_CODEISO2 = SYSTEM_COUNTRY.COUNTRY_CODEISO2\n"
                "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
-               "LEFT JOIN USER_ACCOUNT AS ACCOUNT ON ACCOUNT.ACCOUNT_ID = (\n"
-               "SELECT ACCOUNT_ID FROM USER_ACCOUNT\n"
-               "WHERE USER_ACCOUNT.COMPANY_ID = USER_COMPANY.COMPANY_ID AND USER_ACCOUNT.ACCOUNT_ACTIVE = 1\n"
-               "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n"
+               "{ACCOUNT}"
                ") I\n"
                "JOIN SYSTEM_INVOICESTATE ON SYSTEM_INVOICESTATE.INVOICESTATE_ID = I.\"INVOICESTATE_ID::INT\"\n"
                "WHERE %2")
+        .replace(QStringLiteral("{ACCOUNT}"), CompanyAccountJoin())
         .replace(QStringLiteral("{NET}"), CentsSql(QStringLiteral("DATA_EFFORT.EFFORT_TOTAL_NET")))
         .replace(QStringLiteral("{TAX}"),
                  CentsSql(QStringLiteral(
@@ -121,6 +119,14 @@ QString Statement() {
                      "ELSE DATA_EFFORT.EFFORT_TOTAL_TAX_PS END")));
 }
 } // namespace
+
+QString CompanyAccountJoin() {
+    return QStringLiteral(
+        "LEFT JOIN USER_ACCOUNT AS ACCOUNT ON ACCOUNT.ACCOUNT_ID = (\n"
+        "SELECT ACCOUNT_ID FROM USER_ACCOUNT\n"
+        "WHERE USER_ACCOUNT.COMPANY_ID = USER_COMPANY.COMPANY_ID AND USER_ACCOUNT.ACCOUNT_ACTIVE = 1\n"
+        "ORDER BY USER_ACCOUNT.ACCOUNT_ISDEFAULT DESC, USER_ACCOUNT.ROWID LIMIT 1 )\n");
+}
 
 QString SelectSql() {
     static const QString text =

@@ -16,6 +16,10 @@ QString SelectSql();
 // The invoice :INVOICE_ID alone, as SelectSql gives it when no list parameter is bound.
 QString SelectOneSql();
 
+// The bank account a document of the company names, joined as ACCOUNT to USER_COMPANY: its default
+// one among the active accounts, else the first of them.
+QString CompanyAccountJoin();
+
 // An amount expression in whole cents, as an integer count of ten-thousandths, halves away from
 // zero: the cent rule of the invoice documents, for the statements that add up lines.
 QString CentsSql(const QString& amount);
