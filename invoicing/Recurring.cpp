@@ -10,7 +10,6 @@
 #include "invoicing/TInvoice.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -97,6 +96,15 @@ bool PeriodMade(sqlite3* db, const QString& planId, const QDate& from) {
                                      ":FROM"),
                       {{QStringLiteral("ID"), planId}, {QStringLiteral("FROM"), DayText(from)}})
         .isValid();
+}
+
+// The periods of the plan up to the day that no invoice was made for yet, oldest first.
+std::vector<QDate> OpenPeriods(sqlite3* db, const Recurring::Plan& plan, const QDate& day) {
+    std::vector<QDate> open;
+    for (const QDate& from : StartsUpTo(plan, day))
+        if (!PeriodMade(db, plan.id, from))
+            open.push_back(from);
+    return open;
 }
 
 // Makes the invoice of one period, or nothing when it was made already (by this process or
@@ -317,8 +325,7 @@ int DueCount(const QDate& day) {
     int due = 0;
     for (const Plan& plan : List())
         if (plan.active && !plan.customerId.isEmpty())
-            for (const QDate& from : StartsUpTo(plan, day))
-                due += PeriodMade(db, plan.id, from) ? 0 : 1;
+            due += int(OpenPeriods(db, plan, day).size());
     return due;
 }
 
@@ -328,18 +335,15 @@ std::vector<Made> Run(const QDate& day, QStringList* errors, const std::function
     for (const Plan& plan : List()) {
         if (!plan.active)
             continue;
+        const std::vector<QDate> open = OpenPeriods(db, plan, day);
         // A plan whose customer was deleted bills nobody; it says so once and waits.
         if (plan.customerId.isEmpty()) {
-            const std::vector<QDate> starts = StartsUpTo(plan, day);
-            if (errors && std::any_of(starts.begin(), starts.end(),
-                                      [&](const QDate& from) { return !PeriodMade(db, plan.id, from); }))
+            if (errors && !open.empty())
                 *errors
                     << Texts::tr("Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.").arg(plan.name);
             continue;
         }
-        for (const QDate& from : StartsUpTo(plan, day)) {
-            if (PeriodMade(db, plan.id, from))
-                continue;
+        for (const QDate& from : open) {
             Recurring::Made one;
             QString error;
             if (!MakeOne(plan, from, day, &one, &error)) {
