@@ -171,6 +171,42 @@ QString IssueProblem(const Doc& d) {
     return TaxTreatment::Missing(d);
 }
 
+namespace {
+// The master as the document's printout of it stands (the invoice's, none for an offer); one not
+// made yet has the master's own texts.
+bool StoredMaster(const QString& invoiceId, const QString& number, const QString& masterId, Doc::Master* m,
+                  QString* error) {
+    m->id = masterId;
+    const std::vector<QStringList> rows = QueryRows(
+        TDatabase::GetInstance().Handle(),
+        QStringLiteral("SELECT SYSTEM_MASTER.MASTER_CAPTION, P.PRINTOUT_ID, P.PRINTOUT_HEADER, P.PRINTOUT_FOOTER,\n"
+                       "SYSTEM_MASTER.MASTER_HEADER, SYSTEM_MASTER.MASTER_FOOTER, SYSTEM_MASTER.MASTER_PRINT_DATE,\n"
+                       "SYSTEM_MASTER.MASTER_PRINT_EFFORTPERIOD, SYSTEM_MASTER.MASTER_PRINT_ANNULATION,\n"
+                       "SYSTEM_MASTER.MASTER_PRINT_DESIREDRESPITE, SYSTEM_MASTER.MASTER_PRINT_TAXFREE_DELIVERY\n"
+                       "FROM SYSTEM_MASTER\n"
+                       "LEFT JOIN DATA_PRINTOUT AS P ON P.MASTER_ID = SYSTEM_MASTER.MASTER_ID AND P.INVOICE_ID = "
+                       ":INVOICE_ID\n"
+                       "WHERE SYSTEM_MASTER.MASTER_ID = :MASTER_ID"),
+        {{QStringLiteral("INVOICE_ID"), invoiceId}, {QStringLiteral("MASTER_ID"), masterId}});
+    if (rows.empty()) {
+        if (error)
+            *error = Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId);
+        return false;
+    }
+    const QStringList& r = rows.front();
+    const bool made = !r.value(1).isEmpty();
+    m->caption = TPrintout::Caption(r.value(0), number);
+    m->header = made ? r.value(2) : r.value(4);
+    m->footer = made ? r.value(3) : r.value(5);
+    m->printDate = r.value(6) == QLatin1String("1");
+    m->printPeriod = r.value(7) == QLatin1String("1");
+    m->printAnnulation = r.value(8) == QLatin1String("1");
+    m->printRespite = r.value(9) == QLatin1String("1");
+    m->printTaxfree = r.value(10) == QLatin1String("1");
+    return true;
+}
+} // namespace
+
 bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QString* error, TPrintout* open) {
     m->id = masterId;
     if (open && open->MasterId() == masterId && !open->IsEmpty()) {
@@ -189,34 +225,7 @@ bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QStr
         m->printTaxfree = flag("MASTER_PRINT_TAXFREE_DELIVERY");
         return true;
     }
-    // The invoice's printout of the master; one not made yet has the master's own texts.
-    const std::vector<QStringList> rows = QueryRows(
-        TDatabase::GetInstance().Handle(),
-        QStringLiteral("SELECT SYSTEM_MASTER.MASTER_CAPTION, P.PRINTOUT_ID, P.PRINTOUT_HEADER, P.PRINTOUT_FOOTER,\n"
-                       "SYSTEM_MASTER.MASTER_HEADER, SYSTEM_MASTER.MASTER_FOOTER, SYSTEM_MASTER.MASTER_PRINT_DATE,\n"
-                       "SYSTEM_MASTER.MASTER_PRINT_EFFORTPERIOD, SYSTEM_MASTER.MASTER_PRINT_ANNULATION,\n"
-                       "SYSTEM_MASTER.MASTER_PRINT_DESIREDRESPITE, SYSTEM_MASTER.MASTER_PRINT_TAXFREE_DELIVERY\n"
-                       "FROM SYSTEM_MASTER\n"
-                       "LEFT JOIN DATA_PRINTOUT AS P ON P.MASTER_ID = SYSTEM_MASTER.MASTER_ID AND P.INVOICE_ID = "
-                       ":INVOICE_ID\n"
-                       "WHERE SYSTEM_MASTER.MASTER_ID = :MASTER_ID"),
-        {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}, {QStringLiteral("MASTER_ID"), masterId}});
-    if (rows.empty()) {
-        if (error)
-            *error = Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId);
-        return false;
-    }
-    const QStringList& r = rows.front();
-    const bool made = !r.value(1).isEmpty();
-    m->caption = TPrintout::Caption(r.value(0), invoice.Number());
-    m->header = made ? r.value(2) : r.value(4);
-    m->footer = made ? r.value(3) : r.value(5);
-    m->printDate = r.value(6) == QLatin1String("1");
-    m->printPeriod = r.value(7) == QLatin1String("1");
-    m->printAnnulation = r.value(8) == QLatin1String("1");
-    m->printRespite = r.value(9) == QLatin1String("1");
-    m->printTaxfree = r.value(10) == QLatin1String("1");
-    return true;
+    return StoredMaster(invoice.InvoiceId(), invoice.Number(), masterId, m, error);
 }
 
 namespace {
@@ -534,19 +543,16 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
     Doc d;
     d.kind = Doc::Kind::Offer;
     // The offer master's caption and texts; the offer's own header and footer where it has them.
-    const std::vector<QStringList> masters = QueryRows(
-        db,
-        QStringLiteral("SELECT MASTER_CAPTION, MASTER_HEADER, MASTER_FOOTER FROM SYSTEM_MASTER WHERE MASTER_ID = "
-                       ":MASTER_ID"),
-        {{QStringLiteral("MASTER_ID"), QVariant(QStringLiteral("OFFER"))}});
-    const QStringList master = masters.empty() ? QStringList{Texts::tr("Angebot")} : masters.front();
     d.number = row.value(QStringLiteral("OFFER_NUMBER")).trimmed();
-    d.master.id = QStringLiteral("OFFER");
-    d.master.caption = TPrintout::Caption(master.value(0), d.number);
-    const QString header = row.value(QStringLiteral("OFFER_HEADER"));
-    const QString footer = row.value(QStringLiteral("OFFER_FOOTER"));
-    d.master.header = header.isEmpty() ? master.value(1) : header;
-    d.master.footer = footer.isEmpty() ? master.value(2) : footer;
+    if (!StoredMaster(QString(), d.number, QStringLiteral("OFFER"), &d.master, nullptr)) {
+        d.master = Doc::Master();
+        d.master.id = QStringLiteral("OFFER");
+        d.master.caption = TPrintout::Caption(Texts::tr("Angebot"), d.number);
+    }
+    if (const QString header = row.value(QStringLiteral("OFFER_HEADER")); !header.isEmpty())
+        d.master.header = header;
+    if (const QString footer = row.value(QStringLiteral("OFFER_FOOTER")); !footer.isEmpty())
+        d.master.footer = footer;
     d.master.printDate = true;
     d.master.printPeriod = false;
     d.master.printAnnulation = false;
