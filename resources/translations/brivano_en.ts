@@ -367,42 +367,42 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="163"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="164"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="167"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="168"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="205"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="193"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="437"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="445"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="531"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="539"/>
         <source>Das Angebot wurde nicht gefunden.</source>
         <translation>The quotation was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="534"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="542"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="543"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="550"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="276"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="286"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -1179,117 +1179,117 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="150"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="151"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="152"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="158"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="154"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="155"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="158"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="167"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="170"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="176"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="178"/>
         <source>Skonto %</source>
         <translation>Early payment discount %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="173"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
         <source>Skontofrist (Tage)</source>
         <translation>Discount period (days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="196"/>
         <source>Eingegangen</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="191"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="197"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="192"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="198"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="193"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="194"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="200"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="205"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="207"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1398,137 +1398,137 @@
 <context>
     <name>Offers</name>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="86"/>
-        <location filename="../../invoicing/Offers.cpp" line="364"/>
-        <location filename="../../invoicing/Offers.cpp" line="407"/>
+        <location filename="../../invoicing/Offers.cpp" line="87"/>
+        <location filename="../../invoicing/Offers.cpp" line="365"/>
+        <location filename="../../invoicing/Offers.cpp" line="408"/>
         <source>Das Angebot wurde nicht gefunden: %1</source>
         <translation>The quotation was not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="90"/>
+        <location filename="../../invoicing/Offers.cpp" line="91"/>
         <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
         <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="28"/>
+        <location filename="../../invoicing/Offers.cpp" line="29"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="29"/>
+        <location filename="../../invoicing/Offers.cpp" line="30"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="30"/>
+        <location filename="../../invoicing/Offers.cpp" line="31"/>
         <source>Angenommen</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="31"/>
+        <location filename="../../invoicing/Offers.cpp" line="32"/>
         <source>Abgelehnt</source>
         <translation>Declined</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="32"/>
+        <location filename="../../invoicing/Offers.cpp" line="33"/>
         <source>Abgelaufen</source>
         <translation>Expired</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="172"/>
+        <location filename="../../invoicing/Offers.cpp" line="173"/>
         <source>Kunde nicht gefunden: %1</source>
         <translation>Customer not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="184"/>
+        <location filename="../../invoicing/Offers.cpp" line="185"/>
         <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
         <translation>There is no cost centre for the quotation; create one first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="188"/>
-        <location filename="../../invoicing/Offers.cpp" line="216"/>
+        <location filename="../../invoicing/Offers.cpp" line="189"/>
+        <location filename="../../invoicing/Offers.cpp" line="217"/>
         <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
         <translation>The quotation cannot expire before its date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="190"/>
+        <location filename="../../invoicing/Offers.cpp" line="191"/>
         <source>Angebot vom %1</source>
         <translation>Quotation of %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="236"/>
+        <location filename="../../invoicing/Offers.cpp" line="237"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="240"/>
+        <location filename="../../invoicing/Offers.cpp" line="241"/>
         <source>Unbekannter Steuersatz: %1</source>
         <translation>Unknown tax rate: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="295"/>
+        <location filename="../../invoicing/Offers.cpp" line="296"/>
         <source>Die Position wurde nicht gefunden.</source>
         <translation>The line was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="313"/>
+        <location filename="../../invoicing/Offers.cpp" line="314"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="316"/>
-        <location filename="../../invoicing/Offers.cpp" line="375"/>
+        <location filename="../../invoicing/Offers.cpp" line="317"/>
+        <location filename="../../invoicing/Offers.cpp" line="376"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="321"/>
+        <location filename="../../invoicing/Offers.cpp" line="322"/>
         <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
         <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="324"/>
+        <location filename="../../invoicing/Offers.cpp" line="325"/>
         <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
         <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="329"/>
+        <location filename="../../invoicing/Offers.cpp" line="330"/>
         <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
         <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="366"/>
-        <location filename="../../invoicing/Offers.cpp" line="409"/>
+        <location filename="../../invoicing/Offers.cpp" line="367"/>
+        <location filename="../../invoicing/Offers.cpp" line="410"/>
         <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
         <translation>The quotation is still a draft; issue it first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="370"/>
+        <location filename="../../invoicing/Offers.cpp" line="371"/>
         <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
         <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="372"/>
+        <location filename="../../invoicing/Offers.cpp" line="373"/>
         <source>Das Angebot %1 wurde abgelehnt.</source>
         <translation>The quotation %1 was declined.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="383"/>
+        <location filename="../../invoicing/Offers.cpp" line="384"/>
         <source>Das Angebot %1 wurde bereits angenommen.</source>
         <translation>The quotation %1 has been accepted already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="389"/>
+        <location filename="../../invoicing/Offers.cpp" line="390"/>
         <source>Zum Angebot %1 vom %2</source>
         <translation>For quotation %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="391"/>
+        <location filename="../../invoicing/Offers.cpp" line="392"/>
         <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
         <translation>The invoice for the quotation was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="411"/>
+        <location filename="../../invoicing/Offers.cpp" line="412"/>
         <source>Das Angebot %1 ist bereits entschieden.</source>
         <translation>The quotation %1 has been decided already.</translation>
     </message>
@@ -1624,77 +1624,77 @@
 <context>
     <name>Recurring</name>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="136"/>
+        <location filename="../../invoicing/Recurring.cpp" line="144"/>
         <source>Der Plan wurde nicht gefunden.</source>
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="163"/>
+        <location filename="../../invoicing/Recurring.cpp" line="171"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="192"/>
+        <location filename="../../invoicing/Recurring.cpp" line="200"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="24"/>
+        <location filename="../../invoicing/Recurring.cpp" line="23"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="25"/>
+        <location filename="../../invoicing/Recurring.cpp" line="24"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="26"/>
+        <location filename="../../invoicing/Recurring.cpp" line="25"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="27"/>
+        <location filename="../../invoicing/Recurring.cpp" line="26"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="236"/>
+        <location filename="../../invoicing/Recurring.cpp" line="244"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="238"/>
+        <location filename="../../invoicing/Recurring.cpp" line="246"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="246"/>
+        <location filename="../../invoicing/Recurring.cpp" line="254"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="248"/>
+        <location filename="../../invoicing/Recurring.cpp" line="256"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="250"/>
+        <location filename="../../invoicing/Recurring.cpp" line="258"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="252"/>
+        <location filename="../../invoicing/Recurring.cpp" line="260"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="337"/>
+        <location filename="../../invoicing/Recurring.cpp" line="343"/>
         <source>Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.</source>
         <translation>The plan “%1” has no customer any more; it makes no invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="347"/>
+        <location filename="../../invoicing/Recurring.cpp" line="351"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -5494,7 +5494,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormOffer.cpp" line="369"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="543"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="545"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
@@ -5505,7 +5505,7 @@ an.</source>
     </message>
     <message>
         <location filename="../../invoicing/views/TFormOffer.cpp" line="385"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="559"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="561"/>
         <source>Erst ein ausgestelltes Angebot wird gesendet.</source>
         <translation>Only an issued quotation is sent.</translation>
     </message>
@@ -5515,178 +5515,176 @@ an.</source>
         <translation>Total net: %1 · gross: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="391"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="399"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="397"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="392"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="400"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="396"/>
         <source>neu</source>
         <translation>new</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="409"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="440"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="411"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="442"/>
         <source>Wählen Sie zuerst den Kunden des Angebots.</source>
         <translation>Choose the customer of the quotation first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="495"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="497"/>
         <source>Angebot jetzt ausstellen? Es erhält seine Nummer und bleibt danach, wie es ist.</source>
         <translation>Issue the quotation now? It gets its number and stays as it is from then on.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="508"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="510"/>
         <source>Angebot %1 annehmen und in einen Rechnungsentwurf übernehmen?</source>
         <translation>Accept quotation %1 and turn it into an invoice draft?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="524"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="526"/>
         <source>Angebot %1 als abgelehnt vermerken?</source>
         <translation>Mark quotation %1 as declined?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="543"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="572"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="545"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="574"/>
         <source>Angebot_%1.pdf</source>
         <translation>Quotation_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="544"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="546"/>
         <source>Angebot als PDF speichern</source>
         <translation>Save quotation as PDF</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="544"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="546"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="552"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="554"/>
         <source>Das Angebot wurde gespeichert: %1</source>
         <translation>The quotation was saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="581"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="583"/>
         <source>Die Änderungen am Angebot speichern?</source>
         <translation>Save the changes to the quotation?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="594"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="596"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="595"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="597"/>
         <source>Angebotsnummer</source>
         <translation>Quotation number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="596"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="598"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="616"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="597"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="599"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="598"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="600"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="599"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="601"/>
         <source>Gültig bis</source>
         <translation>Valid until</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="600"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="602"/>
         <source>Kopftext (über den Positionen)</source>
         <translation>Header text (above the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="601"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="603"/>
         <source>Schlusstext (unter den Positionen)</source>
         <translation>Closing text (below the lines)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="604"/>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="605"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="606"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="607"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="606"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="608"/>
         <source>Position &amp;hinzufügen …</source>
         <translation>&amp;Add line …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="607"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="609"/>
         <source>Position &amp;entfernen</source>
         <translation>&amp;Remove line</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="608"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="610"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="609"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="611"/>
         <source>&amp;Ausstellen</source>
         <translation>&amp;Issue</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="610"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="612"/>
         <source>&amp;PDF speichern …</source>
         <translation>Save &amp;PDF …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="611"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="613"/>
         <source>Per &amp;E-Mail senden …</source>
         <translation>Send by &amp;e-mail …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="612"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
         <source>In &amp;Rechnung übernehmen</source>
         <translation>Turn into &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="613"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
         <source>A&amp;blehnen</source>
         <translation>&amp;Decline</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="616"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="616"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="614"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="616"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="617"/>
         <source>Einzelpreis netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="617"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormOffer.cpp" line="615"/>
+        <location filename="../../invoicing/views/TFormOffer.cpp" line="617"/>
         <source>Gesamt netto</source>
         <translation>Total net</translation>
     </message>
