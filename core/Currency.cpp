@@ -67,11 +67,21 @@ std::optional<Currency> Currency::FromText(QStringView text) {
 
 QString Currency::Text() const {
     // The magnitude of the smallest count does not fit a signed count.
-    const quint64 magnitude = count_ < 0 ? 0 - static_cast<quint64>(count_) : static_cast<quint64>(count_);
-    return QStringLiteral("%1%2.%3")
-        .arg(count_ < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / Unit)
-        .arg(magnitude % Unit, 4, 10, QLatin1Char('0'));
+    quint64 magnitude = count_ < 0 ? 0 - static_cast<quint64>(count_) : static_cast<quint64>(count_);
+    // Written from the back: documents hold thousands of amounts, and this is most of their text.
+    char digits[32];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    for (int place = 0; place < 4; ++place, magnitude /= 10)
+        *--p = char('0' + magnitude % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (count_ < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 std::optional<Currency> Currency::Plus(Currency other) const {

@@ -131,6 +131,8 @@ public:
     QString AsString(const QString& field) const { return Value(field).toString(); }
     qint64 AsInteger(const QString& field) const { return Value(field).toLongLong(); }
     qint64 AsDecimal(const QString& field) const { return DecimalOf(Value(field)); }
+    // Several fields of the current row, its calculated ones worked out once for all of them.
+    std::vector<QVariant> Values(const QStringList& fields) const;
     bool IsNull(const QString& field) const;
     QString DisplayText(int field) const;
     // Values of any shown row without moving the cursor (the edit buffer for the edited row).

@@ -5,12 +5,28 @@
 #include "database/TDatabase.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <sqlite3.h>
 
 namespace {
 QString EngineError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The result columns of a statement, named and typed by their aliases. A module reads its row
+// again and again with the same statement, so they are parsed once per statement text.
+const std::vector<ColumnAlias>& AliasesOf(const QByteArray& sql, sqlite3_stmt* statement) {
+    thread_local QHash<QByteArray, std::vector<ColumnAlias>> parsed;
+    std::vector<ColumnAlias>& aliases = parsed[sql];
+    const int columns = sqlite3_column_count(statement);
+    if (static_cast<int>(aliases.size()) != columns) {
+        aliases.clear();
+        aliases.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            aliases.push_back(ParseColumnAlias(QString::fromUtf8(sqlite3_column_name(statement, c))));
+    }
+    return aliases;
 }
 
 // Prepared statements of one write-back, by their text; a module's own text may hold several
@@ -193,9 +209,10 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
     // Result column -> field position; columns no field asks for are left out.
     const int columns = sqlite3_column_count(statement);
     const bool declare = rows.FieldCount() == 0;
+    const std::vector<ColumnAlias>& aliases = AliasesOf(sql, statement);
     std::vector<int> target(columns, -1);
     for (int c = 0; c < columns; ++c) {
-        const ColumnAlias alias = ParseColumnAlias(QString::fromUtf8(sqlite3_column_name(statement, c)));
+        const ColumnAlias& alias = aliases[c];
         if (declare && rows.FieldIndex(alias.name) < 0) {
             FieldDef field;
             field.name = alias.name;

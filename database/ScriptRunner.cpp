@@ -43,17 +43,26 @@ bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>
     const QByteArray text = sql.toUtf8();
     const char* tail = text.constData();
     const char* end = tail + text.size();
-    while (tail < end) {
-        sqlite3_stmt* statement = nullptr;
-        const char* next = nullptr;
-        if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &statement, &next) != SQLITE_OK) {
-            if (error)
-                *error = ErrorOf(db);
-            return false;
+    // A text of one statement (a savepoint, a single write) runs again and again: it is kept
+    // prepared. Texts of several statements are prepared piece by piece each time.
+    sqlite3_stmt* kept = StatementPool::TakeKept(db, text);
+    bool single = kept != nullptr;
+    while (kept || tail < end) {
+        sqlite3_stmt* statement = kept;
+        kept = nullptr;
+        if (!statement) {
+            const char* next = nullptr;
+            if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &statement, &next) != SQLITE_OK) {
+                if (error)
+                    *error = ErrorOf(db);
+                return false;
+            }
+            single = statement && tail == text.constData() &&
+                     std::all_of(next, end, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+            tail = single ? end : next;
+            if (!statement) // only white space or comments were left
+                continue;
         }
-        tail = next;
-        if (!statement) // only white space or comments were left
-            continue;
         BindParameters(statement, parameters);
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -63,6 +72,10 @@ bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>
                 *error = ErrorOf(db);
             sqlite3_finalize(statement);
             return false;
+        }
+        if (single) {
+            StatementPool::Give(db, text, statement);
+            return true;
         }
         sqlite3_finalize(statement);
     }

@@ -46,19 +46,24 @@ Pool& Instance() {
 
 namespace StatementPool {
 
-sqlite3_stmt* Take(sqlite3* db, const QByteArray& sql) {
+sqlite3_stmt* TakeKept(sqlite3* db, const QByteArray& sql) {
     Pool& pool = Instance();
-    if (db && db == pool.db) {
-        auto found = pool.kept.find(sql);
-        if (found != pool.kept.end() && !found->empty()) {
-            sqlite3_stmt* statement = found->back().statement;
-            found->pop_back();
-            if (found->empty())
-                pool.kept.erase(found);
-            --pool.count;
-            return statement;
-        }
-    }
+    if (!db || db != pool.db)
+        return nullptr;
+    auto found = pool.kept.find(sql);
+    if (found == pool.kept.end() || found->empty())
+        return nullptr;
+    sqlite3_stmt* statement = found->back().statement;
+    found->pop_back();
+    if (found->empty())
+        pool.kept.erase(found);
+    --pool.count;
+    return statement;
+}
+
+sqlite3_stmt* Take(sqlite3* db, const QByteArray& sql) {
+    if (sqlite3_stmt* kept = TakeKept(db, sql))
+        return kept;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);

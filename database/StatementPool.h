@@ -20,6 +20,8 @@ sqlite3_stmt* Take(sqlite3* db, const QByteArray& sql);
 // enough are kept, the one given back longest ago is finalized), or finalized at once when its
 // connection is not the program's or it ended in an error.
 void Give(sqlite3* db, const QByteArray& sql, sqlite3_stmt* statement);
+// A kept statement for the text, or nullptr when none is kept (nothing is prepared).
+sqlite3_stmt* TakeKept(sqlite3* db, const QByteArray& sql);
 // Finalizes every kept statement of the connection.
 void Clear(sqlite3* db);
 

@@ -342,6 +342,8 @@ bool TDatabase::OpenHandle(bool create, QString* error) {
     }
     sqlite3_busy_timeout(db, 5000);
     ExecuteStatement(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Statement journals and sorts of a transaction stay in memory instead of temporary files.
+    ExecuteStatement(db, QStringLiteral("PRAGMA temp_store = MEMORY"));
     db_ = db;
     // A new file is written in write-ahead-log mode from the start; an existing one only after
     // its version was accepted, so that a refused file stays as it was.

@@ -48,7 +48,7 @@ QString WithoutBlanks(QString text) {
 }
 
 QDate DateOf(const QString& text) {
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
@@ -236,8 +236,8 @@ using Column = std::function<QString(const char* name)>;
 // account, the buyer (the customer) and the layout as it stands. The customer's own Skonto terms
 // go to *customerDiscount (percent and days as stored). False with a German message when the
 // customer is not found.
-bool FillParties(sqlite3* db, const Column& column, const QString& customerId, Doc& d, QStringList* customerDiscount,
-                 QString* error) {
+bool FillParties(sqlite3* db, const Column& column, const QString& customerId, const QString& language, Doc& d,
+                 QStringList* customerDiscount, QString* error) {
     const auto trimmed = [&column](const char* name) {
         return column(name).trimmed();
     };
@@ -279,8 +279,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, D
                        "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
                        "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
                        "WHERE CUSTOMER_ID = :CUSTOMER_ID"),
-        {{QStringLiteral("CUSTOMER_ID"), customerId},
-         {QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}});
+        {{QStringLiteral("CUSTOMER_ID"), customerId}, {QStringLiteral("LANGUAGE_CODE"), language}});
     if (customers.empty()) {
         if (error)
             *error = Texts::tr("Der Kunde der Rechnung wurde nicht gefunden.");
@@ -320,14 +319,23 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, D
     // The program-wide lists are read again: a document is made of the data as they are now.
     TCompanies& companies = TCompanies::GetInstance();
     companies.RefreshData(false);
-    TAccounts::GetInstance().RefreshData(false);
-    const QString companyKey = QStringLiteral("COMPANY_ID");
+    // The company's printed blocks, worked out once for all of them.
+    std::vector<QVariant> blocks;
+    if (!companyId.isEmpty())
+        blocks =
+            LookupValues(companies, QStringLiteral("COMPANY_ID"), companyId,
+                         {QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"), QStringLiteral("COMPANY_CONTACTPRINTABLE"),
+                          QStringLiteral("COMPANY_ADDRESSINLINE"), QStringLiteral("COMPANY_ADDRESSPRINTABLE"),
+                          QStringLiteral("COMPANY_REGISTERPRINTABLE")});
+    const auto block = [&blocks](std::size_t which) {
+        return which < blocks.size() ? blocks[which].toString() : QString();
+    };
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
-        y.companyBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"));
+        y.companyBlock = block(0);
     if (on("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
-        y.contactBlock = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+        y.contactBlock = block(1);
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
-        y.senderLine = ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSINLINE"));
+        y.senderLine = block(2);
     y.customerAddress =
         Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
     // The contact person goes under the name: "z. H. …".
@@ -337,14 +345,17 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, D
             y.customerAddress.insert(afterName + 2, QStringLiteral("z. H. %1\r\n").arg(b.contactName));
     }
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_ADDRESSPRINTABLE"));
-    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
-        y.footerColumns << ListText(TAccounts::GetInstance(), QStringLiteral("ACCOUNT_ID"), column("ACCOUNT_ID"),
+        y.footerColumns << block(3);
+    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER")) {
+        TAccounts& accounts = TAccounts::GetInstance();
+        accounts.RefreshData(false);
+        y.footerColumns << ListText(accounts, QStringLiteral("ACCOUNT_ID"), column("ACCOUNT_ID"),
                                     QStringLiteral("ACCOUNT_PRINTABLE"));
+    }
     if (on("INVOICE_PRINT_CONTACT_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_CONTACTPRINTABLE"));
+        y.footerColumns << block(1);
     if (on("INVOICE_PRINT_REGISTER_FOOTER"))
-        y.footerColumns << ListText(companies, companyKey, companyId, QStringLiteral("COMPANY_REGISTERPRINTABLE"));
+        y.footerColumns << block(4);
     // A picture whose file is missing is passed over without a word.
     const QString logo = setting("INVOICE_LOGO_PATH");
     if (!logo.isEmpty() && QFileInfo::exists(logo)) {
@@ -365,7 +376,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, D
          QueryRows(db,
                    QStringLiteral("SELECT LABEL_ID, LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LANGUAGE_CODE = "
                                   ":LANGUAGE_CODE"),
-                   {{QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode()}}))
+                   {{QStringLiteral("LANGUAGE_CODE"), language}}))
         worded[row.value(0)] = row.value(1);
     for (const char* key : LabelKeys) {
         y.labelKeys << QString::fromLatin1(key);
@@ -378,9 +389,9 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, D
 // (table DATA_EFFORT, prefix EFFORT) or the lines of an offer (DATA_LINE, LINE), in the order
 // given. AddUp turns them into cents and totals.
 void ReadLines(sqlite3* db, const QString& table, const QString& prefix, const QString& where, const QString& order,
-               const QMap<QString, QVariant>& parameters, Doc& d) {
+               const QMap<QString, QVariant>& parameters, const QString& language, Doc& d) {
     QMap<QString, QVariant> bound = parameters;
-    bound.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    bound.insert(QStringLiteral("LANGUAGE_CODE"), language);
     const std::vector<QStringList> lines = QueryRows(
         db,
         QStringLiteral("SELECT E.P_ACRONYM, E.P_DESCRIPTION, E.P_DESCRIPTION_VISIBILITY, E.P_QUANTITY,\n"
@@ -486,7 +497,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
     const Column column = [&inv](const char* name) {
         return inv.AsString(QString::fromLatin1(name));
     };
-    if (!FillParties(db, column, customerId, d, &customerDiscount, error))
+    const QString language = TSettingSystem::GetInstance().GetLanguageCode();
+    if (!FillParties(db, column, customerId, language, d, &customerDiscount, error))
         return false;
     // Skonto: the invoice's own terms, else the customer's, else the program's default.
     {
@@ -505,7 +517,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         d.discountPercent = d.discountDays > 0 ? rate : Currency();
     }
     ReadLines(db, QStringLiteral("DATA_EFFORT"), QStringLiteral("EFFORT"), QStringLiteral("E.INVOICE_ID = :INVOICE_ID"),
-              QStringLiteral("E.ROWID"), {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}}, d);
+              QStringLiteral("E.ROWID"), {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}}, language, d);
     d.taxation = TaxationOf(invoice, d);
     d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
     if (!d.AddUp(error))
@@ -571,10 +583,10 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
     const Column column = [&row](const char* name) {
         return row.value(QString::fromLatin1(name));
     };
-    if (!FillParties(db, column, customerId, d, &customerDiscount, error))
+    if (!FillParties(db, column, customerId, language, d, &customerDiscount, error))
         return false;
     ReadLines(db, QStringLiteral("DATA_LINE"), QStringLiteral("LINE"), QStringLiteral("E.OFFER_ID = :OFFER_ID"),
-              QStringLiteral("E.LINE_POSITION, E.ROWID"), {{QStringLiteral("OFFER_ID"), offerId}}, d);
+              QStringLiteral("E.LINE_POSITION, E.ROWID"), {{QStringLiteral("OFFER_ID"), offerId}}, language, d);
     d.taxation = TaxationFrom(QString(), false, false, d);
     d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
     if (!d.AddUp(error))

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -324,6 +325,14 @@ private:
     }
     void Quoted(const QString& value) {
         out_ += '"';
+        // Most texts need no escape and go over as they are.
+        if (std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+                return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+            })) {
+            out_ += value.toUtf8();
+            out_ += '"';
+            return;
+        }
         for (const char c : value.toUtf8()) {
             switch (c) {
             case '"':

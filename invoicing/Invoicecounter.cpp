@@ -2,6 +2,7 @@
 
 #include "database/ScriptRunner.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 using namespace SQLiteDB;
@@ -151,13 +152,51 @@ bool Invoicecounter::Store(int reading) {
     }
 }
 
+QMap<QString, QVariant> Invoicecounter::PeriodValues() const {
+    QMap<QString, QVariant> values{{QStringLiteral("COSTCENTER_ID"), costcenterId_}};
+    const auto part = [&](const QString& name, int value, int fromInterval) {
+        values.insert(Named(name), resetInterval_ < fromInterval ? QVariant() : QVariant(value));
+    };
+    part(QStringLiteral("INVOICECOUNTER_YEAR"), date_.year(), 1);
+    part(QStringLiteral("INVOICECOUNTER_MONTH"), date_.month(), 2);
+    part(QStringLiteral("INVOICECOUNTER_DAY"), date_.day(), 3);
+    return values;
+}
+
 // Read and store are one savepoint: a writer that changes the reading in between makes the store
 // fail (the engine refuses to write on an outdated snapshot) instead of handing out a number twice.
+// It runs with every conclusion, so its statements are the connection's kept ones.
 bool Invoicecounter::Advance() {
-    TSavepoint savepoint(SLConnection::Shared().Handle(), "invoicecounter_advance");
-    try {
-        return Store(Read(false) + 1) && savepoint.Release();
-    } catch (const Error&) {
-        return false;
+    sqlite3* db = SLConnection::Shared().Handle();
+    if (!db) {
+        // The query tells the user why there is no connection.
+        try {
+            return Store(Read(false) + 1);
+        } catch (const Error&) {
+            return false;
+        }
     }
+    TSavepoint savepoint(db, "invoicecounter_advance");
+    if (!savepoint.Begun())
+        return false;
+    QMap<QString, QVariant> values = PeriodValues();
+    const QString readingName = Named(QStringLiteral("INVOICECOUNTER_READING"));
+    std::optional<qint64> stored;
+    const bool read = ForEachRow(db, SelectSQL(), values, [&](const QueryRow& row) {
+        for (int c = 0; c < row.Count() && !stored; ++c)
+            if (row.Name(c).compare(readingName, Qt::CaseInsensitive) == 0)
+                stored = row.Integer(c);
+    });
+    if (!read)
+        return false;
+    const int reading = static_cast<int>(stored.value_or(0)) + 1;
+    values.insert(readingName, reading);
+    if (!ExecuteBatch(db, stored ? UpdateSQL() : InsertSQL(), values, nullptr))
+        return false;
+    // The update can miss the row the select found (the period layout of the cost centre and the
+    // interval given here differ): then nothing was counted.
+    if (sqlite3_changes(db) == 0 || !savepoint.Release())
+        return false;
+    advanced_ = reading;
+    return true;
 }

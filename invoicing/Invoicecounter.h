@@ -3,7 +3,9 @@
 #include "data/SQLiteDB.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 // The reading of a cost centre's invoice counter (or its offer counter, a range of its own) for the
 // period a date falls into. Short-lived: create one for a single read or store. Its statements run
@@ -21,6 +23,8 @@ public:
     bool Store(int reading);
     // Stores one more than the current reading (1 without a row), read and stored in one savepoint.
     bool Advance();
+    // The reading the last successful Advance stored.
+    int Advanced() const { return advanced_; }
 
     QString SelectSQL() const override;
     QString InsertSQL() const override;
@@ -28,6 +32,8 @@ public:
 
 private:
     void AddPeriodParams(SQLiteDB::SLQuery& query) const;
+    // The same parameters as values for the connection's kept statements.
+    QMap<QString, QVariant> PeriodValues() const;
     bool RunSelect();
 
     // The counter's table and column names for the range: "INVOICECOUNTER" or "OFFERCOUNTER".
@@ -37,4 +43,5 @@ private:
     int resetInterval_;
     QString prefix_;
     QDate date_;
+    int advanced_ = 0;
 };

@@ -149,10 +149,10 @@ std::optional<QString> TCostcenters::NextInvoiceNumber(sqlite3* db, const Number
     if (!savepoint.Begun())
         return std::nullopt;
     try {
-        if (!Invoicecounter(numbering.id, numbering.resetInterval, date, numbering.range).Advance())
+        Invoicecounter counter(numbering.id, numbering.resetInterval, date, numbering.range);
+        if (!counter.Advance())
             return std::nullopt;
-        const int reading = Invoicecounter(numbering.id, numbering.resetInterval, date, numbering.range).Read(false);
-        const QString number = ExpandInvoiceNumberPattern(numbering.pattern, reading, date);
+        const QString number = ExpandInvoiceNumberPattern(numbering.pattern, counter.Advanced(), date);
         if (number.isEmpty() || !savepoint.Release())
             return std::nullopt;
         return number;

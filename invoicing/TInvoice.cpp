@@ -214,7 +214,7 @@ bool TInvoice::ExecuteSave() {
     return SaveWithJournal(QString(), QString());
 }
 
-bool TInvoice::SaveWithJournal(const QString& kind, const QString& note) {
+bool TInvoice::SaveWithJournal(const QString& kind, const QString& note, bool readBack) {
     RowSet& rows = ClientDataSet();
     if (!rows.IsActive())
         return false;
@@ -241,12 +241,17 @@ bool TInvoice::SaveWithJournal(const QString& kind, const QString& note) {
     if (!savepoint.Release(&error))
         return Fail(error);
     NewRecordPending = false;
+    if (readBack)
+        ReadBack();
+    return true;
+}
+
+void TInvoice::ReadBack() {
     // The derived state and the totals follow what was written.
     RefreshData(false);
     if (journal_)
         journal_->RefreshData(false);
     GetRegistry<InvoiceSavedObserver>().Notify(this);
-    return true;
 }
 
 bool TInvoice::Conclude(bool ask) {
@@ -316,9 +321,10 @@ bool TInvoice::Conclude(bool ask) {
         rows.SetValue(QStringLiteral("INVOICE_DISCOUNT_PERCENT"),
                       double(document.discountPercent.TenThousandths()) / Currency::Unit);
     }
+    // Read back once the document is stored: the totals, the open amount and the state come from it.
     if (!built ||
         !SaveWithJournal(QStringLiteral("CONCLUDED"),
-                         tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number)) ||
+                         tr("Die Rechnung wurde mit der Rechnungsnummer '%1' ausgestattet.").arg(*number), false) ||
         !FrozenDocuments::Freeze(db, document, &error) ||
         !(error = Payments::RecordSettled(db, invoiceId_).join(QLatin1Char('\n'))).isEmpty() ||
         !savepoint.Release(&error)) {
@@ -331,6 +337,7 @@ bool TInvoice::Conclude(bool ask) {
             Prompt().Error(error);
         return false;
     }
+    ReadBack();
     return true;
 }
 

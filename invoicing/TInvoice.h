@@ -75,7 +75,11 @@ protected:
 private:
     void SetDefaults();
     void DataChange(int field);
-    bool SaveWithJournal(const QString& kind, const QString& note);
+    // Saves with a journal entry; readBack false leaves reading the record again to the caller,
+    // which still writes in the same transaction.
+    bool SaveWithJournal(const QString& kind, const QString& note, bool readBack = true);
+    // Reads the saved record and its journal again and tells whoever watches invoices.
+    void ReadBack();
     bool Fail(const QString& text);
     // Another process did it first: the work is undone, the record read again and the text shown.
     bool Outrun(TSavepoint& savepoint, const QString& text);

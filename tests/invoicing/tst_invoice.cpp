@@ -129,6 +129,11 @@ private slots:
                  QStringLiteral("RE2026-001"));
         QCOMPARE(JournalCount("R1", "CONCLUDED"), 1);
         QCOMPARE(invoice.ClientDataSet().AsInteger("INVOICESTATE_ID"), 4);
+        // Read back after the document was stored: what is open is what the document asks for.
+        QVERIFY(!invoice.ClientDataSet().IsNull("INVOICE_OPEN_AMOUNT"));
+        QCOMPARE(
+            invoice.ClientDataSet().AsDecimal("INVOICE_OPEN_AMOUNT"),
+            Value("SELECT DOCUMENT_PAYABLE * 10000 FROM DATA_INVOICEDOCUMENT WHERE INVOICE_ID = 'R1'").toLongLong());
 
         // Dated last year: last year's counter, whenever it is concluded.
         TSettingRequest::GetInstance().SetRequestEnabled(QStringLiteral("INVOICE_CONCLUDE"), false);
