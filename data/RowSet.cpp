@@ -102,6 +102,11 @@ void RowSet::AddField(FieldDef field) {
     shared_->fields.push_back(std::move(field));
 }
 
+void RowSet::CopyFieldsFrom(const RowSet& other) {
+    shared_->fields = other.shared_->fields;
+    shared_->byName = other.shared_->byName;
+}
+
 void RowSet::ClearFields() {
     shared_->fields.clear();
     shared_->byName.clear();

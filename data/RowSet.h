@@ -95,6 +95,9 @@ public:
         AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
     }
     void ClearFields();
+    // The fields of another set, for a module that declares the same fields for every record it
+    // reads: declared there once, copied here.
+    void CopyFieldsFrom(const RowSet& other);
     const std::vector<FieldDef>& Fields() const;
     FieldDef& FieldAt(int index);
     int FieldCount() const;

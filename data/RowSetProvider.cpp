@@ -194,7 +194,11 @@ bool RowSetProvider::Open(RowSet& rows, QString* error) {
         *error = tr("Keine Verbindung zur Datenbank.");
         return false;
     }
-    const QByteArray sql = SelectSql.toUtf8();
+    if (selectRun_.isNull() || selectRun_ != SelectSql) {
+        selectRun_ = SelectSql;
+        selectUtf8_ = SelectSql.toUtf8();
+    }
+    const QByteArray& sql = selectUtf8_;
     sqlite3_stmt* statement = StatementPool::Take(db, sql);
     if (!statement) {
         *error = EngineError(db);

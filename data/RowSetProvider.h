@@ -45,4 +45,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    // The select as last run, in the engine's encoding: a record read again needs no conversion.
+    QString selectRun_;
+    QByteArray selectUtf8_;
 };

@@ -325,11 +325,14 @@ private:
     }
     void Quoted(const QString& value) {
         out_ += '"';
-        // Most texts need no escape and go over as they are.
-        if (std::none_of(value.cbegin(), value.cend(), [](QChar c) {
-                return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+        // Most texts are plain ASCII without anything to escape: copied as they are.
+        if (std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+                return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != QLatin1Char('"') && c != QLatin1Char('\\');
             })) {
-            out_ += value.toUtf8();
+            const qsizetype at = out_.size();
+            out_.resize(at + value.size());
+            std::transform(value.cbegin(), value.cend(), out_.data() + at,
+                           [](QChar c) { return static_cast<char>(c.unicode()); });
             out_ += '"';
             return;
         }

@@ -4,6 +4,8 @@
 #include "data/TStatelist.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QMutex>
 
 namespace {
 // The context of the field titles in the translation.
@@ -151,7 +153,28 @@ QString SelectOneSql() {
     return text;
 }
 
+namespace {
+void Declare(RowSet& rows);
+}
+
 void DeclareFields(RowSet& rows) {
+    // Every invoice read declares the same fields: they are made once per interface language,
+    // since their titles are in it, and copied.
+    static QMutex mutex;
+    static RowSet* declared = nullptr; // lives until the process ends
+    static QString language;
+    const QMutexLocker lock(&mutex);
+    if (!declared || language != QLocale().name()) {
+        delete declared;
+        declared = new RowSet;
+        Declare(*declared);
+        language = QLocale().name();
+    }
+    rows.CopyFieldsFrom(*declared);
+}
+
+namespace {
+void Declare(RowSet& rows) {
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36).AsKey());
     rows.AddStoredField("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
     rows.AddStoredField("INVOICE_DATE", FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
@@ -237,5 +260,6 @@ void DeclareFields(RowSet& rows) {
     rows.AddJoinedField("ACCOUNT_ACTIVE", FieldType::Integer, 0);
     rows.AddJoinedField("ACCOUNT_ISDEFAULT", FieldType::Integer, 0);
 }
+} // namespace
 
 } // namespace Invoicebase
