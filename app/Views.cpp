@@ -10,6 +10,7 @@
 #include "customers/views/TFrameCustomers.h"
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "customers/views/TFrameSettingReferenceData.h"
+#include "database/Columns.h"
 #include "database/TDatabase.h"
 #include "database/views/TFramePanelDatabase.h"
 #include "database/views/TFrameSettingDatabase.h"
@@ -72,7 +73,7 @@ QString SelectedCustomerId(TFormMain& window) {
     if (!docked || !docked->isVisible())
         return {};
     const RowSet& rows = docked->Customers().ClientDataSet();
-    return rows.IsActive() && rows.HasCurrentRow() ? rows.AsString(QStringLiteral("CUSTOMER_ID")) : QString();
+    return rows.IsActive() && rows.HasCurrentRow() ? rows.AsString(DATA_CUSTOMER::CUSTOMER_ID) : QString();
 }
 
 // The open windows of kind T for which shows holds.

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/CliUser.h"
+#include "database/Columns.h"
 
 #include "core/Keys.h"
 #include "customers/TAccounts.h"
@@ -95,7 +96,7 @@ int WriteCompany(CliContext& context, const QString& key) {
         rows.SetValue("AUTHENTICATION_ID", author);
     } else {
         id = FindCompany(key, &error);
-        if (id.isEmpty() || !rows.Locate(QStringLiteral("COMPANY_ID"), id))
+        if (id.isEmpty() || !rows.Locate(USER_COMPANY::COMPANY_ID, id))
             return Refuse(context, error);
         companies.EditCurrent();
         if (arguments.values.contains("--name"))

@@ -1,6 +1,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliSupport.h"
 #include "core/Keys.h"
+#include "database/Columns.h"
 
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
@@ -12,7 +13,7 @@
 #include <variant>
 
 namespace {
-const QString Acronym = QStringLiteral("AUTHENTICATION_ACRONYM");
+const QString Acronym = USER_AUTHENTICATION::AUTHENTICATION_ACRONYM;
 
 int Usage(CliContext& context) {
     context.err << "Aufruf: brivano-cli [-config DATEI] user add NAME E-MAIL --role ADMIN|EDITOR | user passwd NAME | "
@@ -73,7 +74,7 @@ int Add(CliContext& context) {
     if (!Connect())
         return ExitUsage;
     TRoles roles;
-    if (!roles.ClientDataSet().Locate(QStringLiteral("ROLE_CODE"), role))
+    if (!roles.ClientDataSet().Locate(USER_ROLE::ROLE_CODE, role))
         return Fail(context, QStringLiteral("Unbekannte Rolle: %1 (erlaubt: ADMIN, EDITOR)").arg(role));
     // Checked again below; here so that nobody types a password for a name that is taken.
     if (NameTaken(name))
@@ -96,9 +97,9 @@ int Add(CliContext& context) {
     users.AppendRecord();
     RowSet& rows = users.ClientDataSet();
     rows.SetValue(Acronym, name);
-    rows.SetValue(QStringLiteral("AUTHENTICATION_EMAIL"), email);
-    rows.SetValue(QStringLiteral("AUTHENTICATION_PASSWORD"), std::get<QString>(password));
-    rows.SetValue(QStringLiteral("ROLE_CODE"), role);
+    rows.SetValue(USER_AUTHENTICATION::AUTHENTICATION_EMAIL, email);
+    rows.SetValue(USER_AUTHENTICATION::AUTHENTICATION_PASSWORD, std::get<QString>(password));
+    rows.SetValue(USER_ROLE::ROLE_CODE, role);
     if (!users.ApplyChanges() || !ExecuteStatement(db, QStringLiteral("COMMIT"), &error)) {
         ExecuteStatement(db, QStringLiteral("ROLLBACK"));
         if (!error.isEmpty())
@@ -119,8 +120,8 @@ int Passwd(CliContext& context) {
     const auto password = TypedPassword(context);
     if (const int* refused = std::get_if<int>(&password))
         return *refused;
-    if (!TAuthentication::GetInstance().SetPassword(users.ClientDataSet().AsString(QStringLiteral("AUTHENTICATION_ID")),
-                                                    std::get<QString>(password)))
+    if (!TAuthentication::GetInstance().SetPassword(
+            users.ClientDataSet().AsString(USER_AUTHENTICATION::AUTHENTICATION_ID), std::get<QString>(password)))
         return Fail(context, QStringLiteral("Das Kennwort von %1 konnte nicht gespeichert werden.").arg(name));
     context.out << "Kennwort geändert: " << name << Qt::endl;
     return ExitOk;
@@ -132,9 +133,9 @@ int List(CliContext& context) {
     TUsers users;
     RowSet& rows = users.ClientDataSet();
     for (bool more = rows.First(); more; more = rows.Next())
-        context.out << rows.AsString(Acronym) << "\t" << rows.AsString(QStringLiteral("AUTHENTICATION_EMAIL")) << "\t"
-                    << rows.AsString(QStringLiteral("ROLE_CODE")) << "\t"
-                    << (rows.AsInteger(QStringLiteral("AUTHENTICATION_ACTIVE")) != 0 ? "aktiv" : "inaktiv") << "\n";
+        context.out << rows.AsString(Acronym) << "\t" << rows.AsString(USER_AUTHENTICATION::AUTHENTICATION_EMAIL)
+                    << "\t" << rows.AsString(USER_ROLE::ROLE_CODE) << "\t"
+                    << (rows.AsInteger(USER_AUTHENTICATION::AUTHENTICATION_ACTIVE) != 0 ? "aktiv" : "inaktiv") << "\n";
     context.out.flush();
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 #include "customers/CustomerImporter.h"
 
 #include "core/FileWriting.h"
+#include "database/Columns.h"
 
 #include "core/Keys.h"
 #include "core/Registries.h"
@@ -18,7 +19,7 @@
 #include <sqlite3.h>
 
 namespace {
-const QString CountryColumn = QStringLiteral("COUNTRY_CODEISO2");
+const QString CountryColumn = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
 // How often the progress is told: often enough for a smooth bar, seldom enough to cost nothing.
 constexpr int ProgressStep = 500;
 
@@ -232,12 +233,11 @@ bool CustomerImporter::ReadFile(const QString& path, std::vector<CsvReader::Reco
 ImportTarget CustomerImporter::CustomerTarget(TCustomers& list) {
     ImportTarget target;
     target.list = &list;
-    target.idColumn = QStringLiteral("CUSTOMER_ID");
-    target.defaults = {{QStringLiteral("CUSTOMER_ACTIVE"), 1},
+    target.idColumn = DATA_CUSTOMER::CUSTOMER_ID;
+    target.defaults = {{DATA_CUSTOMER::CUSTOMER_ACTIVE, 1},
                        {CountryColumn, TCountries::GetInstance().GetDefaultCountryCode()}};
-    target.references = {
-        {CountryColumn, QStringLiteral("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY"), true},
-        {QStringLiteral("COSTCENTER_ID"), QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER")}};
+    target.references = {{CountryColumn, QStringLiteral("SELECT COUNTRY_CODEISO2 FROM SYSTEM_COUNTRY"), true},
+                         {USER_COSTCENTER::COSTCENTER_ID, QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER")}};
     target.importedText = tr("%1 Kunden importiert.");
     target.announce = [] {
         GetRegistry<CustomerSavedObserver>().Notify(static_cast<TCustomer*>(nullptr));

@@ -1,6 +1,7 @@
 #include "customers/Customerbase.h"
 
 #include "data/RowSet.h"
+#include "database/Columns.h"
 
 #include <QCoreApplication>
 
@@ -71,7 +72,7 @@ void DeclareFields(RowSet& rows) {
     const auto joined = [&rows](const char* name, FieldType type, int size, const QString& title = {}) {
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
     };
-    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_ID"), FieldType::String, 36).AsKey());
+    rows.AddField(FieldDef::Of(DATA_CUSTOMER::CUSTOMER_ID, FieldType::String, 36).AsKey());
     text("CUSTOMER_ACRONYM", 250, Texts::tr("Bezeichnung"));
     text("CUSTOMER_SALUTATION", 100, Texts::tr("Anrede"));
     text("CUSTOMER_CONTACT", 250, Texts::tr("Kontaktperson"));
@@ -83,14 +84,13 @@ void DeclareFields(RowSet& rows) {
     text("CUSTOMER_EMAIL", 250, Texts::tr("E-Mail"));
     text("CUSTOMER_PHONE", 100, Texts::tr("Telefon"));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CUSTOMER_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(Texts::tr("Aktiv")));
-    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DESCRIPTION"), FieldType::Memo, 4095)
-                      .WithLabel(Texts::tr("Beschreibung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DATECREATED"), FieldType::DateTime)
+        FieldDef::Of(DATA_CUSTOMER::CUSTOMER_ACTIVE, FieldType::Integer).AsRequired().WithLabel(Texts::tr("Aktiv")));
+    rows.AddField(
+        FieldDef::Of(DATA_CUSTOMER::CUSTOMER_DESCRIPTION, FieldType::Memo, 4095).WithLabel(Texts::tr("Beschreibung")));
+    rows.AddField(FieldDef::Of(DATA_CUSTOMER::CUSTOMER_DATECREATED, FieldType::DateTime)
                       .WithLabel(Texts::tr("Erstellungsdatum")));
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_CODEISO2"), FieldType::String, 2)
-                      .AsRequired()
-                      .WithLabel(Texts::tr("Land")));
+    rows.AddField(
+        FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_CODEISO2, FieldType::String, 2).AsRequired().WithLabel(Texts::tr("Land")));
     joined("COUNTRY_CODEISO3", FieldType::String, 3);
     text("COSTCENTER_ID", 36, Texts::tr("Kostenstelle"));
     joined("COUNTRYNAME_ACRONYM", FieldType::String, 100, Texts::tr("Land"));
@@ -103,10 +103,10 @@ void DeclareFields(RowSet& rows) {
     text("CUSTOMER_BUYER_REFERENCE", 100, Texts::tr("Leitweg-ID / Referenz"));
     // A consumer is reminded with the consumer's default interest; every other customer is a business.
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CUSTOMER_IS_CONSUMER"), FieldType::Integer).WithLabel(Texts::tr("Verbraucher")));
+        FieldDef::Of(DATA_CUSTOMER::CUSTOMER_IS_CONSUMER, FieldType::Integer).WithLabel(Texts::tr("Verbraucher")));
     // The customer's Skonto, taken by its invoices unless they name their own.
-    rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DISCOUNT_PERCENT"), FieldType::Decimal, 2)
-                      .WithLabel(Texts::tr("Skonto %")));
+    rows.AddField(
+        FieldDef::Of(DATA_CUSTOMER::CUSTOMER_DISCOUNT_PERCENT, FieldType::Decimal, 2).WithLabel(Texts::tr("Skonto %")));
     rows.AddField(FieldDef::Of(QStringLiteral("CUSTOMER_DISCOUNT_DAYS"), FieldType::Integer)
                       .WithLabel(Texts::tr("Skontofrist (Tage)")));
     for (const char* name : {"CUSTOMER_ZIPCITY", "CUSTOMER_LONGNAME", "CUSTOMER_OUTLINE"})

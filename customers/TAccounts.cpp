@@ -2,16 +2,17 @@
 
 #include "core/Keys.h"
 #include "customers/PrintFields.h"
+#include "database/Columns.h"
 
 #include <QAction>
 #include <QSet>
 #include <sqlite3.h>
 
 namespace {
-const QString Id = QStringLiteral("ACCOUNT_ID");
-const QString Bankname = QStringLiteral("ACCOUNT_BANKNAME");
-const QString IsDefault = QStringLiteral("ACCOUNT_ISDEFAULT");
-const QString Company = QStringLiteral("COMPANY_ID");
+const QString Id = USER_ACCOUNT::ACCOUNT_ID;
+const QString Bankname = USER_ACCOUNT::ACCOUNT_BANKNAME;
+const QString IsDefault = USER_ACCOUNT::ACCOUNT_ISDEFAULT;
+const QString Company = USER_COMPANY::COMPANY_ID;
 const QString Printable = QStringLiteral("ACCOUNT_PRINTABLE");
 
 // Whether the database holds an account of the company.
@@ -44,19 +45,18 @@ TAccounts::TAccounts()
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(Id, FieldType::String, 36).AsKey());
     rows.AddField(FieldDef::Of(Bankname, FieldType::String, 255).WithLabel(tr("Bank")));
-    rows.AddField(FieldDef::Of(QStringLiteral("ACCOUNT_BIC"), FieldType::String, 11).WithLabel(tr("BIC")));
-    rows.AddField(FieldDef::Of(QStringLiteral("ACCOUNT_IBAN"), FieldType::String, 34).WithLabel(tr("IBAN")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("ACCOUNT_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+    rows.AddField(FieldDef::Of(USER_ACCOUNT::ACCOUNT_BIC, FieldType::String, 11).WithLabel(tr("BIC")));
+    rows.AddField(FieldDef::Of(USER_ACCOUNT::ACCOUNT_IBAN, FieldType::String, 34).WithLabel(tr("IBAN")));
+    rows.AddField(FieldDef::Of(USER_ACCOUNT::ACCOUNT_ACTIVE, FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
     rows.AddField(FieldDef::Of(IsDefault, FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
     rows.AddField(FieldDef::Of(Company, FieldType::String, 36).AsRequired().WithLabel(tr("Kontoinhaber, Firma")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("COMPANY_ACRONYM"), FieldType::String, 250).AsLookup().WithLabel(tr("Firma")));
+        FieldDef::Of(USER_COMPANY::COMPANY_ACRONYM, FieldType::String, 250).AsLookup().WithLabel(tr("Firma")));
     rows.AddField(FieldDef::Of(Printable, FieldType::String, 1023).AsCalculated());
     rows.SetCalcHandler([this](const RowRef& row, CalcValues& calculated) {
         QString lines;
-        for (const QString& name : {Bankname, QStringLiteral("COMPANY_ACRONYM"), QStringLiteral("ACCOUNT_IBAN"),
-                                    QStringLiteral("ACCOUNT_BIC")})
+        for (const QString& name :
+             {Bankname, USER_COMPANY::COMPANY_ACRONYM, USER_ACCOUNT::ACCOUNT_IBAN, USER_ACCOUNT::ACCOUNT_BIC})
             lines += PrintFieldLine(name, FieldLabel(name), row.AsString(name));
         calculated.Set(Printable, lines);
     });
@@ -72,7 +72,7 @@ void TAccounts::SetDefaults() {
     RowSet& rows = ClientDataSet();
     const bool first = rows.RecordCount() == 0;
     rows.SetValue(Id, NewGuid());
-    rows.SetValue(QStringLiteral("ACCOUNT_ACTIVE"), 1);
+    rows.SetValue(USER_ACCOUNT::ACCOUNT_ACTIVE, 1);
     rows.SetValue(IsDefault, first ? 1 : 0);
 }
 
@@ -120,11 +120,11 @@ void TAccounts::UpdateActions() {
 QString TAccounts::FieldLabel(const QString& fieldName) const {
     if (fieldName == Bankname)
         return tr("Bankverbindung");
-    if (fieldName == QLatin1String("COMPANY_ACRONYM"))
+    if (fieldName == USER_COMPANY::COMPANY_ACRONYM)
         return tr("Kontoinhaber");
-    if (fieldName == QLatin1String("ACCOUNT_IBAN"))
+    if (fieldName == USER_ACCOUNT::ACCOUNT_IBAN)
         return tr("IBAN");
-    if (fieldName == QLatin1String("ACCOUNT_BIC"))
+    if (fieldName == USER_ACCOUNT::ACCOUNT_BIC)
         return tr("BIC");
     return TDataModuleBase::FieldLabel(fieldName);
 }

@@ -4,21 +4,22 @@
 #include "core/Registries.h"
 #include "customers/PrintFields.h"
 #include "customers/TCountries.h"
+#include "database/Columns.h"
 #include "users/TAuthentication.h"
 
 #include <QAction>
 
 namespace {
-const QString Id = QStringLiteral("COMPANY_ID");
-const QString Acronym = QStringLiteral("COMPANY_ACRONYM");
-const QString Address = QStringLiteral("COMPANY_ADDRESS");
-const QString Street = QStringLiteral("COMPANY_STREET");
-const QString Zipcode = QStringLiteral("COMPANY_ZIPCODE");
-const QString City = QStringLiteral("COMPANY_CITY");
-const QString Uid = QStringLiteral("COMPANY_UID");
-const QString Taxnumber = QStringLiteral("COMPANY_TAXNUMBER");
-const QString Country = QStringLiteral("COUNTRY_CODEISO2");
-const QString CountryName = QStringLiteral("COUNTRYNAME_ACRONYM");
+const QString Id = USER_COMPANY::COMPANY_ID;
+const QString Acronym = USER_COMPANY::COMPANY_ACRONYM;
+const QString Address = USER_COMPANY::COMPANY_ADDRESS;
+const QString Street = USER_COMPANY::COMPANY_STREET;
+const QString Zipcode = USER_COMPANY::COMPANY_ZIPCODE;
+const QString City = USER_COMPANY::COMPANY_CITY;
+const QString Uid = USER_COMPANY::COMPANY_UID;
+const QString Taxnumber = USER_COMPANY::COMPANY_TAXNUMBER;
+const QString Country = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
+const QString CountryName = SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM;
 const QString ZipCity = QStringLiteral("COMPANY_ZIPCITY");
 const QString AddressPrintable = QStringLiteral("COMPANY_ADDRESSPRINTABLE");
 const QString AddressPrintableUid = QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID");
@@ -60,7 +61,7 @@ TCompanies::TCompanies()
         rows.AddField(FieldDef::Of(name, FieldType::String, size).WithLabel(label));
     };
     rows.AddField(FieldDef::Of(Id, FieldType::String, 36).AsKey());
-    text(QStringLiteral("COMPANY_SALUTATION"), 100, tr("Anrede"));
+    text(USER_COMPANY::COMPANY_SALUTATION, 100, tr("Anrede"));
     text(Acronym, 255, tr("Firma"));
     text(QStringLiteral("COMPANY_CONTACT"), 250, tr("Kontakt"));
     text(Address, 100, tr("Adresszusatz"));
@@ -69,21 +70,20 @@ TCompanies::TCompanies()
     text(Zipcode, 10, tr("PLZ"));
     text(Uid, 20, tr("UID"));
     text(Taxnumber, 50, tr("Steuer Nr."));
-    text(QStringLiteral("COMPANY_LEGALFORM"), 100, tr("Firma & Rechtsform"));
-    text(QStringLiteral("COMPANY_PRINCIPALOFFICE"), 100, tr("Sitz"));
-    text(QStringLiteral("COMPANY_REGISTER_COURT"), 100, tr("FB-Gericht"));
-    text(QStringLiteral("COMPANY_REGISTER_NUMBER"), 100, tr("FB-Nummer"));
-    text(QStringLiteral("COMPANY_PHONE"), 100, tr("Telefon"));
-    text(QStringLiteral("COMPANY_EMAIL"), 255, tr("E-Mail"));
-    text(QStringLiteral("COMPANY_WEBSITE"), 255, tr("Website"));
+    text(USER_COMPANY::COMPANY_LEGALFORM, 100, tr("Firma & Rechtsform"));
+    text(USER_COMPANY::COMPANY_PRINCIPALOFFICE, 100, tr("Sitz"));
+    text(USER_COMPANY::COMPANY_REGISTER_COURT, 100, tr("FB-Gericht"));
+    text(USER_COMPANY::COMPANY_REGISTER_NUMBER, 100, tr("FB-Nummer"));
+    text(USER_COMPANY::COMPANY_PHONE, 100, tr("Telefon"));
+    text(USER_COMPANY::COMPANY_EMAIL, 255, tr("E-Mail"));
+    text(USER_COMPANY::COMPANY_WEBSITE, 255, tr("Website"));
+    rows.AddField(FieldDef::Of(USER_COMPANY::COMPANY_ACTIVE, FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("COMPANY_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("COMPANY_ISDEFAULT"), FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
-    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_ID"), FieldType::String, 36).AsRequired());
+        FieldDef::Of(USER_COMPANY::COMPANY_ISDEFAULT, FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
+    rows.AddField(FieldDef::Of(USER_AUTHENTICATION::AUTHENTICATION_ID, FieldType::String, 36).AsRequired());
     rows.AddField(FieldDef::Of(Country, FieldType::String, 2).AsRequired().WithLabel(tr("Land")));
     rows.AddField(FieldDef::Of(CountryName, FieldType::String, 100).AsLookup().WithLabel(tr("Land")));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsLookup());
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2).AsLookup());
     rows.AddField(FieldDef::Of(ZipCity, FieldType::String, 255).AsCalculated());
     for (const QString& name :
          {AddressPrintable, AddressPrintableUid, AddressInline, ContactPrintable, RegisterPrintable})
@@ -117,12 +117,11 @@ TCompanies::TCompanies()
         };
         // The contact and register texts stay Unicode: a narrower code page would lose letters of
         // foreign names.
-        calculated.Set(ContactPrintable, printFields({QStringLiteral("COMPANY_PHONE"), QStringLiteral("COMPANY_EMAIL"),
-                                                      QStringLiteral("COMPANY_WEBSITE")}));
-        calculated.Set(
-            RegisterPrintable,
-            printFields({QStringLiteral("COMPANY_LEGALFORM"), QStringLiteral("COMPANY_PRINCIPALOFFICE"),
-                         QStringLiteral("COMPANY_REGISTER_COURT"), QStringLiteral("COMPANY_REGISTER_NUMBER")}));
+        calculated.Set(ContactPrintable, printFields({USER_COMPANY::COMPANY_PHONE, USER_COMPANY::COMPANY_EMAIL,
+                                                      USER_COMPANY::COMPANY_WEBSITE}));
+        calculated.Set(RegisterPrintable,
+                       printFields({USER_COMPANY::COMPANY_LEGALFORM, USER_COMPANY::COMPANY_PRINCIPALOFFICE,
+                                    USER_COMPANY::COMPANY_REGISTER_COURT, USER_COMPANY::COMPANY_REGISTER_NUMBER}));
     });
     connect(&rows, &RowSet::NewRecord, this, &TCompanies::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TCompanies::UpdateActions);
@@ -133,10 +132,10 @@ TCompanies::TCompanies()
 void TCompanies::SetDefaults() {
     RowSet& rows = ClientDataSet();
     rows.SetValue(Id, NewGuid());
-    rows.SetValue(QStringLiteral("COMPANY_SALUTATION"), QStringLiteral("Firma"));
-    rows.SetValue(QStringLiteral("COMPANY_ACTIVE"), 1);
-    rows.SetValue(QStringLiteral("COMPANY_ISDEFAULT"), 0);
-    rows.SetValue(QStringLiteral("AUTHENTICATION_ID"), TAuthentication::GetInstance().CurrentUserId());
+    rows.SetValue(USER_COMPANY::COMPANY_SALUTATION, QStringLiteral("Firma"));
+    rows.SetValue(USER_COMPANY::COMPANY_ACTIVE, 1);
+    rows.SetValue(USER_COMPANY::COMPANY_ISDEFAULT, 0);
+    rows.SetValue(USER_AUTHENTICATION::AUTHENTICATION_ID, TAuthentication::GetInstance().CurrentUserId());
     rows.SetValue(Country, TCountries::GetInstance().GetDefaultCountryCode());
 }
 
@@ -161,19 +160,19 @@ QString TCompanies::FieldLabel(const QString& fieldName) const {
         return tr("UID: ");
     if (fieldName == QLatin1String("IDS_TAXNUMBER"))
         return tr("Steuernr: ");
-    if (fieldName == QLatin1String("COMPANY_PHONE"))
+    if (fieldName == USER_COMPANY::COMPANY_PHONE)
         return tr("Telefon");
-    if (fieldName == QLatin1String("COMPANY_EMAIL"))
+    if (fieldName == USER_COMPANY::COMPANY_EMAIL)
         return tr("E-Mail");
-    if (fieldName == QLatin1String("COMPANY_WEBSITE"))
+    if (fieldName == USER_COMPANY::COMPANY_WEBSITE)
         return tr("Website");
-    if (fieldName == QLatin1String("COMPANY_LEGALFORM"))
+    if (fieldName == USER_COMPANY::COMPANY_LEGALFORM)
         return tr("Firma / Rechtsform");
-    if (fieldName == QLatin1String("COMPANY_PRINCIPALOFFICE"))
+    if (fieldName == USER_COMPANY::COMPANY_PRINCIPALOFFICE)
         return tr("Firmensitz");
-    if (fieldName == QLatin1String("COMPANY_REGISTER_COURT"))
+    if (fieldName == USER_COMPANY::COMPANY_REGISTER_COURT)
         return tr("FB-Gericht");
-    if (fieldName == QLatin1String("COMPANY_REGISTER_NUMBER"))
+    if (fieldName == USER_COMPANY::COMPANY_REGISTER_NUMBER)
         return tr("FB-Nummer");
     return TDataModuleBase::FieldLabel(fieldName);
 }

@@ -1,10 +1,11 @@
 #include "customers/TCountries.h"
 
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 namespace {
-const QString Code = QStringLiteral("COUNTRY_CODEISO2");
-const QString IsDefault = QStringLiteral("COUNTRY_ISDEFAULT");
+const QString Code = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
+const QString IsDefault = SYSTEM_COUNTRY::COUNTRY_ISDEFAULT;
 } // namespace
 
 TCountries& TCountries::GetInstance() {
@@ -13,7 +14,7 @@ TCountries& TCountries::GetInstance() {
 }
 
 TCountries::TCountries()
-    : TDataModuleBase(nullptr, false, Code, QStringLiteral("COUNTRYNAME_ACRONYM")) {
+    : TDataModuleBase(nullptr, false, Code, SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM) {
     setObjectName(QStringLiteral("Countries"));
     NamesFollowLanguage = true;
     Provider().SelectSql = QStringLiteral("SELECT *\n"
@@ -37,24 +38,23 @@ TCountries::TCountries()
                                           "AND LANGUAGE_CODE = 'DE';");
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(Code, FieldType::String, 2).AsKey().WithLabel(tr("ISO 2")));
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_CODEISO3"), FieldType::String, 3).WithLabel(tr("ISO 3")));
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_CODEUN"), FieldType::String, 3).WithLabel(tr("KFZ / UN")));
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_CODEISO3, FieldType::String, 3).WithLabel(tr("ISO 3")));
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_CODEUN, FieldType::String, 3).WithLabel(tr("KFZ / UN")));
     rows.AddField(FieldDef::Of(IsDefault, FieldType::Integer).AsRequired().WithLabel(tr("Default")));
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_ICON"), FieldType::Integer));
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_ICON, FieldType::Integer));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("COUNTRYNAME_ACRONYM"), FieldType::String, 100).WithLabel(tr("Bezeichnung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsLookup());
+        FieldDef::Of(SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM, FieldType::String, 100).WithLabel(tr("Bezeichnung")));
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_SEQUENCE"), FieldType::Integer).WithLabel(tr("Reihenfolge")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("COUNTRY_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_ACTIVE, FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
     KeepOneDefault(IsDefault);
     SetSortDirection(QStringLiteral("ASC"));
-    SetSortField(QStringLiteral("COUNTRYNAME_ACRONYM"));
+    SetSortField(SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM);
     CompleteConstruction();
 }
 
 void TCountries::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 QString TCountries::GetDefaultCountryCode() {

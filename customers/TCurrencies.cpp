@@ -1,11 +1,12 @@
 #include "customers/TCurrencies.h"
 
 #include "data/Lookup.h"
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 namespace {
-const QString Id = QStringLiteral("CURRENCY_ID");
-const QString Symbol = QStringLiteral("CURRENCY_SYMBOL");
+const QString Id = SYSTEM_CURRENCY::CURRENCY_ID;
+const QString Symbol = SYSTEM_CURRENCY::CURRENCY_SYMBOL;
 } // namespace
 
 TCurrencies& TCurrencies::GetInstance() {
@@ -43,22 +44,21 @@ TCurrencies::TCurrencies()
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(Id, FieldType::String, 3).AsKey().WithLabel(tr("ID")));
     rows.AddField(FieldDef::Of(Symbol, FieldType::String, 10).WithLabel(tr("Symbol")));
+    rows.AddField(FieldDef::Of(SYSTEM_CURRENCY::CURRENCY_ACRONYM, FieldType::String, 250).WithLabel(tr("Bezeichnung")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CURRENCY_ACRONYM"), FieldType::String, 250).WithLabel(tr("Bezeichnung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("CURRENCY_FRACTION"), FieldType::String, 250)
-                      .WithLabel(tr("Bruchwertbezeichnung")));
+        FieldDef::Of(SYSTEM_CURRENCY::CURRENCY_FRACTION, FieldType::String, 250).WithLabel(tr("Bruchwertbezeichnung")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CURRENCY_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+        FieldDef::Of(SYSTEM_CURRENCY::CURRENCY_ACTIVE, FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("CURRENCY_ISDEFAULT"), FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2));
+        FieldDef::Of(SYSTEM_CURRENCY::CURRENCY_ISDEFAULT, FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2));
     rows.AddField(FieldDef::Of(QStringLiteral("CURRENCY_LONGTEXT"), FieldType::String, 255).AsCalculated());
     rows.AddField(FieldDef::Of(QStringLiteral("CURRENY_ABBREVIATION"), FieldType::String, 127).AsCalculated());
     rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
         calculated.Set(
             QStringLiteral("CURRENCY_LONGTEXT"),
             QStringLiteral("%1 - %2 (%3)")
-                .arg(row.AsString(Id), row.AsString(QStringLiteral("CURRENCY_ACRONYM")), row.AsString(Symbol)));
+                .arg(row.AsString(Id), row.AsString(SYSTEM_CURRENCY::CURRENCY_ACRONYM), row.AsString(Symbol)));
         calculated.Set(QStringLiteral("CURRENY_ABBREVIATION"),
                        QStringLiteral("%1 (%2)").arg(row.AsString(Symbol), row.AsString(Id)));
     });
@@ -66,7 +66,7 @@ TCurrencies::TCurrencies()
 }
 
 void TCurrencies::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 // A second cursor on the first default row, made once the rows are there.
@@ -74,7 +74,7 @@ RowSet* TCurrencies::DefaultCursor() {
     if (!defaultCursor_ && ClientDataSet().IsActive()) {
         defaultCursor_ = std::make_unique<RowSet>();
         defaultCursor_->CloneCursor(ClientDataSet());
-        defaultCursor_->Locate(QStringLiteral("CURRENCY_ISDEFAULT"), 1);
+        defaultCursor_->Locate(SYSTEM_CURRENCY::CURRENCY_ISDEFAULT, 1);
     }
     return defaultCursor_.get();
 }

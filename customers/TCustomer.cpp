@@ -8,13 +8,14 @@
 #include "customers/Customerbase.h"
 #include "customers/TCountries.h"
 #include "customers/TCustomers.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "settings/TSetting.h"
 
 namespace {
-const QString Id = QStringLiteral("CUSTOMER_ID");
-const QString Acronym = QStringLiteral("CUSTOMER_ACRONYM");
-const QString Country = QStringLiteral("COUNTRY_CODEISO2");
+const QString Id = DATA_CUSTOMER::CUSTOMER_ID;
+const QString Acronym = DATA_CUSTOMER::CUSTOMER_ACRONYM;
+const QString Country = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
 } // namespace
 
 TCustomer::TCustomer(QObject* owner, const QString& customerId, const QString& initialName)
@@ -59,7 +60,7 @@ TCustomer::TCustomer(QObject* owner, const QString& customerId, const QString& i
 
 void TCustomer::BeforeOpen(RowSet&, RowSetProvider& provider) {
     provider.Params.insert(Id, customerId_); // empty for a new customer: matches no row
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     provider.Params.insert(QStringLiteral("SHOW_CUSTOMER_INACTIVE"), 0);
 }
 
@@ -68,16 +69,16 @@ void TCustomer::SetDefaults() {
     NewRecordPending = true;
     customerId_ = NewGuid();
     rows.SetValue(Id, customerId_);
-    rows.SetValue(QStringLiteral("CUSTOMER_DATECREATED"), Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    rows.SetValue(DATA_CUSTOMER::CUSTOMER_DATECREATED, Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     rows.SetValue(Acronym, initialName_.isEmpty() ? TCustomers::DefaultName() : initialName_);
-    rows.SetValue(QStringLiteral("CUSTOMER_ACTIVE"), 1);
-    rows.SetValue(QStringLiteral("CUSTOMER_IS_CONSUMER"), 0);
+    rows.SetValue(DATA_CUSTOMER::CUSTOMER_ACTIVE, 1);
+    rows.SetValue(DATA_CUSTOMER::CUSTOMER_IS_CONSUMER, 0);
     rows.SetValue(Country, TCountries::GetInstance().GetDefaultCountryCode());
     const QVariant costcenter =
         QueryValue(Provider().Connection(),
                    QStringLiteral("SELECT COSTCENTER_ID FROM USER_COSTCENTER WHERE COSTCENTER_ISDEFAULT = 1 LIMIT 1"));
     if (costcenter.isValid() && !costcenter.isNull())
-        rows.SetValue(QStringLiteral("COSTCENTER_ID"), costcenter);
+        rows.SetValue(USER_COSTCENTER::COSTCENTER_ID, costcenter);
 }
 
 void TCustomer::Repair() {

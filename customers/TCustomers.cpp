@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 #include "customers/Customerbase.h"
 #include "customers/TCustomer.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
@@ -14,13 +15,13 @@
 #include <QGuiApplication>
 
 namespace {
-const QString Id = QStringLiteral("CUSTOMER_ID");
-const QString Acronym = QStringLiteral("CUSTOMER_ACRONYM");
-const QString Active = QStringLiteral("CUSTOMER_ACTIVE");
+const QString Id = DATA_CUSTOMER::CUSTOMER_ID;
+const QString Acronym = DATA_CUSTOMER::CUSTOMER_ACRONYM;
+const QString Active = DATA_CUSTOMER::CUSTOMER_ACTIVE;
 // The columns the search looks into.
-const QStringList SearchColumns = {QStringLiteral("CUSTOMER_ACRONYM"),     QStringLiteral("CUSTOMER_CITY"),
-                                   QStringLiteral("CUSTOMER_ZIPCODE"),     QStringLiteral("CUSTOMER_UID"),
-                                   QStringLiteral("CUSTOMER_DESCRIPTION"), QStringLiteral("CUSTOMER_EMAIL")};
+const QStringList SearchColumns = {DATA_CUSTOMER::CUSTOMER_ACRONYM,     DATA_CUSTOMER::CUSTOMER_CITY,
+                                   DATA_CUSTOMER::CUSTOMER_ZIPCODE,     DATA_CUSTOMER::CUSTOMER_UID,
+                                   DATA_CUSTOMER::CUSTOMER_DESCRIPTION, DATA_CUSTOMER::CUSTOMER_EMAIL};
 
 CustomerWindowHooks& Hooks() {
     static CustomerWindowHooks hooks;
@@ -93,7 +94,7 @@ const CustomerWindowHooks& TCustomers::WindowHooks() {
 }
 
 void TCustomers::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     provider.Params.insert(QStringLiteral("SHOW_CUSTOMER_ACTIVE"), filterMode_ == ShowInactive ? 0 : 1);
     provider.Params.insert(QStringLiteral("SHOW_CUSTOMER_INACTIVE"), filterMode_ == ShowActive ? 0 : 1);
 }
@@ -177,7 +178,7 @@ bool TCustomers::DeleteCustomer(const QString& customerId, QString* error) {
     // invoices loose from their customer).
     sqlite3* db = Provider().Connection();
     TSavepoint savepoint(db, "delete_customer");
-    const QMap<QString, QVariant> parameters{{QStringLiteral("CUSTOMER_ID"), customerId}};
+    const QMap<QString, QVariant> parameters{{DATA_CUSTOMER::CUSTOMER_ID, customerId}};
     const qint64 efforts =
         QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM DATA_EFFORT WHERE CUSTOMER_ID = :CUSTOMER_ID"), parameters)
             .toLongLong();

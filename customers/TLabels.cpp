@@ -1,12 +1,13 @@
 #include "customers/TLabels.h"
 
 #include "core/IPrompt.h"
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
 
 namespace {
-const QString Text = QStringLiteral("LABELNAME_ACRONYM");
+const QString Text = SYSTEM_LABELNAME::LABELNAME_ACRONYM;
 } // namespace
 
 TLabels& TLabels::GetInstance() {
@@ -15,7 +16,7 @@ TLabels& TLabels::GetInstance() {
 }
 
 TLabels::TLabels()
-    : TDataModuleBase(nullptr, false, QStringLiteral("LABEL_ID"), QString()) {
+    : TDataModuleBase(nullptr, false, SYSTEM_LABEL::LABEL_ID, QString()) {
     setObjectName(QStringLiteral("Labels"));
     Provider().SelectSql = QStringLiteral("SELECT \n"
                                           "SYSTEM_LABEL.*,\n"
@@ -30,7 +31,7 @@ TLabels::TLabels()
                                           "WHERE LABEL_ID = :OLD_LABEL_ID \n"
                                           "AND LANGUAGE_CODE = :OLD_LANGUAGE_CODE");
     RowSet& rows = ClientDataSet();
-    FieldDef id = FieldDef::Of(QStringLiteral("LABEL_ID"), FieldType::String, 50).AsKey().WithLabel(tr("ID"));
+    FieldDef id = FieldDef::Of(SYSTEM_LABEL::LABEL_ID, FieldType::String, 50).AsKey().WithLabel(tr("ID"));
     id.readOnly = true;
     rows.AddField(id);
     rows.AddField(FieldDef::Of(QStringLiteral("LABEL_PARAMS"), FieldType::Integer).AsRequired());
@@ -38,7 +39,7 @@ TLabels::TLabels()
     rows.AddField(FieldDef::Of(QStringLiteral("LABELNAME_DESCRIPTION"), FieldType::String, 255)
                       .AsLookup()
                       .WithLabel(tr("Beschreibung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsLookup());
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2).AsLookup());
     rows.SetBeforePost([this](RowSet& edited) { CheckPlaceholder(edited); });
     connect(&rows, &RowSet::DataChanged, this, &TLabels::UpdateActions);
     connect(&rows, &RowSet::StateChanged, this, &TLabels::UpdateActions);
@@ -46,7 +47,7 @@ TLabels::TLabels()
 }
 
 void TLabels::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 // The printout puts the value where "%s" stands: without it the invoice cannot be printed.
@@ -55,14 +56,14 @@ void TLabels::CheckPlaceholder(RowSet& rows) {
         return;
     Prompt().Warning(tr("Im Text von %1 fehlt der Platzhalter (%s) für den zu ersetzenden Wert. Damit die Rechnung "
                         "erfolgreich gedruckt werden kann muss dieser Platzhalter unbedingt gesetzt werden")
-                         .arg(rows.AsString(QStringLiteral("LABEL_ID"))));
+                         .arg(rows.AsString(SYSTEM_LABEL::LABEL_ID)));
     rows.SetValue(Text, rows.AsString(Text) + QStringLiteral(" %s"));
 }
 
 QString TLabels::GetLabelText(const QString& labelId) {
     OpenData();
     RowSet& rows = ClientDataSet();
-    return rows.Locate(QStringLiteral("LABEL_ID"), labelId) ? rows.AsString(Text) : QString();
+    return rows.Locate(SYSTEM_LABEL::LABEL_ID, labelId) ? rows.AsString(Text) : QString();
 }
 
 void TLabels::UpdateActions() {

@@ -2,6 +2,7 @@
 
 #include "core/IPrompt.h"
 #include "core/LanguageDispatcher.h"
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
@@ -21,16 +22,16 @@ TLanguages& TLanguages::GetInstance() {
 }
 
 TLanguages::TLanguages()
-    : TDataModuleBase(nullptr, false, QStringLiteral("LANGUAGE_CODE"), QString()) {
+    : TDataModuleBase(nullptr, false, SYSTEM_LANGUAGE::LANGUAGE_CODE, QString()) {
     // The languages module drives the switch; it does not follow it.
     LeaveLanguageDispatcher(this);
     setObjectName(QStringLiteral("Languages"));
     Provider().SelectSql = QStringLiteral("SELECT *\nFROM SYSTEM_LANGUAGE");
     Provider().UpdateTable = QStringLiteral("SYSTEM_LANGUAGE");
     RowSet& rows = ClientDataSet();
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_NAME"), FieldType::String, 100));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_ACTIVE"), FieldType::Integer).AsRequired());
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2).AsKey());
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_NAME, FieldType::String, 100));
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_ACTIVE, FieldType::Integer).AsRequired());
     CompleteConstruction();
     current_ = German;
 }
@@ -76,8 +77,8 @@ void TLanguages::ApplyLanguageByCode(const QString& code) {
     RowSet cursor;
     cursor.CloneCursor(ClientDataSet());
     for (bool more = cursor.First(); more; more = cursor.Next()) {
-        if (cursor.AsString(QStringLiteral("LANGUAGE_CODE")) == code) {
-            ApplyLanguageByName(cursor.AsString(QStringLiteral("LANGUAGE_NAME")));
+        if (cursor.AsString(SYSTEM_LANGUAGE::LANGUAGE_CODE) == code) {
+            ApplyLanguageByName(cursor.AsString(SYSTEM_LANGUAGE::LANGUAGE_NAME));
             return;
         }
     }
@@ -92,7 +93,7 @@ void TLanguages::ApplyStoredLanguage() {
 
 void TLanguages::MarkActive(int activeRow) {
     RowSet& rows = ClientDataSet();
-    const int flag = rows.FieldIndex(QStringLiteral("LANGUAGE_ACTIVE"));
+    const int flag = rows.FieldIndex(SYSTEM_LANGUAGE::LANGUAGE_ACTIVE);
     for (int row = 0; row < rows.RecordCount(); ++row) {
         const int active = row == activeRow ? 1 : 0;
         if (rows.ValueAt(row, flag).toInt() == active)
@@ -108,7 +109,7 @@ bool TLanguages::SwitchTo(const QString& code) {
     TSettingSystem::GetInstance().SetLanguageCode(code);
     RowSet& rows = ClientDataSet();
     if (rows.IsActive()) {
-        const int field = rows.FieldIndex(QStringLiteral("LANGUAGE_CODE"));
+        const int field = rows.FieldIndex(SYSTEM_LANGUAGE::LANGUAGE_CODE);
         for (int row = 0; row < rows.RecordCount(); ++row)
             if (rows.ValueAt(row, field).toString() == code)
                 MarkActive(row);
@@ -123,7 +124,7 @@ bool TLanguages::ExecuteSave() {
     RowSet& rows = ClientDataSet();
     if (!rows.HasCurrentRow())
         return ApplyChanges();
-    TSettingSystem::GetInstance().SetLanguageCode(rows.AsString(QStringLiteral("LANGUAGE_CODE")));
-    ApplyLanguageByName(rows.AsString(QStringLiteral("LANGUAGE_NAME")));
+    TSettingSystem::GetInstance().SetLanguageCode(rows.AsString(SYSTEM_LANGUAGE::LANGUAGE_CODE));
+    ApplyLanguageByName(rows.AsString(SYSTEM_LANGUAGE::LANGUAGE_NAME));
     return ApplyChanges();
 }

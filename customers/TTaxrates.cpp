@@ -1,5 +1,6 @@
 #include "customers/TTaxrates.h"
 
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 
@@ -7,9 +8,9 @@
 #include <QLocale>
 
 namespace {
-const QString Value = QStringLiteral("TAXRATE_VALUE");
-const QString Acronym = QStringLiteral("TAXRATE_ACRONYM");
-const QString IsDefault = QStringLiteral("TAXRATE_ISDEFAULT");
+const QString Value = USER_TAXRATE::TAXRATE_VALUE;
+const QString Acronym = USER_TAXRATE::TAXRATE_ACRONYM;
+const QString IsDefault = USER_TAXRATE::TAXRATE_ISDEFAULT;
 } // namespace
 
 TTaxrates::TTaxrates(QObject* owner, bool doNotOpen)
@@ -39,8 +40,7 @@ TTaxrates::TTaxrates(QObject* owner, bool doNotOpen)
     rows.AddField(value);
     rows.AddField(FieldDef::Of(Acronym, FieldType::String, 250).AsRequired().WithLabel(tr("Bezeichnung")));
     rows.AddField(FieldDef::Of(IsDefault, FieldType::Integer).AsRequired().WithLabel(tr("Std.")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("TAXRATE_DESCRIPTION"), FieldType::Memo, 4095).WithLabel(tr("Beschreibung")));
+    rows.AddField(FieldDef::Of(USER_TAXRATE::TAXRATE_DESCRIPTION, FieldType::Memo, 4095).WithLabel(tr("Beschreibung")));
     rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_LONGNAME"), FieldType::String, 255)
                       .AsCalculated()
                       .WithLabel(tr("Darstellung")));
@@ -112,6 +112,6 @@ bool TTaxrates::InstallCountryRates(const QString& countryCode, QString* error) 
                        "FROM USER_TAXRATE\n"
                        ");");
     TSavepoint savepoint(db, "taxrate_install");
-    return ExecuteBatch(db, install, {{QStringLiteral("COUNTRY_CODEISO2"), countryCode}}, error) &&
+    return ExecuteBatch(db, install, {{SYSTEM_COUNTRY::COUNTRY_CODEISO2, countryCode}}, error) &&
            savepoint.Release(error);
 }

@@ -1,6 +1,7 @@
 #include "customers/TUnitsDm.h"
 
 #include "core/Keys.h"
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@ TUnitsDm& TUnitsDm::GetInstance() {
 }
 
 TUnitsDm::TUnitsDm()
-    : TDataModuleBase(nullptr, false, QStringLiteral("UNIT_ID"), QString()) {
+    : TDataModuleBase(nullptr, false, SYSTEM_UNIT::UNIT_ID, QString()) {
     setObjectName(QStringLiteral("Units"));
     NamesFollowLanguage = true;
     Provider().SelectSql =
@@ -68,16 +69,14 @@ TUnitsDm::TUnitsDm()
                                           ":OLD_UNIT_ID,\n"
                                           ":NEW_LANGUAGE_CODE);");
     RowSet& rows = ClientDataSet();
-    rows.AddField(FieldDef::Of(QStringLiteral("UNIT_ID"), FieldType::String, 36).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("UNIT_CODE"), FieldType::String, 20).WithLabel(tr("Code")));
-    rows.AddField(FieldDef::Of(QStringLiteral("UNIT_ACTIVE"), FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+    rows.AddField(FieldDef::Of(SYSTEM_UNIT::UNIT_ID, FieldType::String, 36).AsKey());
+    rows.AddField(FieldDef::Of(SYSTEM_UNIT::UNIT_CODE, FieldType::String, 20).WithLabel(tr("Code")));
+    rows.AddField(FieldDef::Of(SYSTEM_UNIT::UNIT_ACTIVE, FieldType::Integer).AsRequired().WithLabel(tr("Aktiv")));
+    rows.AddField(FieldDef::Of(SYSTEM_UNIT::UNIT_ISDEFAULT, FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
+    rows.AddField(FieldDef::Of(SYSTEM_UNITNAME::UNITNAME_ACRONYM, FieldType::String, 250).WithLabel(tr("Bezeichnung")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("UNIT_ISDEFAULT"), FieldType::Integer).AsRequired().WithLabel(tr("Standard")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("UNITNAME_ACRONYM"), FieldType::String, 250).WithLabel(tr("Bezeichnung")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("UNITNAME_ABBREVIATION"), FieldType::String, 10).WithLabel(tr("Abkürzung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2));
+        FieldDef::Of(SYSTEM_UNITNAME::UNITNAME_ABBREVIATION, FieldType::String, 10).WithLabel(tr("Abkürzung")));
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2));
     rows.AddField(FieldDef::Of(QStringLiteral("COUNTER_EFFORT"), FieldType::Integer).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("COUNTER_EFFORTTEMPLATE"), FieldType::Integer).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("UNIT_ISUSED"), FieldType::Integer).AsCalculated());
@@ -91,28 +90,28 @@ TUnitsDm::TUnitsDm()
     // A unit without a name in the interface language gets one in that language when edited;
     // the name statement needs the language it writes.
     rows.SetBeforePost([](RowSet& edited) {
-        if (edited.IsNull(QStringLiteral("LANGUAGE_CODE")))
-            edited.SetValue(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+        if (edited.IsNull(SYSTEM_LANGUAGE::LANGUAGE_CODE))
+            edited.SetValue(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     });
     connect(&rows, &RowSet::NewRecord, this, &TUnitsDm::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TUnitsDm::UpdateActions);
     connect(&rows, &RowSet::StateChanged, this, &TUnitsDm::UpdateActions);
     SetSortDirection(QStringLiteral("ASC"));
-    SetSortField(QStringLiteral("UNITNAME_ACRONYM"));
+    SetSortField(SYSTEM_UNITNAME::UNITNAME_ACRONYM);
     CompleteConstruction();
 }
 
 void TUnitsDm::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 void TUnitsDm::SetDefaults() {
     RowSet& rows = ClientDataSet();
-    rows.SetValue(QStringLiteral("UNIT_ID"), NewGuid());
-    rows.SetValue(QStringLiteral("UNIT_ACTIVE"), 1);
-    rows.SetValue(QStringLiteral("UNIT_ISDEFAULT"), 0);
-    rows.SetValue(QStringLiteral("UNIT_CODE"), QStringLiteral("CODE"));
-    rows.SetValue(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    rows.SetValue(SYSTEM_UNIT::UNIT_ID, NewGuid());
+    rows.SetValue(SYSTEM_UNIT::UNIT_ACTIVE, 1);
+    rows.SetValue(SYSTEM_UNIT::UNIT_ISDEFAULT, 0);
+    rows.SetValue(SYSTEM_UNIT::UNIT_CODE, QStringLiteral("CODE"));
+    rows.SetValue(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 void TUnitsDm::UpdateActions() {

@@ -94,6 +94,12 @@ public:
     void AddJoinedField(const char* name, FieldType type, int size, const QString& title = {}) {
         AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(title));
     }
+    void AddStoredField(const QString& name, FieldType type, int size, const QString& title = {}) {
+        AddField(FieldDef::Of(name, type, size).WithLabel(title));
+    }
+    void AddJoinedField(const QString& name, FieldType type, int size, const QString& title = {}) {
+        AddField(FieldDef::Of(name, type, size).AsLookup().WithLabel(title));
+    }
     void ClearFields();
     // The fields of another set, for a module that declares the same fields for every record it
     // reads: declared there once, copied here.

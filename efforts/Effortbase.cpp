@@ -2,6 +2,7 @@
 
 #include "data/RowSet.h"
 #include "data/TStatelist.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 
 #include <QCoreApplication>
@@ -13,17 +14,17 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(Effortbase)
 };
 
-const QString InvoiceId = QStringLiteral("INVOICE_ID");
+const QString InvoiceId = DATA_INVOICE::INVOICE_ID;
 
 // The columns an issued invoice's line keeps.
 const QStringList& KeptColumns() {
-    static const QStringList columns = {QStringLiteral("EFFORT_ACRONYM"),      QStringLiteral("EFFORT_QUANTITY"),
-                                        QStringLiteral("TAXRATE_VALUE"),       QStringLiteral("EFFORT_PRICE_NET"),
-                                        QStringLiteral("EFFORT_PRICE_GROSS"),  QStringLiteral("EFFORT_PRICE_TAX"),
-                                        QStringLiteral("EFFORT_TOTAL_NET"),    QStringLiteral("EFFORT_TOTAL_GROSS_AS"),
-                                        QStringLiteral("EFFORT_TOTAL_TAX_AS"), QStringLiteral("EFFORT_TOTAL_GROSS_PS"),
-                                        QStringLiteral("EFFORT_TOTAL_TAX_PS"), QStringLiteral("EFFORT_TOTAL_CALC_TYPE"),
-                                        QStringLiteral("INVOICE_ID")};
+    static const QStringList columns = {DATA_EFFORT::EFFORT_ACRONYM,      DATA_EFFORT::EFFORT_QUANTITY,
+                                        USER_TAXRATE::TAXRATE_VALUE,      DATA_EFFORT::EFFORT_PRICE_NET,
+                                        DATA_EFFORT::EFFORT_PRICE_GROSS,  DATA_EFFORT::EFFORT_PRICE_TAX,
+                                        DATA_EFFORT::EFFORT_TOTAL_NET,    DATA_EFFORT::EFFORT_TOTAL_GROSS_AS,
+                                        DATA_EFFORT::EFFORT_TOTAL_TAX_AS, DATA_EFFORT::EFFORT_TOTAL_GROSS_PS,
+                                        DATA_EFFORT::EFFORT_TOTAL_TAX_PS, DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE,
+                                        DATA_INVOICE::INVOICE_ID};
     return columns;
 }
 
@@ -88,87 +89,86 @@ QString SelectSql() {
 }
 
 void DeclareFields(RowSet& rows) {
-    rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_ID"), FieldType::String, 36).AsKey());
-    rows.AddStoredField("EFFORT_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
-    rows.AddStoredField("EFFORT_PRICE_NET", FieldType::Decimal, 4, Texts::tr("Einzelpreis Netto"));
-    rows.AddStoredField("EFFORT_PRICE_GROSS", FieldType::Decimal, 4, Texts::tr("Einzelpreis Brutto"));
-    rows.AddStoredField("EFFORT_PRICE_TAX", FieldType::Decimal, 4, Texts::tr("Einzelpreis Steuer"));
-    rows.AddStoredField("EFFORT_TOTAL_NET", FieldType::Decimal, 4, Texts::tr("Gesamt Netto"));
-    rows.AddStoredField("EFFORT_TOTAL_GROSS_AS", FieldType::Decimal, 4);
-    rows.AddStoredField("EFFORT_TOTAL_TAX_AS", FieldType::Decimal, 4);
-    rows.AddStoredField("EFFORT_TOTAL_GROSS_PS", FieldType::Decimal, 4);
-    rows.AddStoredField("EFFORT_TOTAL_TAX_PS", FieldType::Decimal, 4);
-    rows.AddStoredField("EFFORT_TOTAL_CALC_TYPE", FieldType::Integer, 0);
+    rows.AddField(FieldDef::Of(DATA_EFFORT::EFFORT_ID, FieldType::String, 36).AsKey());
+    rows.AddStoredField(DATA_EFFORT::EFFORT_ACRONYM, FieldType::String, 250, Texts::tr("Bezeichnung"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_PRICE_NET, FieldType::Decimal, 4, Texts::tr("Einzelpreis Netto"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_PRICE_GROSS, FieldType::Decimal, 4, Texts::tr("Einzelpreis Brutto"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_PRICE_TAX, FieldType::Decimal, 4, Texts::tr("Einzelpreis Steuer"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_NET, FieldType::Decimal, 4, Texts::tr("Gesamt Netto"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_GROSS_AS, FieldType::Decimal, 4);
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_TAX_AS, FieldType::Decimal, 4);
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_GROSS_PS, FieldType::Decimal, 4);
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_TAX_PS, FieldType::Decimal, 4);
+    rows.AddStoredField(DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE, FieldType::Integer, 0);
     rows.AddStoredField("EFFORT_ORDERPOSITION", FieldType::String, 100);
-    rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_QUANTITY"), FieldType::Decimal, 2)
-                      .AsRequired()
-                      .WithLabel(Texts::tr("Menge")));
-    rows.AddStoredField("EFFORT_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
-    rows.AddStoredField("EFFORT_DATEBILLED", FieldType::DateTime, 0, Texts::tr("Verrechnet"));
-    rows.AddStoredField("EFFORT_DESCRIPTION", FieldType::Memo, 4095, Texts::tr("Beschreibung"));
-    rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY"), FieldType::Integer).AsRequired());
-    rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2)
+    rows.AddField(
+        FieldDef::Of(DATA_EFFORT::EFFORT_QUANTITY, FieldType::Decimal, 2).AsRequired().WithLabel(Texts::tr("Menge")));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_DATECREATED, FieldType::DateTime, 0, Texts::tr("Erstellt"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_DATEBILLED, FieldType::DateTime, 0, Texts::tr("Verrechnet"));
+    rows.AddStoredField(DATA_EFFORT::EFFORT_DESCRIPTION, FieldType::Memo, 4095, Texts::tr("Beschreibung"));
+    rows.AddField(FieldDef::Of(DATA_EFFORT::EFFORT_DESCRIPTION_VISIBILITY, FieldType::Integer).AsRequired());
+    rows.AddField(FieldDef::Of(USER_TAXRATE::TAXRATE_VALUE, FieldType::Decimal, 2)
                       .AsRequired()
                       .WithLabel(Texts::tr("Steuersatz")));
-    rows.AddStoredField("CUSTOMER_ID", FieldType::String, 36);
-    rows.AddStoredField("INVOICE_ID", FieldType::String, 36);
-    rows.AddStoredField("ARTICLE_ID", FieldType::String, 36);
-    rows.AddStoredField("UNIT_ID", FieldType::String, 36);
+    rows.AddStoredField(DATA_CUSTOMER::CUSTOMER_ID, FieldType::String, 36);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_ID, FieldType::String, 36);
+    rows.AddStoredField(DATA_ARTICLE::ARTICLE_ID, FieldType::String, 36);
+    rows.AddStoredField(SYSTEM_UNIT::UNIT_ID, FieldType::String, 36);
 
     rows.AddJoinedField("EFFORT_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Gesamt Brutto"));
     rows.AddJoinedField("EFFORT_TOTAL_TAX", FieldType::Decimal, 4, Texts::tr("Gesamt Steuer"));
     rows.AddJoinedField("EFFORTSTATE_ID", FieldType::Integer, 0);
-    rows.AddJoinedField("TAXRATE_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("TAXRATE_DESCRIPTION", FieldType::String, 4095);
-    rows.AddJoinedField("TAXRATE_ISDEFAULT", FieldType::Integer, 0);
-    rows.AddJoinedField("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
-    rows.AddJoinedField("CUSTOMER_CITY", FieldType::String, 100);
-    rows.AddJoinedField("CUSTOMER_UID", FieldType::String, 50, Texts::tr("UID"));
-    rows.AddJoinedField("CUSTOMER_ACTIVE", FieldType::Integer, 0);
-    rows.AddJoinedField("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Rechnung"));
-    rows.AddJoinedField("INVOICE_DATE", FieldType::Date, 0);
-    rows.AddJoinedField("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
-    rows.AddJoinedField("INVOICE_DATECREATED", FieldType::DateTime, 0);
-    rows.AddJoinedField("INVOICE_DATEPRINTED", FieldType::DateTime, 0);
-    rows.AddJoinedField("INVOICE_DATEPAYMENT", FieldType::DateTime, 0);
-    rows.AddJoinedField("ANNULATION_INVOICE_ID", FieldType::String, 36);
-    rows.AddJoinedField("ANNULATED_INVOICE_ID", FieldType::String, 36);
-    rows.AddJoinedField("COSTCENTER_ID", FieldType::String, 36);
-    rows.AddJoinedField("ARTICLE_CODE", FieldType::String, 100);
-    rows.AddJoinedField("ARTICLE_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("UNITNAME_ACRONYM", FieldType::String, 250, Texts::tr("Einheit"));
-    rows.AddJoinedField("UNITNAME_ABBREVIATION", FieldType::String, 10);
-    rows.AddJoinedField("EFFORTSTATE_VALUE", FieldType::Integer, 0);
+    rows.AddJoinedField(USER_TAXRATE::TAXRATE_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(USER_TAXRATE::TAXRATE_DESCRIPTION, FieldType::String, 4095);
+    rows.AddJoinedField(USER_TAXRATE::TAXRATE_ISDEFAULT, FieldType::Integer, 0);
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_ACRONYM, FieldType::String, 250, Texts::tr("Kunde"));
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_CITY, FieldType::String, 100);
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_UID, FieldType::String, 50, Texts::tr("UID"));
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_ACTIVE, FieldType::Integer, 0);
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_ACRONYM, FieldType::String, 250, Texts::tr("Rechnung"));
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_DATE, FieldType::Date, 0);
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_NUMBER, FieldType::String, 100, Texts::tr("Rechnungsnummer"));
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_DATECREATED, FieldType::DateTime, 0);
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_DATEPRINTED, FieldType::DateTime, 0);
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_DATEPAYMENT, FieldType::DateTime, 0);
+    rows.AddJoinedField(DATA_INVOICE::ANNULATION_INVOICE_ID, FieldType::String, 36);
+    rows.AddJoinedField(DATA_INVOICE::ANNULATED_INVOICE_ID, FieldType::String, 36);
+    rows.AddJoinedField(USER_COSTCENTER::COSTCENTER_ID, FieldType::String, 36);
+    rows.AddJoinedField(DATA_ARTICLE::ARTICLE_CODE, FieldType::String, 100);
+    rows.AddJoinedField(DATA_ARTICLE::ARTICLE_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_UNITNAME::UNITNAME_ACRONYM, FieldType::String, 250, Texts::tr("Einheit"));
+    rows.AddJoinedField(SYSTEM_UNITNAME::UNITNAME_ABBREVIATION, FieldType::String, 10);
+    rows.AddJoinedField(SYSTEM_EFFORTSTATE::EFFORTSTATE_VALUE, FieldType::Integer, 0);
     rows.AddJoinedField("EFFORTSTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
     // The states the program came with are named in the interface language.
     rows.FieldAt(rows.FieldIndex(QStringLiteral("EFFORTSTATE_ACRONYM"))).shownText = &TStatelist::ShownName;
-    rows.AddJoinedField("EFFORTSTATE_COLOR", FieldType::Integer, 0);
-    rows.AddJoinedField("EFFORTSTATE_ICON", FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_EFFORTSTATE::EFFORTSTATE_COLOR, FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_EFFORTSTATE::EFFORTSTATE_ICON, FieldType::Integer, 0);
     rows.AddJoinedField("EFFORTSTATE_DESCRIPTION", FieldType::String, 4095);
 }
 
 const QStringList& CopiedColumns() {
-    static const QStringList columns = {QStringLiteral("EFFORT_ACRONYM"),
-                                        QStringLiteral("EFFORT_DESCRIPTION"),
-                                        QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY"),
-                                        QStringLiteral("EFFORT_PRICE_NET"),
-                                        QStringLiteral("EFFORT_PRICE_GROSS"),
-                                        QStringLiteral("EFFORT_PRICE_TAX"),
-                                        QStringLiteral("EFFORT_TOTAL_NET"),
-                                        QStringLiteral("EFFORT_TOTAL_GROSS_AS"),
-                                        QStringLiteral("EFFORT_TOTAL_TAX_AS"),
-                                        QStringLiteral("EFFORT_TOTAL_GROSS_PS"),
-                                        QStringLiteral("EFFORT_TOTAL_TAX_PS"),
-                                        QStringLiteral("EFFORT_TOTAL_CALC_TYPE"),
-                                        QStringLiteral("EFFORT_QUANTITY"),
-                                        QStringLiteral("EFFORT_DATECREATED"),
+    static const QStringList columns = {DATA_EFFORT::EFFORT_ACRONYM,
+                                        DATA_EFFORT::EFFORT_DESCRIPTION,
+                                        DATA_EFFORT::EFFORT_DESCRIPTION_VISIBILITY,
+                                        DATA_EFFORT::EFFORT_PRICE_NET,
+                                        DATA_EFFORT::EFFORT_PRICE_GROSS,
+                                        DATA_EFFORT::EFFORT_PRICE_TAX,
+                                        DATA_EFFORT::EFFORT_TOTAL_NET,
+                                        DATA_EFFORT::EFFORT_TOTAL_GROSS_AS,
+                                        DATA_EFFORT::EFFORT_TOTAL_TAX_AS,
+                                        DATA_EFFORT::EFFORT_TOTAL_GROSS_PS,
+                                        DATA_EFFORT::EFFORT_TOTAL_TAX_PS,
+                                        DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE,
+                                        DATA_EFFORT::EFFORT_QUANTITY,
+                                        DATA_EFFORT::EFFORT_DATECREATED,
                                         QStringLiteral("EFFORT_ORDERPOSITION"),
-                                        QStringLiteral("EFFORT_DATEBILLED"),
-                                        QStringLiteral("TAXRATE_VALUE"),
-                                        QStringLiteral("INVOICE_ID"),
-                                        QStringLiteral("CUSTOMER_ID"),
-                                        QStringLiteral("ARTICLE_ID"),
-                                        QStringLiteral("UNIT_ID")};
+                                        DATA_EFFORT::EFFORT_DATEBILLED,
+                                        USER_TAXRATE::TAXRATE_VALUE,
+                                        DATA_INVOICE::INVOICE_ID,
+                                        DATA_CUSTOMER::CUSTOMER_ID,
+                                        DATA_ARTICLE::ARTICLE_ID,
+                                        SYSTEM_UNIT::UNIT_ID};
     return columns;
 }
 
@@ -224,7 +224,7 @@ bool IsConcludedInvoice(sqlite3* db, const QVariant& invoiceId) {
 
 QString BilledChangeRefusal(sqlite3* db, const RowSet& rows) {
     const int invoice = rows.FieldIndex(InvoiceId);
-    const int acronym = rows.FieldIndex(QStringLiteral("EFFORT_ACRONYM"));
+    const int acronym = rows.FieldIndex(DATA_EFFORT::EFFORT_ACRONYM);
     const std::vector<FieldDef>& fields = rows.Fields();
     for (Row* row : rows.ChangedRows()) {
         const std::vector<QVariant> current = row->values.ToVector();

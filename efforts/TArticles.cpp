@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 #include "customers/CustomerImporter.h"
 #include "customers/TTaxrates.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
@@ -14,15 +15,15 @@
 #include <QGuiApplication>
 
 namespace {
-const QString Id = QStringLiteral("ARTICLE_ID");
-const QString Code = QStringLiteral("ARTICLE_CODE");
-const QString Acronym = QStringLiteral("ARTICLE_ACRONYM");
-const QString Price = QStringLiteral("ARTICLE_PRICE");
-const QString Active = QStringLiteral("ARTICLE_ACTIVE");
-const QString Description = QStringLiteral("ARTICLE_DESCRIPTION");
-const QString PriceIsNet = QStringLiteral("ARTICLE_PRICEISNET");
-const QString TaxRate = QStringLiteral("TAXRATE_VALUE");
-const QString Unit = QStringLiteral("UNIT_ID");
+const QString Id = DATA_ARTICLE::ARTICLE_ID;
+const QString Code = DATA_ARTICLE::ARTICLE_CODE;
+const QString Acronym = DATA_ARTICLE::ARTICLE_ACRONYM;
+const QString Price = DATA_ARTICLE::ARTICLE_PRICE;
+const QString Active = DATA_ARTICLE::ARTICLE_ACTIVE;
+const QString Description = DATA_ARTICLE::ARTICLE_DESCRIPTION;
+const QString PriceIsNet = DATA_ARTICLE::ARTICLE_PRICEISNET;
+const QString TaxRate = USER_TAXRATE::TAXRATE_VALUE;
+const QString Unit = SYSTEM_UNIT::UNIT_ID;
 const QString Efforts = QStringLiteral("COUNTER_EFFORT");
 const QStringList SearchColumns = {Code, Acronym, Description};
 
@@ -93,10 +94,10 @@ void Articlebase::DeclareFields(RowSet& rows) {
     rows.AddField(FieldDef::Of(TaxRate, FieldType::Decimal, 2).AsRequired().WithLabel(TArticles::tr("Steuersatz")));
     rows.AddField(FieldDef::Of(PriceIsNet, FieldType::Integer));
     rows.AddField(FieldDef::Of(Unit, FieldType::String, 36));
-    rows.AddJoinedField("TAXRATE_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("UNIT_CODE", FieldType::String, 20);
-    rows.AddJoinedField("UNITNAME_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("UNITNAME_ABBREVIATION", FieldType::String, 10);
+    rows.AddJoinedField(USER_TAXRATE::TAXRATE_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_UNIT::UNIT_CODE, FieldType::String, 20);
+    rows.AddJoinedField(SYSTEM_UNITNAME::UNITNAME_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_UNITNAME::UNITNAME_ABBREVIATION, FieldType::String, 10);
     rows.AddJoinedField("COUNTER_EFFORT", FieldType::Integer, 0);
     rows.AddField(FieldDef::Of(QStringLiteral("ARTICLE_PRICETYPE"), FieldType::String, 20).AsCalculated());
     rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
@@ -181,7 +182,7 @@ void TArticles::SetWindowHooks(ArticleWindowHooks hooks) {
 }
 
 void TArticles::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     provider.Params.insert(QStringLiteral("SHOW_ACTIVE"), filterMode_ == ShowInactive ? 0 : 1);
     provider.Params.insert(QStringLiteral("SHOW_INACTIVE"), filterMode_ == ShowActive ? 0 : 1);
 }
@@ -238,7 +239,7 @@ bool TArticles::DeleteArticle(const QString& articleId, QString* error) {
     TSavepoint savepoint(db, "delete_article");
     const qint64 efforts =
         QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM DATA_EFFORT WHERE ARTICLE_ID = :ARTICLE_ID"),
-                   {{QStringLiteral("ARTICLE_ID"), articleId}})
+                   {{DATA_ARTICLE::ARTICLE_ID, articleId}})
             .toLongLong();
     if (efforts > 0) {
         *error = tr("Der Artikel \"%1\" kann nicht gelöscht werden: %2 Leistungen wurden aus ihm erstellt. Sie "
@@ -387,7 +388,7 @@ TArticle::TArticle(QObject* owner, const QString& articleId)
 
 void TArticle::BeforeOpen(RowSet&, RowSetProvider& provider) {
     provider.Params.insert(Id, articleId_);
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 void TArticle::SetDefaults() {

@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "core/Registries.h"
 #include "customers/TTaxrates.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
@@ -13,15 +14,15 @@
 #include "settings/TSetting.h"
 
 namespace {
-const QString Id = QStringLiteral("EFFORT_ID");
-const QString AcronymField = QStringLiteral("EFFORT_ACRONYM");
-const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
-const QString InvoiceIdField = QStringLiteral("INVOICE_ID");
-const QString TaxRate = QStringLiteral("TAXRATE_VALUE");
-const QString Quantity = QStringLiteral("EFFORT_QUANTITY");
-const QString PriceNet = QStringLiteral("EFFORT_PRICE_NET");
-const QString PriceGross = QStringLiteral("EFFORT_PRICE_GROSS");
-const QString CalcType = QStringLiteral("EFFORT_TOTAL_CALC_TYPE");
+const QString Id = DATA_EFFORT::EFFORT_ID;
+const QString AcronymField = DATA_EFFORT::EFFORT_ACRONYM;
+const QString CustomerIdField = DATA_CUSTOMER::CUSTOMER_ID;
+const QString InvoiceIdField = DATA_INVOICE::INVOICE_ID;
+const QString TaxRate = USER_TAXRATE::TAXRATE_VALUE;
+const QString Quantity = DATA_EFFORT::EFFORT_QUANTITY;
+const QString PriceNet = DATA_EFFORT::EFFORT_PRICE_NET;
+const QString PriceGross = DATA_EFFORT::EFFORT_PRICE_GROSS;
+const QString CalcType = DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE;
 const char* UnitName = "DataModule\\UnitEffort";
 
 bool IsNullValue(const QVariant& value) {
@@ -59,7 +60,7 @@ TEffort::~TEffort() = default;
 void TEffort::BeforeOpen(RowSet&, RowSetProvider& provider) {
     // Every list parameter stays null, so the list filter lets no row through.
     provider.Params.insert(Id, effortId_);
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 QString TEffort::Acronym() {
@@ -91,10 +92,10 @@ void TEffort::SetDefaults() {
     rows.SetValue(Id, effortId_);
     rows.SetValue(AcronymField, MakeDefaultAcronym());
     rows.SetValue(TaxRate, rates.Value(TaxRate));
-    rows.SetValue(QStringLiteral("EFFORT_DATECREATED"), Effortbase::DateTimeText(Now()));
+    rows.SetValue(DATA_EFFORT::EFFORT_DATECREATED, Effortbase::DateTimeText(Now()));
     rows.SetValue(Quantity, 1);
     rows.SetValue(PriceNet, 0);
-    rows.SetValue(QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY"), 0);
+    rows.SetValue(DATA_EFFORT::EFFORT_DESCRIPTION_VISIBILITY, 0);
     rows.SetValue(CalcType, 1);
     if (!invoiceId_.isEmpty())
         rows.SetValue(InvoiceIdField, invoiceId_);
@@ -128,7 +129,7 @@ void TEffort::Recalculate() {
 
 bool TEffort::IsBilled() {
     RowSet& rows = ClientDataSet();
-    return rows.HasCurrentRow() && !rows.IsNull(QStringLiteral("INVOICE_NUMBER"));
+    return rows.HasCurrentRow() && !rows.IsNull(DATA_INVOICE::INVOICE_NUMBER);
 }
 
 bool TEffort::TaxMethodsAgree() {
@@ -139,7 +140,7 @@ void TEffort::Repair() {
     RowSet& rows = ClientDataSet();
     if (!rows.HasCurrentRow() || IsBilled())
         return;
-    if (rows.IsNull(QStringLiteral("EFFORT_TOTAL_GROSS_AS")) == rows.IsNull(QStringLiteral("EFFORT_TOTAL_GROSS_PS")))
+    if (rows.IsNull(DATA_EFFORT::EFFORT_TOTAL_GROSS_AS) == rows.IsNull(DATA_EFFORT::EFFORT_TOTAL_GROSS_PS))
         return;
     if (!IsEditing())
         EditCurrent();
@@ -186,16 +187,16 @@ bool TEffort::ExecuteSave() {
 
 bool TEffort::ApplyTemplate(const RowSet& effortTemplate) {
     RowSet& rows = ClientDataSet();
-    SetPriceIsNet(effortTemplate.AsInteger(QStringLiteral("EFFORTTEMPLATE_PRICEISNET")) == 1);
+    SetPriceIsNet(effortTemplate.AsInteger(DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICEISNET) == 1);
     const auto copy = [&](const QString& target, const char* source) {
         rows.SetValue(target, effortTemplate.Value(QString::fromLatin1(source)));
     };
     copy(AcronymField, "EFFORTTEMPLATE_ACRONYM");
     copy(Quantity, "EFFORTTEMPLATE_QUANTITY");
     copy(priceIsNet_ ? PriceNet : PriceGross, "EFFORTTEMPLATE_PRICE");
-    copy(QStringLiteral("EFFORT_DESCRIPTION"), "EFFORTTEMPLATE_DESCRIPTION");
+    copy(DATA_EFFORT::EFFORT_DESCRIPTION, "EFFORTTEMPLATE_DESCRIPTION");
     copy(TaxRate, "TAXRATE_VALUE");
-    copy(QStringLiteral("UNIT_ID"), "UNIT_ID");
+    copy(SYSTEM_UNIT::UNIT_ID, "UNIT_ID");
     if (!customerId_.isEmpty())
         rows.SetValue(CustomerIdField, customerId_);
     if (!invoiceId_.isEmpty())
@@ -210,10 +211,10 @@ void TEffort::TakeArticle(const ArticleValues& article) {
     // The mode first: the price set next is then the entered one and the other follows.
     SetPriceIsNet(article.priceIsNet);
     rows.SetValue(AcronymField, article.name);
-    rows.SetValue(QStringLiteral("EFFORT_DESCRIPTION"), article.description);
-    rows.SetValue(QStringLiteral("UNIT_ID"), article.unitId);
+    rows.SetValue(DATA_EFFORT::EFFORT_DESCRIPTION, article.description);
+    rows.SetValue(SYSTEM_UNIT::UNIT_ID, article.unitId);
     rows.SetValue(TaxRate, article.taxRate);
-    rows.SetValue(QStringLiteral("ARTICLE_ID"), article.articleId);
+    rows.SetValue(DATA_ARTICLE::ARTICLE_ID, article.articleId);
     rows.SetDecimal(priceIsNet_ ? PriceNet : PriceGross, article.price.TenThousandths());
     TEfforts::CalculateAmounts(rows, priceIsNet_);
 }
@@ -227,8 +228,8 @@ bool TEffort::CopyFrom(const RowSet& source) {
     RowSet& rows = ClientDataSet();
     for (const QString& column : Effortbase::CopiedColumns())
         rows.SetValue(column, source.Value(column));
-    rows.SetValue(QStringLiteral("EFFORT_DATEBILLED"), QVariant());
-    if (!source.AsString(QStringLiteral("INVOICE_NUMBER")).isEmpty())
+    rows.SetValue(DATA_EFFORT::EFFORT_DATEBILLED, QVariant());
+    if (!source.AsString(DATA_INVOICE::INVOICE_NUMBER).isEmpty())
         rows.SetValue(InvoiceIdField, QVariant());
     return ExecuteSave();
 }

@@ -1,13 +1,14 @@
 #include "efforts/TEffortOrphans.h"
 
 #include "core/IPrompt.h"
+#include "database/Columns.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
 
 namespace {
-const QString InvoiceIdField = QStringLiteral("INVOICE_ID");
+const QString InvoiceIdField = DATA_INVOICE::INVOICE_ID;
 constexpr int NewState = 2; // EFFORTSTATE_VALUE of "Neu"
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/IPrompt.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "efforts/TEffort.h"
@@ -14,11 +15,11 @@
 #include <QIcon>
 
 namespace {
-const QString Id = QStringLiteral("EFFORT_ID");
-const QString AcronymField = QStringLiteral("EFFORT_ACRONYM");
-const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
-const QString InvoiceIdField = QStringLiteral("INVOICE_ID");
-const QString InvoiceNumber = QStringLiteral("INVOICE_NUMBER");
+const QString Id = DATA_EFFORT::EFFORT_ID;
+const QString AcronymField = DATA_EFFORT::EFFORT_ACRONYM;
+const QString CustomerIdField = DATA_CUSTOMER::CUSTOMER_ID;
+const QString InvoiceIdField = DATA_INVOICE::INVOICE_ID;
+const QString InvoiceNumber = DATA_INVOICE::INVOICE_NUMBER;
 // Image numbers of the calculated icon columns.
 constexpr int DescriptionIcon = 674;
 constexpr int TaxWarningIcon = 388;
@@ -43,16 +44,16 @@ QVariant NullIfEmpty(const QString& text) {
 // The columns the calculated ones are made of, found once: the handler runs for every cell read.
 struct CalcSources {
     explicit CalcSources(const RowSet& rows)
-        : description(rows.FieldIndex(QStringLiteral("EFFORT_DESCRIPTION")))
-        , taxAs(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_TAX_AS")))
-        , taxPs(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_TAX_PS")))
-        , calcType(rows.FieldIndex(QStringLiteral("EFFORT_TOTAL_CALC_TYPE")))
-        , quantity(rows.FieldIndex(QStringLiteral("EFFORT_QUANTITY")))
-        , abbreviation(rows.FieldIndex(QStringLiteral("UNITNAME_ABBREVIATION")))
-        , unitName(rows.FieldIndex(QStringLiteral("UNITNAME_ACRONYM")))
-        , number(rows.FieldIndex(QStringLiteral("INVOICE_NUMBER")))
-        , invoice(rows.FieldIndex(QStringLiteral("INVOICE_ID")))
-        , invoiceName(rows.FieldIndex(QStringLiteral("INVOICE_ACRONYM"))) {}
+        : description(rows.FieldIndex(DATA_EFFORT::EFFORT_DESCRIPTION))
+        , taxAs(rows.FieldIndex(DATA_EFFORT::EFFORT_TOTAL_TAX_AS))
+        , taxPs(rows.FieldIndex(DATA_EFFORT::EFFORT_TOTAL_TAX_PS))
+        , calcType(rows.FieldIndex(DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE))
+        , quantity(rows.FieldIndex(DATA_EFFORT::EFFORT_QUANTITY))
+        , abbreviation(rows.FieldIndex(SYSTEM_UNITNAME::UNITNAME_ABBREVIATION))
+        , unitName(rows.FieldIndex(SYSTEM_UNITNAME::UNITNAME_ACRONYM))
+        , number(rows.FieldIndex(DATA_INVOICE::INVOICE_NUMBER))
+        , invoice(rows.FieldIndex(DATA_INVOICE::INVOICE_ID))
+        , invoiceName(rows.FieldIndex(DATA_INVOICE::INVOICE_ACRONYM)) {}
     int description, taxAs, taxPs, calcType, quantity, abbreviation, unitName, number, invoice, invoiceName;
 };
 
@@ -86,7 +87,7 @@ TEfforts::TEfforts(QObject* owner, const QString& customerId, const QString& inv
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::Integer).AsCalculated());
     for (const char* name : {"EFFORT_QUANTITY_UNIT", "INVOICE_NUMBER_PRINTABLE"})
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), FieldType::String, 400).AsCalculated());
-    rows.FieldAt(rows.FieldIndex(QStringLiteral("TAXRATE_VALUE"))).displayFormat = QStringLiteral("#%");
+    rows.FieldAt(rows.FieldIndex(USER_TAXRATE::TAXRATE_VALUE)).displayFormat = QStringLiteral("#%");
     rows.SetCalcHandler([at = CalcSources(rows)](const RowRef& row, CalcValues& calculated) {
         calculated.Set(QStringLiteral("EFFORT_HAS_DESC_ICON_IDX"),
                        row.Value(at.description).toString().isEmpty() ? -1 : DescriptionIcon);
@@ -171,7 +172,7 @@ AmountCalculator::Outcome TEfforts::CalculateAmounts(RowSet& rows, bool priceIsN
 void TEfforts::BeforeOpen(RowSet&, RowSetProvider& provider) {
     QMap<QString, QVariant>& params = provider.Params;
     params.insert(Id, QVariant());
-    params.insert(QStringLiteral("EFFORTSTATE_VALUE"), stateMask_);
+    params.insert(SYSTEM_EFFORTSTATE::EFFORTSTATE_VALUE, stateMask_);
     // The zero date of the stored texts, and an end far ahead.
     const bool window = dateWindowOn_;
     params.insert(QStringLiteral("EFFORT_DATECREATEDBEGIN"), window && dateBegin_.isValid()
@@ -181,7 +182,7 @@ void TEfforts::BeforeOpen(RowSet&, RowSetProvider& provider) {
     params.insert(QStringLiteral("EFFORT_DATECREATEDEND"),
                   window && dateEnd_.isValid() ? Effortbase::DateTimeText(dateEnd_.addDays(1).startOfDay())
                                                : Effortbase::DateTimeText(Now().addYears(100)));
-    params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     params.insert(QStringLiteral("ANY_CUSTOMER"), anyCustomer_ ? 1 : 0);
     params.insert(QStringLiteral("ANY_INVOICE"), anyInvoice_ ? 1 : 0);
     params.insert(InvoiceIdField, NullIfEmpty(invoiceId_));
@@ -227,7 +228,7 @@ std::optional<Currency> TEfforts::TotalGross() const {
 }
 
 std::optional<Currency> TEfforts::TotalNet() const {
-    return Sum(QStringLiteral("EFFORT_TOTAL_NET"));
+    return Sum(DATA_EFFORT::EFFORT_TOTAL_NET);
 }
 
 namespace {
@@ -344,7 +345,7 @@ bool TEfforts::Unlink() {
         return false;
     if (Prompt().Ask(tr("Wollen Sie die Leistung '%1' wirklich von der Rechnung '%2' entfernen?%3Die Leistung selbst "
                         "wird hierbei nicht gelöscht.")
-                         .arg(rows.AsString(AcronymField), rows.AsString(QStringLiteral("INVOICE_ACRONYM")),
+                         .arg(rows.AsString(AcronymField), rows.AsString(DATA_INVOICE::INVOICE_ACRONYM),
                               QStringLiteral("\n"))) != IPrompt::Answer::Yes)
         return false;
     if (!IsEditing())
@@ -383,7 +384,7 @@ bool TEfforts::Move(const QStringList& effortIds, const QString& targetCustomerI
         if (Prompt().Ask(tr("Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: "
                             "\"%3\"%4Künftiger Kunde: \"%5\"")
                              .arg(rows.AsString(AcronymField), QStringLiteral("\n"),
-                                  rows.AsString(QStringLiteral("CUSTOMER_ACRONYM")), QStringLiteral("\n"), target)) !=
+                                  rows.AsString(DATA_CUSTOMER::CUSTOMER_ACRONYM), QStringLiteral("\n"), target)) !=
             IPrompt::Answer::Yes)
             return false;
     }

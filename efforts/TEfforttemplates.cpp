@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 #include "core/Keys.h"
 #include "customers/TTaxrates.h"
+#include "database/Columns.h"
 #include "database/TDatabase.h"
 
 #include <QAction>
@@ -10,14 +11,14 @@
 #include <QGuiApplication>
 
 namespace {
-const QString Id = QStringLiteral("EFFORTTEMPLATE_ID");
-const QString Acronym = QStringLiteral("EFFORTTEMPLATE_ACRONYM");
-const QString Price = QStringLiteral("EFFORTTEMPLATE_PRICE");
-const QString PriceIsNet = QStringLiteral("EFFORTTEMPLATE_PRICEISNET");
-const QString Quantity = QStringLiteral("EFFORTTEMPLATE_QUANTITY");
-const QString Description = QStringLiteral("EFFORTTEMPLATE_DESCRIPTION");
-const QString TaxRate = QStringLiteral("TAXRATE_VALUE");
-const QString Unit = QStringLiteral("UNIT_ID");
+const QString Id = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ID;
+const QString Acronym = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ACRONYM;
+const QString Price = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICE;
+const QString PriceIsNet = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICEISNET;
+const QString Quantity = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_QUANTITY;
+const QString Description = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_DESCRIPTION;
+const QString TaxRate = USER_TAXRATE::TAXRATE_VALUE;
+const QString Unit = SYSTEM_UNIT::UNIT_ID;
 
 EfforttemplateWindowHooks& Hooks() {
     static EfforttemplateWindowHooks hooks;
@@ -50,11 +51,11 @@ bool Like(QStringView text, QStringView pattern) {
 
 QList<std::pair<QString, QVariant>> EffortTemplateValues::Columns() const {
     return {
-        {QStringLiteral("EFFORT_ACRONYM"), acronym},
-        {QStringLiteral("EFFORT_QUANTITY"), DecimalValue(quantity.TenThousandths())},
-        {priceIsNet ? QStringLiteral("EFFORT_PRICE_NET") : QStringLiteral("EFFORT_PRICE_GROSS"),
+        {DATA_EFFORT::EFFORT_ACRONYM, acronym},
+        {DATA_EFFORT::EFFORT_QUANTITY, DecimalValue(quantity.TenThousandths())},
+        {priceIsNet ? DATA_EFFORT::EFFORT_PRICE_NET : DATA_EFFORT::EFFORT_PRICE_GROSS,
          price ? DecimalValue(price->TenThousandths()) : QVariant()},
-        {QStringLiteral("EFFORT_DESCRIPTION"), description},
+        {DATA_EFFORT::EFFORT_DESCRIPTION, description},
         {TaxRate, taxRate},
         {Unit, unitId},
     };
@@ -109,7 +110,7 @@ TEfforttemplates::TEfforttemplates(QObject* owner, bool doNotOpen)
     rows.AddField(FieldDef::Of(TaxRate, FieldType::Decimal, 2).WithLabel(tr("Satz")));
     rows.AddField(FieldDef::Of(Unit, FieldType::String, 36));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("TAXRATE_ACRONYM"), FieldType::String, 250).AsLookup().WithLabel(tr("Steuer")));
+        FieldDef::Of(USER_TAXRATE::TAXRATE_ACRONYM, FieldType::String, 250).AsLookup().WithLabel(tr("Steuer")));
     rows.AddField(FieldDef::Of(QStringLiteral("EFFORTTEMPLATE_PRICETYPE"), FieldType::String, 20)
                       .AsCalculated()
                       .WithLabel(tr("Netto/Brutto")));

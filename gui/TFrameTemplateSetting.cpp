@@ -2,6 +2,7 @@
 
 #include "data/RowSetTableModel.h"
 #include "data/TDataModuleBase.h"
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 
@@ -27,10 +28,10 @@ public:
     // Flags (the ..._ACTIVE and ..._ISDEFAULT columns, 1 or 0) show as a tick or nothing.
     QVariant data(const QModelIndex& index, int role) const override {
         // A country's flag column shows the flag of the row's country.
-        if (index.isValid() && Rows().Fields()[FieldOfColumn(index.column())].name == QLatin1String("COUNTRY_ICON")) {
+        if (index.isValid() && Rows().Fields()[FieldOfColumn(index.column())].name == SYSTEM_COUNTRY::COUNTRY_ICON) {
             if (role != Qt::DecorationRole)
                 return {};
-            const int code = Rows().FieldIndex(QStringLiteral("COUNTRY_CODEISO2"));
+            const int code = Rows().FieldIndex(SYSTEM_COUNTRY::COUNTRY_CODEISO2);
             return TIcons::CountryFlag(Rows().ValueAt(index.row(), code).toString());
         }
         const QVariant value = RowSetTableModel::data(index, role);

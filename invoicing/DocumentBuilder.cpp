@@ -8,6 +8,7 @@
 #include "data/Lookup.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "invoicing/Invoicebase.h"
@@ -113,9 +114,9 @@ Doc::Taxation TaxationFrom(const QString& chosenName, bool smallBusinessFlag, bo
 
 Doc::Taxation TaxationOf(TInvoice& invoice, const Doc& d) {
     RowSet& rows = invoice.ClientDataSet();
-    return TaxationFrom(rows.AsString(QStringLiteral("INVOICE_TAX_TREATMENT")),
-                        rows.AsInteger(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS")) == 1,
-                        rows.AsInteger(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY")) == 1, d);
+    return TaxationFrom(rows.AsString(DATA_INVOICE::INVOICE_TAX_TREATMENT),
+                        rows.AsInteger(DATA_INVOICE::INVOICE_PRINT_SMALL_BUSINESS) == 1,
+                        rows.AsInteger(DATA_INVOICE::INVOICE_PRINT_TAXFREE_DELIVERY) == 1, d);
 }
 
 QString UnitCodeOf(const QString& unitCode) {
@@ -187,7 +188,7 @@ bool StoredMaster(const QString& invoiceId, const QString& number, const QString
                        "LEFT JOIN DATA_PRINTOUT AS P ON P.MASTER_ID = SYSTEM_MASTER.MASTER_ID AND P.INVOICE_ID = "
                        ":INVOICE_ID\n"
                        "WHERE SYSTEM_MASTER.MASTER_ID = :MASTER_ID"),
-        {{QStringLiteral("INVOICE_ID"), invoiceId}, {QStringLiteral("MASTER_ID"), masterId}});
+        {{DATA_INVOICE::INVOICE_ID, invoiceId}, {SYSTEM_MASTER::MASTER_ID, masterId}});
     if (rows.empty()) {
         if (error)
             *error = Texts::tr("Unbekannte Druckvorlage: %1").arg(masterId);
@@ -216,8 +217,8 @@ bool ReadMaster(TInvoice& invoice, const QString& masterId, Doc::Master* m, QStr
             return rows.AsInteger(QString::fromLatin1(name)) == 1;
         };
         m->caption = rows.AsString(QStringLiteral("INVOICE_CAPTION"));
-        m->header = rows.AsString(QStringLiteral("PRINTOUT_HEADER"));
-        m->footer = rows.AsString(QStringLiteral("PRINTOUT_FOOTER"));
+        m->header = rows.AsString(DATA_PRINTOUT::PRINTOUT_HEADER);
+        m->footer = rows.AsString(DATA_PRINTOUT::PRINTOUT_FOOTER);
         m->printDate = flag("MASTER_PRINT_DATE");
         m->printPeriod = flag("MASTER_PRINT_EFFORTPERIOD");
         m->printAnnulation = flag("MASTER_PRINT_ANNULATION");
@@ -279,7 +280,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
                        "DATA_CUSTOMER.COUNTRY_CODEISO2\n"
                        "AND SYSTEM_COUNTRYNAME.LANGUAGE_CODE = :LANGUAGE_CODE\n"
                        "WHERE CUSTOMER_ID = :CUSTOMER_ID"),
-        {{QStringLiteral("CUSTOMER_ID"), customerId}, {QStringLiteral("LANGUAGE_CODE"), language}});
+        {{DATA_CUSTOMER::CUSTOMER_ID, customerId}, {SYSTEM_LANGUAGE::LANGUAGE_CODE, language}});
     if (customers.empty()) {
         if (error)
             *error = Texts::tr("Der Kunde der Rechnung wurde nicht gefunden.");
@@ -323,7 +324,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
     std::vector<QVariant> blocks;
     if (!companyId.isEmpty())
         blocks =
-            LookupValues(companies, QStringLiteral("COMPANY_ID"), companyId,
+            LookupValues(companies, USER_COMPANY::COMPANY_ID, companyId,
                          {QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"), QStringLiteral("COMPANY_CONTACTPRINTABLE"),
                           QStringLiteral("COMPANY_ADDRESSINLINE"), QStringLiteral("COMPANY_ADDRESSPRINTABLE"),
                           QStringLiteral("COMPANY_REGISTERPRINTABLE")});
@@ -349,7 +350,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
     if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER")) {
         TAccounts& accounts = TAccounts::GetInstance();
         accounts.RefreshData(false);
-        y.footerColumns << ListText(accounts, QStringLiteral("ACCOUNT_ID"), column("ACCOUNT_ID"),
+        y.footerColumns << ListText(accounts, USER_ACCOUNT::ACCOUNT_ID, column("ACCOUNT_ID"),
                                     QStringLiteral("ACCOUNT_PRINTABLE"));
     }
     if (on("INVOICE_PRINT_CONTACT_FOOTER"))
@@ -376,7 +377,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
          QueryRows(db,
                    QStringLiteral("SELECT LABEL_ID, LABELNAME_ACRONYM FROM SYSTEM_LABELNAME WHERE LANGUAGE_CODE = "
                                   ":LANGUAGE_CODE"),
-                   {{QStringLiteral("LANGUAGE_CODE"), language}}))
+                   {{SYSTEM_LANGUAGE::LANGUAGE_CODE, language}}))
         worded[row.value(0)] = row.value(1);
     for (const char* key : LabelKeys) {
         y.labelKeys << QString::fromLatin1(key);
@@ -391,7 +392,7 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
 void ReadLines(sqlite3* db, const QString& table, const QString& prefix, const QString& where, const QString& order,
                const QMap<QString, QVariant>& parameters, const QString& language, Doc& d) {
     QMap<QString, QVariant> bound = parameters;
-    bound.insert(QStringLiteral("LANGUAGE_CODE"), language);
+    bound.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, language);
     const std::vector<QStringList> lines = QueryRows(
         db,
         QStringLiteral("SELECT E.P_ACRONYM, E.P_DESCRIPTION, E.P_DESCRIPTION_VISIBILITY, E.P_QUANTITY,\n"
@@ -451,7 +452,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         return false;
     };
     RowSet& inv = invoice.ClientDataSet();
-    const QString customerId = inv.AsString(QStringLiteral("CUSTOMER_ID"));
+    const QString customerId = inv.AsString(DATA_CUSTOMER::CUSTOMER_ID);
     if (invoice.IsEmpty() || customerId.isEmpty())
         return refuse(Texts::tr("Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde."));
     sqlite3* db = TDatabase::GetInstance().Handle();
@@ -463,25 +464,25 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
 
     d.invoiceId = invoice.InvoiceId();
     d.number = Trimmed(inv, "INVOICE_NUMBER");
-    d.issueDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATE")));
-    d.createdDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATECREATED")));
-    d.servicePeriod = inv.AsString(QStringLiteral("INVOICE_EFFORTPERIOD"));
+    d.issueDate = DateOf(inv.AsString(DATA_INVOICE::INVOICE_DATE));
+    d.createdDate = DateOf(inv.AsString(DATA_INVOICE::INVOICE_DATECREATED));
+    d.servicePeriod = inv.AsString(DATA_INVOICE::INVOICE_EFFORTPERIOD);
     // Unticked, "Leistungsdatum weicht ab" says the service was rendered on the invoice date: a
     // back-dated invoice does not keep the day it was made, which the period was set to then.
     const bool defaultPeriod = d.servicePeriod.trimmed().isEmpty() ||
                                d.servicePeriod.trimmed() == d.createdDate.toString(QStringLiteral("dd.MM.yyyy"));
-    if (inv.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 && defaultPeriod && d.issueDate.isValid())
+    if (inv.AsInteger(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT) != 1 && defaultPeriod && d.issueDate.isValid())
         d.servicePeriod = d.issueDate.toString(QStringLiteral("dd.MM.yyyy"));
     DeliveryDates(d.servicePeriod, d.issueDate, &d.serviceFrom, &d.serviceTo);
-    d.paymentDays = int(inv.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")));
-    d.dueDate = DateOf(inv.AsString(QStringLiteral("INVOICE_DATEDESIREDRESPITE")));
+    d.paymentDays = int(inv.AsInteger(DATA_INVOICE::INVOICE_DESIREDRESPITE));
+    d.dueDate = DateOf(inv.AsString(DATA_INVOICE::INVOICE_DATEDESIREDRESPITE));
     if (!d.dueDate.isValid() && d.issueDate.isValid())
         d.dueDate = d.issueDate.addDays(d.paymentDays);
-    d.settled = inv.AsInteger(QStringLiteral("INVOICE_ISSETTLED")) == 1;
+    d.settled = inv.AsInteger(DATA_INVOICE::INVOICE_ISSETTLED) == 1;
     d.currency = Trimmed(inv, "CURRENCY_ID");
     if (d.currency.isEmpty())
         d.currency = QStringLiteral("EUR");
-    d.currencySymbol = inv.AsString(QStringLiteral("CURRENCY_SYMBOL"));
+    d.currencySymbol = inv.AsString(SYSTEM_CURRENCY::CURRENCY_SYMBOL);
     d.orderReference = Trimmed(inv, "INVOICE_ORDER_CODE");
     d.orderDescription = Trimmed(inv, "INVOICE_ORDER_DESCRIPTION");
     d.buyerReference = Trimmed(inv, "INVOICE_BUYER_REFERENCE");
@@ -489,7 +490,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         d.precedingNumber = Trimmed(inv, "ANNULATED_INVOICE_NUMBER");
         d.precedingDate = DateOf(
             QueryValue(db, QStringLiteral("SELECT INVOICE_DATE FROM DATA_INVOICE WHERE INVOICE_ID = :INVOICE_ID"),
-                       {{QStringLiteral("INVOICE_ID"), inv.AsString(QStringLiteral("ANNULATED_INVOICE_ID"))}})
+                       {{DATA_INVOICE::INVOICE_ID, inv.AsString(DATA_INVOICE::ANNULATED_INVOICE_ID)}})
                 .toString());
     }
 
@@ -502,8 +503,8 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         return false;
     // Skonto: the invoice's own terms, else the customer's, else the program's default.
     {
-        QString percent = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_PERCENT"));
-        QString days = inv.AsString(QStringLiteral("INVOICE_DISCOUNT_DAYS"));
+        QString percent = inv.AsString(DATA_INVOICE::INVOICE_DISCOUNT_PERCENT);
+        QString days = inv.AsString(DATA_INVOICE::INVOICE_DISCOUNT_DAYS);
         if (days.isEmpty()) {
             percent = customerDiscount.value(0);
             days = customerDiscount.value(1);
@@ -517,7 +518,7 @@ bool Build(TInvoice& invoice, const QString& requestedMaster, Doc* out, QString*
         d.discountPercent = d.discountDays > 0 ? rate : Currency();
     }
     ReadLines(db, QStringLiteral("DATA_EFFORT"), QStringLiteral("EFFORT"), QStringLiteral("E.INVOICE_ID = :INVOICE_ID"),
-              QStringLiteral("E.ROWID"), {{QStringLiteral("INVOICE_ID"), invoice.InvoiceId()}}, language, d);
+              QStringLiteral("E.ROWID"), {{DATA_INVOICE::INVOICE_ID, invoice.InvoiceId()}}, language, d);
     d.taxation = TaxationOf(invoice, d);
     d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
     if (!d.AddUp(error))
@@ -542,14 +543,14 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
                                        "FROM DATA_OFFER AS O\n") +
                         SellerJoins() + QStringLiteral("WHERE O.OFFER_ID = :OFFER_ID");
     const bool found =
-        ForEachRow(db, sql, {{QStringLiteral("OFFER_ID"), offerId}, {QStringLiteral("LANGUAGE_CODE"), language}},
+        ForEachRow(db, sql, {{DATA_OFFER::OFFER_ID, offerId}, {SYSTEM_LANGUAGE::LANGUAGE_CODE, language}},
                    [&row](const QueryRow& r) {
                        for (int k = 0; k < r.Count(); ++k)
                            row.insert(r.Name(k), QString::fromUtf8(r.Text(k)));
                    });
     if (!found || row.isEmpty())
         return refuse(Texts::tr("Das Angebot wurde nicht gefunden."));
-    const QString customerId = row.value(QStringLiteral("CUSTOMER_ID"));
+    const QString customerId = row.value(DATA_CUSTOMER::CUSTOMER_ID);
     if (customerId.isEmpty())
         return refuse(Texts::tr("Das Angebot hat keinen Kunden."));
     Doc d;
@@ -575,10 +576,10 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
     if (!d.issueDate.isValid())
         d.issueDate = Now().date();
     d.validUntil = DateOf(row.value(QStringLiteral("OFFER_VALIDUNTIL")));
-    d.currency = row.value(QStringLiteral("CURRENCY_ID")).trimmed();
+    d.currency = row.value(SYSTEM_CURRENCY::CURRENCY_ID).trimmed();
     if (d.currency.isEmpty())
         d.currency = QStringLiteral("EUR");
-    d.currencySymbol = row.value(QStringLiteral("CURRENCY_SYMBOL"));
+    d.currencySymbol = row.value(SYSTEM_CURRENCY::CURRENCY_SYMBOL);
     QStringList customerDiscount;
     const Column column = [&row](const char* name) {
         return row.value(QString::fromLatin1(name));
@@ -586,7 +587,7 @@ bool BuildOffer(const QString& offerId, Doc* out, QString* error) {
     if (!FillParties(db, column, customerId, language, d, &customerDiscount, error))
         return false;
     ReadLines(db, QStringLiteral("DATA_LINE"), QStringLiteral("LINE"), QStringLiteral("E.OFFER_ID = :OFFER_ID"),
-              QStringLiteral("E.LINE_POSITION, E.ROWID"), {{QStringLiteral("OFFER_ID"), offerId}}, language, d);
+              QStringLiteral("E.LINE_POSITION, E.ROWID"), {{DATA_OFFER::OFFER_ID, offerId}}, language, d);
     d.taxation = TaxationFrom(QString(), false, false, d);
     d.exemptionText = TaxTreatment::Text(d.taxation, d.seller.country);
     if (!d.AddUp(error))

@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 #include "data/Field.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/Payments.h"
@@ -219,7 +220,7 @@ bool Record(sqlite3* db, const std::vector<Proposal>& proposals, const QDate& da
                                         "REMINDER_DATECREATED) VALUES (:ID, :INVOICE_ID, :LEVEL, :DATE, :FEE, "
                                         ":INTEREST, :FLATFEE, :CREATED)"),
                          {{QStringLiteral("ID"), NewGuid()},
-                          {QStringLiteral("INVOICE_ID"), p.invoiceId},
+                          {DATA_INVOICE::INVOICE_ID, p.invoiceId},
                           {QStringLiteral("LEVEL"), p.level},
                           {QStringLiteral("DATE"), when},
                           {QStringLiteral("FEE"), p.fee.Text()},

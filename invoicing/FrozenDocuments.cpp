@@ -1,6 +1,7 @@
 #include "invoicing/FrozenDocuments.h"
 
 #include "core/Clock.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/StatementPool.h"
 #include "database/TDatabase.h"
@@ -255,7 +256,7 @@ bool Of(TInvoice& invoice, const QString& masterId, InvoiceDocument* document, Q
         if (error)
             *error = Texts::tr("Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird "
                                "nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.")
-                         .arg(invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER")));
+                         .arg(invoice.ClientDataSet().AsString(DATA_INVOICE::INVOICE_NUMBER));
         return false;
     }
     InvoiceDocument d;

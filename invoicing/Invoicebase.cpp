@@ -2,6 +2,7 @@
 
 #include "data/RowSet.h"
 #include "data/TStatelist.h"
+#include "database/Columns.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -175,45 +176,46 @@ void DeclareFields(RowSet& rows) {
 
 namespace {
 void Declare(RowSet& rows) {
-    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36).AsKey());
-    rows.AddStoredField("INVOICE_ACRONYM", FieldType::String, 250, Texts::tr("Bezeichnung"));
-    rows.AddStoredField("INVOICE_DATE", FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
-    rows.AddStoredField("INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Rechnungsnummer"));
-    rows.AddStoredField("INVOICE_NUMBER_MANUAL", FieldType::Integer, 0);
-    rows.AddStoredField("INVOICE_EFFORTPERIOD", FieldType::String, 250, Texts::tr("Leistungszeitraum"));
-    rows.AddStoredField("INVOICE_DATECREATED", FieldType::DateTime, 0, Texts::tr("Erstellt"));
+    rows.AddField(FieldDef::Of(DATA_INVOICE::INVOICE_ID, FieldType::String, 36).AsKey());
+    rows.AddStoredField(DATA_INVOICE::INVOICE_ACRONYM, FieldType::String, 250, Texts::tr("Bezeichnung"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DATE, FieldType::Date, 0, Texts::tr("Rechnungsdatum"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_NUMBER, FieldType::String, 100, Texts::tr("Rechnungsnummer"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_NUMBER_MANUAL, FieldType::Integer, 0);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_EFFORTPERIOD, FieldType::String, 250, Texts::tr("Leistungszeitraum"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DATECREATED, FieldType::DateTime, 0, Texts::tr("Erstellt"));
     rows.AddStoredField("INVOICE_DATEORDERED", FieldType::DateTime, 0);
-    rows.AddStoredField("INVOICE_DATEPRINTED", FieldType::DateTime, 0, Texts::tr("Gedruckt"));
-    rows.AddStoredField("INVOICE_DATEPAYMENT", FieldType::DateTime, 0, Texts::tr("Bezahlt"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DATEPRINTED, FieldType::DateTime, 0, Texts::tr("Gedruckt"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DATEPAYMENT, FieldType::DateTime, 0, Texts::tr("Bezahlt"));
     rows.AddStoredField("INVOICE_DATEANNULATION", FieldType::DateTime, 0);
-    rows.AddStoredField("INVOICE_DATEDESIREDRESPITE", FieldType::DateTime, 0, Texts::tr("Fällig"));
-    rows.AddStoredField("INVOICE_DESIREDRESPITE", FieldType::Integer, 0, Texts::tr("Zahlungsziel"));
-    rows.AddStoredField("INVOICE_EFFORTPERIOD_DIVERGENT", FieldType::Integer, 0);
-    rows.AddStoredField("INVOICE_PRINT_TAXFREE_DELIVERY", FieldType::Integer, 0);
-    rows.AddStoredField("INVOICE_PRINT_SMALL_BUSINESS", FieldType::Integer, 0);
-    rows.AddStoredField("INVOICE_ISSETTLED", FieldType::Integer, 0);
-    rows.AddStoredField("INVOICE_DESCRIPTION", FieldType::Memo, 1023, Texts::tr("Beschreibung"));
-    rows.AddStoredField("INVOICE_ORDER_CODE", FieldType::String, 100);
-    rows.AddStoredField("INVOICE_ORDER_DESCRIPTION", FieldType::Memo, 1023);
-    rows.AddStoredField("INVOICE_TAX_TREATMENT", FieldType::String, 20);
-    rows.AddStoredField("INVOICE_BUYER_REFERENCE", FieldType::String, 100, Texts::tr("Leitweg-ID / Referenz"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DATEDESIREDRESPITE, FieldType::DateTime, 0, Texts::tr("Fällig"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DESIREDRESPITE, FieldType::Integer, 0, Texts::tr("Zahlungsziel"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT, FieldType::Integer, 0);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_PRINT_TAXFREE_DELIVERY, FieldType::Integer, 0);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_PRINT_SMALL_BUSINESS, FieldType::Integer, 0);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_ISSETTLED, FieldType::Integer, 0);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DESCRIPTION, FieldType::Memo, 1023, Texts::tr("Beschreibung"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_ORDER_CODE, FieldType::String, 100);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_ORDER_DESCRIPTION, FieldType::Memo, 1023);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_TAX_TREATMENT, FieldType::String, 20);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_BUYER_REFERENCE, FieldType::String, 100,
+                        Texts::tr("Leitweg-ID / Referenz"));
     // Skonto; empty: the customer's, else the program's default.
-    rows.AddStoredField("INVOICE_DISCOUNT_PERCENT", FieldType::Decimal, 2, Texts::tr("Skonto %"));
-    rows.AddStoredField("INVOICE_DISCOUNT_DAYS", FieldType::Integer, 0, Texts::tr("Skontofrist (Tage)"));
-    rows.AddStoredField("ANNULATION_INVOICE_ID", FieldType::String, 36);
-    rows.AddStoredField("ANNULATED_INVOICE_ID", FieldType::String, 36);
-    rows.AddStoredField("CUSTOMER_ID", FieldType::String, 36);
-    rows.AddStoredField("COSTCENTER_ID", FieldType::String, 36);
-    rows.AddStoredField("CURRENCY_ID", FieldType::String, 3);
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DISCOUNT_PERCENT, FieldType::Decimal, 2, Texts::tr("Skonto %"));
+    rows.AddStoredField(DATA_INVOICE::INVOICE_DISCOUNT_DAYS, FieldType::Integer, 0, Texts::tr("Skontofrist (Tage)"));
+    rows.AddStoredField(DATA_INVOICE::ANNULATION_INVOICE_ID, FieldType::String, 36);
+    rows.AddStoredField(DATA_INVOICE::ANNULATED_INVOICE_ID, FieldType::String, 36);
+    rows.AddStoredField(DATA_CUSTOMER::CUSTOMER_ID, FieldType::String, 36);
+    rows.AddStoredField(USER_COSTCENTER::COSTCENTER_ID, FieldType::String, 36);
+    rows.AddStoredField(SYSTEM_CURRENCY::CURRENCY_ID, FieldType::String, 3);
 
     rows.AddJoinedField("ANNULATED_INVOICE_NUMBER", FieldType::String, 100, Texts::tr("Storno von"));
     rows.AddJoinedField("INVOICESTATE_ID", FieldType::Integer, 0);
-    rows.AddJoinedField("INVOICESTATE_VALUE", FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_INVOICESTATE::INVOICESTATE_VALUE, FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_ACRONYM", FieldType::String, 250, Texts::tr("Status"));
     // The states the program came with are named in the interface language.
     rows.FieldAt(rows.FieldIndex(QStringLiteral("INVOICESTATE_ACRONYM"))).shownText = &TStatelist::ShownName;
-    rows.AddJoinedField("INVOICESTATE_COLOR", FieldType::Integer, 0);
-    rows.AddJoinedField("INVOICESTATE_ICON", FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_INVOICESTATE::INVOICESTATE_COLOR, FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_INVOICESTATE::INVOICESTATE_ICON, FieldType::Integer, 0);
     rows.AddJoinedField("INVOICESTATE_DESCRIPTION", FieldType::Memo, 4095);
     rows.AddJoinedField("EFFORTS_COUNTER", FieldType::Integer, 0, Texts::tr("Leistungen"));
     rows.AddJoinedField("INVOICE_PAID_AMOUNT", FieldType::Decimal, 4, Texts::tr("Eingegangen"));
@@ -223,12 +225,12 @@ void Declare(RowSet& rows) {
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS", FieldType::Decimal, 4, Texts::tr("Bruttosumme"));
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS_AS", FieldType::Decimal, 4);
     rows.AddJoinedField("EFFORTS_TOTAL_GROSS_PS", FieldType::Decimal, 4);
-    rows.AddJoinedField("CURRENCY_ACRONYM", FieldType::String, 100);
-    rows.AddJoinedField("CURRENCY_SYMBOL", FieldType::String, 10);
-    rows.AddJoinedField("COSTCENTER_ACRONYM", FieldType::String, 250, Texts::tr("Kostenstelle"));
-    rows.AddJoinedField("COSTCENTER_CODE", FieldType::String, 100);
-    rows.AddJoinedField("CUSTOMER_ACRONYM", FieldType::String, 250, Texts::tr("Kunde"));
-    rows.AddJoinedField("CUSTOMER_ACTIVE", FieldType::Integer, 0);
+    rows.AddJoinedField(SYSTEM_CURRENCY::CURRENCY_ACRONYM, FieldType::String, 100);
+    rows.AddJoinedField(SYSTEM_CURRENCY::CURRENCY_SYMBOL, FieldType::String, 10);
+    rows.AddJoinedField(USER_COSTCENTER::COSTCENTER_ACRONYM, FieldType::String, 250, Texts::tr("Kostenstelle"));
+    rows.AddJoinedField(USER_COSTCENTER::COSTCENTER_CODE, FieldType::String, 100);
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_ACRONYM, FieldType::String, 250, Texts::tr("Kunde"));
+    rows.AddJoinedField(DATA_CUSTOMER::CUSTOMER_ACTIVE, FieldType::Integer, 0);
     for (const char* name : {"COMPANY_ID",
                              "COMPANY_SALUTATION",
                              "COMPANY_ACRONYM",
@@ -255,10 +257,10 @@ void Declare(RowSet& rows) {
                              "ACCOUNT_BIC",
                              "ACCOUNT_IBAN"})
         rows.AddJoinedField(name, FieldType::String, 255);
-    rows.AddJoinedField("COMPANY_ACTIVE", FieldType::Integer, 0);
-    rows.AddJoinedField("COMPANY_ISDEFAULT", FieldType::Integer, 0);
-    rows.AddJoinedField("ACCOUNT_ACTIVE", FieldType::Integer, 0);
-    rows.AddJoinedField("ACCOUNT_ISDEFAULT", FieldType::Integer, 0);
+    rows.AddJoinedField(USER_COMPANY::COMPANY_ACTIVE, FieldType::Integer, 0);
+    rows.AddJoinedField(USER_COMPANY::COMPANY_ISDEFAULT, FieldType::Integer, 0);
+    rows.AddJoinedField(USER_ACCOUNT::ACCOUNT_ACTIVE, FieldType::Integer, 0);
+    rows.AddJoinedField(USER_ACCOUNT::ACCOUNT_ISDEFAULT, FieldType::Integer, 0);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "invoicing/Invoicecounter.h"
 
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 
 #include <optional>
@@ -26,11 +27,11 @@ Invoicecounter::Invoicecounter(const QString& costcenterId, int resetInterval, c
     const QString Reading = Named(QStringLiteral("INVOICECOUNTER_READING"));
     const QString Counter = Named(QStringLiteral("USER_INVOICECOUNTER"));
     SLQuery& query = Query();
-    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_ID"), Costcenter));
-    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN"), Costcenter));
-    query.AddField(std::make_unique<StringField>(QStringLiteral("COSTCENTER_ACRONYM"), Costcenter));
-    query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_RESETINTERVAL"), Costcenter));
-    query.AddField(std::make_unique<IntegerField>(QStringLiteral("COSTCENTER_ISDEFAULT"), Costcenter));
+    query.AddField(std::make_unique<StringField>(USER_COSTCENTER::COSTCENTER_ID, Costcenter));
+    query.AddField(std::make_unique<StringField>(USER_COSTCENTER::COSTCENTER_INVOICENUMBERPATTERN, Costcenter));
+    query.AddField(std::make_unique<StringField>(USER_COSTCENTER::COSTCENTER_ACRONYM, Costcenter));
+    query.AddField(std::make_unique<IntegerField>(USER_COSTCENTER::COSTCENTER_RESETINTERVAL, Costcenter));
+    query.AddField(std::make_unique<IntegerField>(USER_COSTCENTER::COSTCENTER_ISDEFAULT, Costcenter));
     query.AddField(std::make_unique<IntegerField>(Reading, Counter));
     query.AddField(std::make_unique<IntegerField>(Named(QStringLiteral("INVOICECOUNTER_YEAR")), Counter));
     query.AddField(std::make_unique<IntegerField>(Named(QStringLiteral("INVOICECOUNTER_MONTH")), Counter));
@@ -110,7 +111,7 @@ void Invoicecounter::AddPeriodParams(SLQuery& query) const {
         query.AddParam(
             std::make_unique<IntegerParam>(name, value, resetInterval_ < fromInterval ? ParamBase::Null : 0));
     };
-    query.AddParam(std::make_unique<StringParam>(QStringLiteral("COSTCENTER_ID"), costcenterId_));
+    query.AddParam(std::make_unique<StringParam>(USER_COSTCENTER::COSTCENTER_ID, costcenterId_));
     part(Named(QStringLiteral("INVOICECOUNTER_YEAR")), date_.year(), 1);
     part(Named(QStringLiteral("INVOICECOUNTER_MONTH")), date_.month(), 2);
     part(Named(QStringLiteral("INVOICECOUNTER_DAY")), date_.day(), 3);
@@ -153,7 +154,7 @@ bool Invoicecounter::Store(int reading) {
 }
 
 QMap<QString, QVariant> Invoicecounter::PeriodValues() const {
-    QMap<QString, QVariant> values{{QStringLiteral("COSTCENTER_ID"), costcenterId_}};
+    QMap<QString, QVariant> values{{USER_COSTCENTER::COSTCENTER_ID, costcenterId_}};
     const auto part = [&](const QString& name, int value, int fromInterval) {
         values.insert(Named(name), resetInterval_ < fromInterval ? QVariant() : QVariant(value));
     };

@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 #include "core/NamedValues.h"
 #include "data/Field.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/EffortAmounts.h"
@@ -70,7 +71,7 @@ Stored StoredOffer(sqlite3* db, const QString& offerId) {
         db,
         QStringLiteral("SELECT OFFER_STATE, COALESCE(OFFER_NUMBER, ''), COALESCE(INVOICE_ID, '') FROM DATA_OFFER "
                        "WHERE OFFER_ID = :OFFER_ID"),
-        {{QStringLiteral("OFFER_ID"), offerId}});
+        {{DATA_OFFER::OFFER_ID, offerId}});
     if (rows.empty())
         return stored;
     stored.found = true;
@@ -384,9 +385,9 @@ bool Accept(const QString& offerId, QString* invoiceId, QString* error) {
         return Refuse(error, Texts::tr("Das Angebot %1 wurde bereits angenommen.").arg(stored.number));
     TInvoice invoice(nullptr, offer.customerId, QString());
     RowSet& rows = invoice.ClientDataSet();
-    rows.SetValue(QStringLiteral("COSTCENTER_ID"), offer.costcenterId);
+    rows.SetValue(USER_COSTCENTER::COSTCENTER_ID, offer.costcenterId);
     rows.SetValue(
-        QStringLiteral("INVOICE_DESCRIPTION"),
+        DATA_INVOICE::INVOICE_DESCRIPTION,
         Texts::tr("Zum Angebot %1 vom %2").arg(offer.number, offer.date.toString(QStringLiteral("dd.MM.yyyy"))));
     if (!invoice.ExecuteSave())
         return Refuse(error, Texts::tr("Die Rechnung zum Angebot wurde nicht gespeichert."));

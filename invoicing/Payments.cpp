@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Keys.h"
 #include "data/Field.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/Dunning.h"
@@ -34,7 +35,7 @@ std::pair<Currency, Currency> PaidSum(sqlite3* db, const QString& invoiceId) {
     for (const QStringList& row : QueryRows(
              db,
              QStringLiteral("SELECT PAYMENT_AMOUNT, PAYMENT_DISCOUNT FROM DATA_PAYMENT WHERE INVOICE_ID = :INVOICE_ID"),
-             {{QStringLiteral("INVOICE_ID"), invoiceId}})) {
+             {{DATA_INVOICE::INVOICE_ID, invoiceId}})) {
         sum = sum.Plus(CurrencyOf(row.value(0))).value_or(sum);
         discounts = discounts.Plus(CurrencyOf(row.value(1))).value_or(discounts);
     }
@@ -86,7 +87,7 @@ Balance BalanceOf(sqlite3* db, const QString& invoiceId) {
             "FROM DATA_INVOICE LEFT JOIN DATA_INVOICEDOCUMENT "
             "ON DATA_INVOICEDOCUMENT.INVOICE_ID = DATA_INVOICE.INVOICE_ID "
             "WHERE DATA_INVOICE.INVOICE_ID = :INVOICE_ID"),
-        {{QStringLiteral("INVOICE_ID"), invoiceId}});
+        {{DATA_INVOICE::INVOICE_ID, invoiceId}});
     if (rows.empty() || rows.front().value(0).isEmpty())
         return b;
     const QStringList& row = rows.front();
@@ -118,7 +119,7 @@ std::vector<Payment> List(sqlite3* db, const QString& invoiceId) {
             .arg(invoiceId.isEmpty() ? QString() : QStringLiteral("WHERE P.INVOICE_ID = :INVOICE_ID"));
     QMap<QString, QVariant> parameters;
     if (!invoiceId.isEmpty())
-        parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
+        parameters.insert(DATA_INVOICE::INVOICE_ID, invoiceId);
     for (const QStringList& row : QueryRows(db, sql, parameters))
         payments.push_back({row.value(0), row.value(1), row.value(2), DateOf(row.value(3)), CurrencyOf(row.value(4)),
                             row.value(5), row.value(6), row.value(7), row.value(8), CurrencyOf(row.value(9))});
@@ -168,7 +169,7 @@ bool Record(sqlite3* db, Payment payment, QString* error, QString* paymentId) {
                        "PAYMENT_DATECREATED) VALUES (:ID, :INVOICE_ID, :DATE, :AMOUNT, :METHOD, "
                        ":REFERENCE, :NOTE, :BANK_REFERENCE, :DISCOUNT, :CREATED)"),
         {{QStringLiteral("ID"), payment.id},
-         {QStringLiteral("INVOICE_ID"), payment.invoiceId},
+         {DATA_INVOICE::INVOICE_ID, payment.invoiceId},
          {QStringLiteral("DATE"), when},
          {QStringLiteral("AMOUNT"), payment.amount.Text()},
          {QStringLiteral("METHOD"), payment.method},
@@ -263,7 +264,7 @@ QMap<QString, QVariant> OpenItemsParameters(const QDate& asOf, const QString& cu
     QMap<QString, QVariant> parameters{{QStringLiteral("AS_OF"), asOf.toString(Qt::ISODate)},
                                        {QStringLiteral("NEXT_DAY"), asOf.addDays(1).toString(Qt::ISODate)}};
     if (!customerId.isEmpty())
-        parameters.insert(QStringLiteral("CUSTOMER_ID"), customerId);
+        parameters.insert(DATA_CUSTOMER::CUSTOMER_ID, customerId);
     return parameters;
 }
 
@@ -336,7 +337,7 @@ QStringList RecordSettled(sqlite3* db, const QString& invoiceId) {
     QStringList report;
     QMap<QString, QVariant> parameters;
     if (!invoiceId.isEmpty())
-        parameters.insert(QStringLiteral("INVOICE_ID"), invoiceId);
+        parameters.insert(DATA_INVOICE::INVOICE_ID, invoiceId);
     const std::vector<QStringList> rows = QueryRows(
         db,
         QStringLiteral("SELECT I.INVOICE_ID, I.INVOICE_NUMBER, I.INVOICE_DATEPAYMENT, D.DOCUMENT_PAYABLE "
@@ -361,7 +362,7 @@ QStringList RecordSettled(sqlite3* db, const QString& invoiceId) {
                                "PAYMENT_METHOD, PAYMENT_DATECREATED) VALUES (:ID, :INVOICE_ID, :DATE, :AMOUNT, "
                                "'transfer', :CREATED)"),
                 {{QStringLiteral("ID"), NewGuid()},
-                 {QStringLiteral("INVOICE_ID"), row.value(0)},
+                 {DATA_INVOICE::INVOICE_ID, row.value(0)},
                  {QStringLiteral("DATE"), row.value(2)},
                  {QStringLiteral("AMOUNT"), payable->Text()},
                  {QStringLiteral("CREATED"), Effortbase::DateTimeText(Now())}},

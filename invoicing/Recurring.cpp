@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Keys.h"
 #include "core/NamedValues.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
@@ -148,24 +149,24 @@ bool MakeOne(const Recurring::Plan& plan, const QDate& from, const QDate& day, R
     const auto text = [](const QString& value) {
         return value.isEmpty() ? QVariant() : QVariant(value);
     };
-    inv.SetValue(QStringLiteral("COSTCENTER_ID"), r.value(0));
-    inv.SetValue(QStringLiteral("CURRENCY_ID"), r.value(1));
+    inv.SetValue(USER_COSTCENTER::COSTCENTER_ID, r.value(0));
+    inv.SetValue(SYSTEM_CURRENCY::CURRENCY_ID, r.value(1));
     // Dated on the day it is made, never back: invoices concluded one after the other keep their
     // dates in the order of their numbers, also when a run catches up on earlier periods.
-    inv.SetValue(QStringLiteral("INVOICE_DATE"), DayText(day));
-    inv.SetValue(QStringLiteral("INVOICE_DESCRIPTION"), text(r.value(2)));
-    inv.SetValue(QStringLiteral("INVOICE_ORDER_CODE"), text(r.value(3)));
-    inv.SetValue(QStringLiteral("INVOICE_ORDER_DESCRIPTION"), text(r.value(4)));
-    inv.SetValue(QStringLiteral("INVOICE_DESIREDRESPITE"), r.value(5).toInt());
-    inv.SetValue(QStringLiteral("INVOICE_BUYER_REFERENCE"), text(r.value(7)));
-    inv.SetValue(QStringLiteral("INVOICE_DISCOUNT_PERCENT"), text(r.value(8)));
-    inv.SetValue(QStringLiteral("INVOICE_DISCOUNT_DAYS"), text(r.value(9)));
+    inv.SetValue(DATA_INVOICE::INVOICE_DATE, DayText(day));
+    inv.SetValue(DATA_INVOICE::INVOICE_DESCRIPTION, text(r.value(2)));
+    inv.SetValue(DATA_INVOICE::INVOICE_ORDER_CODE, text(r.value(3)));
+    inv.SetValue(DATA_INVOICE::INVOICE_ORDER_DESCRIPTION, text(r.value(4)));
+    inv.SetValue(DATA_INVOICE::INVOICE_DESIREDRESPITE, r.value(5).toInt());
+    inv.SetValue(DATA_INVOICE::INVOICE_BUYER_REFERENCE, text(r.value(7)));
+    inv.SetValue(DATA_INVOICE::INVOICE_DISCOUNT_PERCENT, text(r.value(8)));
+    inv.SetValue(DATA_INVOICE::INVOICE_DISCOUNT_DAYS, text(r.value(9)));
     invoice.SetTaxTreatment(r.value(6));
     // The service period of the interval, set after the date: a changed date would follow it.
-    inv.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"), 1);
-    inv.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), QStringLiteral("%1 - %2").arg(German(from), German(to)));
+    inv.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT, 1);
+    inv.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD, QStringLiteral("%1 - %2").arg(German(from), German(to)));
     if (!plan.name.isEmpty())
-        inv.SetValue(QStringLiteral("INVOICE_ACRONYM"),
+        inv.SetValue(DATA_INVOICE::INVOICE_ACRONYM,
                      QStringLiteral("%1 %2 - %3").arg(plan.name, German(from), German(to)));
     if (!invoice.ExecuteSave())
         return Refuse(error, Texts::tr("Die Rechnung des Plans „%1“ wurde nicht gespeichert.").arg(plan.name));

@@ -2,6 +2,7 @@
 
 #include "data/Field.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "invoicing/Payments.h"
 #include "invoicing/TCostcenters.h"
@@ -185,7 +186,7 @@ std::vector<DocumentRow> DocumentsOf(sqlite3* db, int year, int month, const QSt
     QMap<QString, QVariant> parameters{{QStringLiteral("FROM"), first.toString(Qt::ISODate)},
                                        {QStringLiteral("TO"), last.toString(Qt::ISODate)}};
     if (!customerId.isEmpty())
-        parameters.insert(QStringLiteral("CUSTOMER_ID"), customerId);
+        parameters.insert(DATA_CUSTOMER::CUSTOMER_ID, customerId);
     std::vector<DocumentRow> result;
     for (const QStringList& row :
          QueryRows(db,

@@ -3,6 +3,7 @@
 #include "core/Keys.h"
 #include "core/Registries.h"
 #include "data/SQLiteDB.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/StatementPool.h"
 #include "database/TDatabase.h"
@@ -13,14 +14,14 @@
 #include <sqlite3.h>
 
 namespace {
-const QString Id = QStringLiteral("COSTCENTER_ID");
-const QString Code = QStringLiteral("COSTCENTER_CODE");
-const QString Acronym = QStringLiteral("COSTCENTER_ACRONYM");
-const QString Pattern = QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN");
-const QString OfferPattern = QStringLiteral("COSTCENTER_OFFERNUMBERPATTERN");
-const QString Interval = QStringLiteral("COSTCENTER_RESETINTERVAL");
-const QString IsDefault = QStringLiteral("COSTCENTER_ISDEFAULT");
-const QString Company = QStringLiteral("COMPANY_ID");
+const QString Id = USER_COSTCENTER::COSTCENTER_ID;
+const QString Code = USER_COSTCENTER::COSTCENTER_CODE;
+const QString Acronym = USER_COSTCENTER::COSTCENTER_ACRONYM;
+const QString Pattern = USER_COSTCENTER::COSTCENTER_INVOICENUMBERPATTERN;
+const QString OfferPattern = USER_COSTCENTER::COSTCENTER_OFFERNUMBERPATTERN;
+const QString Interval = USER_COSTCENTER::COSTCENTER_RESETINTERVAL;
+const QString IsDefault = USER_COSTCENTER::COSTCENTER_ISDEFAULT;
+const QString Company = USER_COMPANY::COMPANY_ID;
 const QString InvoiceCount = QStringLiteral("INVOICE_COUNT");
 
 bool Has(const QString& pattern, const char* placeholder) {

@@ -7,6 +7,7 @@
 #include "core/Registries.h"
 #include "customers/TCurrencies.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "efforts/TEffort.h"
@@ -23,15 +24,15 @@
 #include "settings/TSetting.h"
 
 namespace {
-const QString Id = QStringLiteral("INVOICE_ID");
-const QString Acronym = QStringLiteral("INVOICE_ACRONYM");
-const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
-const QString NumberField = QStringLiteral("INVOICE_NUMBER");
-const QString InvoiceDate = QStringLiteral("INVOICE_DATE");
+const QString Id = DATA_INVOICE::INVOICE_ID;
+const QString Acronym = DATA_INVOICE::INVOICE_ACRONYM;
+const QString CustomerIdField = DATA_CUSTOMER::CUSTOMER_ID;
+const QString NumberField = DATA_INVOICE::INVOICE_NUMBER;
+const QString InvoiceDate = DATA_INVOICE::INVOICE_DATE;
 // The service period is a text of the (German) document, read back as dates: its own format,
 // whatever language the program shows.
 const QString PeriodFormat = QStringLiteral("dd.MM.yyyy");
-const QString Annulated = QStringLiteral("ANNULATED_INVOICE_ID");
+const QString Annulated = DATA_INVOICE::ANNULATED_INVOICE_ID;
 const QString JournalGroup = QStringLiteral("CHANGE_STATE");
 const QString ConcludeRequest = QStringLiteral("INVOICE_CONCLUDE");
 
@@ -42,7 +43,7 @@ QString DateText(const QDate& date) {
 // A column of the invoice as the database holds it now, inside the caller's transaction.
 QString StoredColumn(sqlite3* db, const QString& invoiceId, const QString& column) {
     return QueryValue(db, QStringLiteral("SELECT %1 FROM DATA_INVOICE WHERE INVOICE_ID = :INVOICE_ID").arg(column),
-                      {{QStringLiteral("INVOICE_ID"), invoiceId}})
+                      {{DATA_INVOICE::INVOICE_ID, invoiceId}})
         .toString();
 }
 
@@ -95,7 +96,7 @@ TInvoice::~TInvoice() = default;
 void TInvoice::BeforeOpen(RowSet&, RowSetProvider& provider) {
     // Every list parameter stays null, so the list filter lets no row through.
     provider.Params.insert(Id, invoiceId_);
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     provider.Params.insert(QStringLiteral("TODAY"), DateText(Now().date()));
 }
 
@@ -140,21 +141,21 @@ void TInvoice::SetDefaults() {
     rows.SetValue(Id, invoiceId_);
     rows.SetValue(CustomerIdField, NullIfEmpty(customerId_));
     TSettingDB& settings = TSettingDB::GetInstance();
-    rows.SetValue(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"), 0);
-    rows.SetValue(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS"),
+    rows.SetValue(DATA_INVOICE::INVOICE_PRINT_TAXFREE_DELIVERY, 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_PRINT_SMALL_BUSINESS,
                   TSettingDB::IsTrue(settings.InvoicePrintSmallBusinessRules) ? 1 : 0);
-    rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
-    rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_ISSETTLED, 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_NUMBER_MANUAL, 0);
     const QDateTime now = Now();
-    rows.SetValue(QStringLiteral("INVOICE_DATECREATED"), Effortbase::DateTimeText(now));
+    rows.SetValue(DATA_INVOICE::INVOICE_DATECREATED, Effortbase::DateTimeText(now));
     rows.SetValue(InvoiceDate, DateText(now.date()));
     defaultName_ = MakeDefaultInvoiceName();
     rows.SetValue(Acronym, defaultName_);
     rows.SetValue(
-        QStringLiteral("INVOICE_DESIREDRESPITE"),
+        DATA_INVOICE::INVOICE_DESIREDRESPITE,
         settings.GetSetting(QStringLiteral("INVOICE_DEFAULT_DESIRED_RESPITE"), QStringLiteral("14"))->Value().toInt());
-    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"), 0);
-    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), now.date().toString(PeriodFormat));
+    rows.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT, 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD, now.date().toString(PeriodFormat));
     // The customer's cost centre; the default one for an invoice without (or a customer without one).
     QString costcenter;
     if (!customerId_.isEmpty())
@@ -165,8 +166,8 @@ void TInvoice::SetDefaults() {
                 .toString();
     if (costcenter.isEmpty())
         costcenter = Costcenters().GetDefaultCostcenterId();
-    rows.SetValue(QStringLiteral("COSTCENTER_ID"), NullIfEmpty(costcenter));
-    rows.SetValue(QStringLiteral("CURRENCY_ID"), TCurrencies::GetInstance().GetDefaultCurrencyId());
+    rows.SetValue(USER_COSTCENTER::COSTCENTER_ID, NullIfEmpty(costcenter));
+    rows.SetValue(SYSTEM_CURRENCY::CURRENCY_ID, TCurrencies::GetInstance().GetDefaultCurrencyId());
 }
 
 void TInvoice::DataChange(int field) {
@@ -190,9 +191,9 @@ void TInvoice::DataChange(int field) {
         // Unticked, the service date is the invoice date, also when the invoice date changes.
         const QString day =
             QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd")).toString(PeriodFormat);
-        if (rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) != 1 && !day.isEmpty() &&
-            rows.AsString(QStringLiteral("INVOICE_EFFORTPERIOD")) != day)
-            rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), day);
+        if (rows.AsInteger(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT) != 1 && !day.isEmpty() &&
+            rows.AsString(DATA_INVOICE::INVOICE_EFFORTPERIOD) != day)
+            rows.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD, day);
         renameIfDefault();
     }
     GetRegistry<InvoiceChangedObserver>().Notify(this);
@@ -221,7 +222,7 @@ bool TInvoice::SaveWithJournal(const QString& kind, const QString& note, bool re
     if (IsEditing())
         PostCurrent();
     // A Leitweg-ID with wrong check digits would be refused by the buyer's portal with the invoice.
-    if (const QString problem = BuyerReference::Problem(rows.AsString(QStringLiteral("INVOICE_BUYER_REFERENCE")));
+    if (const QString problem = BuyerReference::Problem(rows.AsString(DATA_INVOICE::INVOICE_BUYER_REFERENCE));
         !problem.isEmpty())
         return Fail(problem);
     sqlite3* db = Provider().Connection();
@@ -260,7 +261,7 @@ bool TInvoice::Conclude(bool ask) {
         return false;
     sqlite3* db = Provider().Connection();
     // The cost centre's stored row makes the number; its list is only opened for the question.
-    const QString costcenterId = rows.AsString(QStringLiteral("COSTCENTER_ID"));
+    const QString costcenterId = rows.AsString(USER_COSTCENTER::COSTCENTER_ID);
     const std::optional<TCostcenters::Numbering> numbering = TCostcenters::StoredNumbering(db, costcenterId);
     if (!numbering)
         return Fail(tr("Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden."));
@@ -284,7 +285,7 @@ bool TInvoice::Conclude(bool ask) {
     TSavepoint savepoint(db, "conclude_invoice");
     if (!savepoint.Begun())
         return Fail(savepoint.Error());
-    if (const QString stored = StoredColumn(db, invoiceId_, QStringLiteral("INVOICE_NUMBER")); !stored.isEmpty()) {
+    if (const QString stored = StoredColumn(db, invoiceId_, DATA_INVOICE::INVOICE_NUMBER); !stored.isEmpty()) {
         return Outrun(savepoint, tr("Die Rechnung ist bereits abgeschlossen: %1").arg(stored));
     }
     if (!IsEditing())
@@ -294,14 +295,14 @@ bool TInvoice::Conclude(bool ask) {
     // The due date follows from the invoice date and the payment term, fixed with the number: the
     // issued document, every format and the overdue state name the same day, printed or not.
     rows.SetValue(
-        QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
-        Effortbase::DateTimeText(date.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE"))).startOfDay()));
+        DATA_INVOICE::INVOICE_DATEDESIREDRESPITE,
+        Effortbase::DateTimeText(date.addDays(rows.AsInteger(DATA_INVOICE::INVOICE_DESIREDRESPITE)).startOfDay()));
     const std::optional<QString> number = TCostcenters::NextInvoiceNumber(db, *numbering, date);
     if (!number) {
         rows.CancelUpdates();
         return Fail(tr("Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle '%1' "
                        "nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.")
-                        .arg(rows.AsString(QStringLiteral("COSTCENTER_ACRONYM"))));
+                        .arg(rows.AsString(USER_COSTCENTER::COSTCENTER_ACRONYM)));
     }
     rows.SetValue(NumberField, *number);
     QString error;
@@ -317,8 +318,8 @@ bool TInvoice::Conclude(bool ask) {
     if (built) {
         SetTaxTreatment(TaxTreatment::Name(document.taxation));
         // The Skonto it was issued with, which a payment within the term is measured by.
-        rows.SetValue(QStringLiteral("INVOICE_DISCOUNT_DAYS"), document.discountDays);
-        rows.SetValue(QStringLiteral("INVOICE_DISCOUNT_PERCENT"),
+        rows.SetValue(DATA_INVOICE::INVOICE_DISCOUNT_DAYS, document.discountDays);
+        rows.SetValue(DATA_INVOICE::INVOICE_DISCOUNT_PERCENT,
                       double(document.discountPercent.TenThousandths()) / Currency::Unit);
     }
     // Read back once the document is stored: the totals, the open amount and the state come from it.
@@ -374,12 +375,11 @@ void TInvoice::RecordPrinted(const QString& masterId) {
     const QDateTime printed = Now();
     if (!IsEditing())
         EditCurrent();
-    rows.SetValue(QStringLiteral("INVOICE_DATEPRINTED"), Effortbase::DateTimeText(printed));
+    rows.SetValue(DATA_INVOICE::INVOICE_DATEPRINTED, Effortbase::DateTimeText(printed));
     // The due date was fixed at the conclusion; only an invoice concluded before that gets it now.
-    if (rows.IsNull(QStringLiteral("INVOICE_DATEDESIREDRESPITE")))
-        rows.SetValue(
-            QStringLiteral("INVOICE_DATEDESIREDRESPITE"),
-            Effortbase::DateTimeText(printed.addDays(rows.AsInteger(QStringLiteral("INVOICE_DESIREDRESPITE")))));
+    if (rows.IsNull(DATA_INVOICE::INVOICE_DATEDESIREDRESPITE))
+        rows.SetValue(DATA_INVOICE::INVOICE_DATEDESIREDRESPITE,
+                      Effortbase::DateTimeText(printed.addDays(rows.AsInteger(DATA_INVOICE::INVOICE_DESIREDRESPITE))));
     // A failed save is shown; the printed paper exists all the same.
     ExecuteSave();
     TJournal::WriteEntry(Provider().Connection(), invoiceId_, QStringLiteral("PRINT_INVOICE"), TMaster::Invoice,
@@ -389,25 +389,25 @@ void TInvoice::RecordPrinted(const QString& masterId) {
 void TInvoice::ResetDatePrinted() {
     if (!IsEditing())
         EditCurrent();
-    ClientDataSet().SetValue(QStringLiteral("INVOICE_DATEPRINTED"), QVariant());
+    ClientDataSet().SetValue(DATA_INVOICE::INVOICE_DATEPRINTED, QVariant());
 }
 
 void TInvoice::ResetDatePayment() {
     if (!IsEditing())
         EditCurrent();
-    ClientDataSet().SetValue(QStringLiteral("INVOICE_DATEPAYMENT"), QVariant());
+    ClientDataSet().SetValue(DATA_INVOICE::INVOICE_DATEPAYMENT, QVariant());
 }
 
 void TInvoice::SetTaxTreatment(const QString& name) {
     if (!IsEditing())
         EditCurrent();
     RowSet& rows = ClientDataSet();
-    rows.SetValue(QStringLiteral("INVOICE_TAX_TREATMENT"), name.isEmpty() ? QVariant() : QVariant(name));
-    rows.SetValue(QStringLiteral("INVOICE_PRINT_TAXFREE_DELIVERY"), name == QLatin1String("ic-supply") ? 1 : 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_TAX_TREATMENT, name.isEmpty() ? QVariant() : QVariant(name));
+    rows.SetValue(DATA_INVOICE::INVOICE_PRINT_TAXFREE_DELIVERY, name == QLatin1String("ic-supply") ? 1 : 0);
     const bool smallBusiness = name.isEmpty()
                                    ? TSettingDB::IsTrue(TSettingDB::GetInstance().InvoicePrintSmallBusinessRules)
                                    : name == QLatin1String("small-business");
-    rows.SetValue(QStringLiteral("INVOICE_PRINT_SMALL_BUSINESS"), smallBusiness ? 1 : 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_PRINT_SMALL_BUSINESS, smallBusiness ? 1 : 0);
 }
 
 void TInvoice::SetEffortPeriodFromDate() {
@@ -415,7 +415,7 @@ void TInvoice::SetEffortPeriodFromDate() {
         EditCurrent();
     RowSet& rows = ClientDataSet();
     const QDate date = QDate::fromString(rows.AsString(InvoiceDate).left(10), QStringLiteral("yyyy-MM-dd"));
-    rows.SetValue(QStringLiteral("INVOICE_EFFORTPERIOD"), date.toString(PeriodFormat));
+    rows.SetValue(DATA_INVOICE::INVOICE_EFFORTPERIOD, date.toString(PeriodFormat));
 }
 
 bool TInvoice::MoveToCustomer(const QString& customerId, bool& moveWithoutAsking) {
@@ -434,7 +434,7 @@ bool TInvoice::MoveToCustomer(const QString& customerId, bool& moveWithoutAsking
         if (Prompt().Ask(tr("Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: "
                             "%3%4Künftiger Kunde: %5")
                              .arg(rows.AsString(Acronym), QStringLiteral("\n"),
-                                  rows.AsString(QStringLiteral("CUSTOMER_ACRONYM")), QStringLiteral("\n"), target)) !=
+                                  rows.AsString(DATA_CUSTOMER::CUSTOMER_ACRONYM), QStringLiteral("\n"), target)) !=
             IPrompt::Answer::Yes)
             return false;
     }
@@ -455,7 +455,7 @@ bool TInvoice::MoveToCustomer(const QString& customerId, bool& moveWithoutAsking
 
 QString TInvoice::Annulate(bool ask) {
     RowSet& rows = ClientDataSet();
-    if (!IsConcluded() || IsAnnulation() || !rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty())
+    if (!IsConcluded() || IsAnnulation() || !rows.AsString(DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty())
         return {};
     if (ask && Prompt().Ask(tr("Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung "
                                "mit einem Negativbetrag erzeugt")
@@ -469,21 +469,21 @@ QString TInvoice::Annulate(bool ask) {
         Fail(savepoint.Error());
         return {};
     }
-    if (!StoredColumn(db, invoiceId_, QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty()) {
+    if (!StoredColumn(db, invoiceId_, DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty()) {
         Outrun(savepoint, tr("Die Rechnung %1 ist bereits storniert.").arg(rows.AsString(NumberField)));
         return {};
     }
     TInvoice annulation(nullptr, rows.AsString(CustomerIdField), QString());
     RowSet& target = annulation.ClientDataSet();
     target.SetValue(Annulated, invoiceId_);
-    target.SetValue(QStringLiteral("COSTCENTER_ID"), rows.Value(QStringLiteral("COSTCENTER_ID")));
+    target.SetValue(USER_COSTCENTER::COSTCENTER_ID, rows.Value(USER_COSTCENTER::COSTCENTER_ID));
     target.SetValue(Acronym, annulation.MakeDefaultInvoiceName());
     if (!annulation.ExecuteSave())
         return {};
     const QString annulationId = annulation.InvoiceId();
     if (!IsEditing())
         EditCurrent();
-    rows.SetValue(QStringLiteral("ANNULATION_INVOICE_ID"), annulationId);
+    rows.SetValue(DATA_INVOICE::ANNULATION_INVOICE_ID, annulationId);
     // Each effort again with every stored amount negated and its calculation type kept, so that
     // every total of the annulation is the exact negative of the invoice's. Read first: the
     // inserts would make the invoice's effort list read itself again.
@@ -491,7 +491,7 @@ QString TInvoice::Annulate(bool ask) {
     RowSet source;
     source.CloneCursor(Efforts().ClientDataSet());
     for (bool more = source.First(); more; more = source.Next())
-        sources.push_back(source.AsString(QStringLiteral("EFFORT_ID")));
+        sources.push_back(source.AsString(DATA_EFFORT::EFFORT_ID));
     const QString copy = QStringLiteral(
         "INSERT INTO DATA_EFFORT (EFFORT_ID, EFFORT_ACRONYM, EFFORT_DESCRIPTION, EFFORT_DESCRIPTION_VISIBILITY,\n"
         "EFFORT_PRICE_NET, EFFORT_PRICE_GROSS, EFFORT_PRICE_TAX, EFFORT_TOTAL_NET, EFFORT_TOTAL_GROSS_AS,\n"
@@ -510,7 +510,7 @@ QString TInvoice::Annulate(bool ask) {
                            {QStringLiteral("NOW"), created},
                            {Id, annulationId},
                            {CustomerIdField, NullIfEmpty(annulation.CustomerId())},
-                           {QStringLiteral("EFFORT_ID"), effortId}},
+                           {DATA_EFFORT::EFFORT_ID, effortId}},
                           &error)) {
             Fail(error);
             return {};

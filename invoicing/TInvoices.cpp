@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/IPrompt.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "efforts/TEfforts.h"
@@ -16,8 +17,8 @@
 #include <QIcon>
 
 namespace {
-const QString Id = QStringLiteral("INVOICE_ID");
-const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
+const QString Id = DATA_INVOICE::INVOICE_ID;
+const QString CustomerIdField = DATA_CUSTOMER::CUSTOMER_ID;
 constexpr int AnnulledIcon = 334;
 constexpr int AnnulationIcon = 570;
 
@@ -32,7 +33,7 @@ QVariant NullIfEmpty(const QString& text) {
 } // namespace
 
 TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
-    : TDataModuleBase(owner, true, Id, QStringLiteral("INVOICE_ACRONYM"))
+    : TDataModuleBase(owner, true, Id, DATA_INVOICE::INVOICE_ACRONYM)
     , customerId_(customerId)
     , states_(new TInvoicestates(this, true)) {
     setObjectName(QStringLiteral("Invoices"));
@@ -44,11 +45,11 @@ TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_OR_ANNULATION_ICON_IDX"), FieldType::Integer).AsCalculated());
     rows.AddField(FieldDef::Of(QStringLiteral("IS_ANNULATION"), FieldType::Integer).AsCalculated());
     rows.AddField(FieldDef::Of(QStringLiteral("CURRENCY_LONGTEXT"), FieldType::String, 400).AsCalculated());
-    const int annulation = rows.FieldIndex(QStringLiteral("ANNULATION_INVOICE_ID"));
-    const int annulated = rows.FieldIndex(QStringLiteral("ANNULATED_INVOICE_ID"));
-    const int currency = rows.FieldIndex(QStringLiteral("CURRENCY_ID"));
-    const int currencyName = rows.FieldIndex(QStringLiteral("CURRENCY_ACRONYM"));
-    const int symbol = rows.FieldIndex(QStringLiteral("CURRENCY_SYMBOL"));
+    const int annulation = rows.FieldIndex(DATA_INVOICE::ANNULATION_INVOICE_ID);
+    const int annulated = rows.FieldIndex(DATA_INVOICE::ANNULATED_INVOICE_ID);
+    const int currency = rows.FieldIndex(SYSTEM_CURRENCY::CURRENCY_ID);
+    const int currencyName = rows.FieldIndex(SYSTEM_CURRENCY::CURRENCY_ACRONYM);
+    const int symbol = rows.FieldIndex(SYSTEM_CURRENCY::CURRENCY_SYMBOL);
     rows.SetCalcHandler([=](const RowRef& row, CalcValues& calculated) {
         const bool annulled = !row.Value(annulation).toString().isEmpty();
         const bool isAnnulation = !row.Value(annulated).toString().isEmpty();
@@ -61,7 +62,7 @@ TInvoices::TInvoices(QObject* owner, const QString& customerId, bool doNotOpen)
             QStringLiteral("%1 - %2 (%3)")
                 .arg(row.Value(currency).toString(), row.Value(currencyName).toString(), row.Value(symbol).toString()));
     });
-    SetSortField(QStringLiteral("INVOICE_DATECREATED"));
+    SetSortField(DATA_INVOICE::INVOICE_DATECREATED);
     // Every state is shown at first; an invoice of a given customer is never without one.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && TDatabase::GetInstance().IsConnected())
         states_->CreateFilterActions(-1, !customerId_.isEmpty(), [this] {
@@ -127,8 +128,8 @@ QList<std::pair<QString, QString>> TInvoices::OpenInvoicesOf(const QString& cust
     invoices.SelectOpenStates();
     const RowSet& rows = invoices.ClientDataSet();
     const int id = rows.FieldIndex(Id);
-    const int created = rows.FieldIndex(QStringLiteral("INVOICE_DATECREATED"));
-    const int name = rows.FieldIndex(QStringLiteral("INVOICE_ACRONYM"));
+    const int created = rows.FieldIndex(DATA_INVOICE::INVOICE_DATECREATED);
+    const int name = rows.FieldIndex(DATA_INVOICE::INVOICE_ACRONYM);
     for (int i = 0; i < invoices.RecordCount(); ++i)
         open.append({rows.ValueAt(i, id).toString(),
                      QStringLiteral("%1 %2").arg(rows.DisplayTextAt(i, created), rows.ValueAt(i, name).toString())});
@@ -147,7 +148,7 @@ bool TInvoices::MoveInvoicesToCustomer(const QStringList& invoiceIds, const QStr
                 .toString();
         TInvoice invoice(nullptr, owner, invoiceId);
         if (!invoice.MoveToCustomer(customerId, moveWithoutAsking))
-            notMoved << invoice.ClientDataSet().AsString(QStringLiteral("INVOICE_ACRONYM"));
+            notMoved << invoice.ClientDataSet().AsString(DATA_INVOICE::INVOICE_ACRONYM);
     }
     if (!notMoved.isEmpty())
         Prompt().Information(tr("Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2")
@@ -165,7 +166,7 @@ void TInvoices::Saved(TEfforts* sender) {
 void TInvoices::BeforeOpen(RowSet&, RowSetProvider& provider) {
     QMap<QString, QVariant>& params = provider.Params;
     params.insert(Id, QVariant());
-    params.insert(QStringLiteral("INVOICESTATE_VALUE"), stateMask_);
+    params.insert(SYSTEM_INVOICESTATE::INVOICESTATE_VALUE, stateMask_);
     params.insert(QStringLiteral("INVOICE_DATECREATEDBEGIN"), useDates_ && dateBegin_.isValid()
                                                                   ? Effortbase::DateTimeText(dateBegin_.startOfDay())
                                                                   : QStringLiteral("1899-12-30 00:00:00"));
@@ -175,16 +176,18 @@ void TInvoices::BeforeOpen(RowSet&, RowSetProvider& provider) {
                                                   : Effortbase::DateTimeText(Now().addYears(100)));
     params.insert(QStringLiteral("SHOW_CUSTOMER_INACTIVE"), showInactive_ ? 1 : 0);
     params.insert(CustomerIdField, NullIfEmpty(customerId_));
-    params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     params.insert(QStringLiteral("TODAY"), Now().date().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 bool TInvoices::DeleteInvoice(bool ask) {
     RowSet& rows = ClientDataSet();
-    if (!rows.HasCurrentRow() || !rows.IsNull(QStringLiteral("INVOICE_NUMBER")))
+    if (!rows.HasCurrentRow() || !rows.IsNull(DATA_INVOICE::INVOICE_NUMBER))
         return false;
-    if (ask && Prompt().Ask(tr("Wollen Sie die Rechnung '%1' wirklich löschen?")
-                                .arg(rows.AsString(QStringLiteral("INVOICE_ACRONYM")))) != IPrompt::Answer::Yes)
+    if (ask &&
+        Prompt().Ask(
+            tr("Wollen Sie die Rechnung '%1' wirklich löschen?").arg(rows.AsString(DATA_INVOICE::INVOICE_ACRONYM))) !=
+            IPrompt::Answer::Yes)
         return false;
     const QString id = rows.AsString(Id);
     sqlite3* db = Provider().Connection();
@@ -322,15 +325,15 @@ void TInvoices::UpdateActions() {
         return;
     RowSet& rows = ClientDataSet();
     const bool row = rows.IsActive() && !IsEmpty() && rows.HasCurrentRow();
-    const bool concluded = row && !rows.IsNull(QStringLiteral("INVOICE_NUMBER"));
+    const bool concluded = row && !rows.IsNull(DATA_INVOICE::INVOICE_NUMBER);
     const bool windows = Hooks().show && Hooks().openNew;
     ActionAdd()->setEnabled(bool(windows));
     actionEdit_->setEnabled(windows && row);
     actionPrint_->setEnabled(windows && row);
     ActionDelete()->setEnabled(row && !concluded);
     actionConclude_->setEnabled(row && !concluded && rows.AsInteger(QStringLiteral("EFFORTS_COUNTER")) > 0);
-    actionPayment_->setEnabled(concluded && rows.IsNull(QStringLiteral("INVOICE_DATEPAYMENT")));
-    actionAnnulate_->setEnabled(concluded && rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty() &&
+    actionPayment_->setEnabled(concluded && rows.IsNull(DATA_INVOICE::INVOICE_DATEPAYMENT));
+    actionAnnulate_->setEnabled(concluded && rows.AsString(DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty() &&
                                 rows.AsInteger(QStringLiteral("IS_ANNULATION")) == 0);
 }
 

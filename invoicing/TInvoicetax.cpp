@@ -1,9 +1,10 @@
 #include "invoicing/TInvoicetax.h"
 
+#include "database/Columns.h"
 #include "invoicing/Invoicebase.h"
 
 TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString& customerId)
-    : TDataModuleBase(owner, false, QStringLiteral("TAXRATE_VALUE"))
+    : TDataModuleBase(owner, false, USER_TAXRATE::TAXRATE_VALUE)
     , invoiceId_(invoiceId)
     , customerId_(customerId) {
     setObjectName(QStringLiteral("Invoicetax"));
@@ -29,7 +30,7 @@ TInvoicetax::TInvoicetax(QObject* owner, const QString& invoiceId, const QString
             .arg(Invoicebase::CentsSql(QStringLiteral("INNER_EFFORT.EFFORT_TOTAL_TAX")),
                  Invoicebase::CentsSql(QStringLiteral("INNER_EFFORT.EFFORT_TOTAL_NET")));
     RowSet& rows = ClientDataSet();
-    rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2).AsKey().AsLookup());
+    rows.AddField(FieldDef::Of(USER_TAXRATE::TAXRATE_VALUE, FieldType::Decimal, 2).AsKey().AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("TAX_VALUE"), FieldType::Decimal, 4).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("TAXED_AMOUNT"), FieldType::Decimal, 4).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("EFFORT_COUNTER"), FieldType::Integer).AsLookup());
@@ -43,6 +44,6 @@ void TInvoicetax::SetInvoice(const QString& invoiceId, const QString& customerId
 }
 
 void TInvoicetax::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("INVOICE_ID"), invoiceId_);
-    provider.Params.insert(QStringLiteral("CUSTOMER_ID"), customerId_);
+    provider.Params.insert(DATA_INVOICE::INVOICE_ID, invoiceId_);
+    provider.Params.insert(DATA_CUSTOMER::CUSTOMER_ID, customerId_);
 }

@@ -1,4 +1,5 @@
 #include "invoicing/TMaster.h"
+#include "database/Columns.h"
 
 #include <QCoreApplication>
 
@@ -19,9 +20,9 @@ QString TMaster::ShownName(const QString& masterId, const QString& storedName) {
 }
 
 const QStringList TMaster::PrintFlags = {
-    QStringLiteral("MASTER_PRINT_DESIREDRESPITE"), QStringLiteral("MASTER_PRINT_TAXFREE_DELIVERY"),
-    QStringLiteral("MASTER_PRINT_SMALL_BUSINESS"), QStringLiteral("MASTER_PRINT_DATE"),
-    QStringLiteral("MASTER_PRINT_EFFORTPERIOD"),   QStringLiteral("MASTER_PRINT_ANNULATION")};
+    SYSTEM_MASTER::MASTER_PRINT_DESIREDRESPITE, SYSTEM_MASTER::MASTER_PRINT_TAXFREE_DELIVERY,
+    SYSTEM_MASTER::MASTER_PRINT_SMALL_BUSINESS, SYSTEM_MASTER::MASTER_PRINT_DATE,
+    SYSTEM_MASTER::MASTER_PRINT_EFFORTPERIOD,   SYSTEM_MASTER::MASTER_PRINT_ANNULATION};
 
 TMaster& TMaster::GetInstance() {
     static TMaster* instance = new TMaster; // lives until the process ends
@@ -29,16 +30,16 @@ TMaster& TMaster::GetInstance() {
 }
 
 TMaster::TMaster()
-    : TDataModuleBase(nullptr, false, QStringLiteral("MASTER_ID"), QStringLiteral("MASTER_ACRONYM")) {
+    : TDataModuleBase(nullptr, false, SYSTEM_MASTER::MASTER_ID, SYSTEM_MASTER::MASTER_ACRONYM) {
     setObjectName(QStringLiteral("Master"));
     Provider().SelectSql = QStringLiteral("SELECT *\nFROM SYSTEM_MASTER\nORDER BY MASTER_ID");
     Provider().UpdateTable = QStringLiteral("SYSTEM_MASTER");
     RowSet& rows = ClientDataSet();
-    rows.AddField(FieldDef::Of(QStringLiteral("MASTER_ID"), FieldType::String, 63).AsKey());
-    rows.AddStoredField("MASTER_ACRONYM", FieldType::String, 250);
-    rows.AddStoredField("MASTER_CAPTION", FieldType::String, 250);
-    rows.AddStoredField("MASTER_HEADER", FieldType::Memo, 4095);
-    rows.AddStoredField("MASTER_FOOTER", FieldType::Memo, 4095);
+    rows.AddField(FieldDef::Of(SYSTEM_MASTER::MASTER_ID, FieldType::String, 63).AsKey());
+    rows.AddStoredField(SYSTEM_MASTER::MASTER_ACRONYM, FieldType::String, 250);
+    rows.AddStoredField(SYSTEM_MASTER::MASTER_CAPTION, FieldType::String, 250);
+    rows.AddStoredField(SYSTEM_MASTER::MASTER_HEADER, FieldType::Memo, 4095);
+    rows.AddStoredField(SYSTEM_MASTER::MASTER_FOOTER, FieldType::Memo, 4095);
     for (const QString& flag : PrintFlags)
         rows.AddField(FieldDef::Of(flag, FieldType::Integer).AsRequired());
     CompleteConstruction();

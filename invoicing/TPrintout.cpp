@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "core/Registries.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "invoicing/TMaster.h"
@@ -15,10 +16,10 @@ class Texts {
     Q_DECLARE_TR_FUNCTIONS(TPrintout)
 };
 
-const QString Header = QStringLiteral("PRINTOUT_HEADER");
-const QString Footer = QStringLiteral("PRINTOUT_FOOTER");
-const QString MasterHeader = QStringLiteral("MASTER_HEADER");
-const QString MasterFooter = QStringLiteral("MASTER_FOOTER");
+const QString Header = DATA_PRINTOUT::PRINTOUT_HEADER;
+const QString Footer = DATA_PRINTOUT::PRINTOUT_FOOTER;
+const QString MasterHeader = SYSTEM_MASTER::MASTER_HEADER;
+const QString MasterFooter = SYSTEM_MASTER::MASTER_FOOTER;
 } // namespace
 
 TPrintout::TPrintout(QObject* owner, const QString& masterId, const QString& invoiceId)
@@ -37,22 +38,22 @@ TPrintout::TPrintout(QObject* owner, const QString& masterId, const QString& inv
     Provider().LocateBy = RowSetProvider::Locate::KeyOnly;
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(QStringLiteral("PRINTOUT_ID"), FieldType::String, 36).AsKey());
-    rows.AddStoredField("PRINTOUT_HEADER", FieldType::Memo, 4095, Texts::tr("Kopfzeile"));
-    rows.AddStoredField("PRINTOUT_FOOTER", FieldType::Memo, 4095, Texts::tr("Fußzeile"));
+    rows.AddStoredField(DATA_PRINTOUT::PRINTOUT_HEADER, FieldType::Memo, 4095, Texts::tr("Kopfzeile"));
+    rows.AddStoredField(DATA_PRINTOUT::PRINTOUT_FOOTER, FieldType::Memo, 4095, Texts::tr("Fußzeile"));
     rows.AddStoredField("PRINTOUT_DATE_PRINTED", FieldType::DateTime, 0);
-    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36).AsRequired());
-    rows.AddField(FieldDef::Of(QStringLiteral("MASTER_ID"), FieldType::String, 63).AsRequired());
-    rows.AddJoinedField("INVOICE_NUMBER", FieldType::String, 100);
-    rows.AddJoinedField("INVOICE_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("MASTER_ACRONYM", FieldType::String, 250);
-    rows.AddJoinedField("MASTER_CAPTION", FieldType::String, 250);
-    rows.AddJoinedField("MASTER_HEADER", FieldType::Memo, 4095);
-    rows.AddJoinedField("MASTER_FOOTER", FieldType::Memo, 4095);
+    rows.AddField(FieldDef::Of(DATA_INVOICE::INVOICE_ID, FieldType::String, 36).AsRequired());
+    rows.AddField(FieldDef::Of(SYSTEM_MASTER::MASTER_ID, FieldType::String, 63).AsRequired());
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_NUMBER, FieldType::String, 100);
+    rows.AddJoinedField(DATA_INVOICE::INVOICE_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_MASTER::MASTER_ACRONYM, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_MASTER::MASTER_CAPTION, FieldType::String, 250);
+    rows.AddJoinedField(SYSTEM_MASTER::MASTER_HEADER, FieldType::Memo, 4095);
+    rows.AddJoinedField(SYSTEM_MASTER::MASTER_FOOTER, FieldType::Memo, 4095);
     for (const QString& flag : TMaster::PrintFlags)
         rows.AddField(FieldDef::Of(flag, FieldType::Integer, 0).AsLookup());
     rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_CAPTION"), FieldType::String, 400).AsCalculated());
-    const int caption = rows.FieldIndex(QStringLiteral("MASTER_CAPTION"));
-    const int number = rows.FieldIndex(QStringLiteral("INVOICE_NUMBER"));
+    const int caption = rows.FieldIndex(SYSTEM_MASTER::MASTER_CAPTION);
+    const int number = rows.FieldIndex(DATA_INVOICE::INVOICE_NUMBER);
     rows.SetCalcHandler([=](const RowRef& row, CalcValues& calculated) {
         calculated.Set(QStringLiteral("INVOICE_CAPTION"),
                        Caption(row.Value(caption).toString(), row.Value(number).toString()));
@@ -80,12 +81,12 @@ bool TPrintout::IsInvoiceMaster() const {
 }
 
 bool TPrintout::IsConcludedInvoiceMaster() {
-    return IsInvoiceMaster() && !ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER")).isEmpty();
+    return IsInvoiceMaster() && !ClientDataSet().AsString(DATA_INVOICE::INVOICE_NUMBER).isEmpty();
 }
 
 void TPrintout::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("INVOICE_ID"), invoiceId_);
-    provider.Params.insert(QStringLiteral("MASTER_ID"), masterId_.isEmpty() ? QVariant() : QVariant(masterId_));
+    provider.Params.insert(DATA_INVOICE::INVOICE_ID, invoiceId_);
+    provider.Params.insert(SYSTEM_MASTER::MASTER_ID, masterId_.isEmpty() ? QVariant() : QVariant(masterId_));
 }
 
 void TPrintout::CreateMissingRows() {
@@ -96,7 +97,7 @@ void TPrintout::CreateMissingRows() {
     if (!masterId_.isEmpty() &&
         QueryValue(TDatabase::GetInstance().Handle(),
                    QStringLiteral("SELECT COUNT(*) FROM DATA_PRINTOUT WHERE INVOICE_ID = :INVOICE_ID"),
-                   {{QStringLiteral("INVOICE_ID"), invoiceId_}})
+                   {{DATA_INVOICE::INVOICE_ID, invoiceId_}})
                 .toInt() > 0)
         return;
     TMaster& masters = TMaster::GetInstance();
@@ -108,8 +109,8 @@ void TPrintout::CreateMissingRows() {
     for (bool more = master.First(); more; more = master.Next()) {
         rows.Append();
         rows.SetValue(QStringLiteral("PRINTOUT_ID"), NewGuid());
-        rows.SetValue(QStringLiteral("INVOICE_ID"), invoiceId_);
-        rows.SetValue(QStringLiteral("MASTER_ID"), master.AsString(QStringLiteral("MASTER_ID")));
+        rows.SetValue(DATA_INVOICE::INVOICE_ID, invoiceId_);
+        rows.SetValue(SYSTEM_MASTER::MASTER_ID, master.AsString(SYSTEM_MASTER::MASTER_ID));
         rows.SetValue(Header, master.AsString(MasterHeader));
         rows.SetValue(Footer, master.AsString(MasterFooter));
         rows.Post();

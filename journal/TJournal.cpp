@@ -4,6 +4,7 @@
 #include "core/IPrompt.h"
 #include "core/Keys.h"
 #include "core/Registries.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "database/StatementPool.h"
 #include "journal/TJournaltype.h"
@@ -26,7 +27,7 @@ QVariant NullIfEmpty(const QString& id) {
 } // namespace
 
 TJournal::TJournal(QObject* owner, QString invoiceId, QString customerId)
-    : TDataModuleBase(owner, false, QStringLiteral("JOURNAL_ID"), QStringLiteral("JOURNAL_NOTE"))
+    : TDataModuleBase(owner, false, QStringLiteral("JOURNAL_ID"), DATA_JOURNAL::JOURNAL_NOTE)
     , invoiceId_(std::move(invoiceId))
     , customerId_(std::move(customerId)) {
     setObjectName(QStringLiteral("Journal"));
@@ -56,11 +57,11 @@ TJournal::TJournal(QObject* owner, QString invoiceId, QString customerId)
         rows.AddField(FieldDef::Of(QString::fromLatin1(name), type, size).AsLookup().WithLabel(label));
     };
     rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_ID"), FieldType::String, 36).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_DATE"), FieldType::DateTime).WithLabel(tr("Datum")));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNAL_NOTE"), FieldType::Memo, 4095).WithLabel(tr("Notiz")));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPE_ID"), FieldType::String, 36).AsRequired());
-    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_ID"), FieldType::String, 36));
-    rows.AddField(FieldDef::Of(QStringLiteral("INVOICE_ID"), FieldType::String, 36));
+    rows.AddField(FieldDef::Of(DATA_JOURNAL::JOURNAL_DATE, FieldType::DateTime).WithLabel(tr("Datum")));
+    rows.AddField(FieldDef::Of(DATA_JOURNAL::JOURNAL_NOTE, FieldType::Memo, 4095).WithLabel(tr("Notiz")));
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALTYPE::JOURNALTYPE_ID, FieldType::String, 36).AsRequired());
+    rows.AddField(FieldDef::Of(USER_AUTHENTICATION::AUTHENTICATION_ID, FieldType::String, 36));
+    rows.AddField(FieldDef::Of(DATA_INVOICE::INVOICE_ID, FieldType::String, 36));
     lookup("JOURNALTYPE_CODE", FieldType::String, 255);
     lookup("JOURNALTYPE_ICON", FieldType::Integer, 0);
     lookup("JOURNALTYPE_COLOR", FieldType::Integer, 0);
@@ -92,32 +93,32 @@ TJournal::TJournal(QObject* owner, QString invoiceId, QString customerId)
 }
 
 void TJournal::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("CUSTOMER_ID"), NullIfEmpty(customerId_));
-    provider.Params.insert(QStringLiteral("INVOICE_ID"), NullIfEmpty(invoiceId_));
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(DATA_CUSTOMER::CUSTOMER_ID, NullIfEmpty(customerId_));
+    provider.Params.insert(DATA_INVOICE::INVOICE_ID, NullIfEmpty(invoiceId_));
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 void TJournal::Calculate(const RowRef& row, CalcValues& calculated) const {
-    const QVariant city = row.Value(QStringLiteral("CUSTOMER_CITY"));
+    const QVariant city = row.Value(DATA_CUSTOMER::CUSTOMER_CITY);
     const bool hasCity = city.isValid() && !city.isNull();
     calculated.Set(QStringLiteral("CUSTOMER_OUTLINE"),
-                   row.AsString(QStringLiteral("CUSTOMER_ACRONYM")) +
+                   row.AsString(DATA_CUSTOMER::CUSTOMER_ACRONYM) +
                        (hasCity ? QStringLiteral(", \r\n") + city.toString() : QString()));
-    const QVariant number = row.Value(QStringLiteral("INVOICE_NUMBER"));
+    const QVariant number = row.Value(DATA_INVOICE::INVOICE_NUMBER);
     calculated.Set(QStringLiteral("INVOICE_OUTLINE"),
                    number.isValid() && !number.isNull()
                        ? number.toString()
-                       : QStringLiteral("%1 (%2)").arg(row.AsString(QStringLiteral("INVOICE_ACRONYM")),
-                                                       row.AsString(QStringLiteral("INVOICE_ID"))));
+                       : QStringLiteral("%1 (%2)").arg(row.AsString(DATA_INVOICE::INVOICE_ACRONYM),
+                                                       row.AsString(DATA_INVOICE::INVOICE_ID)));
 }
 
 void TJournal::SetDefaults() {
     RowSet& rows = ClientDataSet();
     rows.SetValue(QStringLiteral("JOURNAL_ID"), NewGuid());
     // Milliseconds keep entries of the same second in their order.
-    rows.SetValue(QStringLiteral("JOURNAL_DATE"), Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
-    rows.SetValue(QStringLiteral("INVOICE_ID"), NullIfEmpty(invoiceId_));
-    rows.SetValue(QStringLiteral("AUTHENTICATION_ID"), NullIfEmpty(TAuthentication::GetInstance().CurrentUserId()));
+    rows.SetValue(DATA_JOURNAL::JOURNAL_DATE, Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    rows.SetValue(DATA_INVOICE::INVOICE_ID, NullIfEmpty(invoiceId_));
+    rows.SetValue(USER_AUTHENTICATION::AUTHENTICATION_ID, NullIfEmpty(TAuthentication::GetInstance().CurrentUserId()));
 }
 
 TJournaltype& TJournal::Journaltypes() {

@@ -1,13 +1,14 @@
 #include "journal/TJournaltype.h"
 
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 namespace {
-const QString TypeId = QStringLiteral("JOURNALTYPE_ID");
+const QString TypeId = SYSTEM_JOURNALTYPE::JOURNALTYPE_ID;
 } // namespace
 
 TJournaltype::TJournaltype(QObject* owner, bool doNotOpen)
-    : TDataModuleBase(owner, doNotOpen, TypeId, QStringLiteral("JOURNALTYPE_CODE")) {
+    : TDataModuleBase(owner, doNotOpen, TypeId, SYSTEM_JOURNALTYPE::JOURNALTYPE_CODE) {
     setObjectName(QStringLiteral("Journaltype"));
     Provider().SelectSql = QStringLiteral(
         "SELECT *\n"
@@ -19,15 +20,15 @@ TJournaltype::TJournaltype(QObject* owner, bool doNotOpen)
     Provider().UpdateTable = QStringLiteral("SYSTEM_JOURNALTYPE");
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(TypeId, FieldType::String, 36).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPE_CODE"), FieldType::String, 255).WithLabel(tr("Code")));
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALTYPE::JOURNALTYPE_CODE, FieldType::String, 255).WithLabel(tr("Code")));
     rows.AddField(FieldDef::Of(QStringLiteral("JOURNALGROUP_ID"), FieldType::String, 255));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPE_ICON"), FieldType::Integer));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPE_COLOR"), FieldType::Integer));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALGROUP_CODE"), FieldType::String, 255)
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALTYPE::JOURNALTYPE_ICON, FieldType::Integer));
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALTYPE::JOURNALTYPE_COLOR, FieldType::Integer));
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALGROUP::JOURNALGROUP_CODE, FieldType::String, 255)
                       .AsLookup()
                       .WithLabel(tr("Gruppierung")));
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALGROUP_ICON"), FieldType::Integer).AsLookup());
-    rows.AddField(FieldDef::Of(QStringLiteral("JOURNALTYPENAME_TEXT"), FieldType::String, 4095)
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALGROUP::JOURNALGROUP_ICON, FieldType::Integer).AsLookup());
+    rows.AddField(FieldDef::Of(SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT, FieldType::String, 4095)
                       .AsLookup()
                       .WithLabel(tr("Bezeichnung")));
     connect(&rows, &RowSet::DataChanged, this, [this](int field) {
@@ -38,7 +39,7 @@ TJournaltype::TJournaltype(QObject* owner, bool doNotOpen)
 }
 
 void TJournaltype::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 QString TJournaltype::LookupId(const QString& groupCode, const QString& kindCode) {
@@ -47,14 +48,14 @@ QString TJournaltype::LookupId(const QString& groupCode, const QString& kindCode
     RowSet cursor;
     cursor.CloneCursor(ClientDataSet());
     for (bool more = cursor.First(); more; more = cursor.Next())
-        if (cursor.AsString(QStringLiteral("JOURNALGROUP_CODE")) == groupCode &&
-            cursor.AsString(QStringLiteral("JOURNALTYPE_CODE")) == kindCode)
+        if (cursor.AsString(SYSTEM_JOURNALGROUP::JOURNALGROUP_CODE) == groupCode &&
+            cursor.AsString(SYSTEM_JOURNALTYPE::JOURNALTYPE_CODE) == kindCode)
             return cursor.AsString(TypeId);
     return {};
 }
 
 void TJournaltype::SetColor(int color) {
-    ClientDataSet().SetValue(QStringLiteral("JOURNALTYPE_COLOR"), color);
+    ClientDataSet().SetValue(SYSTEM_JOURNALTYPE::JOURNALTYPE_COLOR, color);
 }
 
 TJournaltypeLocalized& TJournaltype::Localized() {
@@ -72,7 +73,7 @@ bool TJournaltype::ExecuteSave() {
 }
 
 TJournaltypeLocalized::TJournaltypeLocalized(QObject* owner)
-    : TDataModuleBase(owner, true, TypeId, QStringLiteral("LANGUAGE_NAME")) {
+    : TDataModuleBase(owner, true, TypeId, SYSTEM_LANGUAGE::LANGUAGE_NAME) {
     setObjectName(QStringLiteral("JournaltypeLocalized"));
     Provider().SelectSql =
         QStringLiteral("SELECT * \n"
@@ -82,11 +83,11 @@ TJournaltypeLocalized::TJournaltypeLocalized(QObject* owner)
     Provider().UpdateTable = QStringLiteral("SYSTEM_JOURNALTYPENAME");
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(TypeId, FieldType::String, 36).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("LANGUAGE_CODE"), FieldType::String, 2).AsKey());
+    rows.AddField(FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_CODE, FieldType::String, 2).AsKey());
     rows.AddField(
-        FieldDef::Of(QStringLiteral("JOURNALTYPENAME_TEXT"), FieldType::Memo, 4095).WithLabel(tr("Journaltext")));
+        FieldDef::Of(SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT, FieldType::Memo, 4095).WithLabel(tr("Journaltext")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("LANGUAGE_NAME"), FieldType::String, 255).AsLookup().WithLabel(tr("Sprache")));
+        FieldDef::Of(SYSTEM_LANGUAGE::LANGUAGE_NAME, FieldType::String, 255).AsLookup().WithLabel(tr("Sprache")));
     CompleteConstruction();
 }
 

@@ -1,6 +1,7 @@
 #include "output/Envelope.h"
 
 #include "core/FileWriting.h"
+#include "database/Columns.h"
 
 #include "customers/Customerbase.h"
 #include "customers/TCompanies.h"
@@ -56,7 +57,7 @@ QString CompanySender(const QString& companyId) {
         return {};
     if (companyId.isEmpty())
         return rows.HasCurrentRow() ? rows.AsString(printable) : QString();
-    const int id = rows.FieldIndex(QStringLiteral("COMPANY_ID"));
+    const int id = rows.FieldIndex(USER_COMPANY::COMPANY_ID);
     const int field = rows.FieldIndex(printable);
     QString sender;
     rows.ForEachRow([&](const Row& row) {
@@ -71,7 +72,7 @@ bool CustomerAddressee(const QString& customerId, QString* addressee) {
     customers.SetFilterMode(TCustomers::ShowAll);
     customers.OpenData();
     RowSet& rows = customers.ClientDataSet();
-    if (!rows.IsActive() || !rows.Locate(QStringLiteral("CUSTOMER_ID"), customerId.trimmed().toUpper()))
+    if (!rows.IsActive() || !rows.Locate(DATA_CUSTOMER::CUSTOMER_ID, customerId.trimmed().toUpper()))
         return false;
     *addressee = Customerbase::AddressPrintable(rows.Ref(*rows.CurrentRow()));
     return true;

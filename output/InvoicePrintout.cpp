@@ -2,6 +2,7 @@
 
 #include "core/BuyerReference.h"
 #include "core/Currency.h"
+#include "database/Columns.h"
 #include "database/TDatabase.h"
 #include "invoicing/FrozenDocuments.h"
 #include "invoicing/LayoutSettings.h"
@@ -282,14 +283,14 @@ void FromDocument(const InvoiceDocument& doc, Document* d) {
             QLatin1Char('\n') + Texts::tr("Gültig bis: %1").arg(GermanDate(doc.validUntil));
     } else if (master.printDate)
         d->dateLine =
-            doc.Label(QStringLiteral("INVOICE_DATE"), QStringLiteral("Rechnungsdatum: %s"), GermanDate(doc.issueDate));
+            doc.Label(DATA_INVOICE::INVOICE_DATE, QStringLiteral("Rechnungsdatum: %s"), GermanDate(doc.issueDate));
 
     // The blocks above the efforts.
     if (!doc.servicePeriod.isEmpty() && master.printPeriod)
         d->effortPeriodLine =
             doc.Label(QStringLiteral("EFFORT_PERIOD"), QStringLiteral("Leistungszeitraum: %s"), doc.servicePeriod);
     if (!doc.buyer.vatId.isEmpty())
-        d->customerUidLine = doc.Label(QStringLiteral("CUSTOMER_UID"), QStringLiteral("Ihre UID: %s"), doc.buyer.vatId);
+        d->customerUidLine = doc.Label(DATA_CUSTOMER::CUSTOMER_UID, QStringLiteral("Ihre UID: %s"), doc.buyer.vatId);
     if (master.printAnnulation && doc.IsCreditNote())
         d->annulationLine = doc.Label(QStringLiteral("ANNULATION_DESCRIPTION"),
                                       QStringLiteral("Die vorliegende Stornierung/Gutschrift bezieht sich auf die "

@@ -2,6 +2,7 @@
 
 #include "core/IPrompt.h"
 #include "core/Keys.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "settings/TSetting.h"
 #include "users/Secrets.h"
@@ -12,12 +13,12 @@
 #include <QSet>
 
 namespace {
-const QString Id = QStringLiteral("AUTHENTICATION_ID");
-const QString Acronym = QStringLiteral("AUTHENTICATION_ACRONYM");
-const QString Email = QStringLiteral("AUTHENTICATION_EMAIL");
-const QString Password = QStringLiteral("AUTHENTICATION_PASSWORD");
-const QString Active = QStringLiteral("AUTHENTICATION_ACTIVE");
-const QString Role = QStringLiteral("ROLE_CODE");
+const QString Id = USER_AUTHENTICATION::AUTHENTICATION_ID;
+const QString Acronym = USER_AUTHENTICATION::AUTHENTICATION_ACRONYM;
+const QString Email = USER_AUTHENTICATION::AUTHENTICATION_EMAIL;
+const QString Password = USER_AUTHENTICATION::AUTHENTICATION_PASSWORD;
+const QString Active = USER_AUTHENTICATION::AUTHENTICATION_ACTIVE;
+const QString Role = USER_ROLE::ROLE_CODE;
 } // namespace
 
 TUsersBase::TUsersBase(QObject* owner, bool doNotOpen, QString defaultRole)
@@ -33,17 +34,16 @@ TUsersBase::TUsersBase(QObject* owner, bool doNotOpen, QString defaultRole)
     rows.AddField(FieldDef::Of(Acronym, FieldType::String, 250).AsRequired().WithLabel(tr("Benutzername")));
     rows.AddField(FieldDef::Of(Email, FieldType::String, 250).AsRequired().WithLabel(tr("E-Mail")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("AUTHENTICATION_FIRSTNAME"), FieldType::String, 250).WithLabel(tr("Vorname")));
+        FieldDef::Of(USER_AUTHENTICATION::AUTHENTICATION_FIRSTNAME, FieldType::String, 250).WithLabel(tr("Vorname")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("AUTHENTICATION_LASTNAME"), FieldType::String, 250).WithLabel(tr("Zuname")));
+        FieldDef::Of(USER_AUTHENTICATION::AUTHENTICATION_LASTNAME, FieldType::String, 250).WithLabel(tr("Zuname")));
     rows.AddField(FieldDef::Of(Password, FieldType::String, 250).AsRequired().WithLabel(tr("Kennwort")));
     rows.AddField(FieldDef::Of(Active, FieldType::Integer).WithLabel(tr("Aktiv")));
-    rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_DESCRIPTION"), FieldType::Memo, 4095)
+    rows.AddField(FieldDef::Of(USER_AUTHENTICATION::AUTHENTICATION_DESCRIPTION, FieldType::Memo, 4095)
                       .WithLabel(tr("Beschreibung")));
     rows.AddField(FieldDef::Of(QStringLiteral("AUTHENTICATION_IMAGE"), FieldType::Blob));
     rows.AddField(FieldDef::Of(Role, FieldType::String, 10).AsRequired().WithLabel(tr("Rolle, Funktion")));
-    rows.AddField(
-        FieldDef::Of(QStringLiteral("ROLE_ACRONYM"), FieldType::String, 250).AsLookup().WithLabel(tr("Rolle")));
+    rows.AddField(FieldDef::Of(USER_ROLE::ROLE_ACRONYM, FieldType::String, 250).AsLookup().WithLabel(tr("Rolle")));
     connect(&rows, &RowSet::NewRecord, this, &TUsersBase::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TUsersBase::UpdateActions);
     connect(&rows, &RowSet::StateChanged, this, &TUsersBase::UpdateActions);
@@ -211,7 +211,7 @@ TAdministrators::TAdministrators(QObject* owner, bool doNotOpen)
     : TUsersBase(owner, doNotOpen, QStringLiteral("ADMIN")) {
     setObjectName(QStringLiteral("Administrators"));
     ClientDataSet().SetFilter(
-        [](const RowRef& row) { return row.AsString(QStringLiteral("ROLE_CODE")) == QLatin1String("ADMIN"); });
+        [](const RowRef& row) { return row.AsString(USER_ROLE::ROLE_CODE) == QLatin1String("ADMIN"); });
     CompleteConstruction();
 }
 
@@ -227,14 +227,14 @@ void TAdministrators::FillEmptyFields() {
 }
 
 TRoles::TRoles(QObject* owner, bool doNotOpen)
-    : TDataModuleBase(owner, doNotOpen, QStringLiteral("ROLE_CODE"), QStringLiteral("ROLE_ACRONYM")) {
+    : TDataModuleBase(owner, doNotOpen, USER_ROLE::ROLE_CODE, USER_ROLE::ROLE_ACRONYM) {
     setObjectName(QStringLiteral("Roles"));
     Provider().SelectSql = QStringLiteral("SELECT *\n"
                                           "FROM USER_ROLE\n"
                                           "WHERE USER_ROLE.ROLE_CODE <> 'SYSTEM'");
     Provider().UpdateTable = QStringLiteral("USER_ROLE");
-    ClientDataSet().AddField(FieldDef::Of(QStringLiteral("ROLE_CODE"), FieldType::String, 10).AsKey());
+    ClientDataSet().AddField(FieldDef::Of(USER_ROLE::ROLE_CODE, FieldType::String, 10).AsKey());
     ClientDataSet().AddField(
-        FieldDef::Of(QStringLiteral("ROLE_ACRONYM"), FieldType::String, 250).AsRequired().WithLabel(tr("Rolle")));
+        FieldDef::Of(USER_ROLE::ROLE_ACRONYM, FieldType::String, 250).AsRequired().WithLabel(tr("Rolle")));
     CompleteConstruction();
 }

@@ -6,6 +6,7 @@
 #include "customers/TCustomer.h"
 #include "customers/TCustomers.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "efforts/TEfforts.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "gui/TFieldBinder.h"
@@ -154,7 +155,7 @@ TFormCustomer::TFormCustomer(const QString& customerId, const QString& initialNa
     // The caption names the customer as it is typed, not as it was when the first change came.
     RowSet& rows = customer_->ClientDataSet();
     connect(&rows, &RowSet::DataChanged, this,
-            [this, name = rows.FieldIndex(QStringLiteral("CUSTOMER_ACRONYM"))](int field) {
+            [this, name = rows.FieldIndex(DATA_CUSTOMER::CUSTOMER_ACRONYM)](int field) {
                 if (field == name)
                     UpdateCaption();
             });
@@ -201,7 +202,7 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
             auto* edit = new QLineEdit(page);
             edit->setObjectName(QStringLiteral("Edit_") + field);
             binder_->Bind(edit, field);
-            if (field == QLatin1String("CUSTOMER_ACRONYM"))
+            if (field == DATA_CUSTOMER::CUSTOMER_ACRONYM)
                 acronym_ = edit;
             control = edit;
             break;
@@ -210,9 +211,8 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
             country_ = new QComboBox(page);
             country_->setObjectName(QStringLiteral("Combo_") + field);
             // By name as people sort, the user's own country first.
-            binder_->Bind(country_, field, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"),
-                          QStringLiteral("COUNTRY_CODEISO2"),
-                          {true, TCountries::GetInstance().GetDefaultCountryCode()});
+            binder_->Bind(country_, field, TCountries::GetInstance(), SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM,
+                          SYSTEM_COUNTRY::COUNTRY_CODEISO2, {true, TCountries::GetInstance().GetDefaultCountryCode()});
             defaultCountry_ = new QToolButton(page);
             defaultCountry_->setObjectName(QStringLiteral("ButtonDefaultCountry"));
             defaultCountry_->setIcon(TIcons::GetInstance().ActiveImages(IconDefaultCountry));
@@ -235,15 +235,15 @@ void TFormCustomer::CreateMasterData(QWidget* page) {
         case Control::Skonto: {
             auto* skonto = new TSkontoEdit(page);
             skonto->setObjectName(QStringLiteral("Skonto_") + field);
-            binder_->Bind(skonto, QStringLiteral("CUSTOMER_DISCOUNT_PERCENT"), field);
+            binder_->Bind(skonto, DATA_CUSTOMER::CUSTOMER_DISCOUNT_PERCENT, field);
             control = skonto;
             break;
         }
         case Control::Costcenter:
             costcenter_ = new QComboBox(page);
             costcenter_->setObjectName(QStringLiteral("Combo_") + field);
-            binder_->Bind(costcenter_, field, *new TCostcenters(this), QStringLiteral("COSTCENTER_ACRONYM"),
-                          QStringLiteral("COSTCENTER_ID"));
+            binder_->Bind(costcenter_, field, *new TCostcenters(this), USER_COSTCENTER::COSTCENTER_ACRONYM,
+                          USER_COSTCENTER::COSTCENTER_ID);
             control = costcenter_;
             break;
         case Control::MailFormat: {
@@ -353,9 +353,9 @@ void TFormCustomer::showEvent(QShowEvent* event) {
 void TFormCustomer::UpdateCaption() {
     RowSet& rows = customer_->ClientDataSet();
     setWindowTitle(tr("Kunde: %1%2")
-                       .arg(rows.AsString(QStringLiteral("CUSTOMER_ACRONYM")),
+                       .arg(rows.AsString(DATA_CUSTOMER::CUSTOMER_ACRONYM),
                             customer_->HasChanges() ? QStringLiteral("*") : QString()));
-    customerId_->setText(rows.AsString(QStringLiteral("CUSTOMER_ID")));
+    customerId_->setText(rows.AsString(DATA_CUSTOMER::CUSTOMER_ID));
     emit SaveEnabled(customer_->CanSave());
 }
 
@@ -392,7 +392,7 @@ void TFormCustomer::DeleteInFocusedList(bool asking) {
         TEfforts& efforts = efforts_->Efforts();
         if (efforts.IsEmpty() || !efforts.ActionDelete()->isEnabled())
             return;
-        efforts.DeleteEffort(efforts.ClientDataSet().AsString(QStringLiteral("EFFORT_ID")), asking);
+        efforts.DeleteEffort(efforts.ClientDataSet().AsString(DATA_EFFORT::EFFORT_ID), asking);
     } else if (invoices_ && invoices_->isAncestorOf(focus)) {
         // Here the quiet key asks and the other does not, the other way round from the efforts.
         TInvoices& invoices = invoices_->Invoices();
@@ -480,7 +480,7 @@ void TFormCustomer::CreatePrintPage(QWidget* page) {
     FillCompanyBox();
     // The box moves the shared list, whose current company is the sender.
     connect(company_, &QComboBox::activated, this, [this](int index) {
-        TCompanies::GetInstance().ClientDataSet().Locate(QStringLiteral("COMPANY_ID"), company_->itemData(index));
+        TCompanies::GetInstance().ClientDataSet().Locate(USER_COMPANY::COMPANY_ID, company_->itemData(index));
         ShowEnvelope();
     });
 
@@ -511,8 +511,8 @@ void TFormCustomer::FillCompanyBox() {
     company_->clear();
     const RowSet& rows = TCompanies::GetInstance().ClientDataSet();
     if (rows.IsActive()) {
-        const int id = rows.FieldIndex(QStringLiteral("COMPANY_ID"));
-        const int name = rows.FieldIndex(QStringLiteral("COMPANY_ACRONYM"));
+        const int id = rows.FieldIndex(USER_COMPANY::COMPANY_ID);
+        const int name = rows.FieldIndex(USER_COMPANY::COMPANY_ACRONYM);
         for (int i = 0; i < rows.RecordCount(); ++i)
             company_->addItem(rows.ValueAt(i, name).toString(), rows.ValueAt(i, id));
     }
@@ -522,7 +522,7 @@ void TFormCustomer::FillCompanyBox() {
 void TFormCustomer::PresetCompanyBox() {
     const RowSet& rows = TCompanies::GetInstance().ClientDataSet();
     if (rows.IsActive() && rows.HasCurrentRow())
-        company_->setCurrentIndex(company_->findData(rows.Value(QStringLiteral("COMPANY_ID"))));
+        company_->setCurrentIndex(company_->findData(rows.Value(USER_COMPANY::COMPANY_ID)));
 }
 
 EnvelopeFormat TFormCustomer::SelectedEnvelope() const {
@@ -557,7 +557,7 @@ void TFormCustomer::PrintEnvelope() {
 }
 
 void TFormCustomer::ExportEnvelopePdf() {
-    const QString proposal = EnvelopeFileName(customer_->ClientDataSet().AsString(QStringLiteral("CUSTOMER_ACRONYM")));
+    const QString proposal = EnvelopeFileName(customer_->ClientDataSet().AsString(DATA_CUSTOMER::CUSTOMER_ACRONYM));
     const QString path = Prompt().SaveFileName(tr("Als PDF exportieren"), proposal, tr("PDF-Dateien (*.pdf)"));
     if (!path.isEmpty()) {
         QString error;

@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 #include "customers/TCustomers.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "gui/TIcons.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ const QColor InactiveRow(0xD3, 0xD3, 0xD3);
 constexpr int IconEfforts = 74;
 constexpr int IconInvoices = 765;
 
-const QString Flag = QStringLiteral("COUNTRY_CODEISO2");
+const QString Flag = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
 const QString Outline = QStringLiteral("CUSTOMER_OUTLINE");
 const QString Efforts = QStringLiteral("COUNTER_EFFORT");
 const QString Invoices = QStringLiteral("COUNTER_INVOICE");
@@ -47,24 +48,24 @@ TFrameCustomers::TFrameCustomers(QWidget* parent)
     ShowModule(customers_, {
                                {Flag, QString(), 22},
                                {Outline, tr("Kunde"), 200},
-                               {QStringLiteral("CUSTOMER_ACRONYM"), tr("Bezeichnung"), 150},
+                               {DATA_CUSTOMER::CUSTOMER_ACRONYM, tr("Bezeichnung"), 150},
                                {QStringLiteral("CUSTOMER_ADDRESS"), tr("Adresszusatz"), 120},
                                {QStringLiteral("CUSTOMER_STREET"), tr("Straße"), 150},
-                               {QStringLiteral("CUSTOMER_ZIPCODE"), tr("PLZ"), 50},
-                               {QStringLiteral("CUSTOMER_CITY"), tr("Ort"), 120},
-                               {QStringLiteral("COUNTRYNAME_ACRONYM"), tr("Land"), 100},
-                               {QStringLiteral("CUSTOMER_UID"), tr("UID"), 100},
-                               {QStringLiteral("CUSTOMER_EMAIL"), tr("E-Mail"), 150},
-                               {QStringLiteral("CUSTOMER_ACTIVE"), tr("Aktiv"), 40},
-                               {QStringLiteral("CUSTOMER_DESCRIPTION"), tr("Beschreibung"), 200},
-                               {QStringLiteral("CUSTOMER_DATECREATED"), tr("Erstellungsdatum"), 120},
+                               {DATA_CUSTOMER::CUSTOMER_ZIPCODE, tr("PLZ"), 50},
+                               {DATA_CUSTOMER::CUSTOMER_CITY, tr("Ort"), 120},
+                               {SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM, tr("Land"), 100},
+                               {DATA_CUSTOMER::CUSTOMER_UID, tr("UID"), 100},
+                               {DATA_CUSTOMER::CUSTOMER_EMAIL, tr("E-Mail"), 150},
+                               {DATA_CUSTOMER::CUSTOMER_ACTIVE, tr("Aktiv"), 40},
+                               {DATA_CUSTOMER::CUSTOMER_DESCRIPTION, tr("Beschreibung"), 200},
+                               {DATA_CUSTOMER::CUSTOMER_DATECREATED, tr("Erstellungsdatum"), 120},
                                {Efforts, QString(), 30},
                                {Invoices, QString(), 30},
                            });
-    HideColumn(QStringLiteral("CUSTOMER_DATECREATED"));
+    HideColumn(DATA_CUSTOMER::CUSTOMER_DATECREATED);
     const RowSet& rows = customers_->ClientDataSet();
     flagField_ = rows.FieldIndex(Flag);
-    activeField_ = rows.FieldIndex(QStringLiteral("CUSTOMER_ACTIVE"));
+    activeField_ = rows.FieldIndex(DATA_CUSTOMER::CUSTOMER_ACTIVE);
     effortField_ = rows.FieldIndex(Efforts);
     invoiceField_ = rows.FieldIndex(Invoices);
     GridTableModel* model = Grid()->GridModel();
@@ -257,7 +258,7 @@ bool TFrameCustomers::eventFilter(QObject* watched, QEvent* event) {
             drop->ignore();
             return true;
         }
-        handler->drop(*drop->mimeData(), rows.AsString(QStringLiteral("CUSTOMER_ID")));
+        handler->drop(*drop->mimeData(), rows.AsString(DATA_CUSTOMER::CUSTOMER_ID));
         drop->acceptProposedAction();
         return true;
     }

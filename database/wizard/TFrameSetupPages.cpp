@@ -9,6 +9,7 @@
 #include "customers/views/TFramePanelTaxationtype.h"
 #include "data/RowSetTableModel.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "database/TDatabase.h"
 #include "database/views/TFramePanelDatabase.h"
 #include "database/wizard/TSetupCountries.h"
@@ -34,14 +35,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString CompanyId = QStringLiteral("COMPANY_ID");
-const QString CompanyName = QStringLiteral("COMPANY_ACRONYM");
-const QString Country = QStringLiteral("COUNTRY_CODEISO2");
-const QString Bankname = QStringLiteral("ACCOUNT_BANKNAME");
-const QString Iban = QStringLiteral("ACCOUNT_IBAN");
-const QString UserName = QStringLiteral("AUTHENTICATION_ACRONYM");
-const QString UserEmail = QStringLiteral("AUTHENTICATION_EMAIL");
-const QString UserPassword = QStringLiteral("AUTHENTICATION_PASSWORD");
+const QString CompanyId = USER_COMPANY::COMPANY_ID;
+const QString CompanyName = USER_COMPANY::COMPANY_ACRONYM;
+const QString Country = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
+const QString Bankname = USER_ACCOUNT::ACCOUNT_BANKNAME;
+const QString Iban = USER_ACCOUNT::ACCOUNT_IBAN;
+const QString UserName = USER_AUTHENTICATION::AUTHENTICATION_ACRONYM;
+const QString UserEmail = USER_AUTHENTICATION::AUTHENTICATION_EMAIL;
+const QString UserPassword = USER_AUTHENTICATION::AUTHENTICATION_PASSWORD;
 // The name a skipped company or account is saved with.
 const QString SkippedName = QStringLiteral("default");
 
@@ -158,13 +159,12 @@ TFrameSetupCountry::TFrameSetupCountry(QAction* proceed, QWidget* parent)
     for (int i = 0; i < rows.RecordCount(); ++i) {
         const QString code = rows.ValueAt(i, rows.FieldIndex(Country)).toString();
         combo_->addItem(TIcons::CountryFlag(code),
-                        rows.ValueAt(i, rows.FieldIndex(QStringLiteral("COUNTRYNAME_ACRONYM"))).toString(), code);
+                        rows.ValueAt(i, rows.FieldIndex(SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM)).toString(), code);
     }
     TSetupTaxrates& taxrates = countries_->Taxrates();
     auto* model = new RowSetTableModel(taxrates.ClientDataSet(), &taxrates, grid_);
-    model->SetColumns(
-        {QStringLiteral("TAXRATE_VALUE"), QStringLiteral("TAXRATE_ACRONYM"), QStringLiteral("TAXRATE_ISDEFAULT")});
-    model->SetCheckColumns({QStringLiteral("TAXRATE_ISDEFAULT")});
+    model->SetColumns({USER_TAXRATE::TAXRATE_VALUE, USER_TAXRATE::TAXRATE_ACRONYM, USER_TAXRATE::TAXRATE_ISDEFAULT});
+    model->SetCheckColumns({USER_TAXRATE::TAXRATE_ISDEFAULT});
     grid_->setModel(model);
     // The name is the long column; rate and flag keep their width.
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -262,7 +262,7 @@ bool TFrameSetupAuthentication::MayKeepPassword() const {
     const TAuthentication& authentication = TAuthentication::GetInstance();
     return storedPassword_ && authentication.IsLoggedIn() &&
            authentication.CurrentUserId() ==
-               administrators_->ClientDataSet().AsString(QStringLiteral("AUTHENTICATION_ID"));
+               administrators_->ClientDataSet().AsString(USER_AUTHENTICATION::AUTHENTICATION_ID);
 }
 
 void TFrameSetupAuthentication::ActivatePage() {
@@ -323,7 +323,7 @@ void TFrameSetupAuthentication::CommitPage() {
     if (!OnRow(rows))
         return;
     TAuthentication& authentication = TAuthentication::GetInstance();
-    const QString id = rows.AsString(QStringLiteral("AUTHENTICATION_ID"));
+    const QString id = rows.AsString(USER_AUTHENTICATION::AUTHENTICATION_ID);
     const QString typed = password_->text();
     const bool keep = MayKeepPassword() && typed.isEmpty();
     if (storedPassword_ && !MayKeepPassword()) {
@@ -391,19 +391,19 @@ TFrameSetupCompany::TFrameSetupCompany(QAction* proceed, QWidget* parent)
     master->setObjectName(QStringLiteral("GroupBoxMaster"));
     auto* grid = new QGridLayout(master);
     name_ = BoundEdit(master, *binder_, CompanyName);
-    street_ = BoundEdit(master, *binder_, QStringLiteral("COMPANY_STREET"));
-    zip_ = BoundEdit(master, *binder_, QStringLiteral("COMPANY_ZIPCODE"));
+    street_ = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_STREET);
+    zip_ = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_ZIPCODE);
     zip_->setMaximumWidth(80);
-    city_ = BoundEdit(master, *binder_, QStringLiteral("COMPANY_CITY"));
+    city_ = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_CITY);
     country_ = new QComboBox(master);
     country_->setObjectName(QStringLiteral("Combo_COUNTRY_CODEISO2"));
-    binder_->Bind(country_, Country, TCountries::GetInstance(), QStringLiteral("COUNTRYNAME_ACRONYM"), Country,
+    binder_->Bind(country_, Country, TCountries::GetInstance(), SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM, Country,
                   {true, TCountries::GetInstance().GetDefaultCountryCode()});
-    auto* uid = BoundEdit(master, *binder_, QStringLiteral("COMPANY_UID"));
+    auto* uid = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_UID);
     // What an e-invoice asks of its seller besides the address.
-    auto* taxNumber = BoundEdit(master, *binder_, QStringLiteral("COMPANY_TAXNUMBER"));
-    auto* phone = BoundEdit(master, *binder_, QStringLiteral("COMPANY_PHONE"));
-    auto* email = BoundEdit(master, *binder_, QStringLiteral("COMPANY_EMAIL"));
+    auto* taxNumber = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_TAXNUMBER);
+    auto* phone = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_PHONE);
+    auto* email = BoundEdit(master, *binder_, USER_COMPANY::COMPANY_EMAIL);
     auto* zipCity = new QHBoxLayout;
     zipCity->addWidget(zip_);
     zipCity->addWidget(city_, 1);
@@ -495,7 +495,7 @@ void TFrameSetupCompany::ActivatePage() {
     RowSet& rows = companies.ClientDataSet();
     if (rows.IsActive() && rows.IsEmpty()) {
         companies.AppendRecord();
-        rows.SetValue(QStringLiteral("COMPANY_ISDEFAULT"), 1);
+        rows.SetValue(USER_COMPANY::COMPANY_ISDEFAULT, 1);
         rows.SetValue(Country, TCountries::GetInstance().GetDefaultCountryCode());
     }
     binder_->Refresh();
@@ -512,9 +512,9 @@ void TFrameSetupCompany::Check() {
     const RowSet& rows = TCompanies::GetInstance().ClientDataSet();
     const bool current = OnRow(rows);
     const bool name = current && Filled(rows.AsString(CompanyName));
-    const bool street = current && Filled(rows.AsString(QStringLiteral("COMPANY_STREET")));
-    const bool zipCity = current && Filled(rows.AsString(QStringLiteral("COMPANY_ZIPCODE"))) &&
-                         Filled(rows.AsString(QStringLiteral("COMPANY_CITY")));
+    const bool street = current && Filled(rows.AsString(USER_COMPANY::COMPANY_STREET));
+    const bool zipCity = current && Filled(rows.AsString(USER_COMPANY::COMPANY_ZIPCODE)) &&
+                         Filled(rows.AsString(USER_COMPANY::COMPANY_CITY));
     const bool country = current && Filled(rows.AsString(Country));
     const bool valid[] = {name, street, zipCity, country};
     for (int i = 0; i < images_.size(); ++i)
@@ -552,7 +552,7 @@ TFrameSetupAccount::TFrameSetupAccount(QAction* proceed, QWidget* parent)
     binder_->Bind(company_, CompanyId, TCompanies::GetInstance(), CompanyName, CompanyId);
     bank_ = BoundEdit(Content(), *binder_, Bankname);
     iban_ = BoundEdit(Content(), *binder_, Iban);
-    bic_ = BoundEdit(Content(), *binder_, QStringLiteral("ACCOUNT_BIC"));
+    bic_ = BoundEdit(Content(), *binder_, USER_ACCOUNT::ACCOUNT_BIC);
     const struct {
         const char* caption;
         QWidget* control;

@@ -2,14 +2,15 @@
 
 #include "core/IPrompt.h"
 #include "customers/TTaxrates.h"
+#include "database/Columns.h"
 #include "settings/TSetting.h"
 
 namespace {
-const QString Code = QStringLiteral("COUNTRY_CODEISO2");
+const QString Code = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
 } // namespace
 
 TSetupCountries::TSetupCountries(QObject* owner)
-    : TDataModuleBase(owner, false, Code, QStringLiteral("COUNTRYNAME_ACRONYM")) {
+    : TDataModuleBase(owner, false, Code, SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM) {
     setObjectName(QStringLiteral("SetupCountries"));
     Provider().SelectSql =
         QStringLiteral("SELECT *\n"
@@ -29,9 +30,9 @@ TSetupCountries::TSetupCountries(QObject* owner)
                        "SYSTEM_COUNTRYNAME.COUNTRYNAME_ACRONYM ASC");
     RowSet& rows = ClientDataSet();
     rows.AddField(FieldDef::Of(Code, FieldType::String, 2).AsKey());
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRY_ICON"), FieldType::Integer).AsLookup());
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRY::COUNTRY_ICON, FieldType::Integer).AsLookup());
     rows.AddField(
-        FieldDef::Of(QStringLiteral("COUNTRYNAME_ACRONYM"), FieldType::String, 100).AsLookup().WithLabel(tr("Land")));
+        FieldDef::Of(SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM, FieldType::String, 100).AsLookup().WithLabel(tr("Land")));
     connect(&rows, &RowSet::DataChanged, this, [this](int) { PassCountry(); });
     connect(&rows, &RowSet::RowsReset, this, &TSetupCountries::PassCountry);
     CompleteConstruction();
@@ -40,7 +41,7 @@ TSetupCountries::TSetupCountries(QObject* owner)
 TSetupCountries::~TSetupCountries() = default;
 
 void TSetupCountries::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
 }
 
 TSetupTaxrates& TSetupCountries::Taxrates() {
@@ -71,7 +72,7 @@ void TSetupCountries::PassCountry() {
 }
 
 TSetupTaxrates::TSetupTaxrates(QObject* owner)
-    : TDataModuleBase(owner, true, QStringLiteral("TAXRATE_VALUE"), QStringLiteral("TAXRATE_ACRONYM")) {
+    : TDataModuleBase(owner, true, USER_TAXRATE::TAXRATE_VALUE, USER_TAXRATE::TAXRATE_ACRONYM) {
     setObjectName(QStringLiteral("SetupTaxrates"));
     Provider().SelectSql = QStringLiteral(
         "SELECT *\n"
@@ -85,19 +86,18 @@ TSetupTaxrates::TSetupTaxrates(QObject* owner)
         ")");
     RowSet& rows = ClientDataSet();
     rows.AddField(
-        FieldDef::Of(QStringLiteral("TAXRATE_VALUE"), FieldType::Decimal, 2).AsLookup().WithLabel(tr("Steuersatz")));
-    rows.AddField(FieldDef::Of(QStringLiteral("TAXRATE_ACRONYM"), FieldType::String, 250)
-                      .AsLookup()
-                      .WithLabel(tr("Bezeichnung")));
+        FieldDef::Of(USER_TAXRATE::TAXRATE_VALUE, FieldType::Decimal, 2).AsLookup().WithLabel(tr("Steuersatz")));
     rows.AddField(
-        FieldDef::Of(QStringLiteral("TAXRATE_ISDEFAULT"), FieldType::Integer).AsLookup().WithLabel(tr("Standard")));
+        FieldDef::Of(USER_TAXRATE::TAXRATE_ACRONYM, FieldType::String, 250).AsLookup().WithLabel(tr("Bezeichnung")));
+    rows.AddField(
+        FieldDef::Of(USER_TAXRATE::TAXRATE_ISDEFAULT, FieldType::Integer).AsLookup().WithLabel(tr("Standard")));
     rows.AddField(FieldDef::Of(Code, FieldType::String, 2).AsLookup());
-    rows.AddField(FieldDef::Of(QStringLiteral("COUNTRYNAME_ACRONYM"), FieldType::String, 100).AsLookup());
+    rows.AddField(FieldDef::Of(SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM, FieldType::String, 100).AsLookup());
     CompleteConstruction();
 }
 
 void TSetupTaxrates::BeforeOpen(RowSet&, RowSetProvider& provider) {
-    provider.Params.insert(QStringLiteral("LANGUAGE_CODE"), TSettingSystem::GetInstance().GetLanguageCode());
+    provider.Params.insert(SYSTEM_LANGUAGE::LANGUAGE_CODE, TSettingSystem::GetInstance().GetLanguageCode());
     // NULL lists the proposals of every country.
     provider.Params.insert(Code, countryCode_.isEmpty() ? QVariant() : QVariant(countryCode_));
 }

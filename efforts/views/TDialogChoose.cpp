@@ -1,5 +1,6 @@
 #include "efforts/views/TDialogChoose.h"
 
+#include "database/Columns.h"
 #include "efforts/TArticles.h"
 #include "efforts/TEfforttemplates.h"
 
@@ -88,10 +89,10 @@ QString TDialogChoose::ChooseArticle(QWidget* parent) {
     TArticles articles(nullptr, true);
     articles.OpenData(); // the active ones
     return Choose(tr("Artikel wählen"),
-                  Entries(articles.ClientDataSet(), QStringLiteral("ARTICLE_ID"),
+                  Entries(articles.ClientDataSet(), DATA_ARTICLE::ARTICLE_ID,
                           [](const RowRef& row) {
-                              return QStringLiteral("%1 – %2").arg(row.AsString(QStringLiteral("ARTICLE_CODE")),
-                                                                   row.AsString(QStringLiteral("ARTICLE_ACRONYM")));
+                              return QStringLiteral("%1 – %2").arg(row.AsString(DATA_ARTICLE::ARTICLE_CODE),
+                                                                   row.AsString(DATA_ARTICLE::ARTICLE_ACRONYM));
                           }),
                   parent);
 }
@@ -100,7 +101,7 @@ QString TDialogChoose::ChooseTemplate(QWidget* parent) {
     TEfforttemplates& templates = TEfforttemplates::GetInstance();
     templates.OpenData();
     return Choose(tr("Leistungsvorlage wählen"),
-                  Entries(templates.ClientDataSet(), QStringLiteral("EFFORTTEMPLATE_ID"),
-                          [](const RowRef& row) { return row.AsString(QStringLiteral("EFFORTTEMPLATE_ACRONYM")); }),
+                  Entries(templates.ClientDataSet(), DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ID,
+                          [](const RowRef& row) { return row.AsString(DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ACRONYM); }),
                   parent);
 }

@@ -2,6 +2,7 @@
 
 #include "customers/TTaxrates.h"
 #include "customers/TUnitsDm.h"
+#include "database/Columns.h"
 #include "efforts/TArticles.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
@@ -22,8 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Acronym = QStringLiteral("ARTICLE_ACRONYM");
-const QString PriceIsNet = QStringLiteral("ARTICLE_PRICEISNET");
+const QString Acronym = DATA_ARTICLE::ARTICLE_ACRONYM;
+const QString PriceIsNet = DATA_ARTICLE::ARTICLE_PRICEISNET;
 
 const char* const Captions[] = {
     QT_TRANSLATE_NOOP("TFormArticle", "Artikelnummer"), QT_TRANSLATE_NOOP("TFormArticle", "Bezeichnung"),
@@ -58,7 +59,7 @@ TFormArticle::TFormArticle(const QString& articleId, QWidget* parent)
 
     code_ = new QLineEdit(page);
     code_->setObjectName(QStringLiteral("Edit_ARTICLE_CODE"));
-    binder_->Bind(code_, QStringLiteral("ARTICLE_CODE"));
+    binder_->Bind(code_, DATA_ARTICLE::ARTICLE_CODE);
     auto* acronym = new QLineEdit(page);
     acronym->setObjectName(QStringLiteral("Edit_ARTICLE_ACRONYM"));
     binder_->Bind(acronym, Acronym);
@@ -66,7 +67,7 @@ TFormArticle::TFormArticle(const QString& articleId, QWidget* parent)
     price->setObjectName(QStringLiteral("Edit_ARTICLE_PRICE"));
     price->setDecimals(4);
     price->setRange(-99999999.9999, 99999999.9999);
-    binder_->Bind(price, QStringLiteral("ARTICLE_PRICE"));
+    binder_->Bind(price, DATA_ARTICLE::ARTICLE_PRICE);
 
     priceTypeCaption_ = new QLabel(page);
     gross_ = new QRadioButton(page);
@@ -86,18 +87,18 @@ TFormArticle::TFormArticle(const QString& articleId, QWidget* parent)
 
     auto* unit = new QComboBox(page);
     unit->setObjectName(QStringLiteral("Combo_UNIT_ID"));
-    binder_->Bind(unit, QStringLiteral("UNIT_ID"), TUnitsDm::GetInstance(), QStringLiteral("UNITNAME_ACRONYM"),
-                  QStringLiteral("UNIT_ID"));
+    binder_->Bind(unit, SYSTEM_UNIT::UNIT_ID, TUnitsDm::GetInstance(), SYSTEM_UNITNAME::UNITNAME_ACRONYM,
+                  SYSTEM_UNIT::UNIT_ID);
     auto* taxrate = new QComboBox(page);
     taxrate->setObjectName(QStringLiteral("Combo_TAXRATE_VALUE"));
-    binder_->Bind(taxrate, QStringLiteral("TAXRATE_VALUE"), *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
-                  QStringLiteral("TAXRATE_VALUE"));
+    binder_->Bind(taxrate, USER_TAXRATE::TAXRATE_VALUE, *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
+                  USER_TAXRATE::TAXRATE_VALUE);
     auto* description = new QPlainTextEdit(page);
     description->setObjectName(QStringLiteral("Memo_ARTICLE_DESCRIPTION"));
-    binder_->Bind(description, QStringLiteral("ARTICLE_DESCRIPTION"));
+    binder_->Bind(description, DATA_ARTICLE::ARTICLE_DESCRIPTION);
     active_ = new QCheckBox(page);
     active_->setObjectName(QStringLiteral("Check_ARTICLE_ACTIVE"));
-    binder_->Bind(active_, QStringLiteral("ARTICLE_ACTIVE"));
+    binder_->Bind(active_, DATA_ARTICLE::ARTICLE_ACTIVE);
 
     form->addRow(captions_[0], code_);
     form->addRow(captions_[1], acronym);

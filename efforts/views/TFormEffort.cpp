@@ -4,6 +4,7 @@
 #include "customers/TTaxrates.h"
 #include "customers/TUnitsDm.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "efforts/TArticles.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforts.h"
@@ -36,7 +37,7 @@ constexpr int IconAdd = 1;
 constexpr int IconRecalculate = TIcons::Refresh;
 const QColor Cream(0xFF, 0xFB, 0xF0);
 
-const QString CalcType = QStringLiteral("EFFORT_TOTAL_CALC_TYPE");
+const QString CalcType = DATA_EFFORT::EFFORT_TOTAL_CALC_TYPE;
 
 // The texts of the window, translated where they are shown.
 const char* const GroupTitles[] = {
@@ -109,45 +110,44 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     QWidget* page = groups_[0];
     acronym_ = new QLineEdit(page);
     acronym_->setObjectName(QStringLiteral("Edit_EFFORT_ACRONYM"));
-    binder_->Bind(acronym_, QStringLiteral("EFFORT_ACRONYM"));
+    binder_->Bind(acronym_, DATA_EFFORT::EFFORT_ACRONYM);
     row(forms[0], QT_TRANSLATE_NOOP("TFormEffort", "Kurzbezeichnung"), acronym_);
     auto* description = new QPlainTextEdit(page);
     description->setObjectName(QStringLiteral("Memo_EFFORT_DESCRIPTION"));
-    binder_->Bind(description, QStringLiteral("EFFORT_DESCRIPTION"));
+    binder_->Bind(description, DATA_EFFORT::EFFORT_DESCRIPTION);
     row(forms[0], QT_TRANSLATE_NOOP("TFormEffort", "Beschreibungstext"), description);
     auto* visible = new QCheckBox(page);
     visible->setObjectName(QStringLiteral("Check_EFFORT_DESCRIPTION_VISIBILITY"));
-    binder_->Bind(visible, QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY"));
+    binder_->Bind(visible, DATA_EFFORT::EFFORT_DESCRIPTION_VISIBILITY);
     row(forms[0], QT_TRANSLATE_NOOP("TFormEffort", "ist auf der Rechnung sichtbar"), visible);
 
     page = groups_[1];
-    quantity_ = Amount(page, QStringLiteral("EFFORT_QUANTITY"), false);
+    quantity_ = Amount(page, DATA_EFFORT::EFFORT_QUANTITY, false);
     quantity_->setDecimals(2);
     row(forms[1], QT_TRANSLATE_NOOP("TFormEffort", "Menge:"), quantity_);
     unit_ = new QComboBox(page);
     unit_->setObjectName(QStringLiteral("Combo_UNIT_ID"));
-    binder_->Bind(unit_, QStringLiteral("UNIT_ID"), TUnitsDm::GetInstance(), QStringLiteral("UNITNAME_ACRONYM"),
-                  QStringLiteral("UNIT_ID"));
+    binder_->Bind(unit_, SYSTEM_UNIT::UNIT_ID, TUnitsDm::GetInstance(), SYSTEM_UNITNAME::UNITNAME_ACRONYM,
+                  SYSTEM_UNIT::UNIT_ID);
     row(forms[1], QT_TRANSLATE_NOOP("TFormEffort", "Einheit:"), unit_);
-    priceNet_ = Amount(page, QStringLiteral("EFFORT_PRICE_NET"), false);
+    priceNet_ = Amount(page, DATA_EFFORT::EFFORT_PRICE_NET, false);
     row(forms[1], QT_TRANSLATE_NOOP("TFormEffort", "Nettopreis:"), priceNet_);
-    row(forms[1], QT_TRANSLATE_NOOP("TFormEffort", "Netto gesamt:"),
-        Amount(page, QStringLiteral("EFFORT_TOTAL_NET"), true));
+    row(forms[1], QT_TRANSLATE_NOOP("TFormEffort", "Netto gesamt:"), Amount(page, DATA_EFFORT::EFFORT_TOTAL_NET, true));
 
     page = groups_[2];
     taxrate_ = new QComboBox(page);
     taxrate_->setObjectName(QStringLiteral("Combo_TAXRATE_VALUE"));
-    binder_->Bind(taxrate_, QStringLiteral("TAXRATE_VALUE"), *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
-                  QStringLiteral("TAXRATE_VALUE"));
+    binder_->Bind(taxrate_, USER_TAXRATE::TAXRATE_VALUE, *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
+                  USER_TAXRATE::TAXRATE_VALUE);
     connect(taxrate_, &QComboBox::activated, binder_, &TFieldBinder::Refresh);
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Steuersatz:"), taxrate_);
-    priceGross_ = Amount(page, QStringLiteral("EFFORT_PRICE_GROSS"), false);
+    priceGross_ = Amount(page, DATA_EFFORT::EFFORT_PRICE_GROSS, false);
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Bruttopreis:"), priceGross_);
-    row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Steuern:"), Amount(page, QStringLiteral("EFFORT_PRICE_TAX"), true));
-    totalsAs_ = {Amount(page, QStringLiteral("EFFORT_TOTAL_TAX_AS"), true),
-                 Amount(page, QStringLiteral("EFFORT_TOTAL_GROSS_AS"), true)};
-    totalsPs_ = {Amount(page, QStringLiteral("EFFORT_TOTAL_TAX_PS"), true),
-                 Amount(page, QStringLiteral("EFFORT_TOTAL_GROSS_PS"), true)};
+    row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "Steuern:"), Amount(page, DATA_EFFORT::EFFORT_PRICE_TAX, true));
+    totalsAs_ = {Amount(page, DATA_EFFORT::EFFORT_TOTAL_TAX_AS, true),
+                 Amount(page, DATA_EFFORT::EFFORT_TOTAL_GROSS_AS, true)};
+    totalsPs_ = {Amount(page, DATA_EFFORT::EFFORT_TOTAL_TAX_PS, true),
+                 Amount(page, DATA_EFFORT::EFFORT_TOTAL_GROSS_PS, true)};
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "USt. / Brutto gesamt (AS):"), totalsAs_[0]);
     forms[2]->addRow(QString(), totalsAs_[1]);
     row(forms[2], QT_TRANSLATE_NOOP("TFormEffort", "USt. / Brutto gesamt (PS):"), totalsPs_[0]);
@@ -173,8 +173,8 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     page = groups_[3];
     customer_ = new QComboBox(page);
     customer_->setObjectName(QStringLiteral("Combo_CUSTOMER_ID"));
-    binder_->Bind(customer_, QStringLiteral("CUSTOMER_ID"), TCustomers::GetInstance(),
-                  QStringLiteral("CUSTOMER_LONGNAME"), QStringLiteral("CUSTOMER_ID"));
+    binder_->Bind(customer_, DATA_CUSTOMER::CUSTOMER_ID, TCustomers::GetInstance(), QStringLiteral("CUSTOMER_LONGNAME"),
+                  DATA_CUSTOMER::CUSTOMER_ID);
     customerButton_ = new QToolButton(page);
     customerButton_->setObjectName(QStringLiteral("ButtonCustomer"));
     customerButton_->setText(QStringLiteral("..."));
@@ -202,9 +202,9 @@ TFormEffort::TFormEffort(const QString& customerId, const QString& invoiceId, co
     invoiceButton_->setText(QStringLiteral("..."));
     connect(invoiceButton_, &QToolButton::clicked, this, [this] {
         const RowSet& rows = effort_->ClientDataSet();
-        if (TEfforts::WindowHooks().showInvoice && !rows.IsNull(QStringLiteral("INVOICE_ID")))
-            TEfforts::WindowHooks().showInvoice(rows.AsString(QStringLiteral("INVOICE_ID")),
-                                                rows.AsString(QStringLiteral("CUSTOMER_ID")));
+        if (TEfforts::WindowHooks().showInvoice && !rows.IsNull(DATA_INVOICE::INVOICE_ID))
+            TEfforts::WindowHooks().showInvoice(rows.AsString(DATA_INVOICE::INVOICE_ID),
+                                                rows.AsString(DATA_CUSTOMER::CUSTOMER_ID));
     });
     auto* invoiceLine = new QWidget(page);
     auto* invoiceLayout = new QHBoxLayout(invoiceLine);
@@ -249,7 +249,7 @@ TFormEffort::~TFormEffort() {
 }
 
 QString TFormEffort::EffortId() const {
-    return effort_->ClientDataSet().AsString(QStringLiteral("EFFORT_ID"));
+    return effort_->ClientDataSet().AsString(DATA_EFFORT::EFFORT_ID);
 }
 
 QDoubleSpinBox* TFormEffort::Amount(QWidget* parent, const QString& field, bool readOnly) {
@@ -312,9 +312,9 @@ void TFormEffort::showEvent(QShowEvent* event) {
     if (effort_->NewRecordPending) {
         acronym_->setFocus();
         acronym_->selectAll();
-    } else if (rows.AsDecimal(QStringLiteral("EFFORT_PRICE_NET")) == 0) {
+    } else if (rows.AsDecimal(DATA_EFFORT::EFFORT_PRICE_NET) == 0) {
         priceNet_->setFocus();
-    } else if (rows.AsDecimal(QStringLiteral("EFFORT_QUANTITY")) == 0) {
+    } else if (rows.AsDecimal(DATA_EFFORT::EFFORT_QUANTITY) == 0) {
         quantity_->setFocus();
     } else {
         findChild<QPlainTextEdit*>()->setFocus();
@@ -330,7 +330,7 @@ void TFormEffort::Changed(TEffort* sender) {
 void TFormEffort::Refresh() {
     RowSet& rows = effort_->ClientDataSet();
     const bool modified = effort_->HasChanges();
-    setWindowTitle(Caption(tr("Leistung"), rows.AsString(QStringLiteral("EFFORT_ACRONYM")), modified));
+    setWindowTitle(Caption(tr("Leistung"), rows.AsString(DATA_EFFORT::EFFORT_ACRONYM), modified));
     actionSave_->setEnabled(modified);
     emit SaveEnabled(modified);
     effortId_->setText(tr("ID: %1").arg(EffortId()));
@@ -341,7 +341,7 @@ void TFormEffort::Refresh() {
     actionRecalculate_->setEnabled(!billed);
     actionArticle_->setEnabled(!billed);
     customer_->setEnabled(customerId_.isEmpty() && invoiceId_.isEmpty());
-    invoiceButton_->setEnabled(TEfforts::WindowHooks().showInvoice && !rows.IsNull(QStringLiteral("INVOICE_ID")));
+    invoiceButton_->setEnabled(TEfforts::WindowHooks().showInvoice && !rows.IsNull(DATA_INVOICE::INVOICE_ID));
     groups_[2]->setVisible(TSettingDB::GetInstance().CompanyIsSmallBusiness->Value() != QLatin1String("TRUE"));
 
     const int calcType = rows.Value(CalcType).toInt();

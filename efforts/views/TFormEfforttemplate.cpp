@@ -2,6 +2,7 @@
 
 #include "customers/TTaxrates.h"
 #include "customers/TUnitsDm.h"
+#include "database/Columns.h"
 #include "efforts/TEfforttemplates.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
@@ -21,8 +22,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Acronym = QStringLiteral("EFFORTTEMPLATE_ACRONYM");
-const QString PriceIsNet = QStringLiteral("EFFORTTEMPLATE_PRICEISNET");
+const QString Acronym = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ACRONYM;
+const QString PriceIsNet = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICEISNET;
 
 const char* const Captions[] = {
     QT_TRANSLATE_NOOP("TFormEfforttemplate", "Bezeichnung"),   QT_TRANSLATE_NOOP("TFormEfforttemplate", "Preis"),
@@ -65,7 +66,7 @@ TFormEfforttemplate::TFormEfforttemplate(const QString& templateId, QWidget* par
     price_->setObjectName(QStringLiteral("Edit_EFFORTTEMPLATE_PRICE"));
     price_->setDecimals(2);
     price_->setRange(-99999999.99, 99999999.99);
-    binder_->Bind(price_, QStringLiteral("EFFORTTEMPLATE_PRICE"));
+    binder_->Bind(price_, DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICE);
 
     priceTypeCaption_ = new QLabel(page);
     gross_ = new QRadioButton(page);
@@ -87,18 +88,18 @@ TFormEfforttemplate::TFormEfforttemplate(const QString& templateId, QWidget* par
     quantity_->setObjectName(QStringLiteral("Edit_EFFORTTEMPLATE_QUANTITY"));
     quantity_->setDecimals(2);
     quantity_->setRange(1, 999999.99);
-    binder_->Bind(quantity_, QStringLiteral("EFFORTTEMPLATE_QUANTITY"));
+    binder_->Bind(quantity_, DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_QUANTITY);
     unit_ = new QComboBox(page);
     unit_->setObjectName(QStringLiteral("Combo_UNIT_ID"));
-    binder_->Bind(unit_, QStringLiteral("UNIT_ID"), TUnitsDm::GetInstance(), QStringLiteral("UNITNAME_ACRONYM"),
-                  QStringLiteral("UNIT_ID"));
+    binder_->Bind(unit_, SYSTEM_UNIT::UNIT_ID, TUnitsDm::GetInstance(), SYSTEM_UNITNAME::UNITNAME_ACRONYM,
+                  SYSTEM_UNIT::UNIT_ID);
     taxrate_ = new QComboBox(page);
     taxrate_->setObjectName(QStringLiteral("Combo_TAXRATE_VALUE"));
-    binder_->Bind(taxrate_, QStringLiteral("TAXRATE_VALUE"), *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
-                  QStringLiteral("TAXRATE_VALUE"));
+    binder_->Bind(taxrate_, USER_TAXRATE::TAXRATE_VALUE, *taxrates_, QStringLiteral("TAXRATE_LONGNAME"),
+                  USER_TAXRATE::TAXRATE_VALUE);
     auto* description = new QPlainTextEdit(page);
     description->setObjectName(QStringLiteral("Memo_EFFORTTEMPLATE_DESCRIPTION"));
-    binder_->Bind(description, QStringLiteral("EFFORTTEMPLATE_DESCRIPTION"));
+    binder_->Bind(description, DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_DESCRIPTION);
 
     form->addRow(captions_[0], acronym_);
     form->addRow(captions_[1], price_);

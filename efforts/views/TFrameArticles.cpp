@@ -1,6 +1,7 @@
 #include "efforts/views/TFrameArticles.h"
 
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "efforts/TArticles.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@
 #include <QToolBar>
 
 namespace {
-const QString Id = QStringLiteral("ARTICLE_ID");
+const QString Id = DATA_ARTICLE::ARTICLE_ID;
 const QString MimeType = QStringLiteral("application/x-brivano-articles");
 
 // The columns, in order; the titles are set by Retranslate.

@@ -3,6 +3,7 @@
 #include "core/IPrompt.h"
 #include "data/TSettingDB.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "efforts/TArticles.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEffortOrphans.h"
@@ -36,12 +37,12 @@ constexpr int IconDescription = 674;
 constexpr int IconVisibility = 393;
 constexpr int IconFilter = 33;
 
-const QString StateIcon = QStringLiteral("EFFORTSTATE_ICON");
+const QString StateIcon = SYSTEM_EFFORTSTATE::EFFORTSTATE_ICON;
 const QString DescIcon = QStringLiteral("EFFORT_HAS_DESC_ICON_IDX");
-const QString Visibility = QStringLiteral("EFFORT_DESCRIPTION_VISIBILITY");
+const QString Visibility = DATA_EFFORT::EFFORT_DESCRIPTION_VISIBILITY;
 const QString TaxIncIcon = QStringLiteral("EFFORT_HAS_TAX_INC_ICON_IDX");
 const QString CalcTypeIcon = QStringLiteral("EFFORT_TAX_CALC_TYPE_ICON_IDX");
-const QString IdField = QStringLiteral("EFFORT_ID");
+const QString IdField = DATA_EFFORT::EFFORT_ID;
 const QString MimeType = QStringLiteral("application/x-brivano-efforts");
 const char* const SourceProperty = "sourceEfforts";
 
@@ -83,20 +84,20 @@ TFrameEfforts::TFrameEfforts(QWidget* parent, const QString& invoiceId, const QS
     columns[1].width = 200;
     ShowModule(efforts_, columns);
     if (!customerId.isEmpty()) {
-        HideColumn(QStringLiteral("CUSTOMER_ACRONYM"));
-        HideColumn(QStringLiteral("CUSTOMER_UID"));
+        HideColumn(DATA_CUSTOMER::CUSTOMER_ACRONYM);
+        HideColumn(DATA_CUSTOMER::CUSTOMER_UID);
     }
     if (!invoiceId.isEmpty()) {
-        HideColumn(QStringLiteral("INVOICE_DATE"));
-        HideColumn(QStringLiteral("INVOICE_NUMBER"));
-        HideColumn(QStringLiteral("INVOICE_ACRONYM"));
+        HideColumn(DATA_INVOICE::INVOICE_DATE);
+        HideColumn(DATA_INVOICE::INVOICE_NUMBER);
+        HideColumn(DATA_INVOICE::INVOICE_ACRONYM);
     }
     if (TSettingDB::GetInstance().CompanyIsSmallBusiness->Value() == QLatin1String("TRUE")) {
-        HideColumn(QStringLiteral("EFFORT_PRICE_GROSS"));
-        HideColumn(QStringLiteral("TAXRATE_VALUE"));
+        HideColumn(DATA_EFFORT::EFFORT_PRICE_GROSS);
+        HideColumn(USER_TAXRATE::TAXRATE_VALUE);
     }
     const RowSet& rows = efforts_->ClientDataSet();
-    colorField_ = rows.FieldIndex(QStringLiteral("EFFORTSTATE_COLOR"));
+    colorField_ = rows.FieldIndex(SYSTEM_EFFORTSTATE::EFFORTSTATE_COLOR);
     visibilityField_ = rows.FieldIndex(Visibility);
     for (const QString& field : {StateIcon, DescIcon, TaxIncIcon, CalcTypeIcon})
         iconFields_ << rows.FieldIndex(field);
@@ -254,7 +255,7 @@ void TFrameEfforts::FillOrphanBox() {
     RowSet cursor;
     cursor.CloneCursor(rows);
     for (bool more = cursor.First(); more; more = cursor.Next())
-        orphanBox_->addItem(cursor.AsString(QStringLiteral("EFFORT_ACRONYM")), cursor.Value(IdField));
+        orphanBox_->addItem(cursor.AsString(DATA_EFFORT::EFFORT_ACRONYM), cursor.Value(IdField));
     if (orphanBox_->count() > 0) {
         orphanBox_->setCurrentIndex(0);
         rows.First();
@@ -285,10 +286,10 @@ QStringList TFrameEfforts::SelectedEffortIds() const {
 
 bool TFrameEfforts::SelectionHasBilled() const {
     const RowSet& rows = efforts_->ClientDataSet();
-    const int number = rows.FieldIndex(QStringLiteral("INVOICE_NUMBER"));
+    const int number = rows.FieldIndex(DATA_INVOICE::INVOICE_NUMBER);
     const QModelIndexList selected = Grid()->selectionModel()->selectedRows();
     if (selected.isEmpty())
-        return rows.HasCurrentRow() && !rows.IsNull(QStringLiteral("INVOICE_NUMBER"));
+        return rows.HasCurrentRow() && !rows.IsNull(DATA_INVOICE::INVOICE_NUMBER);
     for (const QModelIndex& index : selected)
         if (!rows.ValueAt(index.row(), number).isNull())
             return true;

@@ -1,6 +1,7 @@
 #include "efforts/views/TFrameEfforttemplates.h"
 
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "efforts/TEffort.h"
 #include "efforts/TEfforttemplates.h"
 
@@ -19,9 +20,9 @@
 #include <QToolButton>
 
 namespace {
-const QString Id = QStringLiteral("EFFORTTEMPLATE_ID");
-const QString Acronym = QStringLiteral("EFFORTTEMPLATE_ACRONYM");
-const QString Price = QStringLiteral("EFFORTTEMPLATE_PRICE");
+const QString Id = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ID;
+const QString Acronym = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_ACRONYM;
+const QString Price = DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_PRICE;
 const QString MimeType = QStringLiteral("application/x-brivano-efforttemplates");
 } // namespace
 
@@ -33,9 +34,9 @@ TFrameEfforttemplates::TFrameEfforttemplates(QWidget* parent)
                                {Acronym, tr("Bezeichnung"), 180},
                                {Price, tr("Preis"), 70},
                                {QStringLiteral("EFFORTTEMPLATE_PRICETYPE"), tr("Netto/Brutto"), 70},
-                               {QStringLiteral("EFFORTTEMPLATE_QUANTITY"), tr("Menge"), 50},
-                               {QStringLiteral("TAXRATE_ACRONYM"), tr("Steuer"), 100},
-                               {QStringLiteral("TAXRATE_VALUE"), tr("Satz"), 50},
+                               {DATA_EFFORTTEMPLATE::EFFORTTEMPLATE_QUANTITY, tr("Menge"), 50},
+                               {USER_TAXRATE::TAXRATE_ACRONYM, tr("Steuer"), 100},
+                               {USER_TAXRATE::TAXRATE_VALUE, tr("Satz"), 50},
                            });
     Grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -4,6 +4,7 @@
 #include "core/IPrompt.h"
 #include "customers/TCurrencies.h"
 #include "customers/TCustomers.h"
+#include "database/Columns.h"
 #include "database/ScriptRunner.h"
 #include "efforts/Effortbase.h"
 #include "efforts/views/TFrameEfforts.h"
@@ -64,12 +65,12 @@ constexpr int IconConclude = 343;
 constexpr int IconAnnulate = 570;
 constexpr int IconPayment = 568;
 
-const QString Id = QStringLiteral("INVOICE_ID");
-const QString Number = QStringLiteral("INVOICE_NUMBER");
-const QString CustomerIdField = QStringLiteral("CUSTOMER_ID");
-const QString DatePayment = QStringLiteral("INVOICE_DATEPAYMENT");
-const QString DatePrinted = QStringLiteral("INVOICE_DATEPRINTED");
-const QString SettledRequest = QStringLiteral("INVOICE_ISSETTLED");
+const QString Id = DATA_INVOICE::INVOICE_ID;
+const QString Number = DATA_INVOICE::INVOICE_NUMBER;
+const QString CustomerIdField = DATA_CUSTOMER::CUSTOMER_ID;
+const QString DatePayment = DATA_INVOICE::INVOICE_DATEPAYMENT;
+const QString DatePrinted = DATA_INVOICE::INVOICE_DATEPRINTED;
+const QString SettledRequest = DATA_INVOICE::INVOICE_ISSETTLED;
 
 const char* const GroupTitles[] = {QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsdaten"),
                                    QT_TRANSLATE_NOOP("TFormInvoice", "Journal")};
@@ -240,7 +241,7 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     QWidget* group = groups_[0];
     acronym_ = new QLineEdit(group);
     acronym_->setObjectName(QStringLiteral("Edit_INVOICE_ACRONYM"));
-    binder_->Bind(acronym_, QStringLiteral("INVOICE_ACRONYM"));
+    binder_->Bind(acronym_, DATA_INVOICE::INVOICE_ACRONYM);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Kurzbezeichnung"), acronym_);
     number_ = new QLineEdit(group);
     number_->setObjectName(QStringLiteral("Edit_INVOICE_NUMBER"));
@@ -270,26 +271,26 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     respite_ = new QSpinBox(group);
     respite_->setObjectName(QStringLiteral("Spin_INVOICE_DESIREDRESPITE"));
     respite_->setRange(0, 3650);
-    binder_->Bind(respite_, QStringLiteral("INVOICE_DESIREDRESPITE"));
+    binder_->Bind(respite_, DATA_INVOICE::INVOICE_DESIREDRESPITE);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Zahlungsziel (in Tagen)"), respite_);
     skonto_ = new TSkontoEdit(group);
     skonto_->setObjectName(QStringLiteral("Skonto_INVOICE_DISCOUNT_DAYS"));
-    binder_->Bind(skonto_, QStringLiteral("INVOICE_DISCOUNT_PERCENT"), QStringLiteral("INVOICE_DISCOUNT_DAYS"));
+    binder_->Bind(skonto_, DATA_INVOICE::INVOICE_DISCOUNT_PERCENT, DATA_INVOICE::INVOICE_DISCOUNT_DAYS);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Skonto"), skonto_);
     costcenter_ = new QComboBox(group);
     costcenter_->setObjectName(QStringLiteral("Combo_COSTCENTER_ID"));
-    binder_->Bind(costcenter_, QStringLiteral("COSTCENTER_ID"), invoice_->Costcenters(),
-                  QStringLiteral("COSTCENTER_ACRONYM"), QStringLiteral("COSTCENTER_ID"));
+    binder_->Bind(costcenter_, USER_COSTCENTER::COSTCENTER_ID, invoice_->Costcenters(),
+                  USER_COSTCENTER::COSTCENTER_ACRONYM, USER_COSTCENTER::COSTCENTER_ID);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Kostenstelle"), costcenter_);
     currency_ = new QComboBox(group);
     currency_->setObjectName(QStringLiteral("Combo_CURRENCY_ID"));
-    binder_->Bind(currency_, QStringLiteral("CURRENCY_ID"), TCurrencies::GetInstance(),
-                  QStringLiteral("CURRENCY_ACRONYM"), QStringLiteral("CURRENCY_ID"));
+    binder_->Bind(currency_, SYSTEM_CURRENCY::CURRENCY_ID, TCurrencies::GetInstance(),
+                  SYSTEM_CURRENCY::CURRENCY_ACRONYM, SYSTEM_CURRENCY::CURRENCY_ID);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Währung"), currency_);
     auto* notes = new QPlainTextEdit(group);
     notes->setObjectName(QStringLiteral("Memo_INVOICE_DESCRIPTION"));
     notes->setMaximumHeight(90);
-    binder_->Bind(notes, QStringLiteral("INVOICE_DESCRIPTION"));
+    binder_->Bind(notes, DATA_INVOICE::INVOICE_DESCRIPTION);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Notizen"), notes);
     // The tax treatment: chosen here, else it follows from the company and the customer.
     treatment_ = new QComboBox(group);
@@ -302,15 +303,15 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Steuerfall"), treatment_);
     buyerReference_ = new QLineEdit(group);
     buyerReference_->setObjectName(QStringLiteral("Edit_INVOICE_BUYER_REFERENCE"));
-    binder_->Bind(buyerReference_, QStringLiteral("INVOICE_BUYER_REFERENCE"));
+    binder_->Bind(buyerReference_, DATA_INVOICE::INVOICE_BUYER_REFERENCE);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Leitweg-ID / Referenz des Kunden"), buyerReference_);
     orderCode_ = new QLineEdit(group);
     orderCode_->setObjectName(QStringLiteral("Edit_INVOICE_ORDER_CODE"));
-    binder_->Bind(orderCode_, QStringLiteral("INVOICE_ORDER_CODE"));
+    binder_->Bind(orderCode_, DATA_INVOICE::INVOICE_ORDER_CODE);
     row(forms[0], QT_TRANSLATE_NOOP("TFormInvoice", "Bestellnummer des Kunden"), orderCode_);
     settled_ = new QCheckBox(group);
     settled_->setObjectName(QStringLiteral("Check_INVOICE_ISSETTLED"));
-    binder_->Bind(settled_, QStringLiteral("INVOICE_ISSETTLED"));
+    binder_->Bind(settled_, DATA_INVOICE::INVOICE_ISSETTLED);
     connect(settled_, &QCheckBox::clicked, this, &TFormInvoice::SettledClicked);
     forms[0]->addRow(QString(), settled_);
     concludeButton_ = new QToolButton(group);
@@ -329,17 +330,17 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     created_ = new QLineEdit(group);
     created_->setObjectName(QStringLiteral("Edit_INVOICE_DATECREATED"));
     created_->setReadOnly(true);
-    binder_->Bind(created_, QStringLiteral("INVOICE_DATECREATED"));
+    binder_->Bind(created_, DATA_INVOICE::INVOICE_DATECREATED);
     row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Erstellungsdatum"), created_);
     date_ = new QDateEdit(group);
     date_->setObjectName(QStringLiteral("Date_INVOICE_DATE"));
     date_->setCalendarPopup(true);
     date_->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    binder_->Bind(date_, QStringLiteral("INVOICE_DATE"));
+    binder_->Bind(date_, DATA_INVOICE::INVOICE_DATE);
     row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Rechnungsdatum"), date_);
     divergent_ = new QCheckBox(group);
     divergent_->setObjectName(QStringLiteral("Check_INVOICE_EFFORTPERIOD_DIVERGENT"));
-    binder_->Bind(divergent_, QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT"));
+    binder_->Bind(divergent_, DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT);
     connect(divergent_, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
             period_->setFocus();
@@ -349,7 +350,7 @@ void TFormInvoice::CreateDataPage(QWidget* page) {
     forms[1]->addRow(QString(), divergent_);
     period_ = new QLineEdit(group);
     period_->setObjectName(QStringLiteral("Edit_INVOICE_EFFORTPERIOD"));
-    binder_->Bind(period_, QStringLiteral("INVOICE_EFFORTPERIOD"));
+    binder_->Bind(period_, DATA_INVOICE::INVOICE_EFFORTPERIOD);
     row(forms[1], QT_TRANSLATE_NOOP("TFormInvoice", "Leistungszeitraum"), period_);
     const auto dateWithReset = [&](const QString& field, QToolButton*& button, void (TInvoice::*reset)()) {
         auto* edit = new QLineEdit(group);
@@ -500,10 +501,10 @@ void TFormInvoice::Refresh() {
     const QString draft = tr("--ENTWURF--");
     const QString title = tr("Re. Nr.: %1, Datum: %2, Beschreibung: %3")
                               .arg(concluded ? rows.AsString(Number) : draft,
-                                   active && !rows.IsNull(QStringLiteral("INVOICE_DATE"))
-                                       ? rows.DisplayText(rows.FieldIndex(QStringLiteral("INVOICE_DATE")))
+                                   active && !rows.IsNull(DATA_INVOICE::INVOICE_DATE)
+                                       ? rows.DisplayText(rows.FieldIndex(DATA_INVOICE::INVOICE_DATE))
                                        : draft,
-                                   rows.AsString(QStringLiteral("INVOICE_ACRONYM")));
+                                   rows.AsString(DATA_INVOICE::INVOICE_ACRONYM));
     SetCaption(tr("Rechnung"), title, &rows);
     const bool modified = invoice_->HasChanges();
     actionSave_->setEnabled(modified || !number_->isReadOnly());
@@ -517,26 +518,25 @@ void TFormInvoice::Refresh() {
         control->setEnabled(active && !numbered);
     // A number being typed by hand stays editable until it is stored.
     number_->setEnabled(active && !numbered);
-    period_->setEnabled(active && !numbered && rows.AsInteger(QStringLiteral("INVOICE_EFFORTPERIOD_DIVERGENT")) == 1);
+    period_->setEnabled(active && !numbered && rows.AsInteger(DATA_INVOICE::INVOICE_EFFORTPERIOD_DIVERGENT) == 1);
     created_->setEnabled(false);
     recipient_->setCurrentIndex(recipient_->findData(rows.Value(CustomerIdField)));
-    treatment_->setCurrentIndex(
-        std::max(0, treatment_->findData(rows.AsString(QStringLiteral("INVOICE_TAX_TREATMENT")))));
+    treatment_->setCurrentIndex(std::max(0, treatment_->findData(rows.AsString(DATA_INVOICE::INVOICE_TAX_TREATMENT))));
     actionConclude_->setEnabled(active && !numbered && number_->isReadOnly() && effortCount_ > 0);
     actionPayment_->setEnabled(numbered && rows.IsNull(DatePayment) &&
-                               rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
-    actionAnnulate_->setEnabled(numbered && rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty() &&
-                                rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
+                               rows.AsString(DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty());
+    actionAnnulate_->setEnabled(numbered && rows.AsString(DATA_INVOICE::ANNULATED_INVOICE_ID).isEmpty() &&
+                                rows.AsString(DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty());
     // Only a concluded invoice, as stored, is an e-invoice.
     eInvoiceMenu_->menuAction()->setVisible(TEInvoiceMenu::Offered());
     eInvoiceMenu_->setEnabled(numbered && !modified);
     // What is sent is the issued document: a concluded invoice with nothing unsaved.
     actionMail_->setEnabled(numbered && !modified);
     actionManualNumber_->setEnabled(active && !numbered);
-    actionResetManual_->setEnabled(numbered && rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) == 1);
+    actionResetManual_->setEnabled(numbered && rows.AsInteger(DATA_INVOICE::INVOICE_NUMBER_MANUAL) == 1);
     const QString notRecurring =
         TDialogRecurring::Refusal(active && !rows.AsString(CustomerIdField).isEmpty(), effortCount_,
-                                  !rows.AsString(QStringLiteral("ANNULATED_INVOICE_ID")).isEmpty());
+                                  !rows.AsString(DATA_INVOICE::ANNULATED_INVOICE_ID).isEmpty());
     actionRecurring_->setEnabled(active && notRecurring.isEmpty());
     actionRecurring_->setToolTip(notRecurring.isEmpty()
                                      ? tr("Aus dieser Rechnung jeden Monat, jedes Quartal, Halbjahr oder Jahr eine "
@@ -544,7 +544,7 @@ void TFormInvoice::Refresh() {
                                      : notRecurring);
     resetPrinted_->setEnabled(active && !rows.IsNull(DatePrinted));
     resetPayment_->setEnabled(active && !rows.IsNull(DatePayment));
-    annulledHint_->setVisible(active && !rows.AsString(QStringLiteral("ANNULATION_INVOICE_ID")).isEmpty());
+    annulledHint_->setVisible(active && !rows.AsString(DATA_INVOICE::ANNULATION_INVOICE_ID).isEmpty());
 }
 
 void TFormInvoice::Changed(TInvoice* sender) {
@@ -573,9 +573,9 @@ void TFormInvoice::Save() {
         if (!invoice_->IsEditing())
             invoice_->EditCurrent();
         rows.SetValue(Number, number_->text().trimmed());
-        rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 1);
-        if (rows.IsNull(QStringLiteral("INVOICE_DATE")))
-            rows.SetValue(QStringLiteral("INVOICE_DATE"), Now().date().toString(QStringLiteral("yyyy-MM-dd")));
+        rows.SetValue(DATA_INVOICE::INVOICE_NUMBER_MANUAL, 1);
+        if (rows.IsNull(DATA_INVOICE::INVOICE_DATE))
+            rows.SetValue(DATA_INVOICE::INVOICE_DATE, Now().date().toString(QStringLiteral("yyyy-MM-dd")));
     }
     if (invoice_->ExecuteSave())
         number_->setReadOnly(true);
@@ -596,20 +596,20 @@ void TFormInvoice::SettledClicked(bool checked) {
             IPrompt::Answer::Yes) {
             if (!invoice_->IsEditing())
                 invoice_->EditCurrent();
-            rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
+            rows.SetValue(DATA_INVOICE::INVOICE_ISSETTLED, 0);
             settled_->setChecked(false);
             return;
         }
         if (!invoice_->IsEditing())
             invoice_->EditCurrent();
-        rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 1);
+        rows.SetValue(DATA_INVOICE::INVOICE_ISSETTLED, 1);
         if (rows.IsNull(DatePayment))
             rows.SetValue(DatePayment, Effortbase::DateTimeText(Now()));
         return;
     }
     if (!invoice_->IsEditing())
         invoice_->EditCurrent();
-    rows.SetValue(QStringLiteral("INVOICE_ISSETTLED"), 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_ISSETTLED, 0);
     // A payment date set a moment ago by the box goes with it; an older one was a real payment.
     const QDateTime paid = StoredMoment(rows.AsString(DatePayment));
     if (paid.isValid() && paid.secsTo(Now()) < 24 * 3600)
@@ -636,13 +636,13 @@ void TFormInvoice::ToggleManualNumber() {
 
 void TFormInvoice::ResetManualNumber() {
     RowSet& rows = invoice_->ClientDataSet();
-    if (rows.AsInteger(QStringLiteral("INVOICE_NUMBER_MANUAL")) != 1)
+    if (rows.AsInteger(DATA_INVOICE::INVOICE_NUMBER_MANUAL) != 1)
         return;
     if (!invoice_->IsEditing())
         invoice_->EditCurrent();
     rows.SetValue(Number, QVariant());
-    rows.SetValue(QStringLiteral("INVOICE_DATE"), QVariant());
-    rows.SetValue(QStringLiteral("INVOICE_NUMBER_MANUAL"), 0);
+    rows.SetValue(DATA_INVOICE::INVOICE_DATE, QVariant());
+    rows.SetValue(DATA_INVOICE::INVOICE_NUMBER_MANUAL, 0);
     invoice_->ExecuteSave();
     UpdateCounts();
 }
@@ -797,8 +797,8 @@ void TFormInvoice::ShowPrintouts() {
     printTabs_ = new QTabWidget(page);
     printTabs_->setObjectName(QStringLiteral("PrintoutTabs"));
     page->layout()->addWidget(printTabs_);
-    const int master = rows.FieldIndex(QStringLiteral("MASTER_ID"));
-    const int caption = rows.FieldIndex(QStringLiteral("MASTER_ACRONYM"));
+    const int master = rows.FieldIndex(SYSTEM_MASTER::MASTER_ID);
+    const int caption = rows.FieldIndex(SYSTEM_MASTER::MASTER_ACRONYM);
     for (int row = 0; row < printouts.RecordCount(); ++row) {
         const QString masterId = rows.ValueAt(row, master).toString();
         if ((masterId == QLatin1String("ANNULATION")) != annulation)
@@ -847,7 +847,7 @@ bool TFormInvoice::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == annulledHint_ &&
         (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
-        const QString annulation = invoice_->ClientDataSet().AsString(QStringLiteral("ANNULATION_INVOICE_ID"));
+        const QString annulation = invoice_->ClientDataSet().AsString(DATA_INVOICE::ANNULATION_INVOICE_ID);
         if (!annulation.isEmpty() && TInvoices::WindowHooks().show)
             TInvoices::WindowHooks().show(annulation, invoice_->CustomerId());
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/IPrompt.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
 #include "gui/TIcons.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int IconState = 765;
 constexpr int IconFilter = 33;
 
-const QString IdField = QStringLiteral("INVOICE_ID");
-const QString NumberField = QStringLiteral("INVOICE_NUMBER");
+const QString IdField = DATA_INVOICE::INVOICE_ID;
+const QString NumberField = DATA_INVOICE::INVOICE_NUMBER;
 const QString MimeType = QStringLiteral("application/x-brivano-invoices");
 const char* const SourceProperty = "sourceInvoices";
 
@@ -69,10 +70,10 @@ TFrameInvoices::TFrameInvoices(QWidget* parent, const QString& customerId)
     invoices_->OpenData();
     ShowModule(invoices_, columns);
     if (!customerId.isEmpty())
-        HideColumn(QStringLiteral("CUSTOMER_ACRONYM"));
+        HideColumn(DATA_CUSTOMER::CUSTOMER_ACRONYM);
     const RowSet& rows = invoices_->ClientDataSet();
-    colorField_ = rows.FieldIndex(QStringLiteral("INVOICESTATE_COLOR"));
-    stateIconField_ = rows.FieldIndex(QStringLiteral("INVOICESTATE_ICON"));
+    colorField_ = rows.FieldIndex(SYSTEM_INVOICESTATE::INVOICESTATE_COLOR);
+    stateIconField_ = rows.FieldIndex(SYSTEM_INVOICESTATE::INVOICESTATE_ICON);
     annulationIconField_ = rows.FieldIndex(QStringLiteral("INVOICE_OR_ANNULATION_ICON_IDX"));
     TIcons& icons = TIcons::GetInstance();
     Grid()->GridModel()->SetTitleIcon(0, icons.ActiveImages(IconState));
@@ -303,7 +304,7 @@ bool TFrameInvoices::HandleDrag(QEvent* event) {
     // Efforts and templates join the target invoice and its customer.
     const RowSet& rows = invoices_->ClientDataSet();
     const QString invoiceId = rows.AsString(IdField);
-    const QString customerId = rows.AsString(QStringLiteral("CUSTOMER_ID"));
+    const QString customerId = rows.AsString(DATA_CUSTOMER::CUSTOMER_ID);
     if (efforts)
         TFrameEfforts::MoveDropped(*data, customerId, invoiceId);
     else

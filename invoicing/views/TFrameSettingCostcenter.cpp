@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Registries.h"
 #include "customers/TCompanies.h"
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "invoicing/TCostcenters.h"
 
@@ -16,8 +17,8 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString Pattern = QStringLiteral("COSTCENTER_INVOICENUMBERPATTERN");
-const QString Interval = QStringLiteral("COSTCENTER_RESETINTERVAL");
+const QString Pattern = USER_COSTCENTER::COSTCENTER_INVOICENUMBERPATTERN;
+const QString Interval = USER_COSTCENTER::COSTCENTER_RESETINTERVAL;
 
 QPlainTextEdit* MessageBox(QWidget* parent, const QString& name) {
     auto* box = new QPlainTextEdit(parent);
@@ -44,12 +45,12 @@ TFrameSettingCostcenter::TFrameSettingCostcenter(QWidget* parent)
     auto* company = new QComboBox(this);
     company->setObjectName(QStringLiteral("Combo_COMPANY_ID"));
     Form()->addRow(tr("Firma"), company);
-    Binder().Bind(company, QStringLiteral("COMPANY_ID"), TCompanies::GetInstance(), QStringLiteral("COMPANY_ACRONYM"),
-                  QStringLiteral("COMPANY_ID"));
+    Binder().Bind(company, USER_COMPANY::COMPANY_ID, TCompanies::GetInstance(), USER_COMPANY::COMPANY_ACRONYM,
+                  USER_COMPANY::COMPANY_ID);
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("Edit_COSTCENTER_ACRONYM"));
     Form()->addRow(tr("Bezeichnung"), name);
-    Binder().Bind(name, QStringLiteral("COSTCENTER_ACRONYM"));
+    Binder().Bind(name, USER_COSTCENTER::COSTCENTER_ACRONYM);
     pattern_ = new QLineEdit(this);
     pattern_->setObjectName(QStringLiteral("Edit_") + Pattern);
     pattern_->setMaxLength(TCostcenters::MaxPatternLength);
@@ -66,7 +67,7 @@ TFrameSettingCostcenter::TFrameSettingCostcenter(QWidget* parent)
     offerPattern->setToolTip(tr("Die Angebote zählen in einem eigenen Nummernkreis mit eigenem Zähler; die Platzhalter "
                                 "sind dieselben wie bei den Rechnungen, z. B. AN{year}-{counter.5}."));
     Form()->addRow(tr("Muster der Angebotsnummern"), offerPattern);
-    Binder().Bind(offerPattern, QStringLiteral("COSTCENTER_OFFERNUMBERPATTERN"));
+    Binder().Bind(offerPattern, USER_COSTCENTER::COSTCENTER_OFFERNUMBERPATTERN);
 
     const QDate today = Now().date();
     year_ = NumberList(this, QStringLiteral("ComboYear"), today.year() - 1, today.year() + 1, today.year());
@@ -96,13 +97,13 @@ TFrameSettingCostcenter::TFrameSettingCostcenter(QWidget* parent)
     auto* isDefault = new QCheckBox(tr("Kostenstelle ist Standardkostenstelle"), this);
     isDefault->setObjectName(QStringLiteral("Check_COSTCENTER_ISDEFAULT"));
     Form()->addRow(QString(), isDefault);
-    Binder().Bind(isDefault, QStringLiteral("COSTCENTER_ISDEFAULT"));
+    Binder().Bind(isDefault, USER_COSTCENTER::COSTCENTER_ISDEFAULT);
 
     // Long captions go above their fields, so that the page fits the settings dialog.
     Form()->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    SetColumns({{QStringLiteral("COSTCENTER_ACRONYM"), tr("Bezeichnung"), 150},
+    SetColumns({{USER_COSTCENTER::COSTCENTER_ACRONYM, tr("Bezeichnung"), 150},
                 {Pattern, tr("Muster"), 150},
-                {QStringLiteral("COSTCENTER_ISDEFAULT"), tr("Standard"), 60}});
+                {USER_COSTCENTER::COSTCENTER_ISDEFAULT, tr("Standard"), 60}});
 
     for (QComboBox* list : {year_, month_, day_})
         connect(list, &QComboBox::currentIndexChanged, this, &TFrameSettingCostcenter::ShowReading);

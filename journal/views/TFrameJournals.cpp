@@ -1,6 +1,7 @@
 #include "journal/views/TFrameJournals.h"
 
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "journal/TJournal.h"
 
 #include <QAction>
@@ -24,20 +25,20 @@ TFrameJournals::TFrameJournals(QWidget* parent, const QString& invoiceId, const 
     , journal_(new TJournal(this, invoiceId, customerId)) {
     setObjectName(QStringLiteral("FrameJournals"));
     ShowModule(journal_, {
-                             {QStringLiteral("JOURNALGROUP_ICON"), QString(), 22},
-                             {QStringLiteral("JOURNALTYPE_ICON"), QString(), 22},
-                             {QStringLiteral("JOURNALTYPE_COLOR"), QString(), 22},
-                             {QStringLiteral("JOURNAL_DATE"), tr("Datum"), 100},
-                             {QStringLiteral("JOURNALTYPENAME_TEXT"), tr("Ereignis"), 200},
-                             {QStringLiteral("JOURNAL_NOTE"), tr("Notiz"), 200},
+                             {SYSTEM_JOURNALGROUP::JOURNALGROUP_ICON, QString(), 22},
+                             {SYSTEM_JOURNALTYPE::JOURNALTYPE_ICON, QString(), 22},
+                             {SYSTEM_JOURNALTYPE::JOURNALTYPE_COLOR, QString(), 22},
+                             {DATA_JOURNAL::JOURNAL_DATE, tr("Datum"), 100},
+                             {SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT, tr("Ereignis"), 200},
+                             {DATA_JOURNAL::JOURNAL_NOTE, tr("Notiz"), 200},
                              {QStringLiteral("CUSTOMER_OUTLINE"), tr("Kunde"), 120},
                              {QStringLiteral("INVOICE_OUTLINE"), tr("Rechnung"), 100},
-                             {QStringLiteral("AUTHENTICATION_ACRONYM"), tr("Benutzer"), 200},
+                             {USER_AUTHENTICATION::AUTHENTICATION_ACRONYM, tr("Benutzer"), 200},
                          });
     RowSet& rows = journal_->ClientDataSet();
-    groupIconField_ = rows.FieldIndex(QStringLiteral("JOURNALGROUP_ICON"));
-    kindIconField_ = rows.FieldIndex(QStringLiteral("JOURNALTYPE_ICON"));
-    colorField_ = rows.FieldIndex(QStringLiteral("JOURNALTYPE_COLOR"));
+    groupIconField_ = rows.FieldIndex(SYSTEM_JOURNALGROUP::JOURNALGROUP_ICON);
+    kindIconField_ = rows.FieldIndex(SYSTEM_JOURNALTYPE::JOURNALTYPE_ICON);
+    colorField_ = rows.FieldIndex(SYSTEM_JOURNALTYPE::JOURNALTYPE_COLOR);
     Grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // Entries are written by the program only: nothing to add, edit or delete.

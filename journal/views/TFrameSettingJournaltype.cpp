@@ -2,6 +2,7 @@
 
 #include "data/grid/TColorIconChoice.h"
 #include "data/grid/TDBGridOlvesk.h"
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "journal/TJournaltype.h"
 
@@ -16,8 +17,8 @@
 #include <QToolButton>
 
 namespace {
-const QString Color = QStringLiteral("JOURNALTYPE_COLOR");
-const QString Icon = QStringLiteral("JOURNALTYPE_ICON");
+const QString Color = SYSTEM_JOURNALTYPE::JOURNALTYPE_COLOR;
+const QString Icon = SYSTEM_JOURNALTYPE::JOURNALTYPE_ICON;
 } // namespace
 
 TFrameSettingJournaltype::TFrameSettingJournaltype(QWidget* parent)
@@ -32,17 +33,18 @@ TFrameSettingJournaltype::TFrameSettingJournaltype(std::unique_ptr<TJournaltype>
     };
     TJournaltypeLocalized& localized = types_->Localized();
     RowSet& rows = types_->ClientDataSet();
-    groupIconField_ = rows.FieldIndex(QStringLiteral("JOURNALGROUP_ICON"));
+    groupIconField_ = rows.FieldIndex(SYSTEM_JOURNALGROUP::JOURNALGROUP_ICON);
     kindIconField_ = rows.FieldIndex(Icon);
     colorField_ = rows.FieldIndex(Color);
 
-    SetColumns({QStringLiteral("JOURNALGROUP_ICON"), Icon, Color, QStringLiteral("JOURNALTYPE_CODE"),
-                QStringLiteral("JOURNALTYPENAME_TEXT")},
+    SetColumns({SYSTEM_JOURNALGROUP::JOURNALGROUP_ICON, Icon, Color, SYSTEM_JOURNALTYPE::JOURNALTYPE_CODE,
+                SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT},
                {QString(), QString(), QString(), tr("Code"), tr("Bezeichnung")}, {22, 22, 22, 120, 260});
     Grid()->SetDrawCellHandler([this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
         DrawCell(painter, option, index);
     });
-    GridLocalized()->SetModule(&localized, {QStringLiteral("LANGUAGE_NAME"), QStringLiteral("JOURNALTYPENAME_TEXT")},
+    GridLocalized()->SetModule(&localized,
+                               {SYSTEM_LANGUAGE::LANGUAGE_NAME, SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT},
                                {tr("Sprache"), tr("Journaltext")});
     GridLocalized()->setColumnWidth(0, 90);
     GridLocalized()->horizontalHeader()->setStretchLastSection(true);
@@ -52,7 +54,7 @@ TFrameSettingJournaltype::TFrameSettingJournaltype(std::unique_ptr<TJournaltype>
     group_->setObjectName(QStringLiteral("Edit_JOURNALGROUP_CODE"));
     group_->setReadOnly(true);
     Form()->addRow(tr("Gruppierung"), group_);
-    binder_->Bind(group_, QStringLiteral("JOURNALGROUP_CODE"));
+    binder_->Bind(group_, SYSTEM_JOURNALGROUP::JOURNALGROUP_CODE);
 
     look_ = new TColorIconChoice(rows, Color, Icon, this);
     look_->ChooseColor = [this](const QColor& initial) {
@@ -67,7 +69,7 @@ TFrameSettingJournaltype::TFrameSettingJournaltype(std::unique_ptr<TJournaltype>
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Edit_JOURNALTYPENAME_TEXT"));
     FormLocalized()->addRow(tr("Journaltext"), name_);
-    binderLocalized_->Bind(name_, QStringLiteral("JOURNALTYPENAME_TEXT"));
+    binderLocalized_->Bind(name_, SYSTEM_JOURNALTYPENAME::JOURNALTYPENAME_TEXT);
 
     // The kinds come with the program: only their look and names change.
     HideToolButton(ToolButtonAdd());

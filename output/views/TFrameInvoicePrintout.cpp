@@ -1,6 +1,7 @@
 #include "output/views/TFrameInvoicePrintout.h"
 
 #include "core/IPrompt.h"
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "invoicing/DocumentBuilder.h"
 #include "invoicing/TInvoice.h"
@@ -67,8 +68,8 @@ TFrameInvoicePrintout::TFrameInvoicePrintout(QWidget* owner, const QString& mast
     header->setObjectName(QStringLiteral("Edit_PRINTOUT_HEADER"));
     auto* footer = new QPlainTextEdit(texts);
     footer->setObjectName(QStringLiteral("Edit_PRINTOUT_FOOTER"));
-    binder_->Bind(header, QStringLiteral("PRINTOUT_HEADER"));
-    binder_->Bind(footer, QStringLiteral("PRINTOUT_FOOTER"));
+    binder_->Bind(header, DATA_PRINTOUT::PRINTOUT_HEADER);
+    binder_->Bind(footer, DATA_PRINTOUT::PRINTOUT_FOOTER);
     binder_->Refresh();
     grid->addWidget(headerLabel_, 0, 0, 1, 2);
     grid->addWidget(header, 1, 0, 1, 2);
@@ -120,7 +121,7 @@ void TFrameInvoicePrintout::RefreshPreview() {
 
 void TFrameInvoicePrintout::PaintPages(QPrinter* printer) {
     // Without a customer there is nothing to show; the invoice window says why.
-    if (invoice_.ClientDataSet().AsString(QStringLiteral("CUSTOMER_ID")).isEmpty())
+    if (invoice_.ClientDataSet().AsString(DATA_CUSTOMER::CUSTOMER_ID).isEmpty())
         return;
     InvoicePrintout::Document document;
     QString error;
@@ -139,7 +140,7 @@ void TFrameInvoicePrintout::Save() {
 
 void TFrameInvoicePrintout::Print() {
     const bool invoiceMaster = printout_->MasterId() == TMaster::Invoice;
-    const bool draft = invoice_.ClientDataSet().AsString(QStringLiteral("INVOICE_NUMBER")).isEmpty();
+    const bool draft = invoice_.ClientDataSet().AsString(DATA_INVOICE::INVOICE_NUMBER).isEmpty();
     if (invoiceMaster && draft &&
         Prompt().AskRequest(QStringLiteral("PRINT_INVOICE_UNCONCLUDED"),
                             tr("Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs "

@@ -5,6 +5,7 @@
 #include "customers/TLabels.h"
 #include "data/RowSetTableModel.h"
 #include "data/TSettingDB.h"
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "gui/TIcons.h"
 #include "invoicing/LayoutSettings.h"
@@ -63,10 +64,10 @@ QString PreviewAccountText() {
     cursor.CloneCursor(accounts.ClientDataSet());
     QString first;
     for (bool more = cursor.First(); more; more = cursor.Next()) {
-        if (cursor.AsInteger(QStringLiteral("ACCOUNT_ACTIVE")) != 1)
+        if (cursor.AsInteger(USER_ACCOUNT::ACCOUNT_ACTIVE) != 1)
             continue;
         const QString text = cursor.AsString(QStringLiteral("ACCOUNT_PRINTABLE"));
-        if (cursor.AsInteger(QStringLiteral("ACCOUNT_ISDEFAULT")) == 1)
+        if (cursor.AsInteger(USER_ACCOUNT::ACCOUNT_ISDEFAULT) == 1)
             return text;
         if (first.isNull())
             first = text;
@@ -376,7 +377,7 @@ void TFrameSettingInvoiceLayout::BuildLabels() {
     labels_ = new QTableView;
     labels_->setObjectName(QStringLiteral("GridLabels"));
     auto* model = new RowSetTableModel(module.ClientDataSet(), &module, labels_);
-    model->SetColumns({QStringLiteral("LABEL_ID"), QStringLiteral("LABELNAME_ACRONYM")});
+    model->SetColumns({SYSTEM_LABEL::LABEL_ID, SYSTEM_LABELNAME::LABELNAME_ACRONYM});
     labels_->setModel(model);
     labels_->verticalHeader()->hide();
     labels_->horizontalHeader()->setStretchLastSection(true);

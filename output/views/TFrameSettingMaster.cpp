@@ -1,5 +1,6 @@
 #include "output/views/TFrameSettingMaster.h"
 
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "invoicing/TMaster.h"
 
@@ -19,7 +20,7 @@ TFrameSettingMaster::TFrameSettingMaster(QWidget* parent)
     id->setObjectName(QStringLiteral("Edit_MASTER_ID"));
     id->setReadOnly(true);
     Form()->addRow(tr("ID"), id);
-    Binder().Bind(id, QStringLiteral("MASTER_ID"));
+    Binder().Bind(id, SYSTEM_MASTER::MASTER_ID);
     id->setReadOnly(true);
     for (const auto& [caption, field] :
          {std::pair{tr("Bezeichnung"), "MASTER_ACRONYM"}, {tr("Titel"), "MASTER_CAPTION"}}) {
@@ -52,16 +53,15 @@ TFrameSettingMaster::TFrameSettingMaster(QWidget* parent)
     }
     HideToolButton(ToolButtonAdd());
     HideToolButton(ToolButtonDelete());
-    SetColumns(
-        {{QStringLiteral("MASTER_ID"), tr("ID"), 90},
-         {QStringLiteral("MASTER_ACRONYM"), tr("Bezeichnung"), 180},
-         {QStringLiteral("MASTER_CAPTION"), tr("Titel"), 160},
-         {QStringLiteral("MASTER_HEADER"), tr("Kopfzeile"), 160},
-         {QStringLiteral("MASTER_FOOTER"), tr("Fußzeile"), 120},
-         {QStringLiteral("MASTER_PRINT_DESIREDRESPITE"), tr("Zahlungsziel"), 60},
-         {QStringLiteral("MASTER_PRINT_TAXFREE_DELIVERY"), tr("Innergemeinschaftliche steuerfreie Lieferung"), 60},
-         {QStringLiteral("MASTER_PRINT_SMALL_BUSINESS"), tr("Kleinunternehmerregelung"), 60},
-         {QStringLiteral("MASTER_PRINT_DATE"), tr("Rechnungsdatum"), 60},
-         {QStringLiteral("MASTER_PRINT_EFFORTPERIOD"), tr("Leistungsdatum"), 60},
-         {QStringLiteral("MASTER_PRINT_ANNULATION"), tr("Storno, Gutschrift"), 60}});
+    SetColumns({{SYSTEM_MASTER::MASTER_ID, tr("ID"), 90},
+                {SYSTEM_MASTER::MASTER_ACRONYM, tr("Bezeichnung"), 180},
+                {SYSTEM_MASTER::MASTER_CAPTION, tr("Titel"), 160},
+                {SYSTEM_MASTER::MASTER_HEADER, tr("Kopfzeile"), 160},
+                {SYSTEM_MASTER::MASTER_FOOTER, tr("Fußzeile"), 120},
+                {SYSTEM_MASTER::MASTER_PRINT_DESIREDRESPITE, tr("Zahlungsziel"), 60},
+                {SYSTEM_MASTER::MASTER_PRINT_TAXFREE_DELIVERY, tr("Innergemeinschaftliche steuerfreie Lieferung"), 60},
+                {SYSTEM_MASTER::MASTER_PRINT_SMALL_BUSINESS, tr("Kleinunternehmerregelung"), 60},
+                {SYSTEM_MASTER::MASTER_PRINT_DATE, tr("Rechnungsdatum"), 60},
+                {SYSTEM_MASTER::MASTER_PRINT_EFFORTPERIOD, tr("Leistungsdatum"), 60},
+                {SYSTEM_MASTER::MASTER_PRINT_ANNULATION, tr("Storno, Gutschrift"), 60}});
 }

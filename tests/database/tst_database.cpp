@@ -1,4 +1,5 @@
 #include "core/PasswordHash.h"
+#include "database/Columns.h"
 #include "database/LegacyPatterns.h"
 #include "database/StatementPool.h"
 #include "database/TVersion.h"
@@ -98,6 +99,12 @@ private slots:
             c.Value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'").toInt(),
             85);
         QCOMPARE(c.Value("SELECT VERSION_ID FROM SYSTEM_VERSION").toInt(), TDatabase::CurrentVersion);
+        // Every column name the code keeps as a constant is a column of its table.
+        for (const auto& [table, names] : Schema::All) {
+            const QStringList columns = Columns(c, QStringLiteral("main"), table);
+            for (const QString& name : names)
+                QVERIFY2(columns.contains(name), qPrintable(table + QLatin1Char('.') + name));
+        }
         const QList<QPair<const char*, int>> counts{{"SYSTEM_SETTING", 3},
                                                     {"SYSTEM_EFFORTSTATE", 5},
                                                     {"SYSTEM_INVOICESTATE", 8},

@@ -1,5 +1,6 @@
 #include "users/views/TFrameSettingAuthentication.h"
 
+#include "database/Columns.h"
 #include "gui/TFieldBinder.h"
 #include "users/Secrets.h"
 #include "users/TAuthentication.h"
@@ -14,8 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Id = QStringLiteral("AUTHENTICATION_ID");
-const QString Password = QStringLiteral("AUTHENTICATION_PASSWORD");
+const QString Id = USER_AUTHENTICATION::AUTHENTICATION_ID;
+const QString Password = USER_AUTHENTICATION::AUTHENTICATION_PASSWORD;
 } // namespace
 
 TFrameTemplateSettingBase* TFrameSettingAuthentication::Create(QWidget* parent) {
@@ -39,7 +40,7 @@ TFrameSettingAuthentication::TFrameSettingAuthentication(std::unique_ptr<TUsers>
         Binder().Bind(line, field);
         return line;
     };
-    edit(tr("Benutzername"), QStringLiteral("AUTHENTICATION_ACRONYM"));
+    edit(tr("Benutzername"), USER_AUTHENTICATION::AUTHENTICATION_ACRONYM);
     // Not bound: the stored hash is never shown, and typing replaces it instead of adding to it.
     editPassword_ = new QLineEdit(this);
     editPassword_->setObjectName(QStringLiteral("Edit_") + Password);
@@ -56,27 +57,26 @@ TFrameSettingAuthentication::TFrameSettingAuthentication(std::unique_ptr<TUsers>
     auto* role = new QComboBox(this);
     role->setObjectName(QStringLiteral("Combo_ROLE_CODE"));
     Form()->addRow(tr("Rolle, Funktion"), role);
-    Binder().Bind(role, QStringLiteral("ROLE_CODE"), *roles_, QStringLiteral("ROLE_ACRONYM"),
-                  QStringLiteral("ROLE_CODE"));
-    edit(tr("E-Mail"), QStringLiteral("AUTHENTICATION_EMAIL"));
-    edit(tr("Vorname"), QStringLiteral("AUTHENTICATION_FIRSTNAME"));
-    edit(tr("Zuname"), QStringLiteral("AUTHENTICATION_LASTNAME"));
+    Binder().Bind(role, USER_ROLE::ROLE_CODE, *roles_, USER_ROLE::ROLE_ACRONYM, USER_ROLE::ROLE_CODE);
+    edit(tr("E-Mail"), USER_AUTHENTICATION::AUTHENTICATION_EMAIL);
+    edit(tr("Vorname"), USER_AUTHENTICATION::AUTHENTICATION_FIRSTNAME);
+    edit(tr("Zuname"), USER_AUTHENTICATION::AUTHENTICATION_LASTNAME);
     auto* active = new QCheckBox(tr("Aktiv"), this);
     active->setObjectName(QStringLiteral("Check_AUTHENTICATION_ACTIVE"));
     Form()->addRow(QString(), active);
-    Binder().Bind(active, QStringLiteral("AUTHENTICATION_ACTIVE"));
+    Binder().Bind(active, USER_AUTHENTICATION::AUTHENTICATION_ACTIVE);
     auto* description = new QPlainTextEdit(this);
     description->setObjectName(QStringLiteral("Memo_AUTHENTICATION_DESCRIPTION"));
     description->setMaximumHeight(80);
     Form()->addRow(tr("Beschreibung"), description);
-    Binder().Bind(description, QStringLiteral("AUTHENTICATION_DESCRIPTION"));
+    Binder().Bind(description, USER_AUTHENTICATION::AUTHENTICATION_DESCRIPTION);
 
-    SetColumns({{QStringLiteral("AUTHENTICATION_ACRONYM"), tr("Benutzername"), 110},
-                {QStringLiteral("AUTHENTICATION_EMAIL"), tr("E-Mail"), 160},
-                {QStringLiteral("AUTHENTICATION_FIRSTNAME"), tr("Vorname"), 90},
-                {QStringLiteral("AUTHENTICATION_LASTNAME"), tr("Zuname"), 90},
-                {QStringLiteral("AUTHENTICATION_ACTIVE"), tr("Aktiv"), 40},
-                {QStringLiteral("ROLE_ACRONYM"), tr("Rolle"), 90}});
+    SetColumns({{USER_AUTHENTICATION::AUTHENTICATION_ACRONYM, tr("Benutzername"), 110},
+                {USER_AUTHENTICATION::AUTHENTICATION_EMAIL, tr("E-Mail"), 160},
+                {USER_AUTHENTICATION::AUTHENTICATION_FIRSTNAME, tr("Vorname"), 90},
+                {USER_AUTHENTICATION::AUTHENTICATION_LASTNAME, tr("Zuname"), 90},
+                {USER_AUTHENTICATION::AUTHENTICATION_ACTIVE, tr("Aktiv"), 40},
+                {USER_ROLE::ROLE_ACRONYM, tr("Rolle"), 90}});
     ShowPassword();
 }
 
