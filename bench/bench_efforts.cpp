@@ -1,6 +1,7 @@
 // The effort list of 100,000 efforts: opening it the first time in a fresh process against
 // stepping its statement with the same parameters through the C API, and recalculating the
-// amounts of every loaded effort in memory against reading them, and dragging the effort window's
+// amounts of every loaded effort in memory against the same calculation over a plain array of
+// their stored numbers, and dragging the effort window's
 // scroll bar from its first row to its last against loading its rows.
 #include "bench/BenchSupport.h"
 #include "data/grid/TDBGridOlvesk.h"
@@ -49,7 +50,7 @@ SELECT printf('E0000000-0000-4000-8000-%012d', i), 'Leistung ' || i, 80 + i % 50
 )SQL";
 
 Comparison open{"open effort list, 100,000", 1.5};
-Comparison recalculate{"recalculate 100,000 efforts", 1.0};
+Comparison recalculate{"recalculate 100,000 efforts", 1.5};
 Comparison scroll{"scroll effort window", 2.0};
 
 // The list of every effort, whose parameters the reference binds the same way.
@@ -70,23 +71,29 @@ void BM_Recalculate(benchmark::State& state) {
     if (!TDatabase::Connect())
         qFatal("no connection");
     for (auto _ : state) {
-        std::unique_ptr<TEfforts> efforts;
-        const double reading = SecondsOf([&] {
-            efforts = std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true);
-            benchmark::DoNotOptimize(efforts->RecordCount());
-        });
+        auto efforts = std::make_unique<TEfforts>(nullptr, QString(), QString(), true, true);
         const RowSet& rows = efforts->ClientDataSet();
         const int quantity = rows.FieldIndex("EFFORT_QUANTITY");
         const int tax = rows.FieldIndex("TAXRATE_VALUE");
         const int net = rows.FieldIndex("EFFORT_PRICE_NET");
+        // The reference's input: the same three stored numbers of every effort in a plain array.
+        std::vector<EffortAmounts> plain;
+        plain.reserve(std::size_t(rows.RecordCount()));
+        rows.ForEachRow([&](const Row& row) {
+            EffortAmounts amounts;
+            amounts.quantity = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, quantity)));
+            amounts.taxRate = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, tax)));
+            amounts.priceNet = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, net)));
+            plain.push_back(amounts);
+        });
         int failed = 0;
         qint64 sum = 0;
         const double seconds = SecondsOf([&] {
             rows.ForEachRow([&](const Row& row) {
                 EffortAmounts amounts;
-                amounts.quantity = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, quantity)));
-                amounts.taxRate = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, tax)));
-                amounts.priceNet = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, net)));
+                amounts.quantity = Currency::FromTenThousandths(rows.DecimalOf(row, quantity));
+                amounts.taxRate = Currency::FromTenThousandths(rows.DecimalOf(row, tax));
+                amounts.priceNet = Currency::FromTenThousandths(rows.DecimalOf(row, net));
                 const std::optional<EffortAmounts> result = CalculateAmounts(amounts, true);
                 if (result)
                     sum += result->totalGrossPs.TenThousandths();
@@ -94,12 +101,19 @@ void BM_Recalculate(benchmark::State& state) {
                     ++failed;
             });
         });
-        benchmark::DoNotOptimize(sum);
-        if (failed)
-            qFatal("%d efforts could not be calculated", failed);
+        // The same calculation to the same sum, over the plain array: what the row set's access adds.
+        qint64 referenceSum = 0;
+        const double reference = SecondsOf([&] {
+            for (const EffortAmounts& amounts : plain)
+                if (const std::optional<EffortAmounts> result = CalculateAmounts(amounts, true))
+                    referenceSum += result->totalGrossPs.TenThousandths();
+        });
+        if (failed || sum != referenceSum)
+            qFatal("%d efforts could not be calculated, sums %lld and %lld", failed, static_cast<long long>(sum),
+                   static_cast<long long>(referenceSum));
         state.SetIterationTime(seconds);
         recalculate.Own(seconds);
-        recalculate.Reference(reading);
+        recalculate.Reference(reference);
     }
     TDatabase::GetInstance().Disconnect();
 }

@@ -1,12 +1,15 @@
 // The open items of 20,000 concluded invoices (a third partly paid) against stepping their
 // statement with the same parameters through the C API; reading a CAMT.053 statement file of 10,000
 // credits and matching it against those open invoices, as the import window and the command line
-// do, against reading the same file with QXmlStreamReader alone.
+// do, against reading the same file with QXmlStreamReader alone. Each side runs in a fresh
+// process, as a user meets it.
 #include "bench/BenchSupport.h"
 #include "invoicing/BankStatements.h"
 #include "invoicing/Payments.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -66,73 +69,87 @@ QByteArray Statement() {
     return xml + "</Stmt></BkToCstmrStmt></Document>\n";
 }
 
-void BM_OpenItems(benchmark::State& state) {
+// One side of a round in a fresh process, as a user meets it on the first use: the open items
+// ("open") or the matched statement ("match"), by the program or by the reference ("-reference").
+// Prints its seconds and how many items it saw.
+int PaymentsChild(const QString& kind, const QString& path) {
+    TDatabase::GetInstance().SetDatabaseFilename(path);
     if (!TDatabase::Connect())
-        qFatal("no connection");
+        return 2;
     sqlite3* db = TDatabase::GetInstance().Handle();
-    for (auto _ : state) {
-        std::size_t items = 0;
-        const double own = SecondsOf([&] { items = Payments::OpenItems(db, AsOf).size(); });
+    const QString statement = QFileInfo(path).dir().filePath(QStringLiteral("statement.xml"));
+    double seconds = 0;
+    qint64 count = 0;
+    if (kind == QLatin1String("open")) {
+        seconds = SecondsOf([&] { count = qint64(Payments::OpenItems(db, AsOf).size()); });
+    } else if (kind == QLatin1String("open-reference")) {
         int rows = 0;
-        const double reference =
-            StepStatement(db, Payments::OpenItemsSql(false), Payments::OpenItemsParameters(AsOf, QString()),
-                          {"INVOICE_ID", "INVOICE_NUMBER", "INVOICE_DATE", "INVOICE_DATEDESIREDRESPITE", "CUSTOMER_ID",
-                           "CUSTOMER_ACRONYM", "DOCUMENT_PAYABLE", "PAID", "CHARGES", "LEVEL"},
-                          &rows);
-        if (items != 20000 || rows != 20000)
-            qFatal("%zu open items, %d rows", items, rows);
-        state.SetIterationTime(own);
-        open.Own(own);
-        open.Reference(reference);
-    }
-    TDatabase::GetInstance().Disconnect();
-}
-
-void BM_MatchStatement(benchmark::State& state) {
-    if (!TDatabase::Connect())
-        qFatal("no connection");
-    sqlite3* db = TDatabase::GetInstance().Handle();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("statement.xml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Statement()) < 0)
-        qFatal("statement not written");
-    file.close();
-    for (auto _ : state) {
-        std::size_t matched = 0;
-        const double own = SecondsOf([&] {
+        seconds = StepStatement(db, Payments::OpenItemsSql(false), Payments::OpenItemsParameters(AsOf, QString()),
+                                {"INVOICE_ID", "INVOICE_NUMBER", "INVOICE_DATE", "INVOICE_DATEDESIREDRESPITE",
+                                 "CUSTOMER_ID", "CUSTOMER_ACRONYM", "DOCUMENT_PAYABLE", "PAID", "CHARGES", "LEVEL"},
+                                &rows);
+        count = rows;
+    } else if (kind == QLatin1String("match")) {
+        seconds = SecondsOf([&] {
             std::vector<BankStatements::Match> matches;
             QString error;
-            if (!BankStatements::ReadAndMatch(db, path, QString(), &matches, &error))
+            if (!BankStatements::ReadAndMatch(db, statement, QString(), &matches, &error))
                 qFatal("%s", qPrintable(error));
             for (const BankStatements::Match& m : matches)
-                matched += m.state == BankStatements::State::Matched;
+                count += m.state == BankStatements::State::Matched;
         });
-        qint64 characters = 0;
-        const double reference = SecondsOf([&] {
-            QFile in(path);
+    } else {
+        seconds = SecondsOf([&] {
+            QFile in(statement);
             if (!in.open(QIODevice::ReadOnly))
                 qFatal("statement not read");
             QXmlStreamReader reader(in.readAll());
             while (!reader.atEnd())
                 if (reader.readNext() == QXmlStreamReader::Characters)
-                    characters += reader.text().size();
+                    count += reader.text().size();
         });
-        if (matched < 5000 || characters == 0)
-            qFatal("only %zu of 10,000 entries matched", matched);
-        state.SetIterationTime(own);
-        match.Own(own);
-        match.Reference(reference);
     }
-    TDatabase::GetInstance().Disconnect();
+    std::printf("%.6f %lld\n", seconds, static_cast<long long>(count));
+    return 0;
+}
+
+// A round: the program and the reference, each in a fresh process.
+void Round(benchmark::State& state, Comparison& comparison, const QString& kind, qint64 least) {
+    const QString path = TDatabase::GetInstance().GetCurrentFilename();
+    const QList<double> own = RunFreshProcess(QStringLiteral("payments"), kind, path);
+    const QList<double> reference =
+        RunFreshProcess(QStringLiteral("payments"), kind + QStringLiteral("-reference"), path);
+    if (own.value(1) < least || reference.value(1) <= 0)
+        qFatal("%s: %.0f items, the reference %.0f", qPrintable(kind), own.value(1), reference.value(1));
+    state.SetIterationTime(own[0]);
+    comparison.Own(own[0]);
+    comparison.Reference(reference[0]);
+}
+
+void BM_OpenItems(benchmark::State& state) {
+    for (auto _ : state)
+        Round(state, open, QStringLiteral("open"), 20000);
+}
+
+// Half the entries name their invoice; those at least are matched.
+void BM_MatchStatement(benchmark::State& state) {
+    for (auto _ : state)
+        Round(state, match, QStringLiteral("match"), 5000);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
+    QString kind, database;
+    if (IsFreshProcessChild(QStringLiteral("payments"), &kind, &database))
+        return PaymentsChild(kind, database);
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(Generate));
+    QFile file(dir.filePath(QStringLiteral("statement.xml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(Statement()) < 0)
+        qFatal("statement not written");
+    file.close();
     return RunAndReport(&argc, argv, {{"OpenItems", BM_OpenItems, 5}, {"MatchStatement", BM_MatchStatement, 5}},
                         {&open, &match});
 }

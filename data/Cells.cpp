@@ -1,5 +1,8 @@
 #include "data/Cells.h"
 
+#include "data/Field.h"
+
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -202,6 +205,25 @@ bool Cells::TextAt(int index, std::string_view* text) const {
         return false;
     *text = std::string_view(Bytes() + cell->number, cell->Length());
     return true;
+}
+
+qint64 Cells::DecimalAt(int index) const {
+    if (index < 0 || index >= count_)
+        return 0;
+    const Cell* cell = CellAt(index);
+    switch (cell->Kind()) {
+    case Integer:
+        return cell->number * 10000;
+    case Real: {
+        double value;
+        std::memcpy(&value, &cell->number, sizeof value);
+        return std::llround(value * 10000.0);
+    }
+    case Text:
+        return DecimalOfText(std::string_view(Bytes() + cell->number, cell->Length()));
+    default:
+        return 0;
+    }
 }
 
 bool FoldsByByte(std::string_view utf8) {

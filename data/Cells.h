@@ -70,6 +70,8 @@ public:
     QVariant Get(int index) const;
     // The UTF-8 bytes of a text value without converting them; false for any other value.
     bool TextAt(int index, std::string_view* text) const;
+    // A decimal value in ten-thousandths, read where it is stored (as DecimalOf reads its value).
+    qint64 DecimalAt(int index) const;
     std::vector<QVariant> ToVector() const;
     void Assign(const std::vector<QVariant>& values);
 

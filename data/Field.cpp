@@ -55,6 +55,61 @@ FieldType FieldTypeOfSql(const QString& sqlType, int* size) {
     return type;
 }
 
+namespace {
+// Exact for a decimal text: whole part and up to four places, the fifth rounding; blanks around
+// it are ignored, and a part that is not a number counts as nought.
+template <typename Iterator> qint64 ParseDecimal(Iterator begin, Iterator end) {
+    const auto blank = [](auto c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    while (begin != end && blank(*begin))
+        ++begin;
+    while (begin != end && blank(*(end - 1)))
+        --end;
+    const bool negative = begin != end && *begin == '-';
+    if (negative)
+        ++begin;
+    Iterator point = begin;
+    while (point != end && *point != '.')
+        ++point;
+    // The whole part as a signed number: an optional plus, then only digits, at most 18 of them.
+    qint64 whole = 0;
+    Iterator digit = begin;
+    if (digit != point && *digit == '+')
+        ++digit;
+    bool valid = digit != point && point - digit <= 18;
+    for (; valid && digit != point; ++digit) {
+        if (*digit < '0' || *digit > '9')
+            valid = false;
+        else
+            whole = whole * 10 + (*digit - '0');
+    }
+    if (!valid)
+        whole = 0;
+    qint64 places = 0;
+    bool roundUp = false;
+    if (point != end) {
+        const Iterator first = point + 1;
+        bool digits = true;
+        for (int i = 0; i < 4; ++i) {
+            const bool present = first + i < end;
+            const auto c = present ? *(first + i) : '0';
+            digits = digits && c >= '0' && c <= '9';
+            places = places * 10 + (c - '0');
+        }
+        if (!digits)
+            places = 0;
+        roundUp = end - first > 4 && *(first + 4) >= '5';
+    }
+    const qint64 result = whole * 10000 + places + (roundUp ? 1 : 0);
+    return negative ? -result : result;
+}
+} // namespace
+
+qint64 DecimalOfText(std::string_view text) {
+    return ParseDecimal(text.begin(), text.end());
+}
+
 qint64 DecimalOf(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::LongLong:
@@ -63,17 +118,9 @@ qint64 DecimalOf(const QVariant& value) {
     case QMetaType::Double:
         return std::llround(value.toDouble() * 10000.0);
     case QMetaType::QString: {
-        // Exact for a decimal text: whole part and up to four places.
-        const QString text = value.toString().trimmed();
-        const bool negative = text.startsWith(QLatin1Char('-'));
-        const QString digits = negative ? text.mid(1) : text;
-        const qsizetype point = digits.indexOf(QLatin1Char('.'));
-        const qint64 whole = (point < 0 ? digits : digits.left(point)).toLongLong();
-        QString places = point < 0 ? QString() : digits.mid(point + 1);
-        const bool roundUp = places.size() > 4 && places[4] >= QLatin1Char('5');
-        places = (places + QStringLiteral("0000")).left(4);
-        const qint64 result = whole * 10000 + places.toLongLong() + (roundUp ? 1 : 0);
-        return negative ? -result : result;
+        const QString text = value.toString();
+        const char16_t* chars = QStringView(text).utf16();
+        return ParseDecimal(chars, chars + text.size());
     }
     default:
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/Currency.h"
 
 #include <QString>
@@ -75,6 +77,8 @@ FieldType FieldTypeOfSql(const QString& sqlType, int* size = nullptr);
 
 // Conversions between the engine's values and the typed view of a field.
 qint64 DecimalOf(const QVariant& value); // ten-thousandths, rounded
+// The same for a decimal text as stored (UTF-8): whole part and up to four places, exact.
+qint64 DecimalOfText(std::string_view text);
 // The same as an amount of money.
 inline Currency CurrencyOf(const QVariant& value) {
     return Currency::FromTenThousandths(DecimalOf(value));

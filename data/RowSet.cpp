@@ -549,6 +549,14 @@ QVariant RowSet::ValueOf(const Row& row, int field, const std::vector<QVariant>*
     return calculated[field];
 }
 
+qint64 RowSet::DecimalOf(const Row& row, int field) const {
+    if (field < 0 || field >= FieldCount())
+        return 0;
+    if (shared_->fields[field].calculated)
+        return ::DecimalOf(ValueOf(row, field));
+    return row.values.DecimalAt(field);
+}
+
 bool RowSet::TextOf(const Row& row, int field, std::string_view* text) const {
     if (field < 0 || field >= FieldCount() || shared_->fields[field].calculated)
         return false;

@@ -139,7 +139,9 @@ public:
     QVariant Value(const QString& field) const;
     QString AsString(const QString& field) const { return Value(field).toString(); }
     qint64 AsInteger(const QString& field) const { return Value(field).toLongLong(); }
-    qint64 AsDecimal(const QString& field) const { return DecimalOf(Value(field)); }
+    qint64 AsDecimal(const QString& field) const { return ::DecimalOf(Value(field)); }
+    // A decimal field of a row in ten-thousandths, read where the row keeps it.
+    qint64 DecimalOf(const Row& row, int field) const;
     // Several fields of the current row, its calculated ones worked out once for all of them.
     std::vector<QVariant> Values(const QStringList& fields) const;
     bool IsNull(const QString& field) const;
