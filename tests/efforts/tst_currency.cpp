@@ -181,6 +181,26 @@ private slots:
         const Currency value = Of(amount);
         QCOMPARE(Currency::FromTenThousandths(DecimalOf(DecimalValue(value.TenThousandths()))), value);
         QCOMPARE(Currency::FromTenThousandths(DecimalOf(QVariant(amount))), value);
+        QCOMPARE(DecimalOfText(amount.toStdString()), value.TenThousandths());
+    }
+
+    // Decimal texts as stored: blanks around, a fifth place that rounds, parts that are no number.
+    void decimalTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("expected");
+        QTest::newRow("blanks") << " 12.5 " << 125000LL;
+        QTest::newRow("fifth place rounds") << "1.00005" << 10001LL;
+        QTest::newRow("fifth place stays") << "-1.00004" << -10000LL;
+        QTest::newRow("no whole part") << ".25" << 2500LL;
+        QTest::newRow("plus sign") << "+3" << 30000LL;
+        QTest::newRow("not a number") << "12a.5" << 5000LL;
+        QTest::newRow("empty") << "" << 0LL;
+    }
+    void decimalTexts() {
+        QFETCH(QString, text);
+        QFETCH(qlonglong, expected);
+        QCOMPARE(DecimalOf(QVariant(text)), expected);
+        QCOMPARE(DecimalOfText(text.toStdString()), expected);
     }
 
     void roundedToCents_data() {
