@@ -26,10 +26,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     auto* database = new QLabel(DatabaseVersionText(), this);
     database->setObjectName(QStringLiteral("LabelDatabaseVersion"));
     layout->addWidget(database);
-    // Qt Charts is licensed under the GPL version 3, which makes the program as a whole GPL too.
     auto* license = new QLabel(tr("Freie Software unter der GNU General Public License, Version 3 oder später "
-                                  "(GPL-3.0-or-later); sie verwendet Qt (LGPL 3) und Qt Charts (GPL 3). Der "
-                                  "Lizenztext liegt als LICENSE bei."),
+                                  "(GPL-3.0-or-later); sie verwendet Qt (LGPL 3). Der Lizenztext liegt als LICENSE "
+                                  "bei."),
                                this);
     license->setObjectName(QStringLiteral("LabelLicense"));
     license->setWordWrap(true);

@@ -59,7 +59,7 @@ EN = {
     "Die zehn umsatzstärksten Kunden %1": "The ten customers with the most revenue %1",
     "Dieses Jahr": "This year",
     "Frei gewählt": "Chosen freely",
-    "Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later); sie verwendet Qt (LGPL 3) und Qt Charts (GPL 3). Der Lizenztext liegt als LICENSE bei.": "Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it uses Qt (LGPL 3) and Qt Charts (GPL 3). The license text comes with it as LICENSE.",
+    "Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later); sie verwendet Qt (LGPL 3). Der Lizenztext liegt als LICENSE bei.": "Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it uses Qt (LGPL 3). The license text comes with it as LICENSE.",
     "Für Kunden ohne eigenes Debitorenkonto (Kundennummer mit einer Stelle mehr als die Sachkonten, 1 bis 6 vorne)": "For customers without a debtor account of their own (a customer number one digit longer than the general ledger accounts, starting with 1 to 6)",
     "Innergemeinschaftliche Lieferungen": "Intra-community supplies",
     "Ist (nach Zahlungseingang)": "Cash basis (by payment)",

@@ -3,25 +3,19 @@
 #include "core/Clock.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "gui/TBarChart.h"
 #include "invoicing/Payments.h"
 #include "invoicing/TInvoices.h"
 #include "invoicing/views/TFormOpenItems.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -30,45 +24,26 @@ double Units(Currency amount) {
     return double(amount.RoundedToCents().TenThousandths()) / Currency::Unit;
 }
 
-QChartView* MakeChartView(QWidget* parent, const char* name) {
-    auto* view = new QChartView(new QChart, parent);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
-    view->chart()->legend()->setAlignment(Qt::AlignBottom);
-    return view;
-}
-
-// A fresh chart in the view, with its title.
-QChart* Renew(QChartView* view, const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
+TBarChart* MakeChart(QWidget* parent, const char* name) {
+    auto* chart = new TBarChart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
     return chart;
 }
 
-// The months as the axis shows them: twelve names do not fit under the bars, their numbers do.
+// The months as the axis shows them: twelve names do not fit under the bars, their numbers do;
+// the tooltip names them.
+QStringList MonthNumbers() {
+    QStringList numbers;
+    for (int month = 1; month <= 12; ++month)
+        numbers << QString::number(month);
+    return numbers;
+}
+
 QStringList MonthNames() {
     QStringList names;
     for (int month = 1; month <= 12; ++month)
-        names << QString::number(month);
+        names << QLocale().monthName(month);
     return names;
-}
-
-// A value axis from 0 with round steps; counts in whole numbers.
-QValueAxis* ValueAxis(double highest, bool whole) {
-    auto* axis = new QValueAxis;
-    axis->setRange(0, highest > 0 ? highest : 1);
-    axis->setLabelFormat(whole ? QStringLiteral("%d") : QStringLiteral("%.0f"));
-    if (whole && highest < 5)
-        axis->setTickCount(int(std::max(1.0, highest)) + 1);
-    else
-        axis->applyNiceNumbers();
-    return axis;
 }
 } // namespace
 
@@ -109,9 +84,15 @@ TFormOverview::TFormOverview(QWidget* parent)
     ContentLayout()->addLayout(top);
 
     auto* grid = new QGridLayout;
-    revenueChart_ = MakeChartView(this, "ChartRevenue");
-    countChart_ = MakeChartView(this, "ChartInvoiceCount");
-    customerChart_ = MakeChartView(this, "ChartTopCustomers");
+    revenueChart_ = MakeChart(this, "ChartRevenue");
+    countChart_ = MakeChart(this, "ChartInvoiceCount");
+    customerChart_ = MakeChart(this, "ChartTopCustomers");
+    revenueChart_->SetValueFormat(2, QStringLiteral(" €"));
+    countChart_->SetValueFormat(0);
+    countChart_->SetLegendVisible(false);
+    customerChart_->SetValueFormat(2, QStringLiteral(" €"));
+    customerChart_->SetLegendVisible(false);
+    customerChart_->SetHorizontal(true);
     grid->addWidget(revenueChart_, 0, 0);
     grid->addWidget(countChart_, 0, 1);
     grid->addWidget(customerChart_, 1, 0);
@@ -134,6 +115,20 @@ TFormOverview::TFormOverview(QWidget* parent)
     ContentLayout()->addLayout(grid, 1);
 
     connect(year_, &QSpinBox::valueChanged, this, &TFormOverview::Reload);
+    // The revenue's first set is the year before.
+    connect(revenueChart_, &TBarChart::BarClicked, this, [this](int set, int month) {
+        const int year = year_->value() - (set == 0 ? 1 : 0);
+        ShowDocuments(year, month + 1, {}, QLocale().monthName(month + 1) + QLatin1Char(' ') + QString::number(year));
+    });
+    connect(countChart_, &TBarChart::BarClicked, this, [this](int, int month) {
+        const int year = year_->value();
+        ShowDocuments(year, month + 1, {}, QLocale().monthName(month + 1) + QLatin1Char(' ') + QString::number(year));
+    });
+    connect(customerChart_, &TBarChart::BarClicked, this, [this](int, int index) {
+        if (index >= 0 && index < int(customers_.size()))
+            ShowDocuments(year_->value(), 0, customers_[std::size_t(index)].customerId,
+                          customers_[std::size_t(index)].name + QLatin1Char(' ') + QString::number(year_->value()));
+    });
     connect(documentsTable_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < int(documents_.size()) && TInvoices::WindowHooks().show)
             TInvoices::WindowHooks().show(documents_[std::size_t(row)].invoiceId,
@@ -162,89 +157,34 @@ void TFormOverview::Reload() {
     customers_ = Reports::TopCustomers(db, year, 10);
 
     // Net revenue per month, this year beside the last; a bar lists its invoices.
-    QChart* chart = Renew(revenueChart_, tr("Umsatz netto je Monat"));
-    auto* series = new QBarSeries;
-    auto* last = new QBarSet(QString::number(year - 1));
-    auto* current = new QBarSet(QString::number(year));
-    last->setColor(QColor(0xB0, 0xBE, 0xC5));
-    current->setColor(QColor(0x1E, 0x88, 0xE5));
-    double highest = 0;
+    revenueChart_->SetTitle(tr("Umsatz netto je Monat"));
+    revenueChart_->SetCategories(MonthNumbers(), MonthNames());
+    TBarChart::BarSet last{QString::number(year - 1), QColor(0xB0, 0xBE, 0xC5), {}};
+    TBarChart::BarSet current{QString::number(year), QColor(0x1E, 0x88, 0xE5), {}};
     for (int month = 0; month < 12; ++month) {
-        *last << Units(previous_[std::size_t(month)].net);
-        *current << Units(revenue_[std::size_t(month)].net);
-        highest =
-            std::max({highest, Units(previous_[std::size_t(month)].net), Units(revenue_[std::size_t(month)].net)});
+        last.values << Units(previous_[std::size_t(month)].net);
+        current.values << Units(revenue_[std::size_t(month)].net);
     }
-    series->append(last);
-    series->append(current);
-    chart->addSeries(series);
-    auto* months = new QBarCategoryAxis;
-    months->append(MonthNames());
-    chart->addAxis(months, Qt::AlignBottom);
-    series->attachAxis(months);
-    auto* euros = ValueAxis(highest, false);
-    chart->addAxis(euros, Qt::AlignLeft);
-    series->attachAxis(euros);
-    connect(current, &QBarSet::clicked, this, [this, year](int month) {
-        ShowDocuments(year, month + 1, {}, QLocale().monthName(month + 1) + QLatin1Char(' ') + QString::number(year));
-    });
-    connect(last, &QBarSet::clicked, this, [this, year](int month) {
-        ShowDocuments(year - 1, month + 1, {},
-                      QLocale().monthName(month + 1) + QLatin1Char(' ') + QString::number(year - 1));
-    });
+    revenueChart_->SetBarSets({last, current});
 
     // Invoices issued per month.
-    chart = Renew(countChart_, tr("Ausgestellte Rechnungen je Monat"));
-    auto* counts = new QBarSeries;
-    auto* issued = new QBarSet(QString::number(year));
-    issued->setColor(QColor(0x43, 0xA0, 0x47));
-    int most = 0;
-    for (const Reports::Revenue& r : revenue_) {
-        *issued << r.documents;
-        most = std::max(most, r.documents);
-    }
-    counts->append(issued);
-    chart->addSeries(counts);
-    chart->legend()->hide();
-    auto* countMonths = new QBarCategoryAxis;
-    countMonths->append(MonthNames());
-    chart->addAxis(countMonths, Qt::AlignBottom);
-    counts->attachAxis(countMonths);
-    auto* number = ValueAxis(most, true);
-    chart->addAxis(number, Qt::AlignLeft);
-    counts->attachAxis(number);
-    connect(issued, &QBarSet::clicked, this, [this, year](int month) {
-        ShowDocuments(year, month + 1, {}, QLocale().monthName(month + 1) + QLatin1Char(' ') + QString::number(year));
-    });
+    countChart_->SetTitle(tr("Ausgestellte Rechnungen je Monat"));
+    countChart_->SetCategories(MonthNumbers(), MonthNames());
+    TBarChart::BarSet issued{QString::number(year), QColor(0x43, 0xA0, 0x47), {}};
+    for (const Reports::Revenue& r : revenue_)
+        issued.values << r.documents;
+    countChart_->SetBarSets({issued});
 
     // The ten customers with the most revenue, the most on top.
-    chart = Renew(customerChart_, tr("Die zehn umsatzstärksten Kunden %1").arg(year));
-    auto* top = new QHorizontalBarSeries;
-    auto* nets = new QBarSet(tr("Umsatz netto"));
-    nets->setColor(QColor(0xFB, 0x8C, 0x00));
+    customerChart_->SetTitle(tr("Die zehn umsatzstärksten Kunden %1").arg(year));
+    TBarChart::BarSet nets{tr("Umsatz netto"), QColor(0xFB, 0x8C, 0x00), {}};
     QStringList names;
-    double best = 0;
-    for (auto it = customers_.rbegin(); it != customers_.rend(); ++it) {
-        *nets << Units(it->net);
-        names << it->name;
-        best = std::max(best, Units(it->net));
+    for (const Reports::CustomerRevenue& customer : customers_) {
+        nets.values << Units(customer.net);
+        names << customer.name;
     }
-    top->append(nets);
-    chart->addSeries(top);
-    chart->legend()->hide();
-    auto* customerAxis = new QBarCategoryAxis;
-    customerAxis->append(names);
-    chart->addAxis(customerAxis, Qt::AlignLeft);
-    top->attachAxis(customerAxis);
-    auto* customerEuros = ValueAxis(best, false);
-    chart->addAxis(customerEuros, Qt::AlignBottom);
-    top->attachAxis(customerEuros);
-    connect(nets, &QBarSet::clicked, this, [this, year](int index) {
-        const int at = int(customers_.size()) - 1 - index;
-        if (at >= 0 && at < int(customers_.size()))
-            ShowDocuments(year, 0, customers_[std::size_t(at)].customerId,
-                          customers_[std::size_t(at)].name + QLatin1Char(' ') + QString::number(year));
-    });
+    customerChart_->SetCategories(names);
+    customerChart_->SetBarSets({nets});
 
     // What is owed today.
     const std::vector<Payments::OpenItem> items = Payments::OpenItems(db, Now().date());

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class QChartView;
+class TBarChart;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -54,9 +54,9 @@ private:
     QLabel* yearLabel_;
     QPushButton* open_;
     QPushButton* overdue_;
-    QChartView* revenueChart_;
-    QChartView* countChart_;
-    QChartView* customerChart_;
+    TBarChart* revenueChart_;
+    TBarChart* countChart_;
+    TBarChart* customerChart_;
     QLabel* documentsCaption_;
     QTableWidget* documentsTable_;
     std::vector<Reports::Revenue> revenue_, previous_;

@@ -9,6 +9,7 @@
 #include "efforts/TEfforttemplates.h"
 #include "efforts/views/TFrameEfforts.h"
 #include "efforts/views/TFrameEfforttemplates.h"
+#include "gui/TBarChart.h"
 #include "gui/TSkontoEdit.h"
 #include "invoicing/Dunning.h"
 #include "invoicing/Payments.h"
@@ -32,9 +33,6 @@
 #include "tests/users/UserRows.h"
 
 #include <QAction>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -664,9 +662,10 @@ private slots:
         QCOMPARE(terms->findChild<QDoubleSpinBox*>(QStringLiteral("SpinSkontoPercent"))->value(), 3.0);
     }
 
-    // The overview: the revenue of the invoice's month, its bar listing the invoice, the open sum
-    // opening the open items; the accounting window: the U 30 figures of the month and the DATEV
-    // export refused until the settings are kept, then written, and the register with its PDF.
+    // The overview: the revenue of the invoice's month, a click on its bar and on its customer's
+    // listing the invoice, the open sum opening the open items; the accounting window: the U 30
+    // figures of the month and the DATEV export refused until the settings are kept, then written,
+    // and the register with its PDF.
     void overviewAndAccounting() {
         TInvoices::WindowHooks().openNew(QStringLiteral("C1"));
         TFormInvoice& form = *Windows<TFormInvoice>().first();
@@ -685,12 +684,25 @@ private slots:
         QCOMPARE(overview.Revenue()[std::size_t(issued.month() - 1)].net.Text(), QStringLiteral("10.0000"));
         QCOMPARE(overview.Revenue()[std::size_t(issued.month() - 1)].documents, 1);
         QCOMPARE(overview.Customers().size(), size_t(1));
-        auto* chart = overview.findChild<QChartView*>(QStringLiteral("ChartRevenue"))->chart();
-        auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
-        QVERIFY(bars);
-        emit bars->barSets().value(1)->clicked(issued.month() - 1);
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        auto* chart = overview.findChild<TBarChart*>(QStringLiteral("ChartRevenue"));
+        QVERIFY(chart);
+        const int month = issued.month() - 1;
+        QCOMPARE(chart->BarSets().size(), size_t(2));
+        QCOMPARE(chart->BarSets()[1].name, QString::number(issued.year()));
+        QCOMPARE(chart->Value(0, month), 0.0);
+        QCOMPARE(chart->Value(1, month), 10.0);
+        auto* caption = overview.findChild<QLabel*>(QStringLiteral("LabelDocuments"));
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->BarRect(1, month).center().toPoint());
+        QCOMPARE(caption->text(),
+                 QStringLiteral("Rechnungen: %1 %2 (1)").arg(QLocale().monthName(issued.month())).arg(issued.year()));
         QCOMPARE(overview.Documents().size(), size_t(1));
         QCOMPARE(overview.Documents().front().invoiceId, form.InvoiceId());
+        auto* customers = overview.findChild<TBarChart*>(QStringLiteral("ChartTopCustomers"));
+        QTest::mouseClick(customers, Qt::LeftButton, {}, customers->BarRect(0, 0).center().toPoint());
+        QCOMPARE(caption->text(),
+                 QStringLiteral("Rechnungen: %1 %2 (1)").arg(overview.Customers().front().name).arg(issued.year()));
         QVERIFY(overview.OpenButton()->text().startsWith(QStringLiteral("Offen: 12,00 € (1)")));
         int requested = 0;
         connect(&overview, &TFormOverview::OpenItemsRequested, this, [&requested] { ++requested; });
