@@ -1,9 +1,13 @@
 #include "cli/CliContext.h"
+#include "cli/CliSupport.h"
 
+#include "database/Postgres.h"
 #include "database/ScriptRunner.h"
+#include "database/ServerCopy.h"
 #include "database/TDatabase.h"
 #include "database/TVersion.h"
 #include "invoicing/FrozenDocuments.h"
+#include "mail/SecretStore.h"
 #include "settings/TSetting.h"
 
 #include <QDir>
@@ -15,7 +19,8 @@
 
 namespace {
 int Usage(CliContext& context) {
-    context.err << "Aufruf: brivano-cli [-config DATEI] db create [PFAD] | db info | db upgrade | db backup"
+    context.err << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | db info | "
+                   "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB"
                 << Qt::endl;
     return ExitUsage;
 }
@@ -40,6 +45,113 @@ bool PathStored(const QString& path) {
     settings->setValue(SettingKeys::DatabaseFilename.Name(), path);
     settings->sync();
     return settings->status() == QSettings::NoError && TSettingDatabase::GetInstance().GetDatabaseFilename() == path;
+}
+
+// Opens a server database: with libpq's own sources first (~/.pgpass), then with the password the
+// desktop's secret store keeps for the address, then with one line of standard input.
+bool OpenServer(CliContext& context, const QString& url, PgConnection* connection) {
+    QString error;
+    bool needsPassword = false;
+    if (connection->Open(url, QString(), &error, &needsPassword))
+        return true;
+    if (needsPassword) {
+        QString secret, storeError;
+        if (SecretStore().Read(ShownServerUrl(url), &secret, &storeError) == ISecretStore::Status::Found &&
+            connection->Open(url, secret, &error))
+            return true;
+        const std::optional<QString> typed = ReadPassword(context);
+        if (typed && connection->Open(url, *typed, &error))
+            return true;
+    }
+    context.err << error << Qt::endl;
+    return false;
+}
+
+// Copies a file database onto the server and reports each table with its rows and checksum.
+int CopyOnto(CliContext& context, sqlite3* source, const QString& url) {
+    PgConnection server;
+    if (!OpenServer(context, url, &server))
+        return ExitUsage;
+    std::vector<ServerCopy::TableSum> sums;
+    QString error;
+    if (!ServerCopy::CopyToServer(source, server, &sums, {}, &error)) {
+        context.err << error << Qt::endl;
+        return ExitUsage;
+    }
+    qint64 rows = 0;
+    for (const ServerCopy::TableSum& sum : sums) {
+        context.out << sum.table << "\t" << sum.rows << "\t" << sum.checksum << "\n";
+        rows += sum.rows;
+    }
+    context.out << QStringLiteral("%1 Tabellen mit %2 Zeilen übertragen und geprüft: %3")
+                       .arg(sums.size())
+                       .arg(rows)
+                       .arg(ShownServerUrl(url))
+                << Qt::endl;
+    return ExitOk;
+}
+
+// A new, empty database of the program on a server: made as a new file would be, then copied.
+int CreateOnServer(CliContext& context, const QString& url) {
+    sqlite3* fresh = nullptr;
+    sqlite3_open(":memory:", &fresh);
+    QString definition, initial, error;
+    const bool made = LoadScript(QStringLiteral("DDL_%1").arg(TDatabase::CurrentVersion), &definition, &error) &&
+                      LoadScript(QStringLiteral("INIT_%1").arg(TDatabase::CurrentVersion), &initial, &error) &&
+                      ExecuteBatch(fresh, QStringLiteral("PRAGMA foreign_keys = ON;") + definition, {}, &error) &&
+                      ExecuteBatch(fresh, initial, {}, &error);
+    if (!made) {
+        context.err << error << Qt::endl;
+        sqlite3_close(fresh);
+        return ExitUsage;
+    }
+    const int result = CopyOnto(context, fresh, url);
+    sqlite3_close(fresh);
+    if (result == ExitOk)
+        context.out << QStringLiteral("Datenbank auf dem Server angelegt (Version %1): %2")
+                           .arg(TDatabase::CurrentVersion)
+                           .arg(ShownServerUrl(url))
+                    << Qt::endl;
+    return result;
+}
+
+// The configured file, whole, onto an empty server database; the file stays as it is.
+int Migrate(CliContext& context, const QString& target) {
+    if (!IsServerUrl(target)) {
+        context.err << "Die Übernahme vom Server zurück in eine Datei ist noch nicht verfügbar." << Qt::endl;
+        return ExitUsage;
+    }
+    const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
+    if (!QFileInfo(path).isFile()) {
+        context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
+        return ExitUsage;
+    }
+    sqlite3* source = nullptr;
+    int version = 0;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &source, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(source, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        TDatabase::ReadVersion(source, &version, &code);
+    if (code != SQLITE_OK) {
+        context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
+        sqlite3_close(source);
+        return ExitUsage;
+    }
+    // Only a database of this program's version has the schema the server gets.
+    if (version != TDatabase::CurrentVersion) {
+        context.err << QStringLiteral("Die Datei %1 hat Version %2, das Programm %3: übernommen wird nur eine "
+                                      "Datenbank dieser Version (zuerst \"db upgrade\").")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(version)
+                           .arg(TDatabase::CurrentVersion)
+                    << Qt::endl;
+        sqlite3_close(source);
+        return ExitUsage;
+    }
+    const int result = CopyOnto(context, source, target);
+    sqlite3_close(source);
+    return result;
 }
 
 int Create(CliContext& context) {
@@ -110,7 +222,8 @@ int Info(CliContext& context) {
         sqlite3_close(db);
         return ExitUsage;
     }
-    context.out << "Datei: " << QDir::toNativeSeparators(path) << "\n"
+    context.out << "Art: SQLite-Datei\n"
+                << "Datei: " << QDir::toNativeSeparators(path) << "\n"
                 << "Version: " << version << "\n";
     sqlite3_stmt* tables = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &tables, nullptr);
@@ -157,8 +270,12 @@ int Backup(CliContext& context) {
 int RunDatabaseCommand(CliContext& context) {
     const QStringList& w = context.words;
     const QString sub = w.value(1);
+    if (sub == QLatin1String("create") && w.size() == 3 && IsServerUrl(w[2]))
+        return CreateOnServer(context, w[2]);
     if (sub == QLatin1String("create") && w.size() <= 3)
         return Create(context);
+    if (sub == QLatin1String("migrate") && w.size() == 4 && w[2] == QLatin1String("--to"))
+        return Migrate(context, w[3]);
     if (w.size() != 2)
         return Usage(context);
     if (sub == QLatin1String("info"))
