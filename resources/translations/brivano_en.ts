@@ -382,27 +382,27 @@
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="445"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="456"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="539"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="551"/>
         <source>Das Angebot wurde nicht gefunden.</source>
         <translation>The quotation was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="542"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="554"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="550"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="562"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="286"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="285"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -987,22 +987,22 @@
 <context>
     <name>InvoiceDocument</name>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="202"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="203"/>
         <source>Die Summe der Rechnung liegt außerhalb des darstellbaren Bereichs; bitte teilen Sie die Leistungen auf mehrere Rechnungen auf.</source>
         <translation>The invoice total is outside the range that can be represented; please split the efforts across several invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="506"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="518"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: %1</source>
         <translation>The stored invoice document is damaged: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="511"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="523"/>
         <source>Der gespeicherte Rechnungsbeleg hat das unbekannte Format %1.</source>
         <translation>The stored invoice document has the unknown format %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/InvoiceDocument.cpp" line="622"/>
+        <location filename="../../invoicing/InvoiceDocument.cpp" line="634"/>
         <source>Der gespeicherte Rechnungsbeleg ist beschädigt: das Feld „%1“ fehlt oder ist ungültig.</source>
         <translation>The stored invoice document is damaged: the field &quot;%1&quot; is missing or not valid.</translation>
     </message>
@@ -1179,117 +1179,117 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="156"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="157"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="158"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="181"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="160"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="161"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="184"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="163"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="164"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="187"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="166"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="167"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="172"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="176"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="178"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
         <source>Skonto %</source>
         <translation>Early payment discount %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="202"/>
         <source>Skontofrist (Tage)</source>
         <translation>Discount period (days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="209"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="212"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="218"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="196"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="219"/>
         <source>Eingegangen</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="197"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="220"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="198"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="221"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="222"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="200"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="223"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="205"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="228"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="207"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="230"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1814,42 +1814,42 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="603"/>
+        <location filename="../../data/RowSet.cpp" line="636"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="609"/>
+        <location filename="../../data/RowSet.cpp" line="642"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="616"/>
+        <location filename="../../data/RowSet.cpp" line="649"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="635"/>
+        <location filename="../../data/RowSet.cpp" line="668"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="647"/>
+        <location filename="../../data/RowSet.cpp" line="680"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="666"/>
+        <location filename="../../data/RowSet.cpp" line="699"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="735"/>
+        <location filename="../../data/RowSet.cpp" line="768"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="741"/>
+        <location filename="../../data/RowSet.cpp" line="774"/>
         <source>Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht gelöscht werden.</source>
         <translation>The record is being edited in another window and cannot be deleted.</translation>
     </message>
@@ -1857,13 +1857,13 @@
 <context>
     <name>RowSetProvider</name>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="178"/>
-        <location filename="../../data/RowSetProvider.cpp" line="267"/>
+        <location filename="../../data/RowSetProvider.cpp" line="194"/>
+        <location filename="../../data/RowSetProvider.cpp" line="288"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSetProvider.cpp" line="379"/>
+        <location filename="../../data/RowSetProvider.cpp" line="400"/>
         <source>Der Datensatz wurde nicht gefunden; er wurde inzwischen geändert oder gelöscht.</source>
         <translation>The record was not found; it has been changed or deleted in the meantime.</translation>
     </message>
@@ -1871,7 +1871,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="178"/>
+        <location filename="../../database/ScriptRunner.cpp" line="191"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -2813,89 +2813,89 @@
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="374"/>
+        <location filename="../../database/TDatabase.cpp" line="376"/>
         <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
         <translation>The following was noticed while upgrading the database:</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="445"/>
+        <location filename="../../database/TDatabase.cpp" line="447"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="492"/>
+        <location filename="../../database/TDatabase.cpp" line="494"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="500"/>
+        <location filename="../../database/TDatabase.cpp" line="502"/>
         <source>Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.</source>
         <translation>The database %1 has version %2 and is newer than the program. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="545"/>
+        <location filename="../../database/TDatabase.cpp" line="547"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="552"/>
+        <location filename="../../database/TDatabase.cpp" line="554"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="573"/>
+        <location filename="../../database/TDatabase.cpp" line="575"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="646"/>
+        <location filename="../../database/TDatabase.cpp" line="648"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="672"/>
+        <location filename="../../database/TDatabase.cpp" line="674"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="676"/>
+        <location filename="../../database/TDatabase.cpp" line="678"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="684"/>
+        <location filename="../../database/TDatabase.cpp" line="686"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="736"/>
+        <location filename="../../database/TDatabase.cpp" line="738"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="777"/>
+        <location filename="../../database/TDatabase.cpp" line="779"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="790"/>
+        <location filename="../../database/TDatabase.cpp" line="792"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="792"/>
+        <location filename="../../database/TDatabase.cpp" line="794"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="825"/>
+        <location filename="../../database/TDatabase.cpp" line="827"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="829"/>
+        <location filename="../../database/TDatabase.cpp" line="831"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -2906,7 +2906,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="831"/>
+        <location filename="../../database/TDatabase.cpp" line="833"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -2917,38 +2917,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="860"/>
+        <location filename="../../database/TDatabase.cpp" line="862"/>
         <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="864"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="865"/>
-        <location filename="../../database/TDatabase.cpp" line="869"/>
+        <location filename="../../database/TDatabase.cpp" line="867"/>
+        <location filename="../../database/TDatabase.cpp" line="871"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="868"/>
+        <location filename="../../database/TDatabase.cpp" line="870"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="899"/>
+        <location filename="../../database/TDatabase.cpp" line="901"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="899"/>
+        <location filename="../../database/TDatabase.cpp" line="901"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="907"/>
+        <location filename="../../database/TDatabase.cpp" line="909"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -8979,47 +8979,47 @@ an.</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="261"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="266"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="270"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="275"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="283"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="288"/>
         <source>Die Rechnung ist bereits abgeschlossen: %1</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="297"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="302"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="321"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="327"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="426"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="433"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="427"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="434"/>
         <source>Soll die Rechnung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: %3%4Künftiger Kunde: %5</source>
         <translation>Assign the invoice (%1) to another customer?%2Previous customer: %3%4Future customer: %5</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="453"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="460"/>
         <source>Wollen Sie die Rechnung %1 wirklich stornieren? Dadurch wird eine Stornorechnung mit einem Negativbetrag erzeugt</source>
         <translation>Do you really want to cancel the invoice %1? This creates a credit note with a negative amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="466"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="473"/>
         <source>Die Rechnung %1 ist bereits storniert.</source>
         <translation>The invoice %1 has already been cancelled.</translation>
     </message>
@@ -9269,7 +9269,7 @@ an.</source>
 <context>
     <name>TSavepoint</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="224"/>
+        <location filename="../../database/ScriptRunner.cpp" line="237"/>
         <source>Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick noch einmal. (%1)</source>
         <translation>The database is being changed by another process; please try again in a moment. (%1)</translation>
     </message>
@@ -9480,37 +9480,37 @@ an.</source>
 <context>
     <name>TUpdate</name>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="45"/>
+        <location filename="../../update/TUpdate.cpp" line="41"/>
         <source>Es ist eine neue Version verfügbar. Möchten Sie jetzt aktualisieren?</source>
         <translation>A new version is available. Do you want to update now?</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="50"/>
+        <location filename="../../update/TUpdate.cpp" line="46"/>
         <source>Es konnte keine Datenbanksicherung erstellt werden. Wollen Sie dennoch das Update ausführen?</source>
         <translation>The database could not be backed up. Do you want to run the update anyway?</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="73"/>
+        <location filename="../../update/TUpdate.cpp" line="69"/>
         <source>Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht nach Updates gesucht werden.</source>
         <translation>The public key for updates (setting &quot;UpdatePublicKey&quot;) is not valid. Updates cannot be checked for.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="85"/>
+        <location filename="../../update/TUpdate.cpp" line="81"/>
         <source>Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).</source>
         <translation>There is no update information file at %1 (the answer is too large).</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="91"/>
+        <location filename="../../update/TUpdate.cpp" line="86"/>
         <source>Die Update-Informationsdatei %1 konnte nicht geladen werden: %2</source>
         <translation>The update information file %1 could not be loaded: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="106"/>
+        <location filename="../../update/TUpdate.cpp" line="107"/>
         <source>Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht ausgeführt.</source>
         <translation>The download address of the update (%1) is not an http or https address. The update is not carried out.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="122"/>
+        <location filename="../../update/TUpdate.cpp" line="123"/>
         <source>Eine neuere Version wurde gefunden.
 
 Neue Version: %1
@@ -9525,7 +9525,7 @@ Your version: %2
 Do you want to download the update now? It is checked and saved; your program is not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="129"/>
+        <location filename="../../update/TUpdate.cpp" line="130"/>
         <source>Das Herunterladen von Updates ist komplett abgeschlossen!
 
 Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und gespeichert unter:
@@ -9540,48 +9540,48 @@ Version %1 was checked (the publisher&apos;s signature, size and SHA-256) and sa
 To install it: quit BRIVANO and install the new version from this file the way you installed BRIVANO (package manager or unpacking). The running program was not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="169"/>
+        <location filename="../../update/TUpdate.cpp" line="170"/>
         <source>Der Ordner %1 für das Update kann nicht angelegt werden.</source>
         <translation>The folder %1 for the update cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="173"/>
-        <location filename="../../update/TUpdate.cpp" line="184"/>
+        <location filename="../../update/TUpdate.cpp" line="174"/>
+        <location filename="../../update/TUpdate.cpp" line="185"/>
         <source>Das Update kann in %1 nicht gespeichert werden: %2</source>
         <translation>The update cannot be saved in %1: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="178"/>
+        <location filename="../../update/TUpdate.cpp" line="179"/>
         <source>Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update is larger than announced (%1 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="181"/>
+        <location filename="../../update/TUpdate.cpp" line="182"/>
         <source>Das Herunterladen von Updates ist fehlgeschlagen (%1): %2</source>
         <translation>Downloading the update failed (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="186"/>
+        <location filename="../../update/TUpdate.cpp" line="187"/>
         <source>Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="193"/>
+        <location filename="../../update/TUpdate.cpp" line="194"/>
         <source>Das Update kann nicht geprüft werden: %1</source>
         <translation>The update cannot be checked: %1</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="199"/>
+        <location filename="../../update/TUpdate.cpp" line="200"/>
         <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
         <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="202"/>
+        <location filename="../../update/TUpdate.cpp" line="203"/>
         <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
         <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="207"/>
+        <location filename="../../update/TUpdate.cpp" line="208"/>
         <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
         <translation>The update cannot be saved as %1: %2</translation>
     </message>
