@@ -2,13 +2,10 @@
 
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
+#include "net/Http.h"
 #include "settings/TSetting.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
-#include <QUrlQuery>
+#include <QUrl>
 
 TVersion& TVersion::GetInstance() {
     static TVersion instance;
@@ -58,16 +55,11 @@ void TVersion::ReportVersion(int version, const QString& status, int timeoutMs) 
     add("ver", QString::number(version));
     add("err", status);
 
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(TSettingSystem::GetInstance().GetStatusReportURL()));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("WebPost"));
-    QNetworkReply* reply = network.post(request, body);
-    QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    reply->abort();
-    reply->deleteLater();
+    Http::Request request;
+    request.method = Http::Method::Post;
+    request.url = QUrl(TSettingSystem::GetInstance().GetStatusReportURL());
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"User-Agent", "WebPost"}};
+    request.body = body;
+    request.deadlineMs = timeoutMs;
+    Http::Exchange(request);
 }

@@ -7,10 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -26,8 +23,7 @@ QString Native(const QString& path) {
 } // namespace
 
 TUpdate::TUpdate(QObject* owner)
-    : QObject(owner)
-    , network_(new QNetworkAccessManager(this)) {
+    : QObject(owner) {
     TSettingUpdate& settings = TSettingUpdate::GetInstance();
     if (settings.GetUpdateURL().startsWith(QLatin1String("Brivano.INF")))
         settings.SetUpdateURL(SettingKeys::UpdateURL.Default().toString());
@@ -78,17 +74,22 @@ TUpdate::Check TUpdate::FindNewerVersion() {
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     QString error;
-    bool tooLarge = false;
-    if (!Fetch(address, MaxInfoBytes, informationTimeout_ > 0 ? informationTimeout_ : timeout_, body, &error,
-               &tooLarge)) {
-        if (tooLarge) {
+    const Http::Outcome outcome =
+        Fetch(address, MaxInfoBytes, informationTimeout_ > 0 ? informationTimeout_ : timeout_, body, &error);
+    if (outcome != Http::Outcome::Done) {
+        if (outcome == Http::Outcome::TooLarge) {
             Fail(tr("Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).")
                      .arg(address.toDisplayString()));
             return Check::Failed;
         }
-        unreachable_ = true;
         const QString reason =
             tr("Die Update-Informationsdatei %1 konnte nicht geladen werden: %2").arg(address.toDisplayString(), error);
+        // A program without its network module is no offline computer: that is always shown.
+        if (outcome == Http::Outcome::NoModule) {
+            Fail(reason);
+            return Check::Failed;
+        }
+        unreachable_ = true;
         if (quietWhenUnreachable_)
             lastError_ = reason;
         else
@@ -172,9 +173,9 @@ bool TUpdate::Download() {
     if (!part.open())
         return Fail(tr("Das Update kann in %1 nicht gespeichert werden: %2").arg(Native(folder), part.errorString()));
     QString error;
-    bool tooLarge = false;
-    if (!Fetch(packageUrl_, info_->size, timeout_, part, &error, &tooLarge)) {
-        if (tooLarge)
+    const Http::Outcome outcome = Fetch(packageUrl_, info_->size, timeout_, part, &error);
+    if (outcome != Http::Outcome::Done) {
+        if (outcome == Http::Outcome::TooLarge)
             return Fail(tr("Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.")
                             .arg(info_->size));
         return Fail(
@@ -210,49 +211,23 @@ bool TUpdate::Download() {
     return true;
 }
 
-bool TUpdate::Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error, bool* tooLarge) {
-    *tooLarge = false;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeout);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("BRIVANO/%1").arg(ProgramVersion()));
-    QNetworkReply* reply = network_->get(request);
-    qint64 received = 0;
-    bool writeFailed = false;
-    auto drain = [&] {
-        if (*tooLarge || writeFailed)
-            return;
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (received > maxBytes) {
-            *tooLarge = true;
-            reply->abort();
-            return;
-        }
-        if (sink.write(chunk) != chunk.size()) {
-            writeFailed = true;
-            reply->abort();
-            return;
-        }
-        emit Progress(received, reply->header(QNetworkRequest::ContentLengthHeader).isValid()
-                                    ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
-                                    : -1);
+Http::Outcome TUpdate::Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error) {
+    Http::Request request;
+    request.url = url;
+    request.headers = {{"User-Agent", QStringLiteral("BRIVANO/%1").arg(ProgramVersion()).toLatin1()}};
+    request.maxBytes = maxBytes;
+    request.stallTimeoutMs = timeout;
+    request.excludeUserInput = true;
+    request.received = [&sink](const QByteArray& chunk) {
+        return sink.write(chunk) == chunk.size();
     };
-    connect(reply, &QNetworkReply::readyRead, this, drain);
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // Clicks and keys wait until the transfer ends: the window that started it must not close
-    // under it.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // What arrived together with the end of the transfer.
-    if (reply->bytesAvailable() > 0)
-        drain();
-    bool ok = !*tooLarge && !writeFailed && reply->error() == QNetworkReply::NoError;
-    if (writeFailed)
+    request.progress = [this](qint64 received, qint64 total) {
+        emit Progress(received, total);
+    };
+    const Http::Result result = Http::Exchange(request);
+    if (result.outcome == Http::Outcome::Stopped)
         *error = sink.errorString();
-    else if (!ok)
-        *error = reply->errorString();
-    reply->disconnect(this);
-    reply->deleteLater();
-    return ok;
+    else if (result.outcome != Http::Outcome::Done)
+        *error = result.error;
+    return result.outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/Http.h"
 #include "update/UpdateInfo.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <optional>
 
 class QIODevice;
-class QNetworkAccessManager;
 
 // The online update check: reads the signed update information file from the address in
 // "UpdateURL", compares its version with the program's, and on request downloads the package,
@@ -69,13 +69,12 @@ signals:
 
 private:
     bool Fail(const QString& text);
-    // Reads url into sink, at most maxBytes; false with the reason in *error (*tooLarge set when
-    // the server sent more).
-    bool Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error, bool* tooLarge);
+    // Reads url into sink, at most maxBytes; unless Done, the reason is in *error (none when the
+    // server sent more).
+    Http::Outcome Fetch(const QUrl& url, qint64 maxBytes, int timeout, QIODevice& sink, QString* error);
     bool Download();
     QString FreePackagePath(const QString& folder) const;
 
-    QNetworkAccessManager* network_;
     std::optional<UpdateInfo> info_;
     QByteArray publicKey_;
     QUrl packageUrl_;

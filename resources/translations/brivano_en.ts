@@ -9480,37 +9480,37 @@ an.</source>
 <context>
     <name>TUpdate</name>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="45"/>
+        <location filename="../../update/TUpdate.cpp" line="41"/>
         <source>Es ist eine neue Version verfügbar. Möchten Sie jetzt aktualisieren?</source>
         <translation>A new version is available. Do you want to update now?</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="50"/>
+        <location filename="../../update/TUpdate.cpp" line="46"/>
         <source>Es konnte keine Datenbanksicherung erstellt werden. Wollen Sie dennoch das Update ausführen?</source>
         <translation>The database could not be backed up. Do you want to run the update anyway?</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="73"/>
+        <location filename="../../update/TUpdate.cpp" line="69"/>
         <source>Der öffentliche Schlüssel für Updates (Einstellung „UpdatePublicKey“) ist ungültig. Es kann nicht nach Updates gesucht werden.</source>
         <translation>The public key for updates (setting &quot;UpdatePublicKey&quot;) is not valid. Updates cannot be checked for.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="85"/>
+        <location filename="../../update/TUpdate.cpp" line="81"/>
         <source>Unter %1 liegt keine Update-Informationsdatei (die Antwort ist zu groß).</source>
         <translation>There is no update information file at %1 (the answer is too large).</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="91"/>
+        <location filename="../../update/TUpdate.cpp" line="86"/>
         <source>Die Update-Informationsdatei %1 konnte nicht geladen werden: %2</source>
         <translation>The update information file %1 could not be loaded: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="106"/>
+        <location filename="../../update/TUpdate.cpp" line="107"/>
         <source>Die Download-Adresse des Updates (%1) ist keine http- oder https-Adresse. Das Update wird nicht ausgeführt.</source>
         <translation>The download address of the update (%1) is not an http or https address. The update is not carried out.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="122"/>
+        <location filename="../../update/TUpdate.cpp" line="123"/>
         <source>Eine neuere Version wurde gefunden.
 
 Neue Version: %1
@@ -9525,7 +9525,7 @@ Your version: %2
 Do you want to download the update now? It is checked and saved; your program is not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="129"/>
+        <location filename="../../update/TUpdate.cpp" line="130"/>
         <source>Das Herunterladen von Updates ist komplett abgeschlossen!
 
 Die Version %1 wurde geprüft (Signatur des Herstellers, Größe und SHA-256) und gespeichert unter:
@@ -9540,48 +9540,48 @@ Version %1 was checked (the publisher&apos;s signature, size and SHA-256) and sa
 To install it: quit BRIVANO and install the new version from this file the way you installed BRIVANO (package manager or unpacking). The running program was not changed.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="169"/>
+        <location filename="../../update/TUpdate.cpp" line="170"/>
         <source>Der Ordner %1 für das Update kann nicht angelegt werden.</source>
         <translation>The folder %1 for the update cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="173"/>
-        <location filename="../../update/TUpdate.cpp" line="184"/>
+        <location filename="../../update/TUpdate.cpp" line="174"/>
+        <location filename="../../update/TUpdate.cpp" line="185"/>
         <source>Das Update kann in %1 nicht gespeichert werden: %2</source>
         <translation>The update cannot be saved in %1: %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="178"/>
+        <location filename="../../update/TUpdate.cpp" line="179"/>
         <source>Das heruntergeladene Update ist größer als angekündigt (%1 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update is larger than announced (%1 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="181"/>
+        <location filename="../../update/TUpdate.cpp" line="182"/>
         <source>Das Herunterladen von Updates ist fehlgeschlagen (%1): %2</source>
         <translation>Downloading the update failed (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="186"/>
+        <location filename="../../update/TUpdate.cpp" line="187"/>
         <source>Das heruntergeladene Update hat nicht die angekündigte Größe (%1 statt %2 Bytes). Es wurde verworfen.</source>
         <translation>The downloaded update does not have the announced size (%1 instead of %2 bytes). It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="193"/>
+        <location filename="../../update/TUpdate.cpp" line="194"/>
         <source>Das Update kann nicht geprüft werden: %1</source>
         <translation>The update cannot be checked: %1</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="199"/>
+        <location filename="../../update/TUpdate.cpp" line="200"/>
         <source>Die Prüfsumme (SHA-256) des heruntergeladenen Updates stimmt nicht mit der Update-Informationsdatei überein. Es wurde verworfen.</source>
         <translation>The checksum (SHA-256) of the downloaded update does not match the update information file. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="202"/>
+        <location filename="../../update/TUpdate.cpp" line="203"/>
         <source>Die Signatur des heruntergeladenen Updates ist ungültig. Es wurde verworfen.</source>
         <translation>The signature of the downloaded update is not valid. It was discarded.</translation>
     </message>
     <message>
-        <location filename="../../update/TUpdate.cpp" line="207"/>
+        <location filename="../../update/TUpdate.cpp" line="208"/>
         <source>Das Update kann nicht unter %1 gespeichert werden: %2</source>
         <translation>The update cannot be saved as %1: %2</translation>
     </message>
