@@ -19,9 +19,10 @@
 
 namespace {
 int Usage(CliContext& context) {
-    context.err << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | db info | "
-                   "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB"
-                << Qt::endl;
+    context.err
+        << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | db info | "
+           "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB"
+        << Qt::endl;
     return ExitUsage;
 }
 

@@ -18,12 +18,11 @@ struct PostgresApi {
     void (*close)(void* connection);
     // One statement with text parameters ($1, $2, ...; a null QString is NULL). The rows come as
     // texts, NULL as a null QString. False with the server's message.
-    bool (*exec)(void* connection, const QString& sql, const QStringList& parameters,
-                 std::vector<QStringList>* rows, QString* error);
+    bool (*exec)(void* connection, const QString& sql, const QStringList& parameters, std::vector<QStringList>* rows,
+                 QString* error);
     // A COPY ... FROM STDIN: next fills the following piece of data and returns false after the
     // last one.
-    bool (*copyIn)(void* connection, const QString& sql, const std::function<bool(QByteArray*)>& next,
-                   QString* error);
+    bool (*copyIn)(void* connection, const QString& sql, const std::function<bool(QByteArray*)>& next, QString* error);
 };
 
 // The version of the table above; a module of another version is not used.

@@ -104,8 +104,8 @@ QString CanonicalDecimal(QString text, int scale) {
     };
     if ((whole.isEmpty() && places.isEmpty()) || !digitsOnly(whole) || !digitsOnly(places))
         return QStringLiteral("?") + text;
-    QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole) +
-                     (places + QString(scale, QLatin1Char('0'))).left(scale);
+    QString digits =
+        (whole.isEmpty() ? QStringLiteral("0") : whole) + (places + QString(scale, QLatin1Char('0'))).left(scale);
     if (places.size() > scale && places[scale] >= QLatin1Char('5')) {
         qsizetype i = digits.size() - 1;
         for (; i >= 0 && digits[i] == QLatin1Char('9'); --i)
@@ -177,14 +177,12 @@ QString FileValue(sqlite3_stmt* statement, int index, const Column& column) {
                                             : QString::number(value, 'g', 17);
     }
     case SQLITE_BLOB:
-        return QString::fromLatin1(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, index)),
-                       sqlite3_column_bytes(statement, index))
-                .toHex());
+        return QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, index)),
+                                              sqlite3_column_bytes(statement, index))
+                                       .toHex());
     default: {
-        const QString text =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
-                              sqlite3_column_bytes(statement, index));
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
+                                               sqlite3_column_bytes(statement, index));
         if ((column.kind == Kind::Date || column.kind == Kind::Timestamp) && text.trimmed().isEmpty())
             return {};
         return text;
@@ -333,8 +331,8 @@ bool ServerSchema(sqlite3* db, QStringList* statements, QString* error) {
     for (const Table& table : tables) {
         QString sql = table.sql;
         if (const QRegularExpressionMatch m = unsupported.match(sql); m.hasMatch()) {
-            *error = Texts::tr("Die Tabelle %1 enthält \"%2\", was der Server nicht kennt.").arg(table.name,
-                                                                                                    m.captured(1));
+            *error =
+                Texts::tr("Die Tabelle %1 enthält \"%2\", was der Server nicht kennt.").arg(table.name, m.captured(1));
             return false;
         }
         for (QRegularExpressionMatchIterator it = foreignKey.globalMatch(sql); it.hasNext();) {
@@ -359,8 +357,9 @@ bool ServerSchema(sqlite3* db, QStringList* statements, QString* error) {
     }
     // The only kind of trigger the schema has: one that refuses a change with a message.
     static const QRegularExpression refusing(
-        QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(\\w+)\\s+BEFORE\\s+(UPDATE|DELETE|INSERT)\\s+ON\\s+(\\w+)\\s+BEGIN\\s+"
-                       "SELECT\\s+RAISE\\s*\\(\\s*ABORT\\s*,\\s*'((?:[^']|'')*)'\\s*\\)\\s*;\\s*END\\s*;?\\s*$"),
+        QStringLiteral(
+            "^\\s*CREATE\\s+TRIGGER\\s+(\\w+)\\s+BEFORE\\s+(UPDATE|DELETE|INSERT)\\s+ON\\s+(\\w+)\\s+BEGIN\\s+"
+            "SELECT\\s+RAISE\\s*\\(\\s*ABORT\\s*,\\s*'((?:[^']|'')*)'\\s*\\)\\s*;\\s*END\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     bool ok = true;
     while (ok && sqlite3_step(statement) == SQLITE_ROW) {
@@ -393,7 +392,8 @@ bool FileSums(sqlite3* db, std::vector<TableSum>* sums, QString* error) {
         return false;
     for (const Table& table : tables) {
         Summer summer(table.columns);
-        if (!ForEachFileRow(db, table, [&summer](const QStringList& values) { summer.Add(values); }, error))
+        if (!ForEachFileRow(
+                db, table, [&summer](const QStringList& values) { summer.Add(values); }, error))
             return false;
         sums->push_back({table.name, summer.Rows(), summer.Checksum()});
     }

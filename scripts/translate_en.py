@@ -26,6 +26,16 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Keine Verbindung zum Datenbankserver %1: %2": "No connection to the database server %1: %2",
+    "Keine Verbindung zum Datenbankserver.": "No connection to the database server.",
+    "Die Tabelle %1 enthält \"%2\", was der Server nicht kennt.": "The table %1 contains \"%2\", which the server does not know.",
+    "%1 lässt sich nicht auf den Server übertragen.": "%1 cannot be transferred to the server.",
+    "Der Trigger %1 lässt sich nicht auf den Server übertragen.": "The trigger %1 cannot be transferred to the server.",
+    "Die Serverdatenbank ist nicht leer (%1 Tabellen); übernommen wird nur in eine leere Datenbank.": "The server database is not empty (%1 tables); a database is only transferred into an empty one.",
+    "Das Schema konnte auf dem Server nicht angelegt werden: %1": "The schema could not be created on the server: %1",
+    "Die Tabelle %1 konnte nicht übertragen werden: %2": "The table %1 could not be transferred: %2",
+    "Die Tabelle %1 ist auf dem Server nicht gleich angekommen (%2 statt %3 Zeilen, Prüfsumme %4 statt %5).": "The table %1 did not arrive unchanged on the server (%2 instead of %3 rows, checksum %4 instead of %5).",
+    "Die Übernahme konnte auf dem Server nicht abgeschlossen werden: %1": "The transfer could not be completed on the server: %1",
     "Die Datei ist kein Kontoauszug im Format CAMT.053; für eine CSV-Datei nennen Sie ihre Spaltenzuordnung.": "The file is no CAMT.053 bank statement; for a CSV file, name its column mapping.",
     "Skonto %": "Early payment discount %",
     "Skonto": "Early payment discount",

@@ -14,8 +14,8 @@ void* Connect(const QString& url, const QString& password, bool* needsPassword, 
     // The address is expanded by libpq itself (host, port, database, user, sslmode, ...); what is
     // given here comes on top of it.
     const char* keywords[] = {"dbname", "password", "connect_timeout", "application_name", "client_encoding", nullptr};
-    const char* values[] = {address.constData(), password.isEmpty() ? nullptr : secret.constData(), "10", "BRIVANO",
-                            "UTF8", nullptr};
+    const char* values[] = {
+        address.constData(), password.isEmpty() ? nullptr : secret.constData(), "10", "BRIVANO", "UTF8", nullptr};
     PGconn* connection = PQconnectdbParams(keywords, values, 1);
     if (needsPassword)
         *needsPassword = connection && PQconnectionNeedsPassword(connection);
@@ -45,10 +45,10 @@ bool Exec(void* handle, const QString& sql, const QStringList& parameters, std::
         values.push_back(parameter.isNull() ? nullptr : texts.back().constData());
     }
     const QByteArray statement = sql.toUtf8();
-    std::unique_ptr<PGresult, decltype(&PQclear)> result(
-        PQexecParams(connection, statement.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr,
-                     0),
-        &PQclear);
+    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexecParams(connection, statement.constData(),
+                                                                      int(values.size()), nullptr, values.data(),
+                                                                      nullptr, nullptr, 0),
+                                                         &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         if (error)

@@ -169,33 +169,33 @@
 <context>
     <name>CustomerImporter</name>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="156"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="157"/>
         <location filename="../../customers/CustomerImporter.cpp" line="241"/>
         <source>%1 Kunden importiert.</source>
         <translation>%1 customers imported.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="158"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="159"/>
         <source>Zeile %1, Spalte %2: %3</source>
         <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="160"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="161"/>
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="162"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="163"/>
         <source>Spalte %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="182"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="183"/>
         <source>Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.</source>
         <translation>Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="226"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="227"/>
         <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
         <translation>Line %1: the quotation mark is not closed.</translation>
     </message>
@@ -253,67 +253,67 @@
 <context>
     <name>Customerbase</name>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="75"/>
+        <location filename="../../customers/Customerbase.cpp" line="76"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="76"/>
+        <location filename="../../customers/Customerbase.cpp" line="77"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="77"/>
+        <location filename="../../customers/Customerbase.cpp" line="78"/>
         <source>Kontaktperson</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="78"/>
+        <location filename="../../customers/Customerbase.cpp" line="79"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="79"/>
+        <location filename="../../customers/Customerbase.cpp" line="80"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="80"/>
+        <location filename="../../customers/Customerbase.cpp" line="81"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="81"/>
+        <location filename="../../customers/Customerbase.cpp" line="82"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="82"/>
+        <location filename="../../customers/Customerbase.cpp" line="83"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="83"/>
+        <location filename="../../customers/Customerbase.cpp" line="84"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="84"/>
+        <location filename="../../customers/Customerbase.cpp" line="85"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="86"/>
+        <location filename="../../customers/Customerbase.cpp" line="87"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="88"/>
+        <location filename="../../customers/Customerbase.cpp" line="89"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/Customerbase.cpp" line="90"/>
+        <location filename="../../customers/Customerbase.cpp" line="91"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
@@ -367,42 +367,42 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="164"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="165"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="168"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="169"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="193"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="194"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="456"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="457"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="551"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="552"/>
         <source>Das Angebot wurde nicht gefunden.</source>
         <translation>The quotation was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="554"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="555"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="562"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="563"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="285"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="286"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -410,17 +410,17 @@
 <context>
     <name>Dunning</name>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="211"/>
+        <location filename="../../invoicing/Dunning.cpp" line="212"/>
         <source>Rechnung %1: die %2. Mahnstufe ist bereits erfasst.</source>
         <translation>Invoice %1: reminder level %2 is recorded already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="232"/>
+        <location filename="../../invoicing/Dunning.cpp" line="233"/>
         <source>%1. Mahnstufe vom %2: Mahngebühr %3, Verzugszinsen %4, Pauschale %5; offen %6</source>
         <translation>Reminder level %1 of %2: fee %3, default interest %4, flat fee %5; open %6</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Dunning.cpp" line="241"/>
+        <location filename="../../invoicing/Dunning.cpp" line="242"/>
         <source>Die Mahnung zur Rechnung %1 wurde nicht gespeichert.</source>
         <translation>The reminder for invoice %1 was not saved.</translation>
     </message>
@@ -537,31 +537,31 @@
 <context>
     <name>Effortbase</name>
     <message>
-        <location filename="../../efforts/Effortbase.cpp" line="92"/>
+        <location filename="../../efforts/Effortbase.cpp" line="93"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="29"/>
-        <location filename="../../efforts/Effortbase.cpp" line="93"/>
+        <location filename="../../efforts/Effortbase.cpp" line="94"/>
         <source>Einzelpreis Netto</source>
         <translation>Unit price net</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="30"/>
-        <location filename="../../efforts/Effortbase.cpp" line="94"/>
+        <location filename="../../efforts/Effortbase.cpp" line="95"/>
         <source>Einzelpreis Brutto</source>
         <translation>Unit price gross</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="31"/>
-        <location filename="../../efforts/Effortbase.cpp" line="95"/>
+        <location filename="../../efforts/Effortbase.cpp" line="96"/>
         <source>Einzelpreis Steuer</source>
         <translation>Unit tax</translation>
     </message>
     <message>
         <location filename="../../efforts/EffortAmounts.cpp" line="32"/>
-        <location filename="../../efforts/Effortbase.cpp" line="96"/>
+        <location filename="../../efforts/Effortbase.cpp" line="97"/>
         <source>Gesamt Netto</source>
         <translation>Total net</translation>
     </message>
@@ -924,62 +924,62 @@
 <context>
     <name>FrozenDocuments</name>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="150"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="151"/>
         <source>Der Rechnungsbeleg konnte nicht gespeichert werden: %1</source>
         <translation>The invoice document could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="256"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="257"/>
         <source>Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.</source>
         <translation>The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. Check the documents with &quot;brivano-cli invoice verify --all&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="295"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="296"/>
         <source>Die abgeschlossene Rechnung %1 hat keinen Beleg.</source>
         <translation>The concluded invoice %1 has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="296"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="297"/>
         <source>Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.</source>
         <translation>The invoice %1 is not concluded; it has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="166"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="167"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="106"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="107"/>
         <source>Die Steueraufstellung des Rechnungsbelegs konnte nicht gespeichert werden: %1</source>
         <translation>The tax breakdown of the invoice document could not be stored: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="158"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="159"/>
         <source>Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.</source>
         <translation>A document is missing before the document of invoice %1 (no. %2 in the chain).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="161"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="162"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) does not match the document before it.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="343"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="344"/>
         <source>Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.</source>
         <translation>The concluded invoice %1 (%2) has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="363"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="364"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="367"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="368"/>
         <source>Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2</source>
         <translation>The document of invoice %1 could not be created: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="383"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="384"/>
         <source>Die Steueraufstellung der Rechnung %1 fehlt: %2</source>
         <translation>The tax breakdown of invoice %1 is missing: %2</translation>
     </message>
@@ -1051,127 +1051,127 @@
 <context>
     <name>InvoicePrintout</name>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="300"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="301"/>
         <source>Ihre Bestellung: %1</source>
         <translation>Your order: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="302"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="303"/>
         <source>Leitweg-ID: %1</source>
         <translation>Leitweg-ID: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="303"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="304"/>
         <source>Ihre Referenz: %1</source>
         <translation>Your reference: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="311"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="312"/>
         <source>%1. Mahnstufe vom %2 zur Rechnung Nr. %3 vom %4 über %5; offen sind %6. Bitte zahlen Sie bis zum %7.</source>
         <translation>Reminder level %1 of %2 for invoice no. %3 of %4 for %5; %6 are outstanding. Please pay by %7.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="320"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="321"/>
         <source>Rechnungsbetrag: %1</source>
         <translation>Invoice amount: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="322"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="323"/>
         <source>bereits bezahlt: %1</source>
         <translation>paid so far: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="324"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="325"/>
         <source>Mahngebühren: %1</source>
         <translation>Reminder fees: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="326"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="327"/>
         <source>Verzugszinsen (%1): %2</source>
         <translation>Default interest (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="329"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="330"/>
         <source>Pauschale (%1): %2</source>
         <translation>Flat fee (%1): %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="331"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="332"/>
         <source>Offener Betrag: %1</source>
         <translation>Amount open: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="368"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="369"/>
         <source>%1 %2 auf %3</source>
         <translation>%1 %2 on %3</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="385"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="386"/>
         <source>Zahlungsziel: %1 Tage, zahlbar bis %2</source>
         <translation>Payment term: %1 days, payable by %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="388"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="389"/>
         <source>Zahlungsziel: Sofort ohne Abzüge</source>
         <translation>Payment term: immediately without deductions</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="398"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="399"/>
         <source>%1 % Skonto bei Zahlung bis %2: %3 statt %4</source>
         <translation>%1 % discount for payment by %2: %3 instead of %4</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="584"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="585"/>
         <source>Zahlen mit Code: mit der Banking-App scannen</source>
         <translation>Pay by code: scan with your banking app</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="604"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="605"/>
         <source>Übertrag</source>
         <translation>Carried forward</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="667"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="668"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="716"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="717"/>
         <source>Rechnung_%1.pdf</source>
         <translation>Invoice_%1.pdf</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="729"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="730"/>
         <source>Nur die Rechnung und die Stornorechnung tragen eine E-Rechnung (ZUGFeRD).</source>
         <translation>Only the invoice and the cancellation invoice carry an e-invoice (ZUGFeRD).</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="708"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="709"/>
         <source>Das PDF konnte nicht erzeugt werden.</source>
         <translation>The PDF could not be created.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="280"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="281"/>
         <source>Angebotsdatum: %1</source>
         <translation>Quotation date: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="281"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="282"/>
         <source>Angebot Nr. %1 vom %2</source>
         <translation>Quotation no. %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="282"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="283"/>
         <source>Gültig bis: %1</source>
         <translation>Valid until: %1</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="775"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="776"/>
         <source>Das PDF trägt laut Rechnungslayout eine E-Rechnung (ZUGFeRD). Ohne sie lässt es sich exportieren, wenn Sie „ZUGFeRD-PDF“ unter Einstellungen → Rechnungslayout → Allgemein abschalten.</source>
         <translation>The invoice layout makes the PDF carry an e-invoice (ZUGFeRD). To export it without one, switch off &quot;ZUGFeRD PDF&quot; under Settings → Invoice layout → General.</translation>
     </message>
     <message>
-        <location filename="../../output/InvoicePrintout.cpp" line="800"/>
+        <location filename="../../output/InvoicePrintout.cpp" line="801"/>
         <source>Mahnlauf</source>
         <translation>Dunning run</translation>
     </message>
@@ -1179,117 +1179,117 @@
 <context>
     <name>Invoicebase</name>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="179"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="180"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="181"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="181"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="182"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="183"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="184"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="184"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="185"/>
         <source>Erstellt</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="186"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="187"/>
         <source>Gedruckt</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="187"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="188"/>
         <source>Bezahlt</source>
         <translation>Paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="189"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
         <source>Fällig</source>
         <translation>Due</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="190"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="191"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="195"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="196"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="199"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
         <source>Leitweg-ID / Referenz</source>
         <translation>Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="201"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="203"/>
         <source>Skonto %</source>
         <translation>Early payment discount %</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="202"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="204"/>
         <source>Skontofrist (Tage)</source>
         <translation>Discount period (days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="209"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="211"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="212"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="214"/>
         <source>Status</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="218"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="220"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="219"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="221"/>
         <source>Eingegangen</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="220"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="222"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="221"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="223"/>
         <source>Mahnstufe</source>
         <translation>Reminder level</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="222"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="224"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="223"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="225"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="228"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="230"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Invoicebase.cpp" line="230"/>
+        <location filename="../../invoicing/Invoicebase.cpp" line="232"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
@@ -1398,137 +1398,137 @@
 <context>
     <name>Offers</name>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="87"/>
-        <location filename="../../invoicing/Offers.cpp" line="365"/>
-        <location filename="../../invoicing/Offers.cpp" line="408"/>
+        <location filename="../../invoicing/Offers.cpp" line="88"/>
+        <location filename="../../invoicing/Offers.cpp" line="366"/>
+        <location filename="../../invoicing/Offers.cpp" line="409"/>
         <source>Das Angebot wurde nicht gefunden: %1</source>
         <translation>The quotation was not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="91"/>
+        <location filename="../../invoicing/Offers.cpp" line="92"/>
         <source>Das Angebot %1 ist ausgestellt; es bleibt, wie es ausgestellt wurde.</source>
         <translation>The quotation %1 has been issued; it stays as it was issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="29"/>
+        <location filename="../../invoicing/Offers.cpp" line="30"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="30"/>
+        <location filename="../../invoicing/Offers.cpp" line="31"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="31"/>
+        <location filename="../../invoicing/Offers.cpp" line="32"/>
         <source>Angenommen</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="32"/>
+        <location filename="../../invoicing/Offers.cpp" line="33"/>
         <source>Abgelehnt</source>
         <translation>Declined</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="33"/>
+        <location filename="../../invoicing/Offers.cpp" line="34"/>
         <source>Abgelaufen</source>
         <translation>Expired</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="173"/>
+        <location filename="../../invoicing/Offers.cpp" line="174"/>
         <source>Kunde nicht gefunden: %1</source>
         <translation>Customer not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="185"/>
+        <location filename="../../invoicing/Offers.cpp" line="186"/>
         <source>Es gibt keine Kostenstelle für das Angebot; legen Sie zuerst eine an.</source>
         <translation>There is no cost centre for the quotation; create one first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="189"/>
-        <location filename="../../invoicing/Offers.cpp" line="217"/>
+        <location filename="../../invoicing/Offers.cpp" line="190"/>
+        <location filename="../../invoicing/Offers.cpp" line="218"/>
         <source>Das Angebot kann nicht vor seinem Datum ablaufen.</source>
         <translation>The quotation cannot expire before its date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="191"/>
+        <location filename="../../invoicing/Offers.cpp" line="192"/>
         <source>Angebot vom %1</source>
         <translation>Quotation of %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="237"/>
+        <location filename="../../invoicing/Offers.cpp" line="238"/>
         <source>Die Position braucht eine Bezeichnung.</source>
         <translation>The line needs a name.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="241"/>
+        <location filename="../../invoicing/Offers.cpp" line="242"/>
         <source>Unbekannter Steuersatz: %1</source>
         <translation>Unknown tax rate: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="296"/>
+        <location filename="../../invoicing/Offers.cpp" line="297"/>
         <source>Die Position wurde nicht gefunden.</source>
         <translation>The line was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="314"/>
+        <location filename="../../invoicing/Offers.cpp" line="315"/>
         <source>Ein Angebot ohne Positionen wird nicht ausgestellt.</source>
         <translation>A quotation without lines is not issued.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="317"/>
-        <location filename="../../invoicing/Offers.cpp" line="376"/>
+        <location filename="../../invoicing/Offers.cpp" line="318"/>
+        <location filename="../../invoicing/Offers.cpp" line="377"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="322"/>
+        <location filename="../../invoicing/Offers.cpp" line="323"/>
         <source>Die Kostenstelle des Angebots hat kein Nummernmuster für Angebote.</source>
         <translation>The cost centre of the quotation has no number pattern for quotations.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="325"/>
+        <location filename="../../invoicing/Offers.cpp" line="326"/>
         <source>Die Angebotsnummer konnte nicht vergeben werden; das Angebot bleibt ein Entwurf.</source>
         <translation>The quotation number could not be assigned; the quotation stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="330"/>
+        <location filename="../../invoicing/Offers.cpp" line="331"/>
         <source>Die Angebotsnummer %1 ist schon vergeben; prüfen Sie das Nummernmuster und den Zähler der Kostenstelle.</source>
         <translation>The quotation number %1 is taken already; check the number pattern and the counter of the cost centre.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="367"/>
-        <location filename="../../invoicing/Offers.cpp" line="410"/>
+        <location filename="../../invoicing/Offers.cpp" line="368"/>
+        <location filename="../../invoicing/Offers.cpp" line="411"/>
         <source>Das Angebot ist noch ein Entwurf; stellen Sie es zuerst aus.</source>
         <translation>The quotation is still a draft; issue it first.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="371"/>
+        <location filename="../../invoicing/Offers.cpp" line="372"/>
         <source>Das Angebot %1 wurde bereits angenommen und in eine Rechnung übernommen.</source>
         <translation>The quotation %1 has been accepted and turned into an invoice already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="373"/>
+        <location filename="../../invoicing/Offers.cpp" line="374"/>
         <source>Das Angebot %1 wurde abgelehnt.</source>
         <translation>The quotation %1 was declined.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="384"/>
+        <location filename="../../invoicing/Offers.cpp" line="385"/>
         <source>Das Angebot %1 wurde bereits angenommen.</source>
         <translation>The quotation %1 has been accepted already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="390"/>
+        <location filename="../../invoicing/Offers.cpp" line="391"/>
         <source>Zum Angebot %1 vom %2</source>
         <translation>For quotation %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="392"/>
+        <location filename="../../invoicing/Offers.cpp" line="393"/>
         <source>Die Rechnung zum Angebot wurde nicht gespeichert.</source>
         <translation>The invoice for the quotation was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Offers.cpp" line="412"/>
+        <location filename="../../invoicing/Offers.cpp" line="413"/>
         <source>Das Angebot %1 ist bereits entschieden.</source>
         <translation>The quotation %1 has been decided already.</translation>
     </message>
@@ -1536,165 +1536,179 @@
 <context>
     <name>Payments</name>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="68"/>
+        <location filename="../../invoicing/Payments.cpp" line="69"/>
         <source>Überweisung</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="70"/>
+        <location filename="../../invoicing/Payments.cpp" line="71"/>
         <source>Bar</source>
         <translation>Cash</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="72"/>
+        <location filename="../../invoicing/Payments.cpp" line="73"/>
         <source>Karte</source>
         <translation>Card</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="74"/>
+        <location filename="../../invoicing/Payments.cpp" line="75"/>
         <source>Verrechnung</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="130"/>
+        <location filename="../../invoicing/Payments.cpp" line="131"/>
         <source>Unbekannte Zahlungsart „%1“. Möglich sind: %2.</source>
         <translation>Unknown payment method &quot;%1&quot;. Possible are: %2.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="140"/>
+        <location filename="../../invoicing/Payments.cpp" line="141"/>
         <source>Zahlungen werden nur für abgeschlossene Rechnungen erfasst.</source>
         <translation>Payments are recorded for concluded invoices only.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="147"/>
+        <location filename="../../invoicing/Payments.cpp" line="148"/>
         <source>Die Buchung %1 des Kontoauszugs ist bereits als Zahlung erfasst.</source>
         <translation>The statement entry %1 is recorded as a payment already.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="149"/>
+        <location filename="../../invoicing/Payments.cpp" line="150"/>
         <source>Die Rechnung ist bereits bezahlt (Zahlungseingang %1).</source>
         <translation>The invoice is paid already (payment received %1).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="154"/>
+        <location filename="../../invoicing/Payments.cpp" line="155"/>
         <source>Eine Zahlung über 0,00 wird nicht erfasst.</source>
         <translation>A payment of 0.00 is not recorded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="188"/>
+        <location filename="../../invoicing/Payments.cpp" line="189"/>
         <source>Zahlung über %1 am %2 (%3)</source>
         <translation>Payment of %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="193"/>
+        <location filename="../../invoicing/Payments.cpp" line="194"/>
         <source>, Skonto %1</source>
         <translation>, discount %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="196"/>
+        <location filename="../../invoicing/Payments.cpp" line="197"/>
         <source>Die Zahlung konnte nicht gespeichert werden.</source>
         <translation>The payment could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="210"/>
+        <location filename="../../invoicing/Payments.cpp" line="211"/>
         <source>Die Zahlung %1 gibt es nicht.</source>
         <translation>There is no payment %1.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="230"/>
+        <location filename="../../invoicing/Payments.cpp" line="231"/>
         <source>Zahlung über %1 vom %2 gelöscht</source>
         <translation>Payment of %1 of %2 deleted</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="235"/>
+        <location filename="../../invoicing/Payments.cpp" line="236"/>
         <source>Die Zahlung konnte nicht gelöscht werden.</source>
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="352"/>
+        <location filename="../../invoicing/Payments.cpp" line="353"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="369"/>
+        <location filename="../../invoicing/Payments.cpp" line="370"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>PgConnection</name>
+    <message>
+        <location filename="../../database/Postgres.cpp" line="46"/>
+        <source>Keine Verbindung zum Datenbankserver %1: %2</source>
+        <translation>No connection to the database server %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../database/Postgres.cpp" line="53"/>
+        <location filename="../../database/Postgres.cpp" line="68"/>
+        <source>Keine Verbindung zum Datenbankserver.</source>
+        <translation>No connection to the database server.</translation>
+    </message>
+</context>
+<context>
     <name>Recurring</name>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="144"/>
+        <location filename="../../invoicing/Recurring.cpp" line="145"/>
         <source>Der Plan wurde nicht gefunden.</source>
         <translation>The plan was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="171"/>
+        <location filename="../../invoicing/Recurring.cpp" line="172"/>
         <source>Die Rechnung des Plans „%1“ wurde nicht gespeichert.</source>
         <translation>The invoice of the plan “%1” was not saved.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="200"/>
+        <location filename="../../invoicing/Recurring.cpp" line="201"/>
         <source>Die Rechnung wurde nicht abgeschlossen; sie bleibt ein Entwurf.</source>
         <translation>The invoice was not concluded; it stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="23"/>
+        <location filename="../../invoicing/Recurring.cpp" line="24"/>
         <source>monatlich</source>
         <translation>monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="24"/>
+        <location filename="../../invoicing/Recurring.cpp" line="25"/>
         <source>vierteljährlich</source>
         <translation>quarterly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="25"/>
+        <location filename="../../invoicing/Recurring.cpp" line="26"/>
         <source>halbjährlich</source>
         <translation>half-yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="26"/>
+        <location filename="../../invoicing/Recurring.cpp" line="27"/>
         <source>jährlich</source>
         <translation>yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="244"/>
+        <location filename="../../invoicing/Recurring.cpp" line="245"/>
         <source>Der Plan braucht einen Beginn.</source>
         <translation>The plan needs a start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="246"/>
+        <location filename="../../invoicing/Recurring.cpp" line="247"/>
         <source>Der Plan kann nicht vor seinem Beginn enden.</source>
         <translation>The plan cannot end before its start.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="254"/>
+        <location filename="../../invoicing/Recurring.cpp" line="255"/>
         <source>Rechnung nicht gefunden: %1</source>
         <translation>Invoice not found: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="256"/>
+        <location filename="../../invoicing/Recurring.cpp" line="257"/>
         <source>Die Rechnung hat keinen Kunden.</source>
         <translation>The invoice has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="258"/>
+        <location filename="../../invoicing/Recurring.cpp" line="259"/>
         <source>Die Rechnung hat keine Leistungen, die sich wiederholen könnten.</source>
         <translation>The invoice has no efforts that could recur.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="260"/>
+        <location filename="../../invoicing/Recurring.cpp" line="261"/>
         <source>Aus einer Stornorechnung wird kein Plan.</source>
         <translation>An annulment invoice makes no plan.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="343"/>
+        <location filename="../../invoicing/Recurring.cpp" line="344"/>
         <source>Der Plan „%1“ hat keinen Kunden mehr; er erstellt keine Rechnungen.</source>
         <translation>The plan “%1” has no customer any more; it makes no invoices.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Recurring.cpp" line="351"/>
+        <location filename="../../invoicing/Recurring.cpp" line="352"/>
         <source>Plan „%1“, Zeitraum ab %2: %3</source>
         <translation>Plan “%1”, period from %2: %3</translation>
     </message>
@@ -1776,37 +1790,37 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="213"/>
+        <location filename="../../invoicing/Reports.cpp" line="214"/>
         <source>Die Umsatzsteuervoranmeldung gibt es für Firmen in Österreich und Deutschland; die Firma hat das Land „%1“.</source>
         <translation>VAT returns are made for companies in Austria and Germany; the company&apos;s country is “%1”.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="221"/>
+        <location filename="../../invoicing/Reports.cpp" line="222"/>
         <source>U 30 2026 (Österreich)</source>
         <translation>U 30 2026 (Austria)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="221"/>
+        <location filename="../../invoicing/Reports.cpp" line="222"/>
         <source>UStVA 2026 (Deutschland)</source>
         <translation>UStVA 2026 (Germany)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="250"/>
+        <location filename="../../invoicing/Reports.cpp" line="251"/>
         <source>Umsätze als Kleinunternehmer (§ 19 UStG, %1) gehören nicht in die Voranmeldung.</source>
         <translation>Turnover as a small business (§ 19 UStG, %1) is not part of the return.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="254"/>
+        <location filename="../../invoicing/Reports.cpp" line="255"/>
         <source>Leistungen an Unternehmer in anderen EU-Ländern (%1) sind im Inland nicht steuerbar und stehen nur in der Zusammenfassenden Meldung.</source>
         <translation>Services to businesses in other EU countries (%1) are not taxable at home and appear only in the recapitulative statement.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="258"/>
+        <location filename="../../invoicing/Reports.cpp" line="259"/>
         <source>Im Inland nicht steuerbare Umsätze (%1) stehen nicht in der U 30.</source>
         <translation>Turnover not taxable at home (%1) is not part of the U 30.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Reports.cpp" line="261"/>
+        <location filename="../../invoicing/Reports.cpp" line="262"/>
         <source>Für den Steuersatz %1 % (%2) hat das Formular keine Kennzahl.</source>
         <translation>The form has no code for the rate %1 % (%2).</translation>
     </message>
@@ -1814,42 +1828,42 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="636"/>
+        <location filename="../../data/RowSet.cpp" line="644"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="642"/>
+        <location filename="../../data/RowSet.cpp" line="650"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="649"/>
+        <location filename="../../data/RowSet.cpp" line="657"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="668"/>
+        <location filename="../../data/RowSet.cpp" line="676"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="680"/>
+        <location filename="../../data/RowSet.cpp" line="688"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="699"/>
+        <location filename="../../data/RowSet.cpp" line="707"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="768"/>
+        <location filename="../../data/RowSet.cpp" line="776"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="774"/>
+        <location filename="../../data/RowSet.cpp" line="782"/>
         <source>Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht gelöscht werden.</source>
         <translation>The record is being edited in another window and cannot be deleted.</translation>
     </message>
@@ -1897,6 +1911,49 @@
         <location filename="../../mail/transport/KeychainJobs.cpp" line="59"/>
         <source>Der Schlüsselbund hat nicht geantwortet: %1</source>
         <translation>The keyring did not answer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="335"/>
+        <source>Die Tabelle %1 enthält &quot;%2&quot;, was der Server nicht kennt.</source>
+        <translation>The table %1 contains &quot;%2&quot;, which the server does not know.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="370"/>
+        <source>%1 lässt sich nicht auf den Server übertragen.</source>
+        <translation>%1 cannot be transferred to the server.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="381"/>
+        <source>Der Trigger %1 lässt sich nicht auf den Server übertragen.</source>
+        <translation>The trigger %1 cannot be transferred to the server.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="410"/>
+        <source>Die Serverdatenbank ist nicht leer (%1 Tabellen); übernommen wird nur in eine leere Datenbank.</source>
+        <translation>The server database is not empty (%1 tables); a database is only transferred into an empty one.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="436"/>
+        <source>Das Schema konnte auf dem Server nicht angelegt werden: %1</source>
+        <translation>The schema could not be created on the server: %1</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="479"/>
+        <source>Die Tabelle %1 konnte nicht übertragen werden: %2</source>
+        <translation>The table %1 could not be transferred: %2</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="486"/>
+        <source>Die Tabelle %1 ist auf dem Server nicht gleich angekommen (%2 statt %3 Zeilen, Prüfsumme %4 statt %5).</source>
+        <translation>The table %1 did not arrive unchanged on the server (%2 instead of %3 rows, checksum %4 instead of %5).</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="499"/>
+        <source>Die Übernahme konnte auf dem Server nicht abgeschlossen werden: %1</source>
+        <translation>The transfer could not be completed on the server: %1</translation>
     </message>
 </context>
 <context>
@@ -2033,18 +2090,18 @@
 <context>
     <name>TAccounts</name>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="46"/>
+        <location filename="../../customers/TAccounts.cpp" line="47"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="47"/>
+        <location filename="../../customers/TAccounts.cpp" line="48"/>
         <location filename="../../customers/TAccounts.cpp" line="128"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="48"/>
+        <location filename="../../customers/TAccounts.cpp" line="49"/>
         <location filename="../../customers/TAccounts.cpp" line="126"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
@@ -2091,12 +2148,12 @@
 <context>
     <name>TArticle</name>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="407"/>
+        <location filename="../../efforts/TArticles.cpp" line="408"/>
         <source>Der Artikel ist nicht vorhanden.</source>
         <translation>The article does not exist.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="426"/>
+        <location filename="../../efforts/TArticles.cpp" line="427"/>
         <source>Der Artikel wurde nicht gespeichert.</source>
         <translation>The article was not saved.</translation>
     </message>
@@ -2104,108 +2161,108 @@
 <context>
     <name>TArticles</name>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="86"/>
+        <location filename="../../efforts/TArticles.cpp" line="87"/>
         <source>Artikelnummer</source>
         <translation>Article number</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="87"/>
+        <location filename="../../efforts/TArticles.cpp" line="88"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="88"/>
+        <location filename="../../efforts/TArticles.cpp" line="89"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="91"/>
+        <location filename="../../efforts/TArticles.cpp" line="92"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="92"/>
+        <location filename="../../efforts/TArticles.cpp" line="93"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="93"/>
+        <location filename="../../efforts/TArticles.cpp" line="94"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="104"/>
+        <location filename="../../efforts/TArticles.cpp" line="105"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="104"/>
+        <location filename="../../efforts/TArticles.cpp" line="105"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="142"/>
+        <location filename="../../efforts/TArticles.cpp" line="143"/>
         <source>Bitte geben Sie eine Artikelnummer an.</source>
         <translation>Please enter an article number.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="145"/>
-        <location filename="../../efforts/TArticles.cpp" line="278"/>
+        <location filename="../../efforts/TArticles.cpp" line="146"/>
+        <location filename="../../efforts/TArticles.cpp" line="279"/>
         <source>Die Artikelnummer &quot;%1&quot; ist bereits vergeben.</source>
         <translation>The article number &quot;%1&quot; is already taken.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="218"/>
+        <location filename="../../efforts/TArticles.cpp" line="219"/>
         <source>Wollen Sie den Artikel &quot;%1&quot; wirklich löschen?</source>
         <translation>Do you really want to delete the article &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="233"/>
+        <location filename="../../efforts/TArticles.cpp" line="234"/>
         <source>Der Artikel [ID: %1] ist nicht vorhanden.</source>
         <translation>The article [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="244"/>
+        <location filename="../../efforts/TArticles.cpp" line="245"/>
         <source>Der Artikel &quot;%1&quot; kann nicht gelöscht werden: %2 Leistungen wurden aus ihm erstellt. Sie können ihn deaktivieren.</source>
         <translation>The article &quot;%1&quot; cannot be deleted: %2 efforts were made from it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="279"/>
+        <location filename="../../efforts/TArticles.cpp" line="280"/>
         <source>%1 Artikel importiert.</source>
         <translation>%1 articles imported.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="327"/>
+        <location filename="../../efforts/TArticles.cpp" line="328"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="328"/>
+        <location filename="../../efforts/TArticles.cpp" line="329"/>
         <source>Artikel importieren</source>
         <translation>Import articles</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="329"/>
+        <location filename="../../efforts/TArticles.cpp" line="330"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="330"/>
+        <location filename="../../efforts/TArticles.cpp" line="331"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="331"/>
+        <location filename="../../efforts/TArticles.cpp" line="332"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="342"/>
+        <location filename="../../efforts/TArticles.cpp" line="343"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TArticles.cpp" line="342"/>
+        <location filename="../../efforts/TArticles.cpp" line="343"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -2234,87 +2291,87 @@
 <context>
     <name>TCompanies</name>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="63"/>
+        <location filename="../../customers/TCompanies.cpp" line="64"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="64"/>
+        <location filename="../../customers/TCompanies.cpp" line="65"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="65"/>
+        <location filename="../../customers/TCompanies.cpp" line="66"/>
         <source>Kontakt</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="66"/>
+        <location filename="../../customers/TCompanies.cpp" line="67"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="67"/>
+        <location filename="../../customers/TCompanies.cpp" line="68"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="68"/>
+        <location filename="../../customers/TCompanies.cpp" line="69"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="69"/>
+        <location filename="../../customers/TCompanies.cpp" line="70"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="70"/>
+        <location filename="../../customers/TCompanies.cpp" line="71"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="71"/>
+        <location filename="../../customers/TCompanies.cpp" line="72"/>
         <source>Steuer Nr.</source>
         <translation>Tax no.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="72"/>
+        <location filename="../../customers/TCompanies.cpp" line="73"/>
         <source>Firma &amp; Rechtsform</source>
         <translation>Company &amp; legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="73"/>
+        <location filename="../../customers/TCompanies.cpp" line="74"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="74"/>
-        <location filename="../../customers/TCompanies.cpp" line="175"/>
+        <location filename="../../customers/TCompanies.cpp" line="75"/>
+        <location filename="../../customers/TCompanies.cpp" line="174"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="75"/>
-        <location filename="../../customers/TCompanies.cpp" line="177"/>
+        <location filename="../../customers/TCompanies.cpp" line="76"/>
+        <location filename="../../customers/TCompanies.cpp" line="176"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="76"/>
-        <location filename="../../customers/TCompanies.cpp" line="165"/>
+        <location filename="../../customers/TCompanies.cpp" line="77"/>
+        <location filename="../../customers/TCompanies.cpp" line="164"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="77"/>
-        <location filename="../../customers/TCompanies.cpp" line="167"/>
+        <location filename="../../customers/TCompanies.cpp" line="78"/>
+        <location filename="../../customers/TCompanies.cpp" line="166"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="78"/>
-        <location filename="../../customers/TCompanies.cpp" line="169"/>
+        <location filename="../../customers/TCompanies.cpp" line="79"/>
+        <location filename="../../customers/TCompanies.cpp" line="168"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
@@ -2335,22 +2392,22 @@
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="161"/>
+        <location filename="../../customers/TCompanies.cpp" line="160"/>
         <source>UID: </source>
         <translation>VAT ID: </translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="163"/>
+        <location filename="../../customers/TCompanies.cpp" line="162"/>
         <source>Steuernr: </source>
         <translation>Tax no.: </translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="171"/>
+        <location filename="../../customers/TCompanies.cpp" line="170"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="173"/>
+        <location filename="../../customers/TCompanies.cpp" line="172"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
@@ -2358,92 +2415,92 @@
 <context>
     <name>TCostcenters</name>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="56"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="56"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="57"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="57"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="58"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="58"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="59"/>
         <source>Muster der Angebote</source>
         <translation>Pattern of the quotations</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="193"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="194"/>
         <source>In der Mustervorlage fehlt &quot;{counter}&quot; als Platzhalter für den Rechnungszähler.</source>
         <translation>The pattern lacks &quot;{counter}&quot; as the placeholder for the invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="195"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="196"/>
         <source>In der Mustervorlage fehlt &quot;{year}&quot; als Platzhalter für die Jahreszahl.</source>
         <translation>The pattern lacks &quot;{year}&quot; as the placeholder for the year.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="197"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="198"/>
         <source>In der Mustervorlage fehlt &quot;{month}&quot; als Platzhalter für den Monat.</source>
         <translation>The pattern lacks &quot;{month}&quot; as the placeholder for the month.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="199"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="200"/>
         <source>In der Mustervorlage fehlt &quot;{day}&quot; als Platzhalter für den Tag.</source>
         <translation>The pattern lacks &quot;{day}&quot; as the placeholder for the day.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="211"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="212"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="212"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="213"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;jährlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;yearly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="214"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="215"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot; und &quot;{month}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot; and &quot;{month}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="215"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="216"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;monatlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;monthly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="217"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="218"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;, &quot;{month}&quot; und &quot;{day}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;, &quot;{month}&quot; and &quot;{day}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="218"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="219"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;täglich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;daily&quot;.</translation>
     </message>
@@ -2451,32 +2508,32 @@
 <context>
     <name>TCountries</name>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="39"/>
+        <location filename="../../customers/TCountries.cpp" line="40"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="40"/>
+        <location filename="../../customers/TCountries.cpp" line="41"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="41"/>
+        <location filename="../../customers/TCountries.cpp" line="42"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="42"/>
+        <location filename="../../customers/TCountries.cpp" line="43"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="45"/>
+        <location filename="../../customers/TCountries.cpp" line="46"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TCountries.cpp" line="47"/>
+        <location filename="../../customers/TCountries.cpp" line="48"/>
         <source>Reihenfolge</source>
         <translation>Sequence</translation>
     </message>
@@ -2489,12 +2546,12 @@
 <context>
     <name>TCurrencies</name>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="44"/>
+        <location filename="../../customers/TCurrencies.cpp" line="45"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/TCurrencies.cpp" line="45"/>
+        <location filename="../../customers/TCurrencies.cpp" line="46"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
@@ -2522,17 +2579,17 @@
 <context>
     <name>TCustomer</name>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="32"/>
+        <location filename="../../customers/TCustomer.cpp" line="33"/>
         <source>Rechnungsformat per E-Mail</source>
         <translation>Invoice format by e-mail</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="34"/>
+        <location filename="../../customers/TCustomer.cpp" line="35"/>
         <source>E-Mail für Rechnungen</source>
         <translation>E-mail for invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomer.cpp" line="97"/>
+        <location filename="../../customers/TCustomer.cpp" line="98"/>
         <source>Es mussten %1 Leistungen neu zugeordnet werden. Bitte überprüfen Sie alle ihre aktuellen Rechnungen!</source>
         <translation>%1 efforts had to be reassigned. Please check all your current invoices!</translation>
     </message>
@@ -2540,72 +2597,72 @@
 <context>
     <name>TCustomers</name>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="116"/>
+        <location filename="../../customers/TCustomers.cpp" line="117"/>
         <source>unknown customer</source>
         <translation>unknown customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="136"/>
+        <location filename="../../customers/TCustomers.cpp" line="137"/>
         <source>Neuer Kunde</source>
         <translation>New Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="155"/>
+        <location filename="../../customers/TCustomers.cpp" line="156"/>
         <source>Wollen Sie den Kunden &quot;%1&quot; wirklich löschen? [ID: %2]</source>
         <translation>Do you really want to delete the customer &quot;%1&quot;? [ID: %2]</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="172"/>
+        <location filename="../../customers/TCustomers.cpp" line="173"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="188"/>
+        <location filename="../../customers/TCustomers.cpp" line="189"/>
         <source>Der Kunde &quot;%1&quot; kann nicht gelöscht werden: ihm sind %2 Leistungen und %3 Rechnungen zugeordnet. Sie können ihn deaktivieren.</source>
         <translation>The customer &quot;%1&quot; cannot be deleted: %2 efforts and %3 invoices belong to it. You can deactivate it.</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="323"/>
+        <location filename="../../customers/TCustomers.cpp" line="324"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="324"/>
+        <location filename="../../customers/TCustomers.cpp" line="325"/>
         <source>&amp;Rechnung hinzufügen</source>
         <translation>Add &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="325"/>
+        <location filename="../../customers/TCustomers.cpp" line="326"/>
         <source>&amp;Leistung hinzufügen</source>
         <translation>Add &amp;effort</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="326"/>
+        <location filename="../../customers/TCustomers.cpp" line="327"/>
         <source>Kunden importieren</source>
         <translation>Import customers</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="327"/>
+        <location filename="../../customers/TCustomers.cpp" line="328"/>
         <source>Inaktive zeigen</source>
         <translation>Show inactive</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="328"/>
+        <location filename="../../customers/TCustomers.cpp" line="329"/>
         <source>Aktive zeigen</source>
         <translation>Show active</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="329"/>
+        <location filename="../../customers/TCustomers.cpp" line="330"/>
         <source>Alle zeigen</source>
         <translation>Show all</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="345"/>
+        <location filename="../../customers/TCustomers.cpp" line="346"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location filename="../../customers/TCustomers.cpp" line="345"/>
+        <location filename="../../customers/TCustomers.cpp" line="346"/>
         <source>Aktivieren</source>
         <translation>Activate</translation>
     </message>
@@ -2956,27 +3013,27 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TDialogChoose</name>
     <message>
-        <location filename="../../efforts/views/TDialogChoose.cpp" line="40"/>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="41"/>
         <source>Filtern</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TDialogChoose.cpp" line="49"/>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TDialogChoose.cpp" line="50"/>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="51"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TDialogChoose.cpp" line="90"/>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="91"/>
         <source>Artikel wählen</source>
         <translation>Choose an article</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TDialogChoose.cpp" line="102"/>
+        <location filename="../../efforts/views/TDialogChoose.cpp" line="103"/>
         <source>Leistungsvorlage wählen</source>
         <translation>Choose an effort template</translation>
     </message>
@@ -3276,17 +3333,17 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEffort</name>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="70"/>
+        <location filename="../../efforts/TEffort.cpp" line="71"/>
         <source>Neue Leistung</source>
         <translation>New effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="151"/>
+        <location filename="../../efforts/TEffort.cpp" line="152"/>
         <source>%1: Fehler beim Speichern eines Eintrags: %2</source>
         <translation>%1: Error saving a record: %2</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffort.cpp" line="174"/>
+        <location filename="../../efforts/TEffort.cpp" line="175"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
@@ -3294,27 +3351,27 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEffortOrphans</name>
     <message>
-        <location filename="../../efforts/TEffortOrphans.cpp" line="37"/>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="38"/>
         <source>Möchten Sie wirklich alle unzugeordneten Leistungen (%1) des Kunden der aktuellen Rechnung zuweisen?</source>
         <translation>Do you really want to assign all unassigned efforts (%1) of the customer to the current invoice?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffortOrphans.cpp" line="67"/>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="68"/>
         <source>Leistung hinzufügen</source>
         <translation>Add effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffortOrphans.cpp" line="68"/>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="69"/>
         <source>Die selektierte Leistung der Rechnung hinzufügen</source>
         <translation>Add the selected effort to the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffortOrphans.cpp" line="69"/>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="70"/>
         <source>Alle Leistungen hinzufügen</source>
         <translation>Add all efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEffortOrphans.cpp" line="70"/>
+        <location filename="../../efforts/TEffortOrphans.cpp" line="71"/>
         <source>Alle Leistungen aus der Liste hinzufügen</source>
         <translation>Add all efforts of the list</translation>
     </message>
@@ -3322,127 +3379,127 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEfforts</name>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="106"/>
+        <location filename="../../efforts/TEfforts.cpp" line="107"/>
         <source>keine Rechnung zugeordnet</source>
         <translation>no invoice assigned</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="241"/>
+        <location filename="../../efforts/TEfforts.cpp" line="242"/>
         <source>Gesamtsumme Brutto: %1 €</source>
         <translation>Total gross: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="241"/>
+        <location filename="../../efforts/TEfforts.cpp" line="242"/>
         <source>Gesamtsumme Brutto: zu groß</source>
         <translation>Total gross: too large</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="246"/>
+        <location filename="../../efforts/TEfforts.cpp" line="247"/>
         <source>Gesamtsumme Netto: %1 €</source>
         <translation>Total net: %1 €</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="246"/>
+        <location filename="../../efforts/TEfforts.cpp" line="247"/>
         <source>Gesamtsumme Netto: zu groß</source>
         <translation>Total net: too large</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="293"/>
+        <location filename="../../efforts/TEfforts.cpp" line="294"/>
         <source>Wollen Sie die markierten Leistungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected efforts?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="331"/>
+        <location filename="../../efforts/TEfforts.cpp" line="332"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="345"/>
+        <location filename="../../efforts/TEfforts.cpp" line="346"/>
         <source>Wollen Sie die Leistung &apos;%1&apos; wirklich von der Rechnung &apos;%2&apos; entfernen?%3Die Leistung selbst wird hierbei nicht gelöscht.</source>
         <translation>Do you really want to remove the effort &apos;%1&apos; from the invoice &apos;%2&apos;?%3The effort itself is not deleted.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="382"/>
+        <location filename="../../efforts/TEfforts.cpp" line="383"/>
         <source>-- k.A. --</source>
         <translation>-- n/a --</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="383"/>
+        <location filename="../../efforts/TEfforts.cpp" line="384"/>
         <source>Soll die Leistung (%1) einem anderen Kunden zugeordnet werden?%2Bisheriger Kunde: &quot;%3&quot;%4Künftiger Kunde: &quot;%5&quot;</source>
         <translation>Shall the effort (%1) be assigned to another customer?%2Previous customer: &quot;%3&quot;%4New customer: &quot;%5&quot;</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="399"/>
+        <location filename="../../efforts/TEfforts.cpp" line="400"/>
         <source>Auf eine abgeschlossene Rechnung können keine Leistungen verschoben werden.</source>
         <translation>Efforts cannot be moved onto a concluded invoice.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="413"/>
+        <location filename="../../efforts/TEfforts.cpp" line="414"/>
         <source>Die Leistung &apos;%1&apos; liegt auf einer abgeschlossenen Rechnung und wird nicht verschoben.</source>
         <translation>The effort &apos;%1&apos; is on a concluded invoice and is not moved.</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="506"/>
+        <location filename="../../efforts/TEfforts.cpp" line="507"/>
         <source>Neue Leistung hinzufügen</source>
         <translation>Add a new effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="507"/>
+        <location filename="../../efforts/TEfforts.cpp" line="508"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="508"/>
+        <location filename="../../efforts/TEfforts.cpp" line="509"/>
         <source>Die markierte Leistung bearbeiten</source>
         <translation>Edit the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="509"/>
+        <location filename="../../efforts/TEfforts.cpp" line="510"/>
         <source>&amp;Duplizieren</source>
         <translation>&amp;Duplicate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="510"/>
+        <location filename="../../efforts/TEfforts.cpp" line="511"/>
         <source>Die markierte Leistung duplizieren</source>
         <translation>Duplicate the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="511"/>
+        <location filename="../../efforts/TEfforts.cpp" line="512"/>
         <source>Die markierte Leistung löschen</source>
         <translation>Delete the selected effort</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="512"/>
+        <location filename="../../efforts/TEfforts.cpp" line="513"/>
         <source>Auf Rechnung disponieren...</source>
         <translation>Put on invoice...</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="513"/>
+        <location filename="../../efforts/TEfforts.cpp" line="514"/>
         <source>Von Rechnung entfernen</source>
         <translation>Remove from invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="514"/>
+        <location filename="../../efforts/TEfforts.cpp" line="515"/>
         <source>&amp;Rechnung anzeigen</source>
         <translation>Show &amp;invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="515"/>
+        <location filename="../../efforts/TEfforts.cpp" line="516"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="516"/>
+        <location filename="../../efforts/TEfforts.cpp" line="517"/>
         <source>Leistungen nach Erstellungsdatum filtern</source>
         <translation>Filter efforts by creation date</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="517"/>
+        <location filename="../../efforts/TEfforts.cpp" line="518"/>
         <source>Deaktivierte anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforts.cpp" line="518"/>
+        <location filename="../../efforts/TEfforts.cpp" line="519"/>
         <source>Die Leistungen deaktivierter Kunden anzeigen</source>
         <translation>Show the efforts of deactivated customers</translation>
     </message>
@@ -3450,57 +3507,57 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TEfforttemplates</name>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="102"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="103"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="103"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="104"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="107"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="108"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="108"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="109"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="109"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="110"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="112"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="113"/>
         <source>Steuer</source>
         <translation>Tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="115"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="116"/>
         <source>Netto/Brutto</source>
         <translation>Net/Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="118"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="119"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="118"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="119"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="179"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="180"/>
         <source>Wollen Sie die Leistungsvorlage &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the effort template &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../efforts/TEfforttemplates.cpp" line="245"/>
+        <location filename="../../efforts/TEfforttemplates.cpp" line="246"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -3758,67 +3815,67 @@ The steps before it succeeded: the database %3 now has version %4. Backup: %5</t
 <context>
     <name>TFormArticle</name>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="29"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
         <source>Artikelnummer</source>
         <translation>Article number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="29"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="30"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="32"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="31"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="32"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="140"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="141"/>
         <source>Der angegebene Preis ist ein...</source>
         <translation>The price given is a...</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="141"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="142"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="142"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="143"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="143"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="144"/>
         <source>Aktiv (wird zur Auswahl angeboten)</source>
         <translation>Active (offered for selection)</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="144"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="145"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="145"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="146"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormArticle.cpp" line="158"/>
+        <location filename="../../efforts/views/TFormArticle.cpp" line="159"/>
         <source>Artikel</source>
         <translation>Article</translation>
     </message>
@@ -4012,97 +4069,97 @@ an.</source>
 <context>
     <name>TFormCustomer</name>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="54"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="55"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="56"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
         <source>Kontaktperson, Ansprechpartner</source>
         <translation>Contact person</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="57"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
         <source>Adresszusatz (c/o, z.Hdn.,...)</source>
         <translation>Additional address (c/o, attn.,...)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="60"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="61"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="62"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="63"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="64"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="65"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
         <source>E-Mail für Rechnungen</source>
         <translation>E-mail for invoices</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="66"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
         <source>Rechnungsformat per E-Mail</source>
         <translation>Invoice format by e-mail</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="67"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="68"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="69"/>
         <source>Verbraucher (kein Unternehmen)</source>
         <translation>Consumer (not a business)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="69"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="70"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="70"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="71"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="71"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="72"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="72"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="73"/>
         <source>Beschreibung, Freitext (ist auf Rechnung nicht sichtbar)</source>
         <translation>Description, free text (not shown on invoices)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="183"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="184"/>
         <source>Der Kunde [ID: %1] ist nicht vorhanden.</source>
         <translation>The customer [ID: %1] does not exist.</translation>
     </message>
@@ -4188,7 +4245,7 @@ an.</source>
         <translation>Make it the default country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFormCustomer.cpp" line="58"/>
+        <location filename="../../customers/views/TFormCustomer.cpp" line="59"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
@@ -4404,72 +4461,72 @@ an.</source>
 <context>
     <name>TFormEffort</name>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
         <source>Preise</source>
         <translation>Prices</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="43"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
         <source>Besteuerung</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="44"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
         <source>Verknüpfungen</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="45"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="46"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="47"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="48"/>
         <source>Die Berechnung der USt. wurde vor der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated before adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="49"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="50"/>
         <source>Die Berechnung der USt. wurde nach der Summierung der Einzelpositionen vorgenommen</source>
         <translation>VAT was calculated after adding up the single items</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="113"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="114"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="117"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="118"/>
         <source>Beschreibungstext</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="121"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="122"/>
         <source>ist auf der Rechnung sichtbar</source>
         <translation>is shown on the invoice</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="126"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="127"/>
         <source>Menge:</source>
         <translation>Quantity:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="131"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="132"/>
         <source>Einheit:</source>
         <translation>Unit:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="133"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="134"/>
         <source>Nettopreis:</source>
         <translation>Net price:</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEffort.cpp" line="134"/>
+        <location filename="../../efforts/views/TFormEffort.cpp" line="135"/>
         <source>Netto gesamt:</source>
         <translation>Net total:</translation>
     </message>
@@ -4616,62 +4673,62 @@ an.</source>
 <context>
     <name>TFormEfforttemplate</name>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="28"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="28"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
         <source>Standardmenge</source>
         <translation>Default quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="29"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="31"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="30"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="31"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="139"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="140"/>
         <source>Der angegebene Preis ist ein...</source>
         <translation>The price given is a...</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="140"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="141"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="141"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="142"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="142"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="143"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="143"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="144"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="156"/>
+        <location filename="../../efforts/views/TFormEfforttemplate.cpp" line="157"/>
         <source>Leistungsvorlage</source>
         <translation>Effort template</translation>
     </message>
@@ -4796,255 +4853,255 @@ an.</source>
 <context>
     <name>TFormInvoice</name>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="74"/>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="423"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="75"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="424"/>
         <source>Rechnungsdaten</source>
         <translation>Invoice data</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="75"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="76"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="196"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="197"/>
         <source>Die Rechnung [ID: %1] ist nicht vorhanden.</source>
         <translation>The invoice [ID: %1] does not exist.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="244"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="245"/>
         <source>Kurzbezeichnung</source>
         <translation>Short name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="255"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="256"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="269"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="270"/>
         <source>Rechnungsempfänger</source>
         <translation>Invoice recipient</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="274"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="275"/>
         <source>Zahlungsziel (in Tagen)</source>
         <translation>Payment term (in days)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="278"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="279"/>
         <source>Skonto</source>
         <translation>Early payment discount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="283"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="284"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="288"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="289"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="293"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="294"/>
         <source>Notizen</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="302"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="303"/>
         <source>Steuerfall</source>
         <translation>Tax treatment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="306"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="307"/>
         <source>Leitweg-ID / Referenz des Kunden</source>
         <translation>Customer&apos;s Leitweg-ID / reference</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="310"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="311"/>
         <source>Bestellnummer des Kunden</source>
         <translation>Customer&apos;s order number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="333"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="334"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="339"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="340"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="353"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="354"/>
         <source>Leistungszeitraum</source>
         <translation>Period of performance</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="364"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="365"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="366"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="367"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="380"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="381"/>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="748"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="382"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="383"/>
         <source>Ohne eigene Angabe gilt das Skonto des Kunden, sonst das der Einstellungen (Seite „Mahnwesen“).</source>
         <translation>Without terms of its own, the customer&apos;s discount applies, else that of the settings (page “Dunning”).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="392"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="393"/>
         <source>Der Tag oder Zeitraum der Leistung, wie ihn die Rechnung nennen muss: TT.MM.JJJJ oder TT.MM.JJJJ - TT.MM.JJJJ. Ohne Häkchen ist es das Rechnungsdatum.</source>
         <translation>The day or period of the service, as the invoice must state it: DD.MM.YYYY or DD.MM.YYYY - DD.MM.YYYY. Unticked, it is the invoice date.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="395"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
         <source>Automatisch (nach Firma und Kunde)</source>
         <translation>Automatic (from company and customer)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="396"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="397"/>
         <source>Inland, Kleinunternehmer, innergemeinschaftliche Lieferung, Reverse Charge, Ausfuhr oder nicht steuerbar: bestimmt Steuersatz, Hinweistext und E-Rechnung.</source>
         <translation>Domestic, small business, intra-community supply, reverse charge, export or not taxable: decides the tax rates, the note and the e-invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="398"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
         <source>aus dem Kunden</source>
         <translation>from the customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="399"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="400"/>
         <source>Die Leitweg-ID eines öffentlichen Auftraggebers oder eine andere Referenz, die der Kunde auf der Rechnung verlangt (BT-10).</source>
         <translation>A public buyer&apos;s Leitweg-ID or another reference the customer asks to see on the invoice (BT-10).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="401"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
         <source>Die Rechnung wurde bereits bezahlt</source>
         <translation>The invoice has already been paid</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="402"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
         <source>Leistungsdatum weicht vom Rechnungsdatum ab</source>
         <translation>Delivery date differs from the invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="403"/>
         <location filename="../../invoicing/views/TFormInvoice.cpp" line="404"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="405"/>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="407"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="408"/>
         <source>Hinweis: Diese Rechnung wurde bereits storniert. Klicken Sie hier, um die Stornorechnung zu öffnen.</source>
         <translation>Note: this invoice has been cancelled. Click here to open the cancellation invoice.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="410"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="411"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="412"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
         <source>Rechnungsnummer &amp;erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="413"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="414"/>
         <source>Rechnungsnummer erzeugen und zuweisen</source>
         <translation>Generate and assign the invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="414"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="415"/>
         <source>Diese Rechnung stornieren</source>
         <translation>Issue a credit note for this invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="415"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
         <source>Zahlung erfassen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="416"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="417"/>
         <source>Per E-Mail senden …</source>
         <translation>Send by e-mail …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="417"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="418"/>
         <source>Die Rechnung als PDF, ZUGFeRD-PDF oder XRechnung per E-Mail an den Kunden senden</source>
         <translation>Send the invoice to the customer by e-mail as a PDF, ZUGFeRD PDF or XRechnung</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="418"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
         <source>Einen Zahlungseingang (auch eine Teilzahlung) mit Datum und Betrag erfassen</source>
         <translation>Record a payment received (a part payment too) with its date and amount</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="419"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="420"/>
         <source>Manuelle Rechnungsnummerneingabe zulassen</source>
         <translation>Allow entering the invoice number by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="420"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="421"/>
         <source>Manuell gesetzte Rechnungsnummer zurücksetzen</source>
         <translation>Reset the invoice number entered by hand</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="421"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="422"/>
         <source>Wiederkehrend …</source>
         <translation>Recurring …</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="422"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="423"/>
         <source>Doppelklick kopiert die Rechnungs-ID</source>
         <translation>A double click copies the invoice ID</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="424"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="425"/>
         <source>Ansicht &amp;&amp; Druck</source>
         <translation>View &amp;&amp; print</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="475"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="476"/>
         <source>Leistungen (%1)</source>
         <translation>Efforts (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="476"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
         <source>Journal (%1)</source>
         <translation>Journal (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="477"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="478"/>
         <source>Zahlungen (%1)</source>
         <translation>Payments (%1)</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="500"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="501"/>
         <source>--ENTWURF--</source>
         <translation>--DRAFT--</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="501"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="502"/>
         <source>Re. Nr.: %1, Datum: %2, Beschreibung: %3</source>
         <translation>Inv. no.: %1, date: %2, description: %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFormInvoice.cpp" line="507"/>
+        <location filename="../../invoicing/views/TFormInvoice.cpp" line="508"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
@@ -5475,7 +5532,7 @@ an.</source>
         <translation>No newer version available</translation>
     </message>
     <message>
-        <location filename="../../app/Views.cpp" line="413"/>
+        <location filename="../../app/Views.cpp" line="414"/>
         <source>Das Setup steht nur Administratoren zur Verfügung.</source>
         <translation>Only administrators can run the setup.</translation>
     </message>
@@ -6259,47 +6316,47 @@ an.</source>
 <context>
     <name>TFrameArticles</name>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="22"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="23"/>
         <source>Artikelnummer</source>
         <translation>Article number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="23"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="24"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="24"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="25"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="25"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="26"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="26"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="27"/>
         <source>Netto/Brutto</source>
         <translation>Net/Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="27"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="28"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="28"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="29"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="82"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="83"/>
         <source>Artikel</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameArticles.cpp" line="87"/>
+        <location filename="../../efforts/views/TFrameArticles.cpp" line="88"/>
         <source>Suchen</source>
         <translation>Search</translation>
     </message>
@@ -6307,119 +6364,119 @@ an.</source>
 <context>
     <name>TFrameCustomers</name>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="49"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="50"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="51"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="52"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="53"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="53"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="54"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="54"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="55"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="55"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="56"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="56"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="57"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="57"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="58"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="58"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="59"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="59"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="60"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="60"/>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="61"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="143"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="140"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="141"/>
         <source>Kunden</source>
         <translation>Customers</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="144"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
         <source>Suchen</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="145"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="146"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="146"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="147"/>
         <source>Suche ein- oder ausschalten</source>
         <translation>Switch the search on or off</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="147"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="148"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="194"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="195"/>
         <source>Es konnte kein Kunde nach dem Suchkriterium &apos;%1&apos; gefunden werden. Wollen Sie einen solchen erstellen?</source>
         <translation>No customer found by your criterion &apos;%1&apos;. Do you want to create such one?</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="214"/>
         <source>Insgesamt %1 %2 vorhanden</source>
         <translation>%1 %2 in total</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="214"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameCustomers.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameCustomers.cpp" line="214"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
@@ -6427,123 +6484,123 @@ an.</source>
 <context>
     <name>TFrameEfforts</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="51"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="52"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="54"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="55"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="56"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
         <source>Netto</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="57"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="58"/>
         <source>Netto gesamt</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="58"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="59"/>
         <source>Brutto</source>
         <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="59"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="60"/>
         <source>Brutto gesamt</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="60"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="61"/>
         <source>USt.</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="63"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="64"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="65"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
         <source>Verrechnungsdatum</source>
         <translation>Billing date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="66"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="67"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="67"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="68"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="68"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="69"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="69"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="70"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="70"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="71"/>
         <source>Rechnungsbezeichnung</source>
         <translation>Invoice name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="354"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="355"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="360"/>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="362"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="361"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="363"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="363"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="364"/>
         <source>Leistung aus Artikel</source>
         <translation>Effort from article</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="364"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="365"/>
         <source>Eine neue Leistung aus einem Artikel des Katalogs</source>
         <translation>A new effort from an article of the catalogue</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="365"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="366"/>
         <source>Leistung aus Vorlage</source>
         <translation>Effort from template</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="367"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="368"/>
         <source>Eine neue Leistung aus einer Leistungsvorlage (Vorlagen lassen sich auch auf die Liste ziehen)</source>
         <translation>A new effort from an effort template (templates can also be dragged onto the list)</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="368"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="369"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforts.cpp" line="369"/>
+        <location filename="../../efforts/views/TFrameEfforts.cpp" line="370"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
@@ -6551,58 +6608,58 @@ an.</source>
 <context>
     <name>TFrameEfforttemplates</name>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="33"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="34"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="34"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="35"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="35"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="36"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Netto/Brutto</source>
         <translation>Net/Gross</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="36"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="37"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Menge</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="37"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="38"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Steuer</source>
         <translation>Tax</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="38"/>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="39"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="78"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="79"/>
         <source>Leistungsvorlagen</source>
         <translation>Effort templates</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="80"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
         <source>Filtern</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="81"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="82"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="82"/>
+        <location filename="../../efforts/views/TFrameEfforttemplates.cpp" line="83"/>
         <source>Filter ein- oder ausschalten</source>
         <translation>Switch the filter on or off</translation>
     </message>
@@ -6610,52 +6667,52 @@ an.</source>
 <context>
     <name>TFrameInvoicePrintout</name>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="109"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="110"/>
         <source>Die Rechnung ist ausgestellt: ihre Texte bleiben, wie sie ausgestellt wurde.</source>
         <translation>The invoice has been issued: its texts stay as they were when it was issued.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="128"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="129"/>
         <source>Fehler in der Nachbearbeitung des Rechnungsformulars: %1</source>
         <translation>Error while preparing the invoice form: %1</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="145"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="146"/>
         <source>Die Rechnung hat noch keine Rechnungsnummer. Möchten Sie den Druck des Entwurfs fortfahren?</source>
         <translation>The invoice has no invoice number yet. Do you want to continue printing the draft?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="162"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="163"/>
         <source>Als PDF exportieren</source>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="163"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="164"/>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="192"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="193"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="193"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="194"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="194"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="195"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="195"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="196"/>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="196"/>
+        <location filename="../../output/views/TFrameInvoicePrintout.cpp" line="197"/>
         <source>&amp;Als PDF exportieren</source>
         <translation>E&amp;xport as PDF</translation>
     </message>
@@ -6663,113 +6720,113 @@ an.</source>
 <context>
     <name>TFrameInvoices</name>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="36"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="37"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="38"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
         <source>Rechnungsdatum</source>
         <translation>Invoice date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="39"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
         <source>Rechnungsnummer</source>
         <translation>Invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="40"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
         <source>Storno von</source>
         <translation>Cancels</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="41"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="42"/>
         <source>Anz. Leistungen</source>
         <translation>No. of efforts</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="42"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="43"/>
         <source>Nettosumme</source>
         <translation>Net total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="44"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
         <source>Bruttosumme</source>
         <translation>Gross total</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="45"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
         <source>Offen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="46"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
         <source>Währung</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="47"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
         <source>Erstellungsdatum</source>
         <translation>Date created</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="48"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
         <source>Druckdatum</source>
         <translation>Print date</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="49"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
         <source>Zahlungseingang</source>
         <translation>Payment received</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="50"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="51"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="52"/>
         <source>Steuerfrei</source>
         <translation>Tax-free</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="52"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="53"/>
         <source>Kostenstelle</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="192"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="193"/>
         <source>Wollen Sie die markierten Rechnungen wirklich löschen?</source>
         <translation>Do you really want to delete the selected invoices?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="228"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="229"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="233"/>
         <location filename="../../invoicing/views/TFrameInvoices.cpp" line="234"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="235"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="235"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="236"/>
         <source>Beginn der Zeitspanne</source>
         <translation>Start of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="236"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="237"/>
         <source>Ende der Zeitspanne</source>
         <translation>End of the period</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="237"/>
+        <location filename="../../invoicing/views/TFrameInvoices.cpp" line="238"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
@@ -6777,43 +6834,43 @@ an.</source>
 <context>
     <name>TFrameJournals</name>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="30"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="31"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="31"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="32"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
         <source>Ereignis</source>
         <translation>Event</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="32"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="33"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="33"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="34"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="34"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="35"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="67"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="35"/>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="66"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="36"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="67"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameJournals.cpp" line="64"/>
+        <location filename="../../journal/views/TFrameJournals.cpp" line="65"/>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
@@ -7199,50 +7256,50 @@ an.</source>
 <context>
     <name>TFrameSettingAccount</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="108"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
         <source>Bank, Bezeichnung</source>
         <translation>Bank, name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="109"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="110"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="125"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="110"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="124"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="111"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="112"/>
         <source>Kontoinhaber, Firma</source>
         <translation>Account holder, company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="113"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="125"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="114"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="126"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="115"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="116"/>
         <source>Standardkonto</source>
         <translation>Default account</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="122"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="123"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="126"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="127"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="127"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="128"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
@@ -7382,18 +7439,18 @@ an.</source>
 <context>
     <name>TFrameSettingAuthentication</name>
     <message>
-        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="42"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="43"/>
         <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="74"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="47"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="48"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="58"/>
+        <location filename="../../users/views/TFrameSettingAuthentication.cpp" line="59"/>
         <source>Rolle, Funktion</source>
         <translation>Role, function</translation>
     </message>
@@ -7440,135 +7497,135 @@ an.</source>
 <context>
     <name>TFrameSettingCompany</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="61"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
         <source>Firmendaten</source>
         <translation>Company data</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="62"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="63"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="95"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="64"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="96"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="97"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="65"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
         <source>Anrede</source>
         <translation>Salutation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="66"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="98"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
         <source>UID</source>
         <translation>VAT ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="67"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="68"/>
         <source>Die Umsatzsteuer-Identifikationsnummer (UID) Ihrer Firma, z. B. ATU12345678 oder DE123456789; Kleinunternehmer ohne UID geben die Steuernummer an.</source>
         <translation>Your company&apos;s VAT identification number, such as ATU12345678 or DE123456789; a small business without one enters its tax number.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="69"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
         <source>Steuer Nr.</source>
         <translation>Tax no.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="70"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="71"/>
         <source>In manchen Ländern ist es erforderlich auch dann eine Steuernummer anzugeben, wenn das Unternehmen über keine UID verfügt. Sollte das Unternehmen über eine UID verfügen, muss hier nichts angegeben werden.</source>
         <translation>Some countries require a tax number when the company has no VAT number. A company with a VAT number need not enter anything here.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="73"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="74"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
         <source>Adresszusatz</source>
         <translation>Address supplement</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="75"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="99"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="100"/>
         <source>Straße</source>
         <translation>Street</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="76"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="100"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="77"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="101"/>
         <source>PLZ</source>
         <translation>ZIP code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="77"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="101"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="102"/>
         <source>Ort</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="78"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="102"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="79"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="103"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="81"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="82"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="83"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="84"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="85"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
         <source>Angaben gem. § 14 UGB</source>
         <translation>Particulars acc. to § 14 UGB</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="86"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
         <source>Firma &amp;&amp; Rechtsform</source>
         <translation>Company &amp;&amp; legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="87"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="88"/>
         <source>Sitz</source>
         <translation>Seat</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="88"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="89"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="89"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="90"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="90"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="91"/>
         <source>Hinweis: Diese Angaben sind nur bei Unternehmen, die im Firmenbuch eingetragen sind, erforderlich</source>
         <translation>Note: these particulars are only required for companies entered in the commercial register</translation>
     </message>
@@ -7576,79 +7633,79 @@ an.</source>
 <context>
     <name>TFrameSettingCostcenter</name>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="46"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="47"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="51"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="103"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="52"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="104"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="56"/>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="104"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="57"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="105"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="61"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="62"/>
         <source>Die nächste zu vergebende Rechnungsnummer lautet:</source>
         <translation>The next invoice number to be given is:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="66"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="67"/>
         <source>Die Angebote zählen in einem eigenen Nummernkreis mit eigenem Zähler; die Platzhalter sind dieselben wie bei den Rechnungen, z. B. AN{year}-{counter.5}.</source>
         <translation>Quotations count in a number range with a counter of their own; the placeholders are those of the invoices, e.g. AN{year}-{counter.5}.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="68"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="69"/>
         <source>Muster der Angebotsnummern</source>
         <translation>Pattern of the quotation numbers</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="82"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="83"/>
         <source>Aktueller Rechnungszähler:</source>
         <translation>Current invoice counter:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
         <source>Nie</source>
         <translation>Never</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
         <source>Jährlich</source>
         <translation>Yearly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
         <source>Monatlich</source>
         <translation>Monthly</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="86"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
         <source>Täglich</source>
         <translation>Daily</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="87"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="88"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="95"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="96"/>
         <source>Anzahl verknüpfter Rechnungen:</source>
         <translation>Number of linked invoices:</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="96"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="97"/>
         <source>Kostenstelle ist Standardkostenstelle</source>
         <translation>Cost centre is the default cost centre</translation>
     </message>
     <message>
-        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="105"/>
+        <location filename="../../invoicing/views/TFrameSettingCostcenter.cpp" line="106"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -7656,57 +7713,57 @@ an.</source>
 <context>
     <name>TFrameSettingCountry</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="166"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="167"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
         <source>ISO2</source>
         <translation>ISO2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="168"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="169"/>
         <source>ISO3</source>
         <translation>ISO3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="169"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="170"/>
         <source>UN</source>
         <translation>UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="170"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="171"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="171"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="172"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="176"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="177"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="178"/>
         <source>ISO 2</source>
         <translation>ISO 2</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="178"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="179"/>
         <source>ISO 3</source>
         <translation>ISO 3</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="179"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="180"/>
         <source>KFZ / UN</source>
         <translation>Vehicle / UN</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="180"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="181"/>
         <source>Default</source>
         <translation>Default</translation>
     </message>
@@ -7714,46 +7771,46 @@ an.</source>
 <context>
     <name>TFrameSettingCurrency</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="206"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="207"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="213"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="208"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="214"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="215"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="209"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="215"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="216"/>
         <source>Bruchwertbezeichnung</source>
         <translation>Fraction name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="210"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
         <source>Währung ist aktiviert und in den Listen sichtbar</source>
         <translation>The currency is active and shown in the lists</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="211"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="212"/>
         <source>Die Währung ist die Standardwährung</source>
         <translation>The currency is the default currency</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="216"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="217"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="217"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="218"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
@@ -7882,313 +7939,313 @@ an.</source>
 <context>
     <name>TFrameSettingInvoiceLayout</name>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="86"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="87"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="115"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="116"/>
         <source>Die Änderungen am Rechnungslayout wurden noch nicht gespeichert. Möchten Sie sie jetzt speichern?</source>
         <translation>The changes to the invoice layout have not been saved yet. Do you want to save them now?</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="169"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="170"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="171"/>
         <source>Zahlungsziel</source>
         <translation>Payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="171"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="172"/>
         <source>Zahlungsziel anzeigen</source>
         <translation>Show payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="176"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="177"/>
         <source>Tage Standardzahlungsziel</source>
         <translation>Days of default payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="187"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="188"/>
         <source>Anzeige der Einzelpositionen als</source>
         <translation>Show line items as</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="190"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
         <source>Nettobetrag</source>
         <translation>Net amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="190"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="191"/>
         <source>Bruttobetrag</source>
         <translation>Gross amount</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="198"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
         <source>Codes</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="199"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="200"/>
         <source>Rechnungsnummer als Barcode drucken</source>
         <translation>Print invoice number as barcode</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="200"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="201"/>
         <source>Zahlungs-QR-Code (GiroCode) auf Rechnung und Mahnungen drucken</source>
         <translation>Print payment QR code (GiroCode) on invoices and reminders</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="212"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="213"/>
         <source>Hinweistexte</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="213"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="214"/>
         <source>Hinweis bei beglichener Rechnung</source>
         <translation>Note on a settled invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="214"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="215"/>
         <source>Hinweis bei steuerfreier innergemeinschaftlicher Lieferung</source>
         <translation>Note on a tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
         <source>Anschrift</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="251"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="252"/>
         <source>Firmenanschrift drucken</source>
         <translation>Print company address</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="249"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="250"/>
         <source>...im Rechnungskopf rechtsbündig</source>
         <translation>...in the invoice header, right-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="253"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="254"/>
         <source>...im Rechnungskopf linksbündig</source>
         <translation>...in the invoice header, left-aligned</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="259"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="260"/>
         <source>Wird gespeichert, vom Rechnungslayout derzeit aber nicht verwendet.</source>
         <translation>Is stored, but not used by the invoice layout at present.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="254"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="255"/>
         <source>...im Adressfenster als Miniatur</source>
         <translation>...in the address window, small</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="248"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="249"/>
         <source>...in der Fußzeile</source>
         <translation>...in the footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="263"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="264"/>
         <source>Bankverbindung</source>
         <translation>Bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="261"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="262"/>
         <source>Bankverbindung drucken</source>
         <translation>Print bank details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="240"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="241"/>
         <source>Angezeigte Felder</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="202"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="203"/>
         <source>E-Rechnung</source>
         <translation>E-invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="203"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="204"/>
         <source>ZUGFeRD-PDF: exportierte Rechnungen tragen die E-Rechnung (Factur-X)</source>
         <translation>ZUGFeRD PDF: exported invoices carry the e-invoice (Factur-X)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="205"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="206"/>
         <source>Das PDF wird als PDF/A-3 mit der eingebetteten Datei factur-x.xml geschrieben. Fehlt der Rechnung etwas, das eine E-Rechnung verlangt, wird kein PDF geschrieben.</source>
         <translation>The PDF is written as PDF/A-3 with the embedded file factur-x.xml. If the invoice lacks something an e-invoice requires, no PDF is written.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="219"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="220"/>
         <source>Hinweis bei Reverse Charge (Steuerschuld beim Leistungsempfänger)</source>
         <translation>Note for the reverse charge (tax owed by the recipient)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="220"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="221"/>
         <source>Hinweis bei steuerfreier Ausfuhr in ein Drittland</source>
         <translation>Note for a tax-free export outside the EU</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="221"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="222"/>
         <source>Hinweis bei einer im Inland nicht steuerbaren Leistung</source>
         <translation>Note for a supply not taxable in this country</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="226"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="227"/>
         <source>Leer: „%1“</source>
         <translation>Empty: “%1”</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="227"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="228"/>
         <source>Leer: in Österreich „%1“, in Deutschland „%2“</source>
         <translation>Empty: in Austria “%1”, in Germany “%2”</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="264"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
         <source>Kontoinhaber</source>
         <translation>Account holder</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="265"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="266"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="267"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="268"/>
         <source>Vorschau (Speichern erforderlich)</source>
         <translation>Preview (save required)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="271"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="272"/>
         <source>Es ist noch keine aktive Bankverbindung angelegt.</source>
         <translation>No active bank account has been entered yet.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="277"/>
         <source>Kontaktdaten</source>
         <translation>Contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="276"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="277"/>
         <source>Kontaktdaten drucken</source>
         <translation>Print contact details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="279"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="280"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="281"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="282"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="284"/>
         <source>Firmenbuch</source>
         <translation>Company register</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="283"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="284"/>
         <source>Firmenbuchdaten drucken</source>
         <translation>Print company register details</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="285"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="286"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="286"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="287"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="287"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="288"/>
         <source>Firmenbuchgericht</source>
         <translation>Register court</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="288"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="289"/>
         <source>Firmenbuchnummer</source>
         <translation>Register number</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="294"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="295"/>
         <source>Bilder</source>
         <translation>Pictures</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="295"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="296"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="296"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="297"/>
         <source>Bild hinzufügen</source>
         <translation>Add picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="296"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="297"/>
         <source>Bild entfernen</source>
         <translation>Remove picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="297"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="298"/>
         <source>Hintergrundbild</source>
         <translation>Background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="298"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="299"/>
         <source>Hintergrundbild öffnen</source>
         <translation>Open background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="299"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="300"/>
         <source>Hintergrundbild entfernen</source>
         <translation>Remove background picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="324"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="325"/>
         <source>Größe automatisch anpassen</source>
         <translation>Fit size automatically</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="338"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="339"/>
         <source>Kein Bild</source>
         <translation>No picture</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="345"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="346"/>
         <source>Datei nicht lesbar</source>
         <translation>File cannot be read</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="355"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="356"/>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="359"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="360"/>
         <source>Die Datei &quot;%1&quot; kann nicht als Bild gelesen werden.</source>
         <translation>The file &quot;%1&quot; cannot be read as a picture.</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="373"/>
+        <location filename="../../output/views/TFrameSettingInvoiceLayout.cpp" line="374"/>
         <source>Textlabels</source>
         <translation>Text labels</translation>
     </message>
@@ -8204,37 +8261,37 @@ an.</source>
 <context>
     <name>TFrameSettingJournaltype</name>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="41"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="126"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="42"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="128"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="41"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="127"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="42"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="129"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="46"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="128"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="48"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="130"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="46"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="69"/>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="129"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="48"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="71"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="131"/>
         <source>Journaltext</source>
         <translation>Journal text</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="54"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="56"/>
         <source>Gruppierung</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="64"/>
+        <location filename="../../journal/views/TFrameSettingJournaltype.cpp" line="66"/>
         <source>Farbe und Symbol</source>
         <translation>Colour and icon</translation>
     </message>
@@ -8242,17 +8299,17 @@ an.</source>
 <context>
     <name>TFrameSettingLanguage</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="236"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="237"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="237"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="238"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="238"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="239"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -8403,67 +8460,67 @@ an.</source>
 <context>
     <name>TFrameSettingMaster</name>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="16"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="17"/>
         <source>Darstellung auf der Rechnung</source>
         <translation>Shown on the invoice</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="21"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="22"/>
         <location filename="../../output/views/TFrameSettingMaster.cpp" line="56"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="25"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="26"/>
         <location filename="../../output/views/TFrameSettingMaster.cpp" line="57"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="25"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="26"/>
         <location filename="../../output/views/TFrameSettingMaster.cpp" line="58"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="32"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="33"/>
         <location filename="../../output/views/TFrameSettingMaster.cpp" line="59"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="32"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="33"/>
         <location filename="../../output/views/TFrameSettingMaster.cpp" line="60"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="40"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="41"/>
         <source>Zahlungsziel drucken</source>
         <translation>Print the payment term</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="41"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="42"/>
         <source>Hinweis auf steuerfreie innergemeinschaftliche Lieferung drucken</source>
         <translation>Print the note on tax-free intra-community delivery</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="42"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="43"/>
         <source>Hinweis auf Kleinunternehmerregelung drucken</source>
         <translation>Print the note on the small-business rule</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="43"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="44"/>
         <source>Rechnungsdatum drucken</source>
         <translation>Print the invoice date</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="44"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="45"/>
         <source>Leistungszeitraum drucken</source>
         <translation>Print the delivery period</translation>
     </message>
     <message>
-        <location filename="../../output/views/TFrameSettingMaster.cpp" line="45"/>
+        <location filename="../../output/views/TFrameSettingMaster.cpp" line="46"/>
         <source>Hinweis auf Storno drucken</source>
         <translation>Print the cancellation note</translation>
     </message>
@@ -8501,7 +8558,7 @@ an.</source>
 <context>
     <name>TFrameSettingNotAvailable</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="223"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="224"/>
         <source>Diese Seite ist noch nicht verfügbar; sie kommt mit einer späteren Version.</source>
         <translation>This page is not available yet; it comes with a later version.</translation>
     </message>
@@ -8534,44 +8591,44 @@ an.</source>
 <context>
     <name>TFrameSettingTaxrates</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="137"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="138"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="142"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="143"/>
         <source>Steuersatz in %</source>
         <translation>Tax rate in %</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="147"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="154"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="148"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="155"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="149"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
         <source>Steuersatz als Standard verwenden</source>
         <translation>Use the tax rate as default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="150"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="151"/>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="152"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="153"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="153"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="154"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="155"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="156"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
@@ -8579,41 +8636,41 @@ an.</source>
 <context>
     <name>TFrameSettingUnits</name>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="186"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="195"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="187"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
         <source>Abkürzung (wie gedruckt)</source>
         <translation>Abbreviation (as printed)</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="188"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="198"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="189"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="198"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="190"/>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="199"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="191"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="200"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="196"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="197"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
     </message>
     <message>
-        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="200"/>
+        <location filename="../../customers/views/TFrameSettingReferenceData.cpp" line="201"/>
         <source>Leistungen</source>
         <translation>Efforts</translation>
     </message>
@@ -8833,17 +8890,17 @@ an.</source>
 <context>
     <name>TFrameSetupCountry</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="139"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="140"/>
         <source>Ländereinstellungen</source>
         <translation>Country settings</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="149"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="150"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="151"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="152"/>
         <source>Steuersätze</source>
         <translation>Tax rates</translation>
     </message>
@@ -8861,12 +8918,12 @@ an.</source>
 <context>
     <name>TFrameSetupDatabase</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="126"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="127"/>
         <source>BRIVANO benötigt eine Datenbank. Sie können die mitgelieferte Datenbank verwenden (empfohlen) oder Sie können eine andere bestehende Datenbank wählen.</source>
         <translation>BRIVANO needs a database. You can use the database supplied (recommended) or choose another existing database.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="128"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="129"/>
         <source>Im Normalfall müssen Sie hier keine Änderungen vornehmen und können einfach auf &quot;Weiter&quot; klicken.</source>
         <translation>Normally you need not change anything here and can simply click &quot;Next&quot;.</translation>
     </message>
@@ -8897,12 +8954,12 @@ an.</source>
 <context>
     <name>TFrameSetupLanguage</name>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="100"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="101"/>
         <source>Wählen Sie bitte die Sprache, mit welcher Sie die Installation fortsetzen möchten.</source>
         <translation>Please choose the language in which you want to continue the installation.</translation>
     </message>
     <message>
-        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="101"/>
+        <location filename="../../database/wizard/TFrameSetupPages.cpp" line="102"/>
         <source>Die Systemsprache können Sie später immer noch umstellen.</source>
         <translation>You can still change the system language later.</translation>
     </message>
@@ -8923,22 +8980,22 @@ an.</source>
 <context>
     <name>TFrameTemplateSettingBase</name>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="87"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="88"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="104"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="105"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="105"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="106"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../../gui/TFrameTemplateSetting.cpp" line="106"/>
+        <location filename="../../gui/TFrameTemplateSetting.cpp" line="107"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
@@ -8954,52 +9011,52 @@ an.</source>
 <context>
     <name>TInvoice</name>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="118"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="119"/>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="132"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
         <source>%1 vom %2 an %3</source>
         <translation>%1 of %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="134"/>
         <source>Storno/Korrektur</source>
         <translation>Cancellation/Correction</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="134"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="133"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="134"/>
         <source>dd.MM.yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="266"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="267"/>
         <source>Die Rechnung hat keine gültige Kostenstelle; sie kann nicht abgeschlossen werden.</source>
         <translation>The invoice has no valid cost centre; it cannot be concluded.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="275"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="276"/>
         <source>Wenn Sie einmal eine Rechnungsnummer generiert haben, dann können Sie keine weiteren Leistungen mehr hinzufügen und auch sonst keine Änderungen mehr vornehmen. Möchten Sie wirklich jetzt schon eine Rechnungsnummer (%1) generieren?</source>
         <translation>Once an invoice number has been generated you can neither add further efforts nor make any other changes. Do you really want to generate the invoice number (%1) now?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="288"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="289"/>
         <source>Die Rechnung ist bereits abgeschlossen: %1</source>
         <translation>The invoice has already been concluded: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="302"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="303"/>
         <source>Die Rechnungsnummer konnte nicht vergeben werden, weil der Zähler der Kostenstelle &apos;%1&apos; nicht gespeichert werden konnte. Die Rechnung bleibt ein Entwurf.</source>
         <translation>The invoice number could not be assigned because the counter of the cost centre &apos;%1&apos; could not be saved. The invoice stays a draft.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoice.cpp" line="327"/>
+        <location filename="../../invoicing/TInvoice.cpp" line="328"/>
         <source>Die Rechnung wurde mit der Rechnungsnummer &apos;%1&apos; ausgestattet.</source>
         <translation>The invoice was given the invoice number &apos;%1&apos;.</translation>
     </message>
@@ -9027,57 +9084,57 @@ an.</source>
 <context>
     <name>TInvoices</name>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="153"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="154"/>
         <source>Es konnte(n) %1 Rechnung(en) nicht verschoben werden: %2</source>
         <translation>%1 invoice(s) could not be moved: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="186"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="189"/>
         <source>Wollen Sie die Rechnung &apos;%1&apos; wirklich löschen?</source>
         <translation>Do you really want to delete the invoice &apos;%1&apos;?</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="305"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
         <source>Neue Rechnung hinzufügen</source>
         <translation>Add a new invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="306"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="309"/>
         <source>Markierte Rechnung löschen</source>
         <translation>Delete the selected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="307"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="310"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="308"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="311"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="309"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="312"/>
         <source>&amp;Rechnungsnummer erzeugen</source>
         <translation>&amp;Generate invoice number</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="310"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="313"/>
         <source>Zahlungseingang setzen</source>
         <translation>Record payment</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="311"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="314"/>
         <source>&amp;Stornieren</source>
         <translation>&amp;Cancel invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="312"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="315"/>
         <source>Deaktivierte anzeigen</source>
         <translation>Show deactivated</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TInvoices.cpp" line="313"/>
+        <location filename="../../invoicing/TInvoices.cpp" line="316"/>
         <source>&amp;Zeitspanne eingrenzen</source>
         <translation>&amp;Limit period</translation>
     </message>
@@ -9085,37 +9142,37 @@ an.</source>
 <context>
     <name>TJournal</name>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="59"/>
+        <location filename="../../journal/TJournal.cpp" line="60"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="60"/>
+        <location filename="../../journal/TJournal.cpp" line="61"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="67"/>
+        <location filename="../../journal/TJournal.cpp" line="68"/>
         <source>Ereignis</source>
         <translation>Event</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="70"/>
+        <location filename="../../journal/TJournal.cpp" line="71"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="78"/>
+        <location filename="../../journal/TJournal.cpp" line="79"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="81"/>
+        <location filename="../../journal/TJournal.cpp" line="82"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="151"/>
+        <location filename="../../journal/TJournal.cpp" line="152"/>
         <source>Die Journalart &apos;%1/%2&apos; ist nicht bekannt; der Eintrag wurde nicht geschrieben.</source>
         <translation>The journal kind &apos;%1/%2&apos; is not known; the entry was not written.</translation>
     </message>
@@ -9123,17 +9180,17 @@ an.</source>
 <context>
     <name>TJournaltype</name>
     <message>
-        <location filename="../../journal/TJournaltype.cpp" line="22"/>
+        <location filename="../../journal/TJournaltype.cpp" line="23"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournaltype.cpp" line="28"/>
+        <location filename="../../journal/TJournaltype.cpp" line="29"/>
         <source>Gruppierung</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournaltype.cpp" line="32"/>
+        <location filename="../../journal/TJournaltype.cpp" line="33"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
@@ -9141,12 +9198,12 @@ an.</source>
 <context>
     <name>TJournaltypeLocalized</name>
     <message>
-        <location filename="../../journal/TJournaltype.cpp" line="87"/>
+        <location filename="../../journal/TJournaltype.cpp" line="88"/>
         <source>Journaltext</source>
         <translation>Journal text</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournaltype.cpp" line="89"/>
+        <location filename="../../journal/TJournaltype.cpp" line="90"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
@@ -9154,22 +9211,22 @@ an.</source>
 <context>
     <name>TLabels</name>
     <message>
-        <location filename="../../customers/TLabels.cpp" line="33"/>
+        <location filename="../../customers/TLabels.cpp" line="34"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../../customers/TLabels.cpp" line="37"/>
+        <location filename="../../customers/TLabels.cpp" line="38"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../../customers/TLabels.cpp" line="40"/>
+        <location filename="../../customers/TLabels.cpp" line="41"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../customers/TLabels.cpp" line="56"/>
+        <location filename="../../customers/TLabels.cpp" line="57"/>
         <source>Im Text von %1 fehlt der Platzhalter (%s) für den zu ersetzenden Wert. Damit die Rechnung erfolgreich gedruckt werden kann muss dieser Platzhalter unbedingt gesetzt werden</source>
         <translation>The text of %1 lacks the placeholder (%s) for the value to be inserted. The placeholder must be present for the invoice to print</translation>
     </message>
@@ -9177,32 +9234,32 @@ an.</source>
 <context>
     <name>TMaster</name>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="9"/>
+        <location filename="../../invoicing/TMaster.cpp" line="10"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="10"/>
+        <location filename="../../invoicing/TMaster.cpp" line="11"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="11"/>
+        <location filename="../../invoicing/TMaster.cpp" line="12"/>
         <source>Storno / Rechnungskorrektur</source>
         <translation>Cancellation / corrected invoice</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="12"/>
+        <location filename="../../invoicing/TMaster.cpp" line="13"/>
         <source>1. Zahlungserinnerung / Mahnung</source>
         <translation>1st payment reminder</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="13"/>
+        <location filename="../../invoicing/TMaster.cpp" line="14"/>
         <source>2. Zahlungserinnerung / Mahnung</source>
         <translation>2nd payment reminder</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TMaster.cpp" line="14"/>
+        <location filename="../../invoicing/TMaster.cpp" line="15"/>
         <source>3. Zahlungserinnerung / Mahnung</source>
         <translation>3rd payment reminder</translation>
     </message>
@@ -9210,27 +9267,27 @@ an.</source>
 <context>
     <name>TPrintout</name>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="40"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="41"/>
         <source>Kopfzeile</source>
         <translation>Header</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="41"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="42"/>
         <source>Fußzeile</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="75"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="76"/>
         <source>Entwurf</source>
         <translation>Draft</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="133"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="134"/>
         <source>Text &amp;löschen</source>
         <translation>&amp;Clear text</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TPrintout.cpp" line="136"/>
+        <location filename="../../invoicing/TPrintout.cpp" line="137"/>
         <source>Standard &amp;übernehmen</source>
         <translation>Apply &amp;default</translation>
     </message>
@@ -9277,7 +9334,7 @@ an.</source>
 <context>
     <name>TSetupCountries</name>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="34"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="35"/>
         <source>Land</source>
         <translation>Country</translation>
     </message>
@@ -9285,7 +9342,7 @@ an.</source>
 <context>
     <name>TSetupTaxrates</name>
     <message>
-        <location filename="../../database/wizard/TSetupCountries.cpp" line="88"/>
+        <location filename="../../database/wizard/TSetupCountries.cpp" line="89"/>
         <source>Steuersatz</source>
         <translation>Tax rate</translation>
     </message>
@@ -9409,22 +9466,22 @@ an.</source>
 <context>
     <name>TTaxrates</name>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="36"/>
+        <location filename="../../customers/TTaxrates.cpp" line="37"/>
         <source>Häufigkeit</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="37"/>
+        <location filename="../../customers/TTaxrates.cpp" line="38"/>
         <source>Satz</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="40"/>
+        <location filename="../../customers/TTaxrates.cpp" line="41"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TTaxrates.cpp" line="41"/>
+        <location filename="../../customers/TTaxrates.cpp" line="42"/>
         <source>Std.</source>
         <translation>Def.</translation>
     </message>
@@ -9452,12 +9509,12 @@ an.</source>
 <context>
     <name>TUnitsDm</name>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="72"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="73"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="73"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="74"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
@@ -9467,12 +9524,12 @@ an.</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="77"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="76"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../customers/TUnitsDm.cpp" line="79"/>
+        <location filename="../../customers/TUnitsDm.cpp" line="78"/>
         <source>Abkürzung</source>
         <translation>Abbreviation</translation>
     </message>
@@ -9614,42 +9671,42 @@ To install it: quit BRIVANO and install the new version from this file the way y
 <context>
     <name>TUsersBase</name>
     <message>
-        <location filename="../../users/TUsers.cpp" line="33"/>
+        <location filename="../../users/TUsers.cpp" line="34"/>
         <source>Benutzername</source>
         <translation>Username</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="34"/>
+        <location filename="../../users/TUsers.cpp" line="35"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="36"/>
+        <location filename="../../users/TUsers.cpp" line="37"/>
         <source>Vorname</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="38"/>
+        <location filename="../../users/TUsers.cpp" line="39"/>
         <source>Zuname</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="39"/>
+        <location filename="../../users/TUsers.cpp" line="40"/>
         <source>Kennwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="40"/>
+        <location filename="../../users/TUsers.cpp" line="41"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="42"/>
+        <location filename="../../users/TUsers.cpp" line="43"/>
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../users/TUsers.cpp" line="44"/>
+        <location filename="../../users/TUsers.cpp" line="45"/>
         <source>Rolle, Funktion</source>
         <translation>Role, function</translation>
     </message>
