@@ -564,16 +564,8 @@ void TFormMain::ShowView(const QString& actionName) {
 }
 
 void TFormMain::ShowLogin() {
-    // What the window shows after a login is made while the login window waits for the user to
-    // type: once it is on the screen, long before anyone could have typed a name and a password.
-    QTimer::singleShot(WhileLoginWaitsMs, this, [this] {
-        CreateMenus();
-        CreateToolBar();
-        CreateNavigationPane();
-        statusBar()->setObjectName(QStringLiteral("StatusBar"));
-        if (!TAuthentication::GetInstance().IsLoggedIn())
-            toolBar_->setVisible(false);
-    });
+    // What the window shows after a login (menus, tool bar, navigation) is made with the login:
+    // a desk left waiting at the login window holds nothing it does not show.
     loginWindow_->exec();
 }
 

@@ -120,6 +120,5 @@ private:
     std::function<int()> customerCount_;
     TFormAuthentication* loginWindow_;
     QSplashScreen* splash_ = nullptr; // made when an upgrade takes its time
-    static constexpr int WhileLoginWaitsMs = 150;
     QTimer* statusTimer_;
 };

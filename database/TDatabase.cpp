@@ -424,9 +424,18 @@ QString TDatabase::NextBackupPath() const {
 }
 
 QStringList TDatabase::LeftoverParts() const {
-    return QFileInfo(CurrentFilename)
-        .absoluteDir()
-        .entryList({QStringLiteral("BRIVANO_BACKUP_*.db3") + PartSuffix + QLatin1Char('*')}, QDir::Files);
+    // "BRIVANO_BACKUP_*.db3<part suffix>*", matched by hand: a name filter would compile a regular
+    // expression on every start.
+    const QString head = QStringLiteral("BRIVANO_BACKUP_");
+    const QString middle = QStringLiteral(".db3") + PartSuffix;
+    QStringList parts;
+    for (const QString& name : QFileInfo(CurrentFilename).absoluteDir().entryList(QDir::Files)) {
+        // As a name filter matches: regardless of case.
+        const qsizetype at = name.indexOf(middle, head.size(), Qt::CaseInsensitive);
+        if (name.startsWith(head, Qt::CaseInsensitive) && at >= head.size())
+            parts << name;
+    }
+    return parts;
 }
 
 bool TDatabase::HasLeftovers() const {
