@@ -21,7 +21,8 @@ namespace {
 int Usage(CliContext& context) {
     context.err
         << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | db info | "
-           "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB"
+           "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB | "
+           "db migrate --from postgresql://BENUTZER@HOST:PORT/DB --to DATEI"
         << Qt::endl;
     return ExitUsage;
 }
@@ -117,9 +118,35 @@ int CreateOnServer(CliContext& context, const QString& url) {
 }
 
 // The configured file, whole, onto an empty server database; the file stays as it is.
+// A server database, whole, into a new file; the server database stays as it is.
+int MigrateToFile(CliContext& context, const QString& source, const QString& target) {
+    PgConnection server;
+    if (!OpenServer(context, source, &server))
+        return ExitUsage;
+    const QString path = QFileInfo(target).absoluteFilePath();
+    std::vector<ServerCopy::TableSum> sums;
+    QString error;
+    if (!ServerCopy::CopyToFile(server, path, &sums, {}, &error)) {
+        context.err << error << Qt::endl;
+        return ExitUsage;
+    }
+    qint64 rows = 0;
+    for (const ServerCopy::TableSum& sum : sums) {
+        context.out << sum.table << "\t" << sum.rows << "\t" << sum.checksum << "\n";
+        rows += sum.rows;
+    }
+    context.out << QStringLiteral("%1 Tabellen mit %2 Zeilen übertragen und geprüft: %3")
+                       .arg(sums.size())
+                       .arg(rows)
+                       .arg(QDir::toNativeSeparators(path))
+                << Qt::endl;
+    return ExitOk;
+}
+
 int Migrate(CliContext& context, const QString& target) {
     if (!IsServerUrl(target)) {
-        context.err << "Die Übernahme vom Server zurück in eine Datei ist noch nicht verfügbar." << Qt::endl;
+        context.err << "Aus einer Serverdatenbank in eine Datei: db migrate --from postgresql://… --to DATEI"
+                    << Qt::endl;
         return ExitUsage;
     }
     const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
@@ -277,6 +304,9 @@ int RunDatabaseCommand(CliContext& context) {
         return Create(context);
     if (sub == QLatin1String("migrate") && w.size() == 4 && w[2] == QLatin1String("--to"))
         return Migrate(context, w[3]);
+    if (sub == QLatin1String("migrate") && w.size() == 6 && w[2] == QLatin1String("--from") &&
+        w[4] == QLatin1String("--to") && IsServerUrl(w[3]) && !IsServerUrl(w[5]))
+        return MigrateToFile(context, w[3], w[5]);
     if (w.size() != 2)
         return Usage(context);
     if (sub == QLatin1String("info"))

@@ -1,10 +1,14 @@
 #include "database/ServerCopy.h"
 
 #include "database/Postgres.h"
+#include "database/ScriptRunner.h"
+#include "database/TDatabase.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -308,6 +312,31 @@ bool ServerSum(PgConnection& target, const Table& table, ServerCopy::TableSum* s
     *sum = {table.name, summer.Rows(), summer.Checksum()};
     return true;
 }
+// A server's value into a file's column, as the program stores it: integers as integers, a blob
+// as bytes, everything else as the text the server gave (a decimal column's affinity makes it a
+// number).
+void BindServerValue(sqlite3_stmt* statement, int index, const Column& column, const QString& value) {
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    if (column.kind == Kind::Integer) {
+        bool ok = false;
+        const qint64 number = value.toLongLong(&ok);
+        if (ok) {
+            sqlite3_bind_int64(statement, index, number);
+            return;
+        }
+    }
+    if (column.kind == Kind::Blob) {
+        const QByteArray bytes =
+            QByteArray::fromHex(value.mid(value.startsWith(QLatin1String("\\x")) ? 2 : 0).toLatin1());
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray text = value.toUtf8();
+    sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
 } // namespace
 
 namespace ServerCopy {
@@ -502,6 +531,113 @@ bool CopyToServer(sqlite3* source, PgConnection& target, std::vector<TableSum>* 
     sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
     if (sums)
         *sums = std::move(copied);
+    return true;
+}
+
+bool CopyToFile(PgConnection& source, const QString& path, std::vector<TableSum>* sums,
+                const std::function<void(const QString& table, qint64 rows)>& progress, QString* error) {
+    if (QFileInfo::exists(path)) {
+        *error = Texts::tr("Die Datei %1 gibt es schon; übernommen wird nur in eine neue Datei.").arg(path);
+        return false;
+    }
+    // One snapshot of the server: what other desks write meanwhile is not half in the copy.
+    if (!source.Exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"), error))
+        return false;
+    const auto endRead = [&source] {
+        QString ignored;
+        source.Exec(QStringLiteral("ROLLBACK"), &ignored);
+    };
+    const QString version = source.Value(QStringLiteral("SELECT max(VERSION_ID) FROM SYSTEM_VERSION"), error);
+    if (version.toInt() != TDatabase::CurrentVersion) {
+        if (!version.isNull())
+            *error = Texts::tr("Die Serverdatenbank hat Version %1, das Programm %2.")
+                         .arg(version)
+                         .arg(TDatabase::CurrentVersion);
+        endRead();
+        return false;
+    }
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    sqlite3* file = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(part).constData(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
+    QString definition;
+    ok = ok && LoadScript(QStringLiteral("DDL_%1").arg(TDatabase::CurrentVersion), &definition, error) &&
+         ExecuteBatch(file, definition, {}, error) && ExecuteBatch(file, QStringLiteral("BEGIN"), {}, error);
+    if (!ok && error->isEmpty())
+        *error = EngineError(file);
+    std::vector<Table> tables;
+    ok = ok && ReadTables(file, &tables, error);
+    std::vector<TableSum> sent;
+    for (const Table& table : tables) {
+        if (!ok)
+            break;
+        Summer summer(table.columns);
+        QStringList marks;
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+            marks << QStringLiteral("?");
+        const QByteArray insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", ")))
+                                      .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        ok = sqlite3_prepare_v2(file, insert.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+             source.Exec(QStringLiteral("DECLARE brivano_copy NO SCROLL CURSOR FOR SELECT %1 FROM %2")
+                             .arg(ColumnList(table), table.name),
+                         error);
+        while (ok) {
+            std::vector<QStringList> rows;
+            ok = source.Exec(QStringLiteral("FETCH 5000 FROM brivano_copy"), error, {}, &rows);
+            for (std::size_t r = 0; ok && r < rows.size(); ++r) {
+                summer.Add(rows[r]);
+                for (std::size_t c = 0; c < table.columns.size(); ++c)
+                    BindServerValue(statement, int(c) + 1, table.columns[c], rows[r][qsizetype(c)]);
+                ok = sqlite3_step(statement) == SQLITE_DONE;
+                if (!ok)
+                    *error = Texts::tr("Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2")
+                                 .arg(table.name, EngineError(file));
+                sqlite3_reset(statement);
+            }
+            if (rows.size() < 5000)
+                break;
+        }
+        sqlite3_finalize(statement);
+        ok = ok && source.Exec(QStringLiteral("CLOSE brivano_copy"), error);
+        if (ok) {
+            sent.push_back({table.name, summer.Rows(), summer.Checksum()});
+            if (progress)
+                progress(table.name, summer.Rows());
+        }
+    }
+    endRead();
+    ok = ok && ExecuteBatch(file, QStringLiteral("COMMIT"), {}, error);
+    // The file as written, read back and held against what the server sent.
+    std::vector<TableSum> written;
+    ok = ok && FileSums(file, &written, error);
+    for (std::size_t i = 0; ok && i < sent.size(); ++i) {
+        if (i >= written.size() || written[i].rows != sent[i].rows || written[i].checksum != sent[i].checksum) {
+            *error = Texts::tr("Die Tabelle %1 ist in der Datei nicht gleich angekommen.").arg(sent[i].table);
+            ok = false;
+        }
+    }
+    if (ok && QueryValue(file, QStringLiteral("PRAGMA integrity_check")).toString() != QLatin1String("ok")) {
+        *error = Texts::tr("Die neue Datei ist nicht in Ordnung.");
+        ok = false;
+    }
+    if (ok && !QueryRows(file, QStringLiteral("PRAGMA foreign_key_check")).empty()) {
+        *error = Texts::tr("In der Serverdatenbank verweisen Zeilen auf fehlende Zeilen.");
+        ok = false;
+    }
+    sqlite3_close(file);
+    if (ok && !QFile::rename(part, path)) {
+        *error = Texts::tr("Die Datei %1 konnte nicht angelegt werden.").arg(path);
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(part);
+        return false;
+    }
+    if (sums)
+        *sums = std::move(written);
     return true;
 }
 

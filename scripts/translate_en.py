@@ -26,6 +26,13 @@ DEFAULT_TS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
 # text) and every placeholder (%1, %2, ...). Texts from the product's documentation
 # are used word for word.
 EN = {
+    "Die Datei %1 gibt es schon; übernommen wird nur in eine neue Datei.": "The file %1 exists already; a database is only transferred into a new file.",
+    "Die Serverdatenbank hat Version %1, das Programm %2.": "The server database has version %1, the program %2.",
+    "Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2": "The table %1 could not be written to the file: %2",
+    "Die Tabelle %1 ist in der Datei nicht gleich angekommen.": "The table %1 did not arrive unchanged in the file.",
+    "Die neue Datei ist nicht in Ordnung.": "The new file is not in order.",
+    "In der Serverdatenbank verweisen Zeilen auf fehlende Zeilen.": "In the server database, rows refer to rows that are missing.",
+    "Die Datei %1 konnte nicht angelegt werden.": "The file %1 could not be created.",
     "Keine Verbindung zum Datenbankserver %1: %2": "No connection to the database server %1: %2",
     "Keine Verbindung zum Datenbankserver.": "No connection to the database server.",
     "Die Tabelle %1 enthält \"%2\", was der Server nicht kennt.": "The table %1 contains \"%2\", which the server does not know.",

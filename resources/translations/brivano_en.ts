@@ -1916,44 +1916,79 @@
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="335"/>
+        <location filename="../../database/ServerCopy.cpp" line="364"/>
         <source>Die Tabelle %1 enthält &quot;%2&quot;, was der Server nicht kennt.</source>
         <translation>The table %1 contains &quot;%2&quot;, which the server does not know.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="370"/>
+        <location filename="../../database/ServerCopy.cpp" line="399"/>
         <source>%1 lässt sich nicht auf den Server übertragen.</source>
         <translation>%1 cannot be transferred to the server.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="381"/>
+        <location filename="../../database/ServerCopy.cpp" line="410"/>
         <source>Der Trigger %1 lässt sich nicht auf den Server übertragen.</source>
         <translation>The trigger %1 cannot be transferred to the server.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="410"/>
+        <location filename="../../database/ServerCopy.cpp" line="439"/>
         <source>Die Serverdatenbank ist nicht leer (%1 Tabellen); übernommen wird nur in eine leere Datenbank.</source>
         <translation>The server database is not empty (%1 tables); a database is only transferred into an empty one.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="436"/>
+        <location filename="../../database/ServerCopy.cpp" line="465"/>
         <source>Das Schema konnte auf dem Server nicht angelegt werden: %1</source>
         <translation>The schema could not be created on the server: %1</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="479"/>
+        <location filename="../../database/ServerCopy.cpp" line="508"/>
         <source>Die Tabelle %1 konnte nicht übertragen werden: %2</source>
         <translation>The table %1 could not be transferred: %2</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="486"/>
+        <location filename="../../database/ServerCopy.cpp" line="515"/>
         <source>Die Tabelle %1 ist auf dem Server nicht gleich angekommen (%2 statt %3 Zeilen, Prüfsumme %4 statt %5).</source>
         <translation>The table %1 did not arrive unchanged on the server (%2 instead of %3 rows, checksum %4 instead of %5).</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="499"/>
+        <location filename="../../database/ServerCopy.cpp" line="528"/>
         <source>Die Übernahme konnte auf dem Server nicht abgeschlossen werden: %1</source>
         <translation>The transfer could not be completed on the server: %1</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="540"/>
+        <source>Die Datei %1 gibt es schon; übernommen wird nur in eine neue Datei.</source>
+        <translation>The file %1 exists already; a database is only transferred into a new file.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="553"/>
+        <source>Die Serverdatenbank hat Version %1, das Programm %2.</source>
+        <translation>The server database has version %1, the program %2.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="596"/>
+        <source>Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2</source>
+        <translation>The table %1 could not be written to the file: %2</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="618"/>
+        <source>Die Tabelle %1 ist in der Datei nicht gleich angekommen.</source>
+        <translation>The table %1 did not arrive unchanged in the file.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="623"/>
+        <source>Die neue Datei ist nicht in Ordnung.</source>
+        <translation>The new file is not in order.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="627"/>
+        <source>In der Serverdatenbank verweisen Zeilen auf fehlende Zeilen.</source>
+        <translation>In the server database, rows refer to rows that are missing.</translation>
+    </message>
+    <message>
+        <location filename="../../database/ServerCopy.cpp" line="632"/>
+        <source>Die Datei %1 konnte nicht angelegt werden.</source>
+        <translation>The file %1 could not be created.</translation>
     </message>
 </context>
 <context>
@@ -2875,84 +2910,84 @@
         <translation>The following was noticed while upgrading the database:</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="447"/>
+        <location filename="../../database/TDatabase.cpp" line="456"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="494"/>
+        <location filename="../../database/TDatabase.cpp" line="503"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="502"/>
+        <location filename="../../database/TDatabase.cpp" line="511"/>
         <source>Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.</source>
         <translation>The database %1 has version %2 and is newer than the program. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="547"/>
+        <location filename="../../database/TDatabase.cpp" line="556"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="554"/>
+        <location filename="../../database/TDatabase.cpp" line="563"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="575"/>
+        <location filename="../../database/TDatabase.cpp" line="584"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="648"/>
+        <location filename="../../database/TDatabase.cpp" line="657"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="674"/>
+        <location filename="../../database/TDatabase.cpp" line="683"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="678"/>
+        <location filename="../../database/TDatabase.cpp" line="687"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="686"/>
+        <location filename="../../database/TDatabase.cpp" line="695"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="738"/>
+        <location filename="../../database/TDatabase.cpp" line="747"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="779"/>
+        <location filename="../../database/TDatabase.cpp" line="788"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="792"/>
+        <location filename="../../database/TDatabase.cpp" line="801"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="794"/>
+        <location filename="../../database/TDatabase.cpp" line="803"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="827"/>
+        <location filename="../../database/TDatabase.cpp" line="836"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="831"/>
+        <location filename="../../database/TDatabase.cpp" line="840"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -2963,7 +2998,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="833"/>
+        <location filename="../../database/TDatabase.cpp" line="842"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -2974,38 +3009,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="862"/>
+        <location filename="../../database/TDatabase.cpp" line="871"/>
         <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="864"/>
+        <location filename="../../database/TDatabase.cpp" line="873"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="867"/>
-        <location filename="../../database/TDatabase.cpp" line="871"/>
+        <location filename="../../database/TDatabase.cpp" line="876"/>
+        <location filename="../../database/TDatabase.cpp" line="880"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="870"/>
+        <location filename="../../database/TDatabase.cpp" line="879"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="901"/>
+        <location filename="../../database/TDatabase.cpp" line="910"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="901"/>
+        <location filename="../../database/TDatabase.cpp" line="910"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="909"/>
+        <location filename="../../database/TDatabase.cpp" line="918"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -5415,13 +5450,13 @@ an.</source>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="465"/>
-        <location filename="../../app/TFormMain.cpp" line="616"/>
+        <location filename="../../app/TFormMain.cpp" line="608"/>
         <source>Abmelden, Benutzer wechseln</source>
         <translation>Log out, switch user</translation>
     </message>
     <message>
         <location filename="../../app/TFormMain.cpp" line="465"/>
-        <location filename="../../app/TFormMain.cpp" line="616"/>
+        <location filename="../../app/TFormMain.cpp" line="608"/>
         <source>Anmelden</source>
         <translation>Log in</translation>
     </message>
@@ -5482,37 +5517,37 @@ an.</source>
         <translation>Not available yet</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="634"/>
+        <location filename="../../app/TFormMain.cpp" line="626"/>
         <source>Kunden (%1)</source>
         <translation>Customers (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="709"/>
+        <location filename="../../app/TFormMain.cpp" line="701"/>
         <source>Unter %1 ist keine Datenbank vorhanden. Möchten Sie dort eine neue, leere Datenbank anlegen?</source>
         <translation>There is no database at %1. Do you want to create a new, empty database there?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="716"/>
+        <location filename="../../app/TFormMain.cpp" line="708"/>
         <source>Es besteht keine Verbindung zur Datenbank %1. Möchten Sie eine andere Datenbankdatei wählen?</source>
         <translation>There is no connection to the database %1. Do you want to choose another database file?</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="720"/>
+        <location filename="../../app/TFormMain.cpp" line="712"/>
         <source>Datenbank wählen</source>
         <translation>Choose database</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="721"/>
+        <location filename="../../app/TFormMain.cpp" line="713"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="766"/>
+        <location filename="../../app/TFormMain.cpp" line="758"/>
         <source>Nicht nach Updates gesucht: der Update-Server ist nicht erreichbar.</source>
         <translation>Did not look for updates: the update server cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="757"/>
+        <location filename="../../app/TFormMain.cpp" line="749"/>
         <source>Dateidownload: %1 %</source>
         <translation>File download: %1 %</translation>
     </message>
@@ -5522,12 +5557,12 @@ an.</source>
         <translation>Save a&amp;ll</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="758"/>
+        <location filename="../../app/TFormMain.cpp" line="750"/>
         <source>Dateidownload: %1 KB</source>
         <translation>File download: %1 KB</translation>
     </message>
     <message>
-        <location filename="../../app/TFormMain.cpp" line="780"/>
+        <location filename="../../app/TFormMain.cpp" line="772"/>
         <source>Keine neuere Version verfügbar</source>
         <translation>No newer version available</translation>
     </message>

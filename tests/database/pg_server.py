@@ -9,6 +9,8 @@ logins, then checks:
 - `db migrate --to URL` copies a file with concluded invoices whole: every table's row count and
   content as in the file (amounts compared as numbers), the file left unchanged, its issued
   documents still refused changes on the server;
+- `db migrate --from URL --to FILE` copies it back into a new file the program opens, with the
+  same rows; an existing file is not overwritten;
 - a second migrate into the now filled database is refused and changes nothing.
 
 Usage: pg_server.py CLI
@@ -159,6 +161,35 @@ def main():
         except RuntimeError as refused:
             if "cannot be changed" not in str(refused):
                 failures.append("the change of a document failed otherwise: %s" % refused)
+
+        # Back from the server into a new file: the same rows, and a file the program opens.
+        back = os.path.join(root, "back.db3")
+        returned = cli([program, "db", "migrate", "--from", server.url("migrated"), "--to", back], folder,
+                       input=PASSWORD + "\n")
+        if returned.returncode != 0:
+            failures.append("migrate back failed: %s %s" % (returned.stdout, returned.stderr))
+        else:
+            original, copy = sqlite3.connect(file), sqlite3.connect(back)
+            for (table,) in original.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                             "LIKE 'sqlite_%'").fetchall():
+                if original.execute("SELECT count(*) FROM %s" % table).fetchone() != \
+                        copy.execute("SELECT count(*) FROM %s" % table).fetchone():
+                    failures.append("%s differs in the file copied back" % table)
+            payable = copy.execute("SELECT sum(DOCUMENT_PAYABLE) FROM DATA_INVOICEDOCUMENT").fetchone()[0]
+            if payable != original.execute("SELECT sum(DOCUMENT_PAYABLE) FROM DATA_INVOICEDOCUMENT").fetchone()[0]:
+                failures.append("documents copied back: %s" % payable)
+            original.close()
+            copy.close()
+            ini = os.path.join(root, "back.ini")
+            with open(ini, "w") as f:
+                f.write("[Settings]\nDatabaseFilename=%s\n" % back)
+            listed = subprocess.run([program, "-config", ini, "db", "info"], capture_output=True, text=True)
+            if listed.returncode != 0 or "Version: 26" not in listed.stdout:
+                failures.append("the program does not open the copy: %s %s" % (listed.stdout, listed.stderr))
+            again_back = cli([program, "db", "migrate", "--from", server.url("migrated"), "--to", back], folder,
+                             input=PASSWORD + "\n")
+            if again_back.returncode == 0 or "gibt es schon" not in again_back.stderr:
+                failures.append("a copy over an existing file was not refused: %s" % again_back.stderr)
 
         # Only into an empty database.
         again = cli([program, "db", "migrate", "--to", server.url("migrated")], folder, input=PASSWORD + "\n")
