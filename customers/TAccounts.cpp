@@ -53,12 +53,8 @@ TAccounts::TAccounts()
     rows.AddField(
         FieldDef::Of(USER_COMPANY::COMPANY_ACRONYM, FieldType::String, 250).AsLookup().WithLabel(tr("Firma")));
     rows.AddField(FieldDef::Of(Printable, FieldType::String, 1023).AsCalculated());
-    rows.SetCalcHandler([this](const RowRef& row, CalcValues& calculated) {
-        QString lines;
-        for (const QString& name :
-             {Bankname, USER_COMPANY::COMPANY_ACRONYM, USER_ACCOUNT::ACCOUNT_IBAN, USER_ACCOUNT::ACCOUNT_BIC})
-            lines += PrintFieldLine(name, FieldLabel(name), row.AsString(name));
-        calculated.Set(Printable, lines);
+    rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
+        calculated.Set(Printable, PrintedText([&row](const QString& name) { return row.AsString(name); }));
     });
     connect(&rows, &RowSet::NewRecord, this, &TAccounts::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TAccounts::UpdateActions);
@@ -117,7 +113,20 @@ void TAccounts::UpdateActions() {
     ActionSave()->setEnabled(HasChanges());
 }
 
+QString TAccounts::PrintedText(const std::function<QString(const QString&)>& value) {
+    QString lines;
+    for (const QString& name :
+         {Bankname, USER_COMPANY::COMPANY_ACRONYM, USER_ACCOUNT::ACCOUNT_IBAN, USER_ACCOUNT::ACCOUNT_BIC})
+        lines += PrintFieldLine(name, Label(name), value(name));
+    return lines;
+}
+
 QString TAccounts::FieldLabel(const QString& fieldName) const {
+    const QString label = Label(fieldName);
+    return label.isEmpty() ? TDataModuleBase::FieldLabel(fieldName) : label;
+}
+
+QString TAccounts::Label(const QString& fieldName) {
     if (fieldName == Bankname)
         return tr("Bankverbindung");
     if (fieldName == USER_COMPANY::COMPANY_ACRONYM)
@@ -126,7 +135,7 @@ QString TAccounts::FieldLabel(const QString& fieldName) const {
         return tr("IBAN");
     if (fieldName == USER_ACCOUNT::ACCOUNT_BIC)
         return tr("BIC");
-    return TDataModuleBase::FieldLabel(fieldName);
+    return {};
 }
 
 bool TAccounts::PrintAccountPositionFooter() {

@@ -89,39 +89,14 @@ TCompanies::TCompanies()
          {AddressPrintable, AddressPrintableUid, AddressInline, ContactPrintable, RegisterPrintable})
         rows.AddField(FieldDef::Of(name, FieldType::String, 1023).AsCalculated());
 
-    rows.SetCalcHandler([this](const RowRef& row, CalcValues& calculated) {
-        const QString zipCity = QStringLiteral("%1 %2").arg(row.AsString(Zipcode), row.AsString(City));
-        const QString countryName = row.AsString(CountryName).toUpper();
-        calculated.Set(ZipCity, zipCity);
-
-        const QString address = Piece(row.AsString(Acronym), LineBreak) + Piece(row.AsString(Address), LineBreak) +
-                                Piece(row.AsString(Street), LineBreak) + Piece(zipCity, LineBreak) +
-                                Piece(countryName, LineBreak);
-        calculated.Set(AddressPrintable, address);
-        const auto labelled = [&row](const QString& label, const QString& name) {
-            const QString value = row.AsString(name);
-            return value.isEmpty() ? QString() : label + value + LineBreak;
-        };
-        calculated.Set(AddressPrintableUid, address + labelled(FieldLabel(QStringLiteral("IDS_TAXNUMBER")), Taxnumber) +
-                                                labelled(FieldLabel(QStringLiteral("IDS_UID")), Uid));
-        calculated.Set(AddressInline, Piece(row.AsString(Acronym), QStringLiteral(", ")) +
-                                          Piece(row.AsString(Address), QStringLiteral(", ")) +
-                                          Piece(row.AsString(Street), QStringLiteral(", ")) +
-                                          Piece(zipCity, QStringLiteral(", ")) + countryName);
-
-        const auto printFields = [this, &row](std::initializer_list<QString> names) {
-            QString lines;
-            for (const QString& name : names)
-                lines += PrintFieldLine(name, FieldLabel(name), row.AsString(name));
-            return lines;
-        };
-        // The contact and register texts stay Unicode: a narrower code page would lose letters of
-        // foreign names.
-        calculated.Set(ContactPrintable, printFields({USER_COMPANY::COMPANY_PHONE, USER_COMPANY::COMPANY_EMAIL,
-                                                      USER_COMPANY::COMPANY_WEBSITE}));
-        calculated.Set(RegisterPrintable,
-                       printFields({USER_COMPANY::COMPANY_LEGALFORM, USER_COMPANY::COMPANY_PRINCIPALOFFICE,
-                                    USER_COMPANY::COMPANY_REGISTER_COURT, USER_COMPANY::COMPANY_REGISTER_NUMBER}));
+    rows.SetCalcHandler([](const RowRef& row, CalcValues& calculated) {
+        calculated.Set(ZipCity, QStringLiteral("%1 %2").arg(row.AsString(Zipcode), row.AsString(City)));
+        const Printed printed = PrintedTexts([&row](const QString& name) { return row.AsString(name); });
+        calculated.Set(AddressPrintable, printed.address);
+        calculated.Set(AddressPrintableUid, printed.addressWithIds);
+        calculated.Set(AddressInline, printed.inlineAddress);
+        calculated.Set(ContactPrintable, printed.contact);
+        calculated.Set(RegisterPrintable, printed.registerLines);
     });
     connect(&rows, &RowSet::NewRecord, this, &TCompanies::SetDefaults);
     connect(&rows, &RowSet::DataChanged, this, &TCompanies::UpdateActions);
@@ -155,7 +130,42 @@ bool TCompanies::ExecuteSave() {
     return saved;
 }
 
+TCompanies::Printed TCompanies::PrintedTexts(const std::function<QString(const QString&)>& value) {
+    Printed printed;
+    const QString zipCity = QStringLiteral("%1 %2").arg(value(Zipcode), value(City));
+    const QString countryName = value(CountryName).toUpper();
+    printed.address = Piece(value(Acronym), LineBreak) + Piece(value(Address), LineBreak) +
+                      Piece(value(Street), LineBreak) + Piece(zipCity, LineBreak) + Piece(countryName, LineBreak);
+    const auto labelled = [&value](const QString& label, const QString& name) {
+        const QString text = value(name);
+        return text.isEmpty() ? QString() : label + text + LineBreak;
+    };
+    printed.addressWithIds = printed.address + labelled(Label(QStringLiteral("IDS_TAXNUMBER")), Taxnumber) +
+                             labelled(Label(QStringLiteral("IDS_UID")), Uid);
+    printed.inlineAddress = Piece(value(Acronym), QStringLiteral(", ")) + Piece(value(Address), QStringLiteral(", ")) +
+                            Piece(value(Street), QStringLiteral(", ")) + Piece(zipCity, QStringLiteral(", ")) +
+                            countryName;
+    const auto printFields = [&value](std::initializer_list<QString> names) {
+        QString lines;
+        for (const QString& name : names)
+            lines += PrintFieldLine(name, Label(name), value(name));
+        return lines;
+    };
+    // The contact and register texts stay Unicode: a narrower code page would lose letters of
+    // foreign names.
+    printed.contact =
+        printFields({USER_COMPANY::COMPANY_PHONE, USER_COMPANY::COMPANY_EMAIL, USER_COMPANY::COMPANY_WEBSITE});
+    printed.registerLines = printFields({USER_COMPANY::COMPANY_LEGALFORM, USER_COMPANY::COMPANY_PRINCIPALOFFICE,
+                                         USER_COMPANY::COMPANY_REGISTER_COURT, USER_COMPANY::COMPANY_REGISTER_NUMBER});
+    return printed;
+}
+
 QString TCompanies::FieldLabel(const QString& fieldName) const {
+    const QString label = Label(fieldName);
+    return label.isEmpty() ? TDataModuleBase::FieldLabel(fieldName) : label;
+}
+
+QString TCompanies::Label(const QString& fieldName) {
     if (fieldName == QLatin1String("IDS_UID"))
         return tr("UID: ");
     if (fieldName == QLatin1String("IDS_TAXNUMBER"))
@@ -174,7 +184,7 @@ QString TCompanies::FieldLabel(const QString& fieldName) const {
         return tr("FB-Gericht");
     if (fieldName == USER_COMPANY::COMPANY_REGISTER_NUMBER)
         return tr("FB-Nummer");
-    return TDataModuleBase::FieldLabel(fieldName);
+    return {};
 }
 
 bool TCompanies::PrintCompanyAddressFooter() {

@@ -12,13 +12,3 @@ std::optional<QVariant> LookupValue(TDataModuleBase& list, const QString& keyFie
         return std::nullopt;
     return cursor.Value(field);
 }
-
-std::vector<QVariant> LookupValues(TDataModuleBase& list, const QString& keyField, const QVariant& key,
-                                   const QStringList& fields) {
-    list.OpenData();
-    RowSet cursor;
-    cursor.CloneCursor(list.ClientDataSet());
-    if (!cursor.Locate(keyField, key))
-        return {};
-    return cursor.Values(fields);
-}

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <optional>
-#include <vector>
 
 class TDataModuleBase;
 
@@ -13,6 +11,3 @@ class TDataModuleBase;
 // no row has that key.
 std::optional<QVariant> LookupValue(TDataModuleBase& list, const QString& keyField, const QVariant& key,
                                     const QString& field);
-// Several fields of that row at once; empty when no row has that key.
-std::vector<QVariant> LookupValues(TDataModuleBase& list, const QString& keyField, const QVariant& key,
-                                   const QStringList& fields);

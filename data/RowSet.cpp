@@ -585,30 +585,6 @@ QVariant RowSet::Value(const QString& field) const {
     return Value(FieldIndex(field));
 }
 
-std::vector<QVariant> RowSet::Values(const QStringList& fields) const {
-    const bool editing = state_ == State::Edit || state_ == State::Insert;
-    const Row* row = editing ? (current_ && state_ == State::Edit ? current_ : &EmptyRow()) : CurrentRow();
-    std::vector<QVariant> values;
-    if (!row)
-        return std::vector<QVariant>(fields.size());
-    const std::vector<QVariant>* buffer = editing ? &buffer_ : nullptr;
-    std::vector<QVariant> calculated;
-    for (const QString& name : fields) {
-        const int field = FieldIndex(name);
-        if (field >= 0 && shared_->fields[field].calculated && shared_->calc) {
-            if (calculated.empty()) {
-                calculated.resize(shared_->fields.size());
-                CalcValues target(*this, calculated);
-                shared_->calc(RowRef(*this, *row, buffer), target);
-            }
-            values.push_back(calculated[field]);
-        } else {
-            values.push_back(ValueOf(*row, field, buffer));
-        }
-    }
-    return values;
-}
-
 bool RowSet::IsNull(const QString& field) const {
     const QVariant value = Value(field);
     return !value.isValid() || value.isNull();

@@ -142,8 +142,6 @@ public:
     qint64 AsDecimal(const QString& field) const { return ::DecimalOf(Value(field)); }
     // A decimal field of a row in ten-thousandths, read where the row keeps it.
     qint64 DecimalOf(const Row& row, int field) const;
-    // Several fields of the current row, its calculated ones worked out once for all of them.
-    std::vector<QVariant> Values(const QStringList& fields) const;
     bool IsNull(const QString& field) const;
     QString DisplayText(int field) const;
     // Values of any shown row without moving the cursor (the edit buffer for the edited row).

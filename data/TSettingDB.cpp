@@ -53,10 +53,10 @@ TSettingDB::TSettingDB()
 }
 
 TSettingDBBase* TSettingDB::GetSetting(const QString& key, const QString& defaultValue) {
-    for (const auto& setting : settings_)
-        if (setting->Key() == key)
-            return setting.get();
+    if (TSettingDBBase* known = FindSetting(key))
+        return known;
     settings_.push_back(std::make_unique<TSettingDBBase>(*this, key, defaultValue));
+    byKey_.insert(key, settings_.back().get());
     return settings_.back().get();
 }
 

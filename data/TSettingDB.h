@@ -2,6 +2,7 @@
 
 #include "data/TDataModuleBase.h"
 
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     // The setting object of a key, created (and its default stored) on first request; a later
     // request's default is ignored.
     TSettingDBBase* GetSetting(const QString& key, const QString& defaultValue);
+    // The setting when it was asked for before, else nullptr.
+    TSettingDBBase* FindSetting(const QString& key) const { return byKey_.value(key, nullptr); }
     // Exactly "TRUE" counts as true.
     static bool IsTrue(const TSettingDBBase* setting);
 
@@ -54,6 +57,7 @@ public:
 private:
     TSettingDB();
     std::vector<std::unique_ptr<TSettingDBBase>> settings_;
+    QHash<QString, TSettingDBBase*> byKey_; // the same settings by key: documents ask for dozens
 };
 
 // One database-held setting read or written straight on a connection, inside whatever transaction

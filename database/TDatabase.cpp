@@ -24,6 +24,17 @@
 #include <unistd.h>
 
 namespace {
+// Every connection is used by one thread at a time (one handed to a loading thread is left alone
+// meanwhile), so SQLite need not lock around each call, nor count the memory it holds, which
+// takes a lock on every allocation. Set before the engine starts, with the first connection.
+const bool EngineConfigured = [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+} // namespace
+
+namespace {
 const QStringList SidecarSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 const QString PartSuffix = QStringLiteral(".part");
 

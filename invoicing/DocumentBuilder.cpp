@@ -5,7 +5,6 @@
 #include "customers/Customerbase.h"
 #include "customers/TAccounts.h"
 #include "customers/TCompanies.h"
-#include "data/Lookup.h"
 #include "data/RowSet.h"
 #include "data/TSettingDB.h"
 #include "database/Columns.h"
@@ -50,10 +49,6 @@ QString WithoutBlanks(QString text) {
 
 QDate DateOf(const QString& text) {
     return QDate::fromString(text.left(10), Qt::ISODate);
-}
-
-QString ListText(TDataModuleBase& list, const QString& keyField, const QString& key, const QString& field) {
-    return key.isEmpty() ? QString() : LookupValue(list, keyField, key, field).value_or(QVariant()).toString();
 }
 
 // The person who issues the document names the seller's contact: the logged-in user, else the
@@ -317,26 +312,27 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
     y.paymentCode = on("INVOICE_PRINT_PAYMENT_QRCODE");
     y.respite = on("INVOICE_PRINT_DESIRED_RESPITE");
     const QString companyId = column("COMPANY_ID");
-    // The program-wide lists are read again: a document is made of the data as they are now.
-    TCompanies& companies = TCompanies::GetInstance();
-    companies.RefreshData(false);
-    // The company's printed blocks, worked out once for all of them.
-    std::vector<QVariant> blocks;
-    if (!companyId.isEmpty())
-        blocks =
-            LookupValues(companies, USER_COMPANY::COMPANY_ID, companyId,
-                         {QStringLiteral("COMPANY_ADDRESSPRINTABLE_UID"), QStringLiteral("COMPANY_CONTACTPRINTABLE"),
-                          QStringLiteral("COMPANY_ADDRESSINLINE"), QStringLiteral("COMPANY_ADDRESSPRINTABLE"),
-                          QStringLiteral("COMPANY_REGISTERPRINTABLE")});
-    const auto block = [&blocks](std::size_t which) {
-        return which < blocks.size() ? blocks[which].toString() : QString();
-    };
+    // The printed blocks come from the same columns as the seller above, the country named in
+    // German as the company list names it.
+    TCompanies::Printed blocks;
+    if (!companyId.isEmpty()) {
+        QString german = column("COUNTRYNAME_ACRONYM");
+        if (language.compare(QLatin1String("DE"), Qt::CaseInsensitive) != 0)
+            german = QueryValue(db,
+                                QStringLiteral("SELECT COUNTRYNAME_ACRONYM FROM SYSTEM_COUNTRYNAME WHERE "
+                                               "COUNTRY_CODEISO2 = :COUNTRY AND LANGUAGE_CODE = 'DE'"),
+                                {{QStringLiteral("COUNTRY"), column("COUNTRY_CODEISO2")}})
+                         .toString();
+        blocks = TCompanies::PrintedTexts([&column, &german](const QString& name) {
+            return name == SYSTEM_COUNTRYNAME::COUNTRYNAME_ACRONYM ? german : column(name.toLatin1().constData());
+        });
+    }
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_HEADER_RIGHT"))
-        y.companyBlock = block(0);
+        y.companyBlock = blocks.addressWithIds;
     if (on("INVOICE_PRINT_CONTACT_HEADER_RIGHT"))
-        y.contactBlock = block(1);
+        y.contactBlock = blocks.contact;
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_ENVELOPE_WINDOW"))
-        y.senderLine = block(2);
+        y.senderLine = blocks.inlineAddress;
     y.customerAddress =
         Customerbase::AddressPrintable(c.value(0), c.value(2), c.value(1), c.value(3), c.value(4), c.value(6));
     // The contact person goes under the name: "z. H. …".
@@ -346,17 +342,16 @@ bool FillParties(sqlite3* db, const Column& column, const QString& customerId, c
             y.customerAddress.insert(afterName + 2, QStringLiteral("z. H. %1\r\n").arg(b.contactName));
     }
     if (on("INVOICE_PRINT_COMPANY_ADDRESS_FOOTER"))
-        y.footerColumns << block(3);
-    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER")) {
-        TAccounts& accounts = TAccounts::GetInstance();
-        accounts.RefreshData(false);
-        y.footerColumns << ListText(accounts, USER_ACCOUNT::ACCOUNT_ID, column("ACCOUNT_ID"),
-                                    QStringLiteral("ACCOUNT_PRINTABLE"));
-    }
+        y.footerColumns << blocks.address;
+    if (on("INVOICE_PRINT_ACCOUNT_POSITION_FOOTER"))
+        y.footerColumns << (column("ACCOUNT_ID").isEmpty() ? QString()
+                                                           : TAccounts::PrintedText([&column](const QString& name) {
+                                                                 return column(name.toLatin1().constData());
+                                                             }));
     if (on("INVOICE_PRINT_CONTACT_FOOTER"))
-        y.footerColumns << block(1);
+        y.footerColumns << blocks.contact;
     if (on("INVOICE_PRINT_REGISTER_FOOTER"))
-        y.footerColumns << block(4);
+        y.footerColumns << blocks.registerLines;
     // A picture whose file is missing is passed over without a word.
     const QString logo = setting("INVOICE_LOGO_PATH");
     if (!logo.isEmpty() && QFileInfo::exists(logo)) {

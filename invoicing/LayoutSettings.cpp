@@ -46,7 +46,10 @@ QString DefaultOf(const QString& key) {
 }
 
 TSettingDBBase* Get(const QString& key) {
-    return TSettingDB::GetInstance().GetSetting(key, DefaultOf(key));
+    TSettingDB& settings = TSettingDB::GetInstance();
+    if (TSettingDBBase* known = settings.FindSetting(key))
+        return known;
+    return settings.GetSetting(key, DefaultOf(key));
 }
 
 QString Value(const QString& key) {
