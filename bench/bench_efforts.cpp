@@ -1,7 +1,7 @@
 // The effort list of 100,000 efforts: opening it the first time in a fresh process against
 // stepping its statement with the same parameters through the C API, and recalculating the
-// amounts of every loaded effort in memory against the same calculation over a plain array of
-// their stored numbers, and dragging the effort window's
+// amounts of every loaded effort in memory against the same reading and calculation over a plain
+// buffer of their stored numbers, and dragging the effort window's
 // scroll bar from its first row to its last against loading its rows.
 #include "bench/BenchSupport.h"
 #include "data/grid/TDBGridOlvesk.h"
@@ -76,15 +76,20 @@ void BM_Recalculate(benchmark::State& state) {
         const int quantity = rows.FieldIndex("EFFORT_QUANTITY");
         const int tax = rows.FieldIndex("TAXRATE_VALUE");
         const int net = rows.FieldIndex("EFFORT_PRICE_NET");
-        // The reference's input: the same three stored numbers of every effort in a plain array.
-        std::vector<EffortAmounts> plain;
-        plain.reserve(std::size_t(rows.RecordCount()));
+        // The reference's input: the three numbers of every effort as stored, one text after the
+        // other in a plain buffer; it reads them the same way, inside its timer.
+        std::string stored;
+        std::vector<std::size_t> ends;
+        ends.reserve(std::size_t(rows.RecordCount()) * 3);
         rows.ForEachRow([&](const Row& row) {
-            EffortAmounts amounts;
-            amounts.quantity = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, quantity)));
-            amounts.taxRate = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, tax)));
-            amounts.priceNet = Currency::FromTenThousandths(DecimalOf(rows.ValueOf(row, net)));
-            plain.push_back(amounts);
+            for (const int field : {quantity, tax, net}) {
+                std::string_view text;
+                if (rows.TextOf(row, field, &text))
+                    stored += text;
+                else
+                    stored += rows.ValueOf(row, field).toString().toStdString();
+                ends.push_back(stored.size());
+            }
         });
         int failed = 0;
         qint64 sum = 0;
@@ -101,12 +106,22 @@ void BM_Recalculate(benchmark::State& state) {
                     ++failed;
             });
         });
-        // The same calculation to the same sum, over the plain array: what the row set's access adds.
+        // The same calculation to the same sum over the plain buffer: what the row set's access adds.
         qint64 referenceSum = 0;
         const double reference = SecondsOf([&] {
-            for (const EffortAmounts& amounts : plain)
+            for (std::size_t i = 0; i + 2 < ends.size(); i += 3) {
+                const auto decimal = [&](std::size_t k) {
+                    const std::size_t from = k == 0 ? 0 : ends[k - 1];
+                    return Currency::FromTenThousandths(
+                        DecimalOfText(std::string_view(stored.data() + from, ends[k] - from)));
+                };
+                EffortAmounts amounts;
+                amounts.quantity = decimal(i);
+                amounts.taxRate = decimal(i + 1);
+                amounts.priceNet = decimal(i + 2);
                 if (const std::optional<EffortAmounts> result = CalculateAmounts(amounts, true))
                     referenceSum += result->totalGrossPs.TenThousandths();
+            }
         });
         if (failed || sum != referenceSum)
             qFatal("%d efforts could not be calculated, sums %lld and %lld", failed, static_cast<long long>(sum),

@@ -69,6 +69,19 @@ bool OpenServer(CliContext& context, const QString& url, PgConnection* connectio
     return false;
 }
 
+// Each table copied with its rows and checksum, then what was copied where.
+int PrintSums(CliContext& context, const std::vector<ServerCopy::TableSum>& sums, const QString& target) {
+    qint64 rows = 0;
+    for (const ServerCopy::TableSum& sum : sums) {
+        context.out << sum.table << "\t" << sum.rows << "\t" << sum.checksum << "\n";
+        rows += sum.rows;
+    }
+    context.out
+        << QStringLiteral("%1 Tabellen mit %2 Zeilen übertragen und geprüft: %3").arg(sums.size()).arg(rows).arg(target)
+        << Qt::endl;
+    return ExitOk;
+}
+
 // Copies a file database onto the server and reports each table with its rows and checksum.
 int CopyOnto(CliContext& context, sqlite3* source, const QString& url) {
     PgConnection server;
@@ -80,17 +93,7 @@ int CopyOnto(CliContext& context, sqlite3* source, const QString& url) {
         context.err << error << Qt::endl;
         return ExitUsage;
     }
-    qint64 rows = 0;
-    for (const ServerCopy::TableSum& sum : sums) {
-        context.out << sum.table << "\t" << sum.rows << "\t" << sum.checksum << "\n";
-        rows += sum.rows;
-    }
-    context.out << QStringLiteral("%1 Tabellen mit %2 Zeilen übertragen und geprüft: %3")
-                       .arg(sums.size())
-                       .arg(rows)
-                       .arg(ShownServerUrl(url))
-                << Qt::endl;
-    return ExitOk;
+    return PrintSums(context, sums, ShownServerUrl(url));
 }
 
 // A new, empty database of the program on a server: made as a new file would be, then copied.
@@ -130,17 +133,7 @@ int MigrateToFile(CliContext& context, const QString& source, const QString& tar
         context.err << error << Qt::endl;
         return ExitUsage;
     }
-    qint64 rows = 0;
-    for (const ServerCopy::TableSum& sum : sums) {
-        context.out << sum.table << "\t" << sum.rows << "\t" << sum.checksum << "\n";
-        rows += sum.rows;
-    }
-    context.out << QStringLiteral("%1 Tabellen mit %2 Zeilen übertragen und geprüft: %3")
-                       .arg(sums.size())
-                       .arg(rows)
-                       .arg(QDir::toNativeSeparators(path))
-                << Qt::endl;
-    return ExitOk;
+    return PrintSums(context, sums, QDir::toNativeSeparators(path));
 }
 
 int Migrate(CliContext& context, const QString& target) {
