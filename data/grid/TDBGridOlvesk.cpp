@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
 
 GridTableModel::GridTableModel(RowSet& rows, TDataModuleBase* module, QObject* parent)
     : RowSetTableModel(rows, module, parent) {}
@@ -82,12 +83,26 @@ void GridDelegate::PaintStandard(QPainter* painter, const QStyleOptionViewItem& 
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));
-        QString text = cell.text;
-        // Measured only when it may not fit: a short text cannot be wider than its widest letters.
-        if (text.size() * cell.fontMetrics.maxWidth() > area.width() &&
-            cell.fontMetrics.horizontalAdvance(text) > area.width())
-            text = cell.fontMetrics.elidedText(text, cell.textElideMode, area.width());
-        painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
+        const bool oneLine = !cell.text.contains(QLatin1Char('\n')) && !cell.text.contains(QLatin1Char('\r'));
+        if (oneLine) {
+            // Laid out once and drawn from its glyphs: most of a page's texts were on the page before.
+            const QStaticText* line = &Laid(cell.text, cell.font);
+            if (line->size().width() > area.width())
+                line = &Laid(cell.fontMetrics.elidedText(cell.text, cell.textElideMode, area.width()), cell.font);
+            const QSizeF size = line->size();
+            qreal x = area.left();
+            if (cell.displayAlignment & Qt::AlignRight)
+                x = area.left() + area.width() - size.width();
+            else if (cell.displayAlignment & Qt::AlignHCenter)
+                x = area.left() + (area.width() - size.width()) / 2;
+            const qreal y = area.top() + (area.height() - size.height()) / 2;
+            painter->drawStaticText(QPointF(x, y), *line);
+        } else {
+            QString text = cell.text;
+            if (cell.fontMetrics.horizontalAdvance(text) > area.width())
+                text = cell.fontMetrics.elidedText(text, cell.textElideMode, area.width());
+            painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
+        }
         painter->restore();
     }
     if (cell.state & QStyle::State_HasFocus) {
@@ -99,6 +114,26 @@ void GridDelegate::PaintStandard(QPainter* painter, const QStyleOptionViewItem& 
             QPalette::Normal, cell.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+const QStaticText& GridDelegate::Laid(const QString& text, const QFont& font) const {
+    auto kept = std::find_if(laid_.begin(), laid_.end(), [&font](const auto& entry) { return entry.first == font; });
+    if (kept == laid_.end()) {
+        laid_.emplace_back(font, QHash<QString, QStaticText>());
+        kept = laid_.end() - 1;
+    }
+    QHash<QString, QStaticText>& lines = kept->second;
+    // Enough for the pages a list scrolls through; beyond that it starts anew.
+    if (lines.size() > 20000)
+        lines.clear();
+    auto found = lines.find(text);
+    if (found == lines.end()) {
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        found = lines.insert(text, line);
+    }
+    return *found;
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

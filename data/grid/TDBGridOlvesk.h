@@ -4,10 +4,13 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class RowSet;
 class TDataModuleBase;
@@ -105,5 +108,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // The laid-out line of a text in a font; scrolling draws the same texts again and again.
+    const QStaticText& Laid(const QString& text, const QFont& font) const;
+
     TDBGridOlvesk* grid_;
+    mutable std::vector<std::pair<QFont, QHash<QString, QStaticText>>> laid_;
 };
