@@ -3,10 +3,10 @@
 #include "core/Keys.h"
 #include "customers/PrintFields.h"
 #include "database/Columns.h"
+#include "database/ScriptRunner.h"
 
 #include <QAction>
 #include <QSet>
-#include <sqlite3.h>
 
 namespace {
 const QString Id = USER_ACCOUNT::ACCOUNT_ID;
@@ -17,14 +17,9 @@ const QString Printable = QStringLiteral("ACCOUNT_PRINTABLE");
 
 // Whether the database holds an account of the company.
 bool HasStoredAccount(sqlite3* db, const QString& companyId) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM USER_ACCOUNT WHERE COMPANY_ID = ?", -1, &statement, nullptr) != SQLITE_OK)
-        return false;
-    const QByteArray id = companyId.toUtf8();
-    sqlite3_bind_text(statement, 1, id.constData(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return found;
+    return QueryValue(db, QStringLiteral("SELECT 1 FROM USER_ACCOUNT WHERE COMPANY_ID = :ID"),
+                      {{QStringLiteral("ID"), companyId}})
+        .isValid();
 }
 } // namespace
 

@@ -82,6 +82,10 @@ bool ExecuteBatch(sqlite3* db, const QString& sql, const QMap<QString, QVariant>
     return true;
 }
 
+int ChangedRows(sqlite3* db) {
+    return sqlite3_changes(db);
+}
+
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error) {
     return ExecuteBatch(db, sql, {}, error);
 }
@@ -119,6 +123,10 @@ QByteArrayView QueryRow::Text(int column) const {
 
 qint64 QueryRow::Integer(int column) const {
     return sqlite3_column_int64(statement_, column);
+}
+
+double QueryRow::Real(int column) const {
+    return sqlite3_column_double(statement_, column);
 }
 
 QVariant QueryRow::Value(int column) const {

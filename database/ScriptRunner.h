@@ -23,6 +23,8 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 
 // Runs one statement without parameters and without rows; false with the engine's message.
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error = nullptr);
+// The rows the last insert, update or delete of the connection changed.
+int ChangedRows(sqlite3* db);
 
 // One unit of work on a connection: a savepoint, which opens a transaction when none is open (one
 // that takes the write lock at once, waiting up to the busy timeout for another writer) and
@@ -67,6 +69,7 @@ public:
         : statement_(statement) {}
     QByteArrayView Text(int column) const; // UTF-8
     qint64 Integer(int column) const;
+    double Real(int column) const;
     int Count() const;
     QString Name(int column) const;
     // The value as a row set holds it: NULL invalid, an integer, a double, a text or bytes.

@@ -147,7 +147,7 @@ bool Invoicecounter::Store(int reading) {
             return false;
         // The update can miss the row the select found (the period layout of the cost centre
         // and the interval given here differ): then nothing was counted.
-        return sqlite3_changes(writer.Connection()->Handle()) > 0;
+        return ChangedRows(writer.Connection()->Handle()) > 0;
     } catch (const Error&) {
         return false;
     }
@@ -196,7 +196,7 @@ bool Invoicecounter::Advance() {
         return false;
     // The update can miss the row the select found (the period layout of the cost centre and the
     // interval given here differ): then nothing was counted.
-    if (sqlite3_changes(db) == 0 || !savepoint.Release())
+    if (ChangedRows(db) == 0 || !savepoint.Release())
         return false;
     advanced_ = reading;
     return true;

@@ -381,7 +381,7 @@ bool Accept(const QString& offerId, QString* invoiceId, QString* error) {
                             ":ID AND OFFER_STATE = 'OPEN' AND INVOICE_ID IS NULL"),
              {{QStringLiteral("ID"), offerId}, {QStringLiteral("NOW"), NowText()}}, error))
         return false;
-    if (sqlite3_changes(db) != 1)
+    if (ChangedRows(db) != 1)
         return Refuse(error, Texts::tr("Das Angebot %1 wurde bereits angenommen.").arg(stored.number));
     TInvoice invoice(nullptr, offer.customerId, QString());
     RowSet& rows = invoice.ClientDataSet();

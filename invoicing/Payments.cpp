@@ -271,21 +271,10 @@ QMap<QString, QVariant> OpenItemsParameters(const QDate& asOf, const QString& cu
 std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& customerId, bool overdueOnly,
                                 bool sorted) {
     std::vector<OpenItem> items;
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = OpenItemsSql(!customerId.isEmpty(), sorted).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-        return items;
-    const QMap<QString, QVariant> parameters = OpenItemsParameters(asOf, customerId);
-    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i)
-        BindValue(statement, i, parameters.value(QString::fromUtf8(sqlite3_bind_parameter_name(statement, i) + 1)));
     // Read as stored: the dates as their first ten characters, the amounts as numbers.
-    const auto text = [statement](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    };
-    const auto day = [statement](int column) {
-        const auto* t = sqlite3_column_text(statement, column);
-        if (!t || sqlite3_column_bytes(statement, column) < 10)
+    const auto day = [](const QueryRow& row, int column) {
+        const QByteArrayView t = row.Text(column);
+        if (t.size() < 10)
             return QDate();
         const auto digit = [t](int i) {
             return t[i] - '0';
@@ -293,30 +282,34 @@ std::vector<OpenItem> OpenItems(sqlite3* db, const QDate& asOf, const QString& c
         return QDate(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
                      digit(8) * 10 + digit(9));
     };
-    const auto money = [statement](int column) {
-        return Currency::FromTenThousandths(qRound64(sqlite3_column_double(statement, column) * Currency::Unit));
+    const auto money = [](const QueryRow& row, int column) {
+        return Currency::FromTenThousandths(qRound64(row.Real(column) * Currency::Unit));
     };
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        OpenItem item;
-        item.gross = money(6);
-        item.paid = money(7);
-        item.charges = money(8);
-        item.reminderLevel = sqlite3_column_int(statement, 9);
-        item.open = item.gross.Plus(item.charges).value_or(item.gross).Minus(item.paid).value_or(Currency());
-        if (item.open <= Currency())
-            continue;
-        item.dueDate = day(3);
-        item.daysOverdue = item.dueDate.isValid() && item.dueDate < asOf ? int(item.dueDate.daysTo(asOf)) : 0;
-        if (overdueOnly && item.daysOverdue == 0)
-            continue;
-        item.invoiceId = text(0);
-        item.number = text(1);
-        item.date = day(2);
-        item.customerId = text(4);
-        item.customer = text(5);
-        items.push_back(std::move(item));
-    }
-    sqlite3_finalize(statement);
+    const auto text = [](const QueryRow& row, int column) {
+        return QString::fromUtf8(row.Text(column));
+    };
+    ForEachRow(db, OpenItemsSql(!customerId.isEmpty(), sorted), OpenItemsParameters(asOf, customerId),
+               [&](const QueryRow& row) {
+                   OpenItem item;
+                   item.gross = money(row, 6);
+                   item.paid = money(row, 7);
+                   item.charges = money(row, 8);
+                   item.reminderLevel = int(row.Integer(9));
+                   item.open = item.gross.Plus(item.charges).value_or(item.gross).Minus(item.paid).value_or(Currency());
+                   if (item.open <= Currency())
+                       return;
+                   item.dueDate = day(row, 3);
+                   item.daysOverdue =
+                       item.dueDate.isValid() && item.dueDate < asOf ? int(item.dueDate.daysTo(asOf)) : 0;
+                   if (overdueOnly && item.daysOverdue == 0)
+                       return;
+                   item.invoiceId = text(row, 0);
+                   item.number = text(row, 1);
+                   item.date = day(row, 2);
+                   item.customerId = text(row, 4);
+                   item.customer = text(row, 5);
+                   items.push_back(std::move(item));
+               });
     return items;
 }
 

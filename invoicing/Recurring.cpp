@@ -131,7 +131,7 @@ bool MakeOne(const Recurring::Plan& plan, const QDate& from, const QDate& day, R
                        {QStringLiteral("NOW"), Effortbase::DateTimeText(Now())}},
                       error))
         return false;
-    if (sqlite3_changes(db) != 1)
+    if (ChangedRows(db) != 1)
         return true;
     const std::vector<QStringList> rows = QueryRows(
         db,

@@ -5,7 +5,6 @@
 #include "data/SQLiteDB.h"
 #include "database/Columns.h"
 #include "database/ScriptRunner.h"
-#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 #include "invoicing/InvoiceNumberPattern.h"
 #include "invoicing/Invoicecounter.h"
@@ -118,27 +117,19 @@ std::optional<TCostcenters::Numbering> TCostcenters::StoredNumbering(sqlite3* db
     if (!db)
         return std::nullopt;
     const bool offers = range == Invoicecounter::Range::Offers;
-    static const QByteArray invoiceSql =
-        "SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_INVOICENUMBERPATTERN FROM "
-        "USER_COSTCENTER WHERE COSTCENTER_ID = ?1";
-    static const QByteArray offerSql =
-        "SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_OFFERNUMBERPATTERN FROM "
-        "USER_COSTCENTER WHERE COSTCENTER_ID = ?1";
-    const QByteArray& sql = offers ? offerSql : invoiceSql;
-    sqlite3_stmt* statement = StatementPool::Take(db, sql);
-    if (!statement)
-        return std::nullopt;
-    const QByteArray key = costcenterId.toUpper().toUtf8();
-    sqlite3_bind_text(statement, 1, key.constData(), static_cast<int>(key.size()), SQLITE_STATIC);
+    static const QString invoiceSql =
+        QStringLiteral("SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_INVOICENUMBERPATTERN FROM "
+                       "USER_COSTCENTER WHERE COSTCENTER_ID = :ID");
+    static const QString offerSql =
+        QStringLiteral("SELECT COSTCENTER_ID, COSTCENTER_RESETINTERVAL, COSTCENTER_OFFERNUMBERPATTERN FROM "
+                       "USER_COSTCENTER WHERE COSTCENTER_ID = :ID");
     std::optional<Numbering> numbering;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        auto text = [statement](int column) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                     sqlite3_column_bytes(statement, column));
-        };
-        numbering = Numbering{text(0), sqlite3_column_int(statement, 1), text(2), range};
-    }
-    StatementPool::Give(db, sql, statement);
+    ForEachRow(db, offers ? offerSql : invoiceSql, {{QStringLiteral("ID"), costcenterId.toUpper()}},
+               [&](const QueryRow& row) {
+                   if (!numbering)
+                       numbering = Numbering{QString::fromUtf8(row.Text(0)), int(row.Integer(1)),
+                                             QString::fromUtf8(row.Text(2)), range};
+               });
     return numbering;
 }
 

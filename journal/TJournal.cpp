@@ -6,7 +6,6 @@
 #include "core/Registries.h"
 #include "database/Columns.h"
 #include "database/ScriptRunner.h"
-#include "database/StatementPool.h"
 #include "journal/TJournaltype.h"
 #include "settings/TSetting.h"
 #include "users/TAuthentication.h"
@@ -153,25 +152,20 @@ bool TJournal::WriteEntry(sqlite3* db, const QString& invoiceId, const QString& 
                            .arg(groupCode, kindCode));
         return false;
     }
-    static const QByteArray insert =
-        "INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, "
-        "AUTHENTICATION_ID, INVOICE_ID) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
-    sqlite3_stmt* statement = StatementPool::Take(db, insert);
-    if (!statement) {
-        Prompt().Error(QString::fromUtf8(sqlite3_errmsg(db)));
-        return false;
-    }
     const QString id = NewGuid();
-    BindValue(statement, 1, id);
+    QString error;
     // Milliseconds keep entries of the same second in their order.
-    BindValue(statement, 2, Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
-    BindValue(statement, 3, NullIfEmpty(note));
-    BindValue(statement, 4, kind);
-    BindValue(statement, 5, NullIfEmpty(TAuthentication::GetInstance().CurrentUserId()));
-    BindValue(statement, 6, NullIfEmpty(invoiceId));
-    const bool written = sqlite3_step(statement) == SQLITE_DONE;
-    const QString error = written ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
-    StatementPool::Give(db, insert, statement);
+    const bool written = ExecuteBatch(
+        db,
+        QStringLiteral("INSERT INTO DATA_JOURNAL (JOURNAL_ID, JOURNAL_DATE, JOURNAL_NOTE, JOURNALTYPE_ID, "
+                       "AUTHENTICATION_ID, INVOICE_ID) VALUES (:ID, :DATE, :NOTE, :KIND, :USER, :INVOICE)"),
+        {{QStringLiteral("ID"), id},
+         {QStringLiteral("DATE"), Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
+         {QStringLiteral("NOTE"), NullIfEmpty(note)},
+         {QStringLiteral("KIND"), kind},
+         {QStringLiteral("USER"), NullIfEmpty(TAuthentication::GetInstance().CurrentUserId())},
+         {QStringLiteral("INVOICE"), NullIfEmpty(invoiceId)}},
+        &error);
     if (!written)
         Prompt().Error(error);
     else if (entryId)

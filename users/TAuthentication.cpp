@@ -255,7 +255,7 @@ bool TAuthentication::SetPassword(const QString& userId, const QString& newPassw
                                                   "WHERE AUTHENTICATION_ID = :ID AND ROLE_CODE <> 'SYSTEM'"),
                                    {{QStringLiteral("HASH"), hash}, {QStringLiteral("ID"), userId}}))
         return false;
-    if (sqlite3_changes(db) != 1)
+    if (ChangedRows(db) != 1)
         return false;
     VoidAutologinToken(userId);
     return true;
