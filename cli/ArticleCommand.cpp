@@ -45,7 +45,7 @@ int AddArticle(CliContext& context) {
         return ExitUsage;
     if (!ConnectDatabase(context))
         return ExitUsage;
-    if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
+    if (!RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = :VALUE", values.value("--tax")))
         return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
     QString unitId;
     if (values.contains("--unit")) {

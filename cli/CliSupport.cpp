@@ -1,21 +1,16 @@
 #include "cli/CliSupport.h"
 
-#include "data/TDataModuleBase.h"
-#include "database/ScriptRunner.h"
-
-#include <QDate>
-
 #include "core/Keys.h"
-
 #include "data/RowSet.h"
+#include "data/TDataModuleBase.h"
 #include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
 #include "settings/TSetting.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <iostream>
-#include <sqlite3.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -170,13 +165,8 @@ QString MoneyText(Currency amount) {
 }
 
 bool RowExists(const char* sql, const QString& value) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
-        return false;
-    BindValue(statement, 1, value);
-    const bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return found;
+    return QueryValue(TDatabase::GetInstance().Handle(), QString::fromLatin1(sql), {{QStringLiteral("VALUE"), value}})
+        .isValid();
 }
 
 bool ReadDecimalOptions(CliContext& context, const QMap<QString, QString>& values,
@@ -222,7 +212,7 @@ bool ParseArguments(const QStringList& words, qsizetype from, const QStringList&
 }
 
 bool CountryExists(const QString& code) {
-    return RowExists("SELECT 1 FROM SYSTEM_COUNTRY WHERE COUNTRY_CODEISO2 = ?", code);
+    return RowExists("SELECT 1 FROM SYSTEM_COUNTRY WHERE COUNTRY_CODEISO2 = :VALUE", code);
 }
 
 int ConnectForAddress(CliContext& context, const CliArguments& arguments, QString* country) {

@@ -2,9 +2,8 @@
 
 #include "users/TAuthentication.h"
 
+#include "database/ScriptRunner.h"
 #include "database/TDatabase.h"
-
-#include <sqlite3.h>
 
 namespace {
 // The built-in system user records what the program does on its own, never what a person adds.
@@ -18,17 +17,13 @@ struct Found {
 // The first row of a statement (its id and active columns); ?1 is the name, ?2 the system user.
 Found First(const char* sql, const QString& name) {
     Found found;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(TDatabase::GetInstance().Handle(), sql, -1, &statement, nullptr) != SQLITE_OK)
-        return found;
-    const QByteArray text = name.toUtf8();
-    sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, SystemUserId, -1, SQLITE_STATIC);
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        found.id = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        found.active = sqlite3_column_int(statement, 1) != 0;
+    const std::vector<QStringList> rows =
+        QueryRows(TDatabase::GetInstance().Handle(), QString::fromLatin1(sql),
+                  {{QStringLiteral("1"), name}, {QStringLiteral("2"), QString::fromLatin1(SystemUserId)}});
+    if (!rows.empty()) {
+        found.id = rows.front().value(0);
+        found.active = rows.front().value(1).toInt() != 0;
     }
-    sqlite3_finalize(statement);
     return found;
 }
 } // namespace

@@ -75,7 +75,7 @@ int AddCostcenter(CliContext& context) {
         if (companyId.isEmpty())
             return Refuse(context, QStringLiteral("Es gibt noch keine Firma; bitte zuerst eine anlegen "
                                                   "(company add)."));
-    } else if (!RowExists("SELECT 1 FROM USER_COMPANY WHERE COMPANY_ID = ?", companyId)) {
+    } else if (!RowExists("SELECT 1 FROM USER_COMPANY WHERE COMPANY_ID = :VALUE", companyId)) {
         return Refuse(context, QStringLiteral("Firma nicht gefunden: %1").arg(companyId));
     }
 

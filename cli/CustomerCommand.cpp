@@ -68,7 +68,7 @@ int WriteCustomer(CliContext& context, const QString& id) {
     QString country;
     if (const int refused = ConnectForAddress(context, arguments, &country))
         return refused;
-    if (!id.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", id))
+    if (!id.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :VALUE", id))
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(id));
 
     TCustomer customer(nullptr, id, id.isEmpty() ? name : QString());

@@ -75,12 +75,12 @@ int AddEffort(CliContext& context) {
         return ExitUsage;
     const QString customerId = values.value("--customer").toUpper();
     const QString invoiceId = values.value("--invoice").toUpper();
-    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customerId))
+    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :VALUE", customerId))
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
-    if (!invoiceId.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoiceId))
+    if (!invoiceId.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = :VALUE", invoiceId))
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoiceId));
     if (values.contains("--tax") &&
-        !RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = ?", values.value("--tax")))
+        !RowExists("SELECT 1 FROM USER_TAXRATE WHERE TAXRATE_VALUE = :VALUE", values.value("--tax")))
         return Refuse(context, QStringLiteral("Unbekannter Steuersatz: %1").arg(values.value("--tax")));
     // The unit by its code (HOURS, PIECES, …), the day the work was done.
     QString unitId;

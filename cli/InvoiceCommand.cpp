@@ -50,7 +50,7 @@ std::unique_ptr<TInvoice> OpenInvoice(CliContext& context, const QString& id, in
         *refused = ExitUsage;
         return nullptr;
     }
-    if (!RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", id)) {
+    if (!RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = :VALUE", id)) {
         *refused = Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(id));
         return nullptr;
     }
@@ -144,9 +144,9 @@ int NewInvoice(CliContext& context) {
         return ExitUsage;
     const QString customerId = arguments.values.value("--customer").toUpper();
     const QString costcenterId = arguments.values.value("--costcenter").toUpper();
-    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customerId))
+    if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :VALUE", customerId))
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
-    if (!costcenterId.isEmpty() && !RowExists("SELECT 1 FROM USER_COSTCENTER WHERE COSTCENTER_ID = ?", costcenterId))
+    if (!costcenterId.isEmpty() && !RowExists("SELECT 1 FROM USER_COSTCENTER WHERE COSTCENTER_ID = :VALUE", costcenterId))
         return Refuse(context, QStringLiteral("Kostenstelle nicht gefunden: %1").arg(costcenterId));
     TInvoice invoice(nullptr, customerId, QString());
     RowSet& rows = invoice.ClientDataSet();
@@ -195,7 +195,7 @@ int AddEffortToInvoice(CliContext& context) {
     if (!invoice)
         return refused;
     const QString effortId = arguments.positional[1].toUpper();
-    if (!RowExists("SELECT 1 FROM DATA_EFFORT WHERE EFFORT_ID = ?", effortId))
+    if (!RowExists("SELECT 1 FROM DATA_EFFORT WHERE EFFORT_ID = :VALUE", effortId))
         return Refuse(context, QStringLiteral("Leistung nicht gefunden: %1").arg(effortId));
     if (invoice->IsConcluded())
         return Refuse(context, QStringLiteral("Die Rechnung ist abgeschlossen; sie nimmt keine Leistungen mehr auf."));
@@ -274,7 +274,7 @@ int ListOpenItems(CliContext& context) {
     if (!ConnectDatabase(context))
         return ExitUsage;
     const QString customer = arguments.values.value("--customer").toUpper();
-    if (!customer.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = ?", customer))
+    if (!customer.isEmpty() && !RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :VALUE", customer))
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customer));
     context.out << "INVOICE_ID\tINVOICE_NUMBER\tINVOICE_DATE\tINVOICE_DATEDESIREDRESPITE\tCUSTOMER_ID\t"
                    "CUSTOMER_ACRONYM\tDAYS_OVERDUE\tGROSS\tPAID\tOPEN\tREMINDER_LEVEL\n";

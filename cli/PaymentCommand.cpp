@@ -19,7 +19,7 @@ int ListPayments(CliContext& context) {
     if (!ConnectDatabase(context))
         return ExitUsage;
     const QString invoice = arguments.values.value("--invoice").toUpper();
-    if (!invoice.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ?", invoice))
+    if (!invoice.isEmpty() && !RowExists("SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = :VALUE", invoice))
         return Refuse(context, QStringLiteral("Rechnung nicht gefunden: %1").arg(invoice));
     context.out << "PAYMENT_ID\tINVOICE_ID\tINVOICE_NUMBER\tPAYMENT_DATE\tPAYMENT_AMOUNT\tPAYMENT_METHOD\t"
                    "PAYMENT_REFERENCE\tPAYMENT_NOTE\tPAYMENT_DISCOUNT\tPAYMENT_BANK_REFERENCE\n";

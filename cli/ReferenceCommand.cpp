@@ -74,7 +74,7 @@ int Taxrate(CliContext& context) {
             return TaxrateUsage(context);
         if (!ConnectDatabase(context))
             return ExitUsage;
-        if (!RowExists("SELECT 1 FROM SETUP_TAXRATE WHERE COUNTRY_CODEISO2 = ?", code))
+        if (!RowExists("SELECT 1 FROM SETUP_TAXRATE WHERE COUNTRY_CODEISO2 = :VALUE", code))
             return Refuse(context,
                           QStringLiteral("Für das Land '%1' gibt es keine Steuersätze zum Übernehmen.").arg(code));
         QString error;

@@ -9,7 +9,6 @@
 #include "users/TUsers.h"
 
 #include <optional>
-#include <sqlite3.h>
 #include <variant>
 
 namespace {
@@ -47,14 +46,10 @@ std::variant<QString, int> TypedPassword(CliContext& context) {
 
 // Whether any user, the built-in system user included, has that name.
 bool NameTaken(const QString& name) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(TDatabase::GetInstance().Handle(),
-                       "SELECT 1 FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ACRONYM = ?", -1, &statement, nullptr);
-    const QByteArray text = name.toUtf8();
-    sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    const bool taken = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_finalize(statement);
-    return taken;
+    return QueryValue(TDatabase::GetInstance().Handle(),
+                      QStringLiteral("SELECT 1 FROM USER_AUTHENTICATION WHERE AUTHENTICATION_ACRONYM = :NAME"),
+                      {{QStringLiteral("NAME"), name}})
+        .isValid();
 }
 
 // Moves the list to the user of that name; false when there is none.

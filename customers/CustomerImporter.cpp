@@ -65,13 +65,10 @@ QString UniqueKey(const QString& value) {
 // writes them.
 QSet<QString> Values(sqlite3* db, const QString& sql, bool decimal) {
     QSet<QString> values;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK)
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            values.insert(decimal ? NumberText(DecimalOf(QVariant(value))) : value);
-        }
-    sqlite3_finalize(statement);
+    ForEachRow(db, sql, {}, [&](const QueryRow& row) {
+        const QString value = QString::fromUtf8(row.Text(0));
+        values.insert(decimal ? NumberText(DecimalOf(QVariant(value))) : value);
+    });
     return values;
 }
 
