@@ -9,6 +9,7 @@
 #include "customers/TCustomers.h"
 #include "data/Field.h"
 #include "data/TDataModuleBase.h"
+#include "database/PreparedStatement.h"
 #include "database/ScriptRunner.h"
 
 #include <QDate>
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
-#include <sqlite3.h>
 
 namespace {
 const QString CountryColumn = SYSTEM_COUNTRY::COUNTRY_CODEISO2;
@@ -128,14 +128,13 @@ struct Value {
 };
 
 // Binds a value; the text stays where it is until the statement has run.
-void Bind(sqlite3_stmt* statement, int index, const Value& value) {
+void Bind(PreparedStatement& statement, int index, const Value& value) {
     if (value.kind == Value::Null)
-        sqlite3_bind_null(statement, index);
+        statement.BindNull(index);
     else if (value.kind == Value::Integer)
-        sqlite3_bind_int64(statement, index, value.integer);
+        statement.Bind(index, value.integer);
     else
-        sqlite3_bind_text16(statement, index, value.text.utf16(), static_cast<int>(value.text.size() * 2),
-                            SQLITE_STATIC);
+        statement.BindInPlace(index, value.text);
 }
 
 // The column named in an engine message such as "UNIQUE constraint failed: DATA_CUSTOMER.CUSTOMER_ID".
@@ -441,9 +440,9 @@ CustomerImporter::Result CustomerImporter::Import(const ImportTarget& importTarg
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(table, names.join(QLatin1String(", ")),
                                  QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &insert, nullptr) != SQLITE_OK)
-        return refuse(0, {}, QString::fromUtf8(sqlite3_errmsg(db)));
+    PreparedStatement insert(db, sql.toUtf8(), PreparedStatement::Keep::Once);
+    if (!insert.Ok())
+        return refuse(0, {}, insert.Error());
     for (std::size_t i = first; i < records.size(); ++i) {
         const CsvReader::Record& record = records[i];
         int parameter = 1;
@@ -457,15 +456,14 @@ CustomerImporter::Result CustomerImporter::Import(const ImportTarget& importTarg
         }
         for (const Value& fixed : defaults)
             Bind(insert, parameter++, fixed);
-        if (sqlite3_step(insert) != SQLITE_DONE) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-            sqlite3_finalize(insert);
+        if (insert.Next() != PreparedStatement::Step::Done) {
+            const QString message = insert.Error();
+            insert.Reset();
             return refuse(record.line, ColumnOfMessage(message, table), message);
         }
-        sqlite3_reset(insert);
+        insert.Reset();
         tell(count + static_cast<int>(i - first) + 1);
     }
-    sqlite3_finalize(insert);
     QString error;
     if (!savepoint.Release(&error))
         return refuse(0, {}, error);

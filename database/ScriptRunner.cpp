@@ -86,6 +86,10 @@ int ChangedRows(sqlite3* db) {
     return sqlite3_changes(db);
 }
 
+QString LastEngineError(sqlite3* db) {
+    return ErrorOf(db);
+}
+
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error) {
     return ExecuteBatch(db, sql, {}, error);
 }

@@ -25,6 +25,8 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 bool ExecuteStatement(sqlite3* db, const QString& sql, QString* error = nullptr);
 // The rows the last insert, update or delete of the connection changed.
 int ChangedRows(sqlite3* db);
+// The engine's message of the connection's last failure.
+QString LastEngineError(sqlite3* db);
 
 // One unit of work on a connection: a savepoint, which opens a transaction when none is open (one
 // that takes the write lock at once, waiting up to the busy timeout for another writer) and

@@ -2,8 +2,8 @@
 
 #include "core/Clock.h"
 #include "database/Columns.h"
+#include "database/PreparedStatement.h"
 #include "database/ScriptRunner.h"
-#include "database/StatementPool.h"
 #include "database/TDatabase.h"
 #include "efforts/Effortbase.h"
 #include "invoicing/DocumentBuilder.h"
@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <sqlite3.h>
 
 namespace {
 class Texts {
@@ -24,43 +23,10 @@ class Texts {
 // The hash the first document of the chain links to.
 const QString Origin = QString(64, QLatin1Char('0'));
 
-// A kept statement of the connection, given back when done.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-        : db_(db)
-        , sql_(sql)
-        , s_(StatementPool::Take(db, sql_))
-        , ok_(s_ != nullptr) {}
-    ~Statement() {
-        if (s_)
-            StatementPool::Give(db_, sql_, s_);
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return ok_; }
-    void Bind(int index, const QByteArray& text) {
-        sqlite3_bind_text(s_, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    void Bind(int index, const QString& text) { Bind(index, text.toUtf8()); }
-    void Bind(int index, qint64 value) { sqlite3_bind_int64(s_, index, value); }
-    int Step() { return sqlite3_step(s_); }
-    QByteArray Bytes(int column) const {
-        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s_, column)),
-                          sqlite3_column_bytes(s_, column));
-    }
-    QString Text(int column) const { return QString::fromUtf8(Bytes(column)); }
-    qint64 Integer(int column) const { return sqlite3_column_int64(s_, column); }
-
-private:
-    sqlite3* db_;
-    QByteArray sql_;
-    sqlite3_stmt* s_ = nullptr;
-    bool ok_ = false;
-};
+using Statement = PreparedStatement;
 
 QString EngineError(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return LastEngineError(db);
 }
 
 // The last link of the chain: its sequence and hash (0 and the origin for an empty chain).
@@ -71,12 +37,12 @@ bool ChainEnd(sqlite3* db, qint64* sequence, QString* sha256) {
         return false;
     *sequence = 0;
     *sha256 = Origin;
-    const int step = s.Step();
-    if (step == SQLITE_ROW) {
+    const Statement::Step step = s.Next();
+    if (step == Statement::Step::Row) {
         *sequence = s.Integer(0);
         *sha256 = s.Text(1);
     }
-    return step == SQLITE_ROW || step == SQLITE_DONE;
+    return step == Statement::Step::Row || step == Statement::Step::Done;
 }
 
 // The tax breakdown of a document, one row per category and rate, with what it says of itself.
@@ -102,7 +68,7 @@ bool WriteTaxes(sqlite3* db, const InvoiceDocument& document, QString* error) {
         s.Bind(10, document.buyer.name);
         s.Bind(11, document.buyer.country);
         s.Bind(12, document.buyer.vatId);
-        if (s.Step() != SQLITE_DONE) {
+        if (s.Next() != Statement::Step::Done) {
             if (error)
                 *error = Texts::tr("Die Steueraufstellung des Rechnungsbelegs konnte nicht gespeichert werden: %1")
                              .arg(EngineError(db));
@@ -146,7 +112,7 @@ bool Insert(sqlite3* db, const QString& invoiceId, const QByteArray& text, const
         s.Bind(10, totals->payable.Text());
     }
     s.Bind(11, Effortbase::DateTimeText(Now()));
-    if (s.Step() != SQLITE_DONE) {
+    if (s.Next() != Statement::Step::Done) {
         if (error)
             *error = Texts::tr("Der Rechnungsbeleg konnte nicht gespeichert werden: %1").arg(EngineError(db));
         return false;
@@ -172,7 +138,7 @@ QString Changed(const QString& invoiceId, qint64 sequence) {
 bool IsConcluded(sqlite3* db, const QString& invoiceId) {
     Statement s(db, "SELECT 1 FROM DATA_INVOICE WHERE INVOICE_ID = ? AND INVOICE_NUMBER IS NOT NULL");
     s.Bind(1, invoiceId);
-    return s.Ok() && s.Step() == SQLITE_ROW;
+    return s.Ok() && s.Next() == Statement::Step::Row;
 }
 } // namespace
 
@@ -202,7 +168,7 @@ bool Load(sqlite3* db, const QString& invoiceId, Stored* stored) {
     if (!s.Ok())
         return false;
     s.Bind(1, invoiceId);
-    if (s.Step() != SQLITE_ROW)
+    if (s.Next() != Statement::Step::Row)
         return false;
     stored->invoiceId = invoiceId;
     stored->sequence = s.Integer(0);
@@ -299,8 +265,8 @@ QString Verify(sqlite3* db, const QString& invoiceId) {
         return Changed(invoiceId, stored.sequence);
     Statement s(db, "SELECT DOCUMENT_SHA256 FROM DATA_INVOICEDOCUMENT WHERE DOCUMENT_SEQUENCE = ?");
     s.Bind(1, stored.sequence - 1);
-    const int step = s.Ok() ? s.Step() : SQLITE_ERROR;
-    const QString previous = step == SQLITE_ROW ? s.Text(0) : (stored.sequence == 1 ? Origin : QString());
+    const Statement::Step step = s.Ok() ? s.Next() : Statement::Step::Failed;
+    const QString previous = step == Statement::Step::Row ? s.Text(0) : (stored.sequence == 1 ? Origin : QString());
     if (previous.isEmpty())
         return Gap(invoiceId, stored.sequence);
     if (previous != stored.previousSha256)
@@ -323,7 +289,7 @@ QStringList VerifyAll(sqlite3* db) {
         return {EngineError(db)};
     QString previous = Origin;
     qint64 expected = 1;
-    while (s.Step() == SQLITE_ROW) {
+    while (s.Next() == Statement::Step::Row) {
         const QString id = s.Text(0);
         const qint64 sequence = s.Integer(1);
         const QByteArray text = s.Bytes(3);
