@@ -98,29 +98,23 @@ int CopyOnto(CliContext& context, sqlite3* source, const QString& url) {
 
 // A new, empty database of the program on a server: made as a new file would be, then copied.
 int CreateOnServer(CliContext& context, const QString& url) {
-    sqlite3* fresh = nullptr;
-    sqlite3_open(":memory:", &fresh);
-    QString definition, initial, error;
-    const bool made = LoadScript(QStringLiteral("DDL_%1").arg(TDatabase::CurrentVersion), &definition, &error) &&
-                      LoadScript(QStringLiteral("INIT_%1").arg(TDatabase::CurrentVersion), &initial, &error) &&
-                      ExecuteBatch(fresh, QStringLiteral("PRAGMA foreign_keys = ON;") + definition, {}, &error) &&
-                      ExecuteBatch(fresh, initial, {}, &error);
-    if (!made) {
+    PgConnection server;
+    if (!OpenServer(context, url, &server))
+        return ExitUsage;
+    std::vector<ServerCopy::TableSum> sums;
+    QString error;
+    if (!ServerCopy::CreateOnServer(server, &sums, &error)) {
         context.err << error << Qt::endl;
-        sqlite3_close(fresh);
         return ExitUsage;
     }
-    const int result = CopyOnto(context, fresh, url);
-    sqlite3_close(fresh);
-    if (result == ExitOk)
-        context.out << QStringLiteral("Datenbank auf dem Server angelegt (Version %1): %2")
-                           .arg(TDatabase::CurrentVersion)
-                           .arg(ShownServerUrl(url))
-                    << Qt::endl;
-    return result;
+    PrintSums(context, sums, ShownServerUrl(url));
+    context.out << QStringLiteral("Datenbank auf dem Server angelegt (Version %1): %2")
+                       .arg(TDatabase::CurrentVersion)
+                       .arg(ShownServerUrl(url))
+                << Qt::endl;
+    return ExitOk;
 }
 
-// The configured file, whole, onto an empty server database; the file stays as it is.
 // A server database, whole, into a new file; the server database stays as it is.
 int MigrateToFile(CliContext& context, const QString& source, const QString& target) {
     PgConnection server;
@@ -147,16 +141,11 @@ int Migrate(CliContext& context, const QString& target) {
         context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
         return ExitUsage;
     }
-    sqlite3* source = nullptr;
     int version = 0;
-    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &source, SQLITE_OPEN_READWRITE, nullptr);
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(source, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK)
-        TDatabase::ReadVersion(source, &version, &code);
-    if (code != SQLITE_OK) {
+    int code = 0;
+    sqlite3* source = TDatabase::OpenToRead(path, &version, &code);
+    if (!source) {
         context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
-        sqlite3_close(source);
         return ExitUsage;
     }
     // Only a database of this program's version has the schema the server gets.
@@ -167,11 +156,11 @@ int Migrate(CliContext& context, const QString& target) {
                            .arg(version)
                            .arg(TDatabase::CurrentVersion)
                     << Qt::endl;
-        sqlite3_close(source);
+        TDatabase::CloseReading(source);
         return ExitUsage;
     }
     const int result = CopyOnto(context, source, target);
-    sqlite3_close(source);
+    TDatabase::CloseReading(source);
     return result;
 }
 
@@ -210,29 +199,11 @@ int Info(CliContext& context) {
         context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
         return ExitUsage;
     }
-    // A writable connection that only reads: as the last one to close it removes the log files it
-    // opened, where a read-only one would leave them behind. A read-only folder gets a read-only one.
-    sqlite3* db = nullptr;
     int version = 0;
-    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK)
-        TDatabase::ReadVersion(db, &version, &code);
-    if (code != SQLITE_OK && (code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT) {
-        sqlite3_close(db);
-        db = nullptr;
-        // Without a log beside it the file holds everything and may be read as unchanging, which
-        // needs no shared-memory file in the folder.
-        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
-                               (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ? "?mode=ro" : "?immutable=1");
-        code = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (code == SQLITE_OK)
-            TDatabase::ReadVersion(db, &version, &code);
-    }
-    if (code != SQLITE_OK) {
+    int code = 0;
+    sqlite3* db = TDatabase::OpenToRead(path, &version, &code);
+    if (!db) {
         context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
-        sqlite3_close(db);
         return ExitUsage;
     }
     // An empty or foreign file opens as a database without a version: it is none of the program's.
@@ -240,23 +211,20 @@ int Info(CliContext& context) {
         context.err
             << QStringLiteral("Die Datei %1 ist keine Datenbank dieses Programms.").arg(QDir::toNativeSeparators(path))
             << Qt::endl;
-        sqlite3_close(db);
+        TDatabase::CloseReading(db);
         return ExitUsage;
     }
     context.out << "Art: SQLite-Datei\n"
                 << "Datei: " << QDir::toNativeSeparators(path) << "\n"
                 << "Version: " << version << "\n";
-    sqlite3_stmt* tables = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &tables, nullptr);
-    while (sqlite3_step(tables) == SQLITE_ROW) {
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
-        QString quoted = name;
+    for (const QStringList& table :
+         QueryRows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        QString quoted = table.value(0);
         quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         const QVariant rows = QueryValue(db, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(quoted));
-        context.out << name << "\t" << rows.toLongLong() << "\n";
+        context.out << table.value(0) << "\t" << rows.toLongLong() << "\n";
     }
-    sqlite3_finalize(tables);
-    sqlite3_close(db);
+    TDatabase::CloseReading(db);
     context.out.flush();
     return ExitOk;
 }

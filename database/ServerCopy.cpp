@@ -534,6 +534,23 @@ bool CopyToServer(sqlite3* source, PgConnection& target, std::vector<TableSum>* 
     return true;
 }
 
+bool CreateOnServer(PgConnection& target, std::vector<TableSum>* sums, QString* error) {
+    sqlite3* fresh = nullptr;
+    if (sqlite3_open(":memory:", &fresh) != SQLITE_OK) {
+        *error = EngineError(fresh);
+        sqlite3_close(fresh);
+        return false;
+    }
+    QString definition, initial;
+    const bool made = LoadScript(QStringLiteral("DDL_%1").arg(TDatabase::CurrentVersion), &definition, error) &&
+                      LoadScript(QStringLiteral("INIT_%1").arg(TDatabase::CurrentVersion), &initial, error) &&
+                      ExecuteBatch(fresh, QStringLiteral("PRAGMA foreign_keys = ON;") + definition, {}, error) &&
+                      ExecuteBatch(fresh, initial, {}, error);
+    const bool copied = made && CopyToServer(fresh, target, sums, {}, error);
+    sqlite3_close(fresh);
+    return copied;
+}
+
 bool CopyToFile(PgConnection& source, const QString& path, std::vector<TableSum>* sums,
                 const std::function<void(const QString& table, qint64 rows)>& progress, QString* error) {
     if (QFileInfo::exists(path)) {

@@ -35,6 +35,10 @@ bool FileSums(sqlite3* db, std::vector<TableSum>* sums, QString* error);
 bool CopyToServer(sqlite3* source, PgConnection& target, std::vector<TableSum>* sums,
                   const std::function<void(const QString& table, qint64 rows)>& progress, QString* error);
 
+// A new, empty database of the program's version on the server, which must be empty: made as a
+// new file would be (in memory), then copied over and checked as CopyToServer does.
+bool CreateOnServer(PgConnection& target, std::vector<TableSum>* sums, QString* error);
+
 // Copies a whole server database of the program's version into a new file at path (which must
 // not exist yet), read as one snapshot, and checks every table of the file against what the
 // server sent. The file appears only when all of it is there and checked.

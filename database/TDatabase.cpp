@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QUrl>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +209,39 @@ QString TDatabase::CannotOpenText(const QString& path, int engineCode) {
         reason = tr("Die Datenbank meldet den Fehler %1.").arg(engineCode);
     }
     return tr("Die Datenbank %1 kann nicht geöffnet werden.\n%2").arg(Native(path), reason);
+}
+
+sqlite3* TDatabase::OpenToRead(const QString& path, int* version, int* engineCode) {
+    // A writable connection that only reads: as the last one to close it removes the log files it
+    // opened, where a read-only one would leave them behind. A read-only folder gets a read-only one.
+    sqlite3* db = nullptr;
+    *version = 0;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        ReadVersion(db, version, &code);
+    if (code != SQLITE_OK && (code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT) {
+        sqlite3_close(db);
+        db = nullptr;
+        // Without a log beside it the file holds everything and may be read as unchanging, which
+        // needs no shared-memory file in the folder.
+        const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
+                               (QFileInfo(path + QStringLiteral("-wal")).size() > 0 ? "?mode=ro" : "?immutable=1");
+        code = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK)
+            ReadVersion(db, version, &code);
+    }
+    *engineCode = code;
+    if (code != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+void TDatabase::CloseReading(sqlite3* db) {
+    sqlite3_close(db);
 }
 
 bool TDatabase::ReadVersion(sqlite3* db, int* version, int* engineCode) {

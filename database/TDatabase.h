@@ -60,6 +60,10 @@ public:
     // Reads VERSION_ID of an open file: 0 for a readable database without a version row; false
     // with the engine's code when the file cannot be read (damaged, not a database, no access).
     static bool ReadVersion(sqlite3* db, int* version, int* engineCode);
+    // A connection to a database file that only reads it and changes nothing, with its schema
+    // version; null with the engine's code when it cannot be opened. CloseReading ends it.
+    static sqlite3* OpenToRead(const QString& path, int* version, int* engineCode);
+    static void CloseReading(sqlite3* db);
 
     bool RunDefinitionScript(int version);
     bool RunInitScript(int version);
