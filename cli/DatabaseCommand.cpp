@@ -69,6 +69,15 @@ bool OpenServer(CliContext& context, const QString& url, PgConnection* connectio
     return false;
 }
 
+// The configured file opened to be read and left unchanged; null after saying why.
+sqlite3* OpenConfigured(CliContext& context, const QString& path, int* version) {
+    int code = SQLITE_CANTOPEN;
+    sqlite3* db = QFileInfo(path).isFile() ? TDatabase::OpenToRead(path, version, &code) : nullptr;
+    if (!db)
+        context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
+    return db;
+}
+
 // Each table copied with its rows and checksum, then what was copied where.
 int PrintSums(CliContext& context, const std::vector<ServerCopy::TableSum>& sums, const QString& target) {
     qint64 rows = 0;
@@ -137,17 +146,10 @@ int Migrate(CliContext& context, const QString& target) {
         return ExitUsage;
     }
     const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
-    if (!QFileInfo(path).isFile()) {
-        context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
-        return ExitUsage;
-    }
     int version = 0;
-    int code = 0;
-    sqlite3* source = TDatabase::OpenToRead(path, &version, &code);
-    if (!source) {
-        context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
+    sqlite3* source = OpenConfigured(context, path, &version);
+    if (!source)
         return ExitUsage;
-    }
     // Only a database of this program's version has the schema the server gets.
     if (version != TDatabase::CurrentVersion) {
         context.err << QStringLiteral("Die Datei %1 hat Version %2, das Programm %3: übernommen wird nur eine "
@@ -195,17 +197,10 @@ int Create(CliContext& context) {
 // Reads the configured file without changing it: no upgrade, no backup, no report.
 int Info(CliContext& context) {
     const QString path = TSettingDatabase::GetInstance().GetDatabaseFilename();
-    if (!QFileInfo(path).isFile()) {
-        context.err << TDatabase::CannotOpenText(path, SQLITE_CANTOPEN) << Qt::endl;
-        return ExitUsage;
-    }
     int version = 0;
-    int code = 0;
-    sqlite3* db = TDatabase::OpenToRead(path, &version, &code);
-    if (!db) {
-        context.err << TDatabase::CannotOpenText(path, code) << Qt::endl;
+    sqlite3* db = OpenConfigured(context, path, &version);
+    if (!db)
         return ExitUsage;
-    }
     // An empty or foreign file opens as a database without a version: it is none of the program's.
     if (version <= 0) {
         context.err
