@@ -146,7 +146,8 @@ int NewInvoice(CliContext& context) {
     const QString costcenterId = arguments.values.value("--costcenter").toUpper();
     if (!RowExists("SELECT 1 FROM DATA_CUSTOMER WHERE CUSTOMER_ID = :VALUE", customerId))
         return Refuse(context, QStringLiteral("Kunde nicht gefunden: %1").arg(customerId));
-    if (!costcenterId.isEmpty() && !RowExists("SELECT 1 FROM USER_COSTCENTER WHERE COSTCENTER_ID = :VALUE", costcenterId))
+    if (!costcenterId.isEmpty() &&
+        !RowExists("SELECT 1 FROM USER_COSTCENTER WHERE COSTCENTER_ID = :VALUE", costcenterId))
         return Refuse(context, QStringLiteral("Kostenstelle nicht gefunden: %1").arg(costcenterId));
     TInvoice invoice(nullptr, customerId, QString());
     RowSet& rows = invoice.ClientDataSet();
