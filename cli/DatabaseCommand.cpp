@@ -19,11 +19,11 @@
 
 namespace {
 int Usage(CliContext& context) {
-    context.err
-        << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | db info | "
-           "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB | "
-           "db migrate --from postgresql://BENUTZER@HOST:PORT/DB --to DATEI"
-        << Qt::endl;
+    context.err << "Aufruf: brivano-cli [-config DATEI] db create [PFAD|postgresql://BENUTZER@HOST:PORT/DB] | "
+                   "db info [postgresql://BENUTZER@HOST:PORT/DB] | "
+                   "db upgrade | db backup | db migrate --to postgresql://BENUTZER@HOST:PORT/DB | "
+                   "db migrate --from postgresql://BENUTZER@HOST:PORT/DB --to DATEI"
+                << Qt::endl;
     return ExitUsage;
 }
 
@@ -224,6 +224,37 @@ int Info(CliContext& context) {
     return ExitOk;
 }
 
+// A server database as db info shows a file: its engine, address, version and rows per table.
+int ServerInfo(CliContext& context, const QString& url) {
+    PgConnection server;
+    if (!OpenServer(context, url, &server))
+        return ExitUsage;
+    QString error;
+    std::vector<QStringList> tables;
+    if (!server.Exec(QStringLiteral("SELECT upper(tablename) FROM pg_catalog.pg_tables WHERE schemaname = "
+                                    "current_schema() ORDER BY 1"),
+                     &error, {}, &tables)) {
+        context.err << error << Qt::endl;
+        return ExitUsage;
+    }
+    const QString version =
+        tables.empty() ? QString() : server.Value(QStringLiteral("SELECT max(VERSION_ID) FROM SYSTEM_VERSION"), &error);
+    if (version.isEmpty()) {
+        context.err
+            << QStringLiteral("Die Serverdatenbank %1 ist keine Datenbank dieses Programms.").arg(ShownServerUrl(url))
+            << Qt::endl;
+        return ExitUsage;
+    }
+    context.out << "Art: PostgreSQL-Server\n"
+                << "Server: " << ShownServerUrl(url) << "\n"
+                << "Version: " << version << "\n";
+    for (const QStringList& table : tables)
+        context.out << table.value(0) << "\t"
+                    << server.Value(QStringLiteral("SELECT count(*) FROM %1").arg(table.value(0)), &error) << "\n";
+    context.out.flush();
+    return ExitOk;
+}
+
 int Upgrade(CliContext& context) {
     TDatabase& database = TDatabase::GetInstance();
     RefuseNewerDatabases();
@@ -263,6 +294,8 @@ int RunDatabaseCommand(CliContext& context) {
     if (sub == QLatin1String("migrate") && w.size() == 6 && w[2] == QLatin1String("--from") &&
         w[4] == QLatin1String("--to") && IsServerUrl(w[3]) && !IsServerUrl(w[5]))
         return MigrateToFile(context, w[3], w[5]);
+    if (sub == QLatin1String("info") && w.size() == 3 && IsServerUrl(w[2]))
+        return ServerInfo(context, w[2]);
     if (w.size() != 2)
         return Usage(context);
     if (sub == QLatin1String("info"))

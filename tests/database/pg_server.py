@@ -131,6 +131,12 @@ def main():
                 failures.append("created database: version %s, %s tables, %s countries" % (version, tables,
                                                                                             countries))
 
+        # db info names the engine and shows the server database as it does a file.
+        shown = cli([program, "db", "info", server.url("created")], folder, input=PASSWORD + "\n")
+        if shown.returncode != 0 or "Art: PostgreSQL-Server" not in shown.stdout or "Version: 26" not in shown.stdout \
+                or "SYSTEM_COUNTRY\t" not in shown.stdout:
+            failures.append("db info of the server: %s %s" % (shown.stdout, shown.stderr))
+
         # The file onto the server, whole.
         before = digest(file)
         moved = cli([program, "db", "migrate", "--to", server.url("migrated")], folder, input=PASSWORD + "\n")
