@@ -169,83 +169,83 @@
 <context>
     <name>CustomerImporter</name>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="157"/>
-        <location filename="../../customers/CustomerImporter.cpp" line="241"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="153"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="237"/>
         <source>%1 Kunden importiert.</source>
         <translation>%1 customers imported.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="159"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="155"/>
         <source>Zeile %1, Spalte %2: %3</source>
         <translation>Line %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="161"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="157"/>
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="163"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="159"/>
         <source>Spalte %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="183"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="179"/>
         <source>Zeile %1: Die Datei ist UTF-8-kodiert, enthält hier aber ein ungültiges Byte; bitte speichern Sie sie erneut als UTF-8.</source>
         <translation>Line %1: the file is UTF-8 encoded but holds an invalid byte here; please save it again as UTF-8.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="227"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="223"/>
         <source>Zeile %1: Das Anführungszeichen wird nicht geschlossen.</source>
         <translation>Line %1: the quotation mark is not closed.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="295"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="291"/>
         <source>Diese Spalte gibt es nicht.</source>
         <translation>There is no such column.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="298"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="294"/>
         <source>Diese Spalte wird nur gelesen: entfernen oder leeren Sie den Eintrag.</source>
         <translation>This column is read-only: remove or clear the entry.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="300"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="296"/>
         <source>Diese Spalte ist mehrfach zugeordnet.</source>
         <translation>This column is assigned more than once.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="330"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="326"/>
         <source>Diese Spalte braucht einen Wert.</source>
         <translation>This column needs a value.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="348"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="344"/>
         <source>&quot;%1&quot; ist keine ganze Zahl.</source>
         <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="356"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="352"/>
         <source>&quot;%1&quot; ist keine Zahl.</source>
         <translation>&quot;%1&quot; is not a number.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="366"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="362"/>
         <source>&quot;%1&quot; ist kein Datum mit Uhrzeit.</source>
         <translation>&quot;%1&quot; is not a date and time.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="373"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="369"/>
         <source>Der Wert ist %1 Zeichen lang, die Spalte fasst %2.</source>
         <translation>The value is %1 characters long, the column holds %2.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="337"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="333"/>
         <source>&quot;%1&quot; ist nicht vorhanden.</source>
         <translation>&quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../../customers/CustomerImporter.cpp" line="400"/>
+        <location filename="../../customers/CustomerImporter.cpp" line="396"/>
         <source>Die Kennung &quot;%1&quot; kommt mehrfach vor.</source>
         <translation>The identifier &quot;%1&quot; occurs more than once.</translation>
     </message>
@@ -367,42 +367,42 @@
 <context>
     <name>DocumentBuilder</name>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="165"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="160"/>
         <source>Der Leistungszeitraum „%1“ ist kein gültiges Datum. Bitte geben Sie ihn als TT.MM.JJJJ oder als TT.MM.JJJJ - TT.MM.JJJJ an.</source>
         <translation>The service period “%1” is not a valid date. Please enter it as DD.MM.YYYY or as DD.MM.YYYY - DD.MM.YYYY.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="169"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="164"/>
         <source>Der Leistungszeitraum „%1“ endet vor seinem Beginn.</source>
         <translation>The service period “%1” ends before it begins.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="194"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="189"/>
         <source>Unbekannte Druckvorlage: %1</source>
         <translation>Unknown print master: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="457"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="452"/>
         <source>Die Vorschau kann erst angezeigt werden, wenn ein Kunde zugewiesen wurde.</source>
         <translation>The preview can be shown once a customer has been assigned.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="552"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="547"/>
         <source>Das Angebot wurde nicht gefunden.</source>
         <translation>The quotation was not found.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="555"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="550"/>
         <source>Das Angebot hat keinen Kunden.</source>
         <translation>The quotation has no customer.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="563"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="558"/>
         <source>Angebot</source>
         <translation>Offer</translation>
     </message>
     <message>
-        <location filename="../../invoicing/DocumentBuilder.cpp" line="286"/>
+        <location filename="../../invoicing/DocumentBuilder.cpp" line="281"/>
         <source>Der Kunde der Rechnung wurde nicht gefunden.</source>
         <translation>The invoice&apos;s customer was not found.</translation>
     </message>
@@ -924,62 +924,62 @@
 <context>
     <name>FrozenDocuments</name>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="151"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="117"/>
         <source>Der Rechnungsbeleg konnte nicht gespeichert werden: %1</source>
         <translation>The invoice document could not be saved: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="257"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="223"/>
         <source>Der gespeicherte Beleg der Rechnung %1 wurde verändert oder ist beschädigt; er wird nicht ausgegeben. Prüfen Sie die Belege mit „brivano-cli invoice verify --all“.</source>
         <translation>The stored document of invoice %1 has been altered or is damaged; it is not printed or exported. Check the documents with &quot;brivano-cli invoice verify --all&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="296"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="262"/>
         <source>Die abgeschlossene Rechnung %1 hat keinen Beleg.</source>
         <translation>The concluded invoice %1 has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="297"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="263"/>
         <source>Die Rechnung %1 ist nicht abgeschlossen; sie hat keinen Beleg.</source>
         <translation>The invoice %1 is not concluded; it has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="167"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="133"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) wurde verändert: sein SHA-256 stimmt nicht.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) has been altered: its SHA-256 does not match.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="107"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="73"/>
         <source>Die Steueraufstellung des Rechnungsbelegs konnte nicht gespeichert werden: %1</source>
         <translation>The tax breakdown of the invoice document could not be stored: %1</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="159"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="125"/>
         <source>Vor dem Beleg der Rechnung %1 (Nr. %2 der Kette) fehlt ein Beleg.</source>
         <translation>A document is missing before the document of invoice %1 (no. %2 in the chain).</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="162"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="128"/>
         <source>Der Beleg der Rechnung %1 (Nr. %2 der Kette) passt nicht zu dem Beleg vor ihm.</source>
         <translation>The document of invoice %1 (no. %2 in the chain) does not match the document before it.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="344"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="310"/>
         <source>Die abgeschlossene Rechnung %1 (%2) hat keinen Beleg.</source>
         <translation>The concluded invoice %1 (%2) has no document.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="364"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="330"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="368"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="334"/>
         <source>Der Beleg der Rechnung %1 konnte nicht erstellt werden: %2</source>
         <translation>The document of invoice %1 could not be created: %2</translation>
     </message>
     <message>
-        <location filename="../../invoicing/FrozenDocuments.cpp" line="384"/>
+        <location filename="../../invoicing/FrozenDocuments.cpp" line="350"/>
         <source>Die Steueraufstellung der Rechnung %1 fehlt: %2</source>
         <translation>The tax breakdown of invoice %1 is missing: %2</translation>
     </message>
@@ -1611,12 +1611,12 @@
         <translation>The payment could not be deleted.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="353"/>
+        <location filename="../../invoicing/Payments.cpp" line="346"/>
         <source>Rechnung %1: Ohne Beleg ist der Betrag der Zahlung vom %2 unbekannt; sie wurde nicht als Zahlung übernommen.</source>
         <translation>Invoice %1: without its document the amount paid on %2 is unknown; it was not taken over as a payment.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/Payments.cpp" line="370"/>
+        <location filename="../../invoicing/Payments.cpp" line="363"/>
         <source>Rechnung %1: %2</source>
         <translation>Invoice %1: %2</translation>
     </message>
@@ -1828,42 +1828,42 @@
 <context>
     <name>RowSet</name>
     <message>
-        <location filename="../../data/RowSet.cpp" line="644"/>
+        <location filename="../../data/RowSet.cpp" line="620"/>
         <source>Unbekanntes Feld</source>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="650"/>
+        <location filename="../../data/RowSet.cpp" line="626"/>
         <source>Das Feld &apos;%1&apos; kann nicht geändert werden.</source>
         <translation>The field &apos;%1&apos; cannot be changed.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="657"/>
+        <location filename="../../data/RowSet.cpp" line="633"/>
         <source>Die Datenmenge ist nicht im Bearbeitungsmodus.</source>
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="676"/>
+        <location filename="../../data/RowSet.cpp" line="652"/>
         <source>Es gibt keinen Datensatz zum Bearbeiten.</source>
         <translation>There is no record to edit.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="688"/>
+        <location filename="../../data/RowSet.cpp" line="664"/>
         <source>Die Datenmenge ist nicht geöffnet.</source>
         <translation>The dataset is not open.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="707"/>
+        <location filename="../../data/RowSet.cpp" line="683"/>
         <source>Das Feld &apos;%1&apos; muss einen Wert haben.</source>
         <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="776"/>
+        <location filename="../../data/RowSet.cpp" line="752"/>
         <source>Es gibt keinen Datensatz zum Löschen.</source>
         <translation>There is no record to delete.</translation>
     </message>
     <message>
-        <location filename="../../data/RowSet.cpp" line="782"/>
+        <location filename="../../data/RowSet.cpp" line="758"/>
         <source>Der Datensatz wird gerade in einem anderen Fenster bearbeitet und kann nicht gelöscht werden.</source>
         <translation>The record is being edited in another window and cannot be deleted.</translation>
     </message>
@@ -1885,7 +1885,7 @@
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="191"/>
+        <location filename="../../database/ScriptRunner.cpp" line="203"/>
         <source>Das Skript %1 ist im Programm nicht enthalten.</source>
         <translation>The script %1 is not included in the application.</translation>
     </message>
@@ -1956,37 +1956,37 @@
         <translation>The transfer could not be completed on the server: %1</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="540"/>
+        <location filename="../../database/ServerCopy.cpp" line="557"/>
         <source>Die Datei %1 gibt es schon; übernommen wird nur in eine neue Datei.</source>
         <translation>The file %1 exists already; a database is only transferred into a new file.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="553"/>
+        <location filename="../../database/ServerCopy.cpp" line="570"/>
         <source>Die Serverdatenbank hat Version %1, das Programm %2.</source>
         <translation>The server database has version %1, the program %2.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="596"/>
+        <location filename="../../database/ServerCopy.cpp" line="613"/>
         <source>Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2</source>
         <translation>The table %1 could not be written to the file: %2</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="618"/>
+        <location filename="../../database/ServerCopy.cpp" line="635"/>
         <source>Die Tabelle %1 ist in der Datei nicht gleich angekommen.</source>
         <translation>The table %1 did not arrive unchanged in the file.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="623"/>
+        <location filename="../../database/ServerCopy.cpp" line="640"/>
         <source>Die neue Datei ist nicht in Ordnung.</source>
         <translation>The new file is not in order.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="627"/>
+        <location filename="../../database/ServerCopy.cpp" line="644"/>
         <source>In der Serverdatenbank verweisen Zeilen auf fehlende Zeilen.</source>
         <translation>In the server database, rows refer to rows that are missing.</translation>
     </message>
     <message>
-        <location filename="../../database/ServerCopy.cpp" line="632"/>
+        <location filename="../../database/ServerCopy.cpp" line="649"/>
         <source>Die Datei %1 konnte nicht angelegt werden.</source>
         <translation>The file %1 could not be created.</translation>
     </message>
@@ -2125,49 +2125,49 @@
 <context>
     <name>TAccounts</name>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="47"/>
+        <location filename="../../customers/TAccounts.cpp" line="42"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="48"/>
-        <location filename="../../customers/TAccounts.cpp" line="128"/>
+        <location filename="../../customers/TAccounts.cpp" line="43"/>
+        <location filename="../../customers/TAccounts.cpp" line="132"/>
         <source>BIC</source>
         <translation>BIC</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="49"/>
-        <location filename="../../customers/TAccounts.cpp" line="126"/>
+        <location filename="../../customers/TAccounts.cpp" line="44"/>
+        <location filename="../../customers/TAccounts.cpp" line="130"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="50"/>
+        <location filename="../../customers/TAccounts.cpp" line="45"/>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="51"/>
+        <location filename="../../customers/TAccounts.cpp" line="46"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="52"/>
+        <location filename="../../customers/TAccounts.cpp" line="47"/>
         <source>Kontoinhaber, Firma</source>
         <translation>Account holder, company</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="54"/>
+        <location filename="../../customers/TAccounts.cpp" line="49"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="122"/>
+        <location filename="../../customers/TAccounts.cpp" line="126"/>
         <source>Bankverbindung</source>
         <translation>Bank details</translation>
     </message>
     <message>
-        <location filename="../../customers/TAccounts.cpp" line="124"/>
+        <location filename="../../customers/TAccounts.cpp" line="128"/>
         <source>Kontoinhaber</source>
         <translation>Account holder</translation>
     </message>
@@ -2382,31 +2382,31 @@
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="75"/>
-        <location filename="../../customers/TCompanies.cpp" line="174"/>
+        <location filename="../../customers/TCompanies.cpp" line="184"/>
         <source>FB-Gericht</source>
         <translation>Register court</translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="76"/>
-        <location filename="../../customers/TCompanies.cpp" line="176"/>
+        <location filename="../../customers/TCompanies.cpp" line="186"/>
         <source>FB-Nummer</source>
         <translation>Register number</translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="77"/>
-        <location filename="../../customers/TCompanies.cpp" line="164"/>
+        <location filename="../../customers/TCompanies.cpp" line="174"/>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="78"/>
-        <location filename="../../customers/TCompanies.cpp" line="166"/>
+        <location filename="../../customers/TCompanies.cpp" line="176"/>
         <source>E-Mail</source>
         <translation>Email</translation>
     </message>
     <message>
         <location filename="../../customers/TCompanies.cpp" line="79"/>
-        <location filename="../../customers/TCompanies.cpp" line="168"/>
+        <location filename="../../customers/TCompanies.cpp" line="178"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
@@ -2427,22 +2427,22 @@
         <translation>Country</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="160"/>
+        <location filename="../../customers/TCompanies.cpp" line="170"/>
         <source>UID: </source>
         <translation>VAT ID: </translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="162"/>
+        <location filename="../../customers/TCompanies.cpp" line="172"/>
         <source>Steuernr: </source>
         <translation>Tax no.: </translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="170"/>
+        <location filename="../../customers/TCompanies.cpp" line="180"/>
         <source>Firma / Rechtsform</source>
         <translation>Company / legal form</translation>
     </message>
     <message>
-        <location filename="../../customers/TCompanies.cpp" line="172"/>
+        <location filename="../../customers/TCompanies.cpp" line="182"/>
         <source>Firmensitz</source>
         <translation>Principal office</translation>
     </message>
@@ -2450,92 +2450,92 @@
 <context>
     <name>TCostcenters</name>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="51"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="50"/>
         <source>Rechnungen</source>
         <translation>Invoices</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="52"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="53"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="54"/>
         <source>Muster</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="56"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="55"/>
         <source>Rückstellungsintervall</source>
         <translation>Reset interval</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="57"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="56"/>
         <source>Standard</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="58"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="57"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="59"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="58"/>
         <source>Muster der Angebote</source>
         <translation>Pattern of the quotations</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="194"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="185"/>
         <source>In der Mustervorlage fehlt &quot;{counter}&quot; als Platzhalter für den Rechnungszähler.</source>
         <translation>The pattern lacks &quot;{counter}&quot; as the placeholder for the invoice counter.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="196"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="187"/>
         <source>In der Mustervorlage fehlt &quot;{year}&quot; als Platzhalter für die Jahreszahl.</source>
         <translation>The pattern lacks &quot;{year}&quot; as the placeholder for the year.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="198"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="189"/>
         <source>In der Mustervorlage fehlt &quot;{month}&quot; als Platzhalter für den Monat.</source>
         <translation>The pattern lacks &quot;{month}&quot; as the placeholder for the month.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="200"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="191"/>
         <source>In der Mustervorlage fehlt &quot;{day}&quot; als Platzhalter für den Tag.</source>
         <translation>The pattern lacks &quot;{day}&quot; as the placeholder for the day.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="212"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="203"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="213"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="204"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;jährlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;yearly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="215"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="206"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot; und &quot;{month}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot; and &quot;{month}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="216"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="207"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;monatlich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;monthly&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="218"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="209"/>
         <source>Die Mustervorlage enthält &quot;{year}&quot;, &quot;{month}&quot; und &quot;{day}&quot;.</source>
         <translation>The pattern contains &quot;{year}&quot;, &quot;{month}&quot; and &quot;{day}&quot;.</translation>
     </message>
     <message>
-        <location filename="../../invoicing/TCostcenters.cpp" line="219"/>
+        <location filename="../../invoicing/TCostcenters.cpp" line="210"/>
         <source>Das Rückstellungsintervall könnte daher auf &quot;täglich&quot; gesetzt werden.</source>
         <translation>The reset interval could therefore be set to &quot;daily&quot;.</translation>
     </message>
@@ -2783,211 +2783,211 @@
 <context>
     <name>TDatabase</name>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="294"/>
+        <location filename="../../database/TDatabase.cpp" line="339"/>
         <source>Es scheint als könnte am erwarteten Pfad (%1) keine Datenbank gefunden werden. Falls Sie diese gelöscht haben, sollten Sie sie wiederherstellen. Wenn Sie die Datenbank verschoben haben, können Sie hier nach ihr suchen. Möchten Sie nun den Suchdialog starten?</source>
         <translation>No database found in the expected location (%1). If you deleted the file, you should restore it. If you moved the database you should update the path. Do you want to start the search dialog now?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="299"/>
+        <location filename="../../database/TDatabase.cpp" line="344"/>
         <source>Datenbank suchen</source>
         <translation>Find database</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="194"/>
+        <location filename="../../database/TDatabase.cpp" line="206"/>
         <source>Zu wenig Speicher</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="57"/>
+        <location filename="../../database/TDatabase.cpp" line="69"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="84"/>
+        <location filename="../../database/TDatabase.cpp" line="96"/>
         <source>Das Protokoll der Datenbank kann nicht in die Datei übernommen werden; ist sie noch in einem anderen Programm geöffnet?</source>
         <translation>The database log cannot be written into the file; is it still open in another program?</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="104"/>
+        <location filename="../../database/TDatabase.cpp" line="116"/>
         <source>Neben der Datei %1 liegt noch ein Protokoll mit Daten; sie ist wohl noch in einem anderen Programm geöffnet.</source>
         <translation>A log holding data still lies beside the file %1; it is probably still open in another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="120"/>
+        <location filename="../../database/TDatabase.cpp" line="132"/>
         <source>Die Datei %1 kann nicht durch %2 ersetzt werden: %3</source>
         <translation>The file %1 cannot be replaced by %2: %3</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="158"/>
+        <location filename="../../database/TDatabase.cpp" line="170"/>
         <source>Die Datei ist beschädigt (zum Beispiel unvollständig kopiert oder abgeschnitten).</source>
         <translation>The file is damaged (for example copied incompletely or truncated).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="161"/>
+        <location filename="../../database/TDatabase.cpp" line="173"/>
         <source>Die Datei ist keine Datenbank.</source>
         <translation>The file is not a database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="164"/>
+        <location filename="../../database/TDatabase.cpp" line="176"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt.</source>
         <translation>The file or its folder is read-only.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="168"/>
+        <location filename="../../database/TDatabase.cpp" line="180"/>
         <source>Der Ordner %1 ist nicht vorhanden (zum Beispiel ein nicht verbundenes Laufwerk).</source>
         <translation>The folder %1 does not exist (for example a drive that is not connected).</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="171"/>
+        <location filename="../../database/TDatabase.cpp" line="183"/>
         <source>Der Pfad ist ein Ordner, keine Datei.</source>
         <translation>The path is a folder, not a file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="173"/>
+        <location filename="../../database/TDatabase.cpp" line="185"/>
         <source>Die Datei ist nicht vorhanden.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="175"/>
+        <location filename="../../database/TDatabase.cpp" line="187"/>
         <source>Die Datei oder ihr Ordner ist schreibgeschützt; die Datenbank braucht dort Schreibrecht.</source>
         <translation>The file or its folder is read-only; the database needs write access there.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="177"/>
+        <location filename="../../database/TDatabase.cpp" line="189"/>
         <source>Auf die Datei kann nicht zugegriffen werden.</source>
         <translation>The file cannot be accessed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="181"/>
+        <location filename="../../database/TDatabase.cpp" line="193"/>
         <source>Der Zugriff auf die Datei wurde verweigert.</source>
         <translation>Access to the file was denied.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="185"/>
+        <location filename="../../database/TDatabase.cpp" line="197"/>
         <source>Die Datei ist von einem anderen Programm gesperrt.</source>
         <translation>The file is locked by another program.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="188"/>
+        <location filename="../../database/TDatabase.cpp" line="200"/>
         <source>Der Datenträger ist voll.</source>
         <translation>The disk is full.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="191"/>
+        <location filename="../../database/TDatabase.cpp" line="203"/>
         <source>Beim Lesen oder Schreiben der Datei ist ein Fehler aufgetreten.</source>
         <translation>An error occurred while reading or writing the file.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="197"/>
+        <location filename="../../database/TDatabase.cpp" line="209"/>
         <source>Die Datenbank meldet den Fehler %1.</source>
         <translation>The database reports error %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="199"/>
+        <location filename="../../database/TDatabase.cpp" line="211"/>
         <source>Die Datenbank %1 kann nicht geöffnet werden.
 %2</source>
         <translation>The database %1 cannot be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="276"/>
+        <location filename="../../database/TDatabase.cpp" line="321"/>
         <source>Die Datenbank %1 wird gerade von einem anderen Vorgang aktualisiert, gesichert oder neu angelegt. Versuchen Sie es nach dessen Ende noch einmal.</source>
         <translation>The database %1 is being upgraded, backed up or created by another process. Try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="282"/>
+        <location filename="../../database/TDatabase.cpp" line="327"/>
         <source>Die Sperrdatei %1 kann nicht angelegt werden.</source>
         <translation>The lock file %1 cannot be created.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="300"/>
+        <location filename="../../database/TDatabase.cpp" line="345"/>
         <source>SQLite Datenbankdateien (*.db3);;Alle Dateien (*)</source>
         <translation>SQLite database files (*.db3);;All Files (*)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="376"/>
+        <location filename="../../database/TDatabase.cpp" line="421"/>
         <source>Bei der Aktualisierung der Datenbank ist Folgendes aufgefallen:</source>
         <translation>The following was noticed while upgrading the database:</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="456"/>
+        <location filename="../../database/TDatabase.cpp" line="501"/>
         <source>Die Datenbankdatei %1 existiert nicht.</source>
         <translation>The database file %1 does not exist.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="503"/>
+        <location filename="../../database/TDatabase.cpp" line="548"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Es wurde keine Sicherung angelegt.</source>
         <translation>The file %1 is not a database of this application. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="511"/>
+        <location filename="../../database/TDatabase.cpp" line="556"/>
         <source>Die Datenbank %1 hat die Version %2 und ist neuer als das Programm. Es wurde keine Sicherung angelegt.</source>
         <translation>The database %1 has version %2 and is newer than the program. No backup was made.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="556"/>
+        <location filename="../../database/TDatabase.cpp" line="601"/>
         <source>Die Sicherung %1 kann nicht geschrieben werden: %2</source>
         <translation>The backup %1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="563"/>
+        <location filename="../../database/TDatabase.cpp" line="608"/>
         <source>Die Sicherung %1 kann nicht abgeschlossen werden.</source>
         <translation>The backup %1 cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="584"/>
+        <location filename="../../database/TDatabase.cpp" line="629"/>
         <source>Keine Verbindung zur Datenbank.</source>
         <translation>No connection to the database.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="657"/>
+        <location filename="../../database/TDatabase.cpp" line="702"/>
         <source>Ein Kennwort konnte nicht verschlüsselt werden.</source>
         <translation>A password could not be encrypted.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="683"/>
+        <location filename="../../database/TDatabase.cpp" line="728"/>
         <source>Die neu aufgebaute Datenbank ist nicht in Ordnung.</source>
         <translation>The rebuilt database is not consistent.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="687"/>
+        <location filename="../../database/TDatabase.cpp" line="732"/>
         <source>Die neu aufgebaute Datenbank trägt nicht die Version %1.</source>
         <translation>The rebuilt database does not carry version %1.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="695"/>
+        <location filename="../../database/TDatabase.cpp" line="740"/>
         <source>Die neu aufgebaute Datenbank kann nicht abgeschlossen werden.</source>
         <translation>The rebuilt database cannot be completed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="747"/>
+        <location filename="../../database/TDatabase.cpp" line="792"/>
         <source>Die neue Datenbank %1 konnte nicht angelegt werden:
 %2</source>
         <translation>The new database %1 could not be created:
 %2</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="788"/>
+        <location filename="../../database/TDatabase.cpp" line="833"/>
         <source>Die Datenbank ist neuer als das Programm. Sie müssen unbedingt sicherstellen, dass Sie eine aktuelle Programmversion ausführen. Brivano wird beendet.</source>
         <translation>The database is newer than the application. A new version of the application is required. BRIVANO is closing.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="801"/>
+        <location filename="../../database/TDatabase.cpp" line="846"/>
         <source>Die Datei %1 ist keine Datenbank dieses Programms. Sie wurde nicht verändert.</source>
         <translation>The file %1 is not a database of this application. It has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="803"/>
+        <location filename="../../database/TDatabase.cpp" line="848"/>
         <source>Die Datenbank hat die Version %1. Dieses Programm kann nur Datenbanken ab Version %2 aktualisieren. Die Datei wurde nicht verändert.</source>
         <translation>The database has version %1. This application can only upgrade databases from version %2 onwards. The file has not been changed.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="836"/>
+        <location filename="../../database/TDatabase.cpp" line="881"/>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="840"/>
+        <location filename="../../database/TDatabase.cpp" line="885"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -2998,7 +2998,7 @@ Die Datenbank %3 wurde nicht verändert und hat weiterhin die Version %4. Sicher
 The database %3 has not been changed and still has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="842"/>
+        <location filename="../../database/TDatabase.cpp" line="887"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen:
 %2
 
@@ -3009,38 +3009,38 @@ Die Schritte davor sind gelungen: die Datenbank %3 hat jetzt die Version %4. Sic
 The steps before it succeeded: the database %3 now has version %4. Backup: %5</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="871"/>
+        <location filename="../../database/TDatabase.cpp" line="916"/>
         <source>Mit dem aktuellen Update wurde die Generierung von Rechnungsnummern um Zusatzfunktionen erweitert.</source>
         <translation>With this update, the generation of invoice numbers has been extended with additional features.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="873"/>
+        <location filename="../../database/TDatabase.cpp" line="918"/>
         <source>ACHTUNG: Sie müssen unbedingt überprüfen, ob die Rechnungsnummern immer noch ihrem erforderlichen Muster entsprechen!</source>
         <translation>IMPORTANT: You must check that the invoice numbers still match the pattern you require!</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="876"/>
-        <location filename="../../database/TDatabase.cpp" line="880"/>
+        <location filename="../../database/TDatabase.cpp" line="921"/>
+        <location filename="../../database/TDatabase.cpp" line="925"/>
         <source>Für weitere Informationen besuchen Sie bitte </source>
         <translation>For more information, please visit </translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="879"/>
+        <location filename="../../database/TDatabase.cpp" line="924"/>
         <source>Ab sofort kann die MwSt. bei Leistungen auf zweierlei Arten berechnet werden.</source>
         <translation>VAT on services can now be calculated in two different ways.</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="910"/>
+        <location filename="../../database/TDatabase.cpp" line="955"/>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="910"/>
+        <location filename="../../database/TDatabase.cpp" line="955"/>
         <source>&amp;Verbinden</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../../database/TDatabase.cpp" line="918"/>
+        <location filename="../../database/TDatabase.cpp" line="963"/>
         <source>Eine Verbindung zur Datenbank herstellen oder eine bestehende Verbindung trennen</source>
         <translation>Connect to the database or close the existing connection</translation>
     </message>
@@ -9177,37 +9177,37 @@ an.</source>
 <context>
     <name>TJournal</name>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="60"/>
+        <location filename="../../journal/TJournal.cpp" line="59"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="61"/>
+        <location filename="../../journal/TJournal.cpp" line="60"/>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="68"/>
+        <location filename="../../journal/TJournal.cpp" line="67"/>
         <source>Ereignis</source>
         <translation>Event</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="71"/>
+        <location filename="../../journal/TJournal.cpp" line="70"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="79"/>
+        <location filename="../../journal/TJournal.cpp" line="78"/>
         <source>Kunde</source>
         <translation>Customer</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="82"/>
+        <location filename="../../journal/TJournal.cpp" line="81"/>
         <source>Rechnung</source>
         <translation>Invoice</translation>
     </message>
     <message>
-        <location filename="../../journal/TJournal.cpp" line="152"/>
+        <location filename="../../journal/TJournal.cpp" line="151"/>
         <source>Die Journalart &apos;%1/%2&apos; ist nicht bekannt; der Eintrag wurde nicht geschrieben.</source>
         <translation>The journal kind &apos;%1/%2&apos; is not known; the entry was not written.</translation>
     </message>
@@ -9361,7 +9361,7 @@ an.</source>
 <context>
     <name>TSavepoint</name>
     <message>
-        <location filename="../../database/ScriptRunner.cpp" line="237"/>
+        <location filename="../../database/ScriptRunner.cpp" line="249"/>
         <source>Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte versuchen Sie es in einem Augenblick noch einmal. (%1)</source>
         <translation>The database is being changed by another process; please try again in a moment. (%1)</translation>
     </message>
