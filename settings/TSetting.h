@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Base of every settings group: chooses the back end from the command line when constructed and
 // keeps it for its lifetime.
@@ -174,12 +175,25 @@ public:
     using TSetting::TSetting;
     static TSettingSystem& GetInstance() { return Instance<TSettingSystem>(); }
 
-    QString GetLanguageCode() { return ReadText(SettingKeys::LanguageCode); }
-    void SetLanguageCode(const QString& value) { WriteText(SettingKeys::LanguageCode, value); }
+    // Read once per process and kept: every list and document names things in it, and the
+    // program switches it itself (SetLanguageCode); another process's change shows after a restart,
+    // as the interface language does.
+    QString GetLanguageCode() {
+        if (!languageCode_)
+            languageCode_ = ReadText(SettingKeys::LanguageCode);
+        return *languageCode_;
+    }
+    void SetLanguageCode(const QString& value) {
+        WriteText(SettingKeys::LanguageCode, value);
+        languageCode_.reset();
+    }
     QByteArray GetScrambleKey() { return ReadNarrow(SettingKeys::ScrambleKey); }
     void SetScrambleKey(const QByteArray& value) { WriteNarrow(SettingKeys::ScrambleKey, value); }
     QString GetStatusReportURL() { return ReadText(SettingKeys::StatusReportURL); }
     void SetStatusReportURL(const QString& value) { WriteText(SettingKeys::StatusReportURL, value); }
+
+private:
+    std::optional<QString> languageCode_;
 };
 
 class TSettingUpdate : public TSetting {
