@@ -1,4 +1,5 @@
 #include "app/TFormMain.h"
+#include "core/Clock.h"
 #include "core/IPrompt.h"
 #include "database/TDatabase.h"
 #include "gui/TIcons.h"
@@ -34,6 +35,7 @@ void QuitAtLogin(QObject* owner, int seconds) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    KeepLocalTimeZone();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Olvesk"));
     QApplication::setApplicationName(QStringLiteral("BRIVANO"));

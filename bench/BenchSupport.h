@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "data/RowSet.h"
 #include "data/RowSetProvider.h"
 #include "database/ScriptRunner.h"
@@ -20,8 +21,10 @@
 #include <sqlite3.h>
 #include <vector>
 
-// Before the application object: without a display server the offscreen platform stands in.
+// Before the application object: without a display server the offscreen platform stands in. The
+// process is prepared as the programs prepare theirs.
 inline void UseOffscreenWithoutDisplay() {
+    KeepLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

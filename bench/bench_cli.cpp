@@ -109,6 +109,7 @@ void BM_InvoiceList(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     MakeFilledDatabase(dir, QString::fromUtf8(InvoicesFixture));

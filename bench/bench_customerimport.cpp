@@ -141,6 +141,7 @@ void BM_ImportThroughShell(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     work = &dir;

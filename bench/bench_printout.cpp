@@ -73,6 +73,7 @@ void BM_InvoicePdf(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     folder = dir.path();

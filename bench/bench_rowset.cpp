@@ -288,6 +288,7 @@ void BM_Apply(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 4 && arguments[1] == QLatin1String("--first-load")) {

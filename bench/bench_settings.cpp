@@ -78,6 +78,7 @@ void BM_Open(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QApplication application(argc, argv);
     SetPrompt(nullptr);
     const QStringList arguments = application.arguments();

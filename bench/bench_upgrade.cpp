@@ -123,6 +123,7 @@ void BM_UpgradeThroughShell(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepLocalTimeZone();
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
     work = &dir;

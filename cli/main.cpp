@@ -1,4 +1,5 @@
 #include "cli/CliContext.h"
+#include "core/Clock.h"
 #include "database/TDatabase.h"
 #include "invoicing/Payments.h"
 
@@ -192,6 +193,7 @@ int Usage(QTextStream& err) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    KeepLocalTimeZone();
     if (DrawsPages(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application(DrawsPages(argc, argv) ? new QGuiApplication(argc, argv)

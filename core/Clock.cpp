@@ -11,3 +11,8 @@ QDateTime Now() {
 void SetClock(const IClock* clock) {
     installed = clock;
 }
+
+void KeepLocalTimeZone() {
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}

@@ -14,6 +14,10 @@ public:
 QDateTime Now();
 // Installs a clock (not owned); nullptr returns to the system clock.
 void SetClock(const IClock* clock);
+// Called first thing in main: the system's time zone is read once for the process instead of at
+// every conversion to local time (the C library looks at /etc/localtime again each time unless TZ
+// names it). A zone given in TZ stays; a change of the system's zone shows after a restart.
+void KeepLocalTimeZone();
 
 // A clock standing still at a given moment until moved.
 class TFixedClock : public IClock {
