@@ -72,16 +72,18 @@ public:
     }
     // The one statement of a text, reset and unbound; nullptr when it cannot be prepared.
     sqlite3_stmt* Get(const QString& sql) {
-        const QByteArray text = sql.toUtf8();
-        auto found = single_.find(text);
-        if (found != single_.end()) {
-            sqlite3_reset(*found);
-            sqlite3_clear_bindings(*found);
-            return *found;
+        // Rows changed alike ask for the same text again: found by it before any conversion.
+        if (const auto known = byText_.constFind(sql); known != byText_.cend()) {
+            sqlite3_reset(*known);
+            sqlite3_clear_bindings(*known);
+            return *known;
         }
+        const QByteArray text = sql.toUtf8();
         sqlite3_stmt* statement = StatementPool::Take(db_, text);
-        if (statement)
+        if (statement) {
             single_.insert(text, statement);
+            byText_.insert(sql, statement);
+        }
         return statement;
     }
 
@@ -89,6 +91,7 @@ private:
     sqlite3* db_;
     QHash<QString, std::vector<sqlite3_stmt*>> statements_;
     QHash<QByteArray, sqlite3_stmt*> single_;
+    QHash<QString, sqlite3_stmt*> byText_; // the same statements by the text they were asked for
 };
 
 bool IsNull(const QVariant& value) {
