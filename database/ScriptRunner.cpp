@@ -11,25 +11,6 @@ QString ErrorOf(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-// One statement without parameters and rows through the statement pool, for the few texts that
-// run on every save.
-bool RunKept(sqlite3* db, const QString& sql, QString* error) {
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = StatementPool::Take(db, text);
-    if (!statement) {
-        if (error)
-            *error = ErrorOf(db);
-        return false;
-    }
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
-    if (!done && error)
-        *error = ErrorOf(db);
-    StatementPool::Give(db, text, statement);
-    return done;
-}
-} // namespace
-
-namespace {
 void BindParameters(sqlite3_stmt* statement, const QMap<QString, QVariant>& parameters) {
     for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
         const char* name = sqlite3_bind_parameter_name(statement, i);
@@ -244,7 +225,7 @@ TSavepoint::TSavepoint(sqlite3* db, const char* name)
     // A unit of work writes: the transaction it opens takes the write lock at once, waiting up to
     // the busy timeout while another process writes. Deferred, a transaction that has read could
     // not become a writer once another one had committed, and would fail at once.
-    if (outermost_ && !RunKept(db_, QStringLiteral("BEGIN IMMEDIATE"), &error_)) {
+    if (outermost_ && !ExecuteBatch(db_, QStringLiteral("BEGIN IMMEDIATE"), {}, &error_)) {
         if (sqlite3_errcode(db_) == SQLITE_BUSY || sqlite3_errcode(db_) == SQLITE_LOCKED)
             error_ = QCoreApplication::translate("TSavepoint",
                                                  "Die Datenbank wird gerade von einem anderen Vorgang verändert; bitte "
@@ -252,7 +233,7 @@ TSavepoint::TSavepoint(sqlite3* db, const char* name)
                          .arg(error_);
         return;
     }
-    begun_ = db_ && RunKept(db_, QStringLiteral("SAVEPOINT ") + name_, &error_);
+    begun_ = db_ && ExecuteBatch(db_, QStringLiteral("SAVEPOINT ") + name_, {}, &error_);
     if (!begun_ && outermost_)
         ExecuteStatement(db_, QStringLiteral("ROLLBACK"));
 }
@@ -264,8 +245,8 @@ TSavepoint::~TSavepoint() {
 bool TSavepoint::Release(QString* error) {
     if (!begun_)
         return true;
-    if (RunKept(db_, QStringLiteral("RELEASE ") + name_, error) &&
-        (!outermost_ || RunKept(db_, QStringLiteral("COMMIT"), error))) {
+    if (ExecuteBatch(db_, QStringLiteral("RELEASE ") + name_, {}, error) &&
+        (!outermost_ || ExecuteBatch(db_, QStringLiteral("COMMIT"), {}, error))) {
         begun_ = false;
         return true;
     }

@@ -292,26 +292,39 @@ void AppendCopyValue(QByteArray* out, const Column& column, const QString& value
     }
 }
 
-bool ServerSum(PgConnection& target, const Table& table, ServerCopy::TableSum* sum, QString* error) {
-    Summer summer(table.columns);
-    if (!target.Exec(QStringLiteral("DECLARE brivano_sum NO SCROLL CURSOR FOR SELECT %1 FROM %2")
+// Every row of a table on the server, fetched through a cursor in pieces, never all at once;
+// visit returns false to stop. False with the server's message, or when visit stopped.
+bool ForEachServerRow(PgConnection& server, const Table& table, const std::function<bool(const QStringList&)>& visit,
+                      QString* error) {
+    if (!server.Exec(QStringLiteral("DECLARE brivano_rows NO SCROLL CURSOR FOR SELECT %1 FROM %2")
                          .arg(ColumnList(table), table.name),
                      error))
         return false;
     for (;;) {
         std::vector<QStringList> rows;
-        if (!target.Exec(QStringLiteral("FETCH 5000 FROM brivano_sum"), error, {}, &rows))
+        if (!server.Exec(QStringLiteral("FETCH 5000 FROM brivano_rows"), error, {}, &rows))
             return false;
         for (const QStringList& row : rows)
-            summer.Add(row);
+            if (!visit(row))
+                return false;
         if (rows.size() < 5000)
             break;
     }
-    if (!target.Exec(QStringLiteral("CLOSE brivano_sum"), error))
+    return server.Exec(QStringLiteral("CLOSE brivano_rows"), error);
+}
+
+bool ServerSum(PgConnection& target, const Table& table, ServerCopy::TableSum* sum, QString* error) {
+    Summer summer(table.columns);
+    const auto add = [&summer](const QStringList& row) {
+        summer.Add(row);
+        return true;
+    };
+    if (!ForEachServerRow(target, table, add, error))
         return false;
     *sum = {table.name, summer.Rows(), summer.Checksum()};
     return true;
 }
+
 // A server's value into a file's column, as the program stores it: integers as integers, a blob
 // as bytes, everything else as the text the server gave (a decimal column's affinity makes it a
 // number).
@@ -597,28 +610,22 @@ bool CopyToFile(PgConnection& source, const QString& path, std::vector<TableSum>
                                       .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", ")))
                                       .toUtf8();
         sqlite3_stmt* statement = nullptr;
-        ok = sqlite3_prepare_v2(file, insert.constData(), -1, &statement, nullptr) == SQLITE_OK &&
-             source.Exec(QStringLiteral("DECLARE brivano_copy NO SCROLL CURSOR FOR SELECT %1 FROM %2")
-                             .arg(ColumnList(table), table.name),
-                         error);
-        while (ok) {
-            std::vector<QStringList> rows;
-            ok = source.Exec(QStringLiteral("FETCH 5000 FROM brivano_copy"), error, {}, &rows);
-            for (std::size_t r = 0; ok && r < rows.size(); ++r) {
-                summer.Add(rows[r]);
-                for (std::size_t c = 0; c < table.columns.size(); ++c)
-                    BindServerValue(statement, int(c) + 1, table.columns[c], rows[r][qsizetype(c)]);
-                ok = sqlite3_step(statement) == SQLITE_DONE;
-                if (!ok)
-                    *error = Texts::tr("Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2")
-                                 .arg(table.name, EngineError(file));
-                sqlite3_reset(statement);
-            }
-            if (rows.size() < 5000)
-                break;
-        }
+        ok = sqlite3_prepare_v2(file, insert.constData(), -1, &statement, nullptr) == SQLITE_OK;
+        if (!ok)
+            *error = EngineError(file);
+        const auto write = [&](const QStringList& row) {
+            summer.Add(row);
+            for (std::size_t c = 0; c < table.columns.size(); ++c)
+                BindServerValue(statement, int(c) + 1, table.columns[c], row[qsizetype(c)]);
+            const bool written = sqlite3_step(statement) == SQLITE_DONE;
+            if (!written)
+                *error = Texts::tr("Die Tabelle %1 konnte nicht in die Datei geschrieben werden: %2")
+                             .arg(table.name, EngineError(file));
+            sqlite3_reset(statement);
+            return written;
+        };
+        ok = ok && ForEachServerRow(source, table, write, error);
         sqlite3_finalize(statement);
-        ok = ok && source.Exec(QStringLiteral("CLOSE brivano_copy"), error);
         if (ok) {
             sent.push_back({table.name, summer.Rows(), summer.Checksum()});
             if (progress)
